@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QMetaType>
+
+// Result code of a long operation, sent with a text.
+enum ACTION_STATUS : int {
+    LOGIN_SUCCESS = 1,
+    LOGIN_ERROR = 2,
+    LOGIN_INTERNETERROR = 4,
+    CHECKREGDEV_NOREG = 14,
+    CUSTOMGETTING_SUCCESS = 36,
+    SYNC_CHECKSUCCESS = 71,
+    SYNC_SUCCESS = 73,
+    INSTALLUPDATE_SUCCESS = 122,
+    DEVICE_DOWNLOADPROCESS = 127,
+    DEVICE_INSTALLPROCESS = 128,
+    MAP_CHECKSUCCESS = 141,
+    MAP_CHECKERROR = 142,
+    MAP_INSTALLSUCCESS = 144,
+    MAP_INSTALLPROCESS = 147,
+    MAP_DOWNLOADCOUNTRYLANG = 153,
+    MAP_QUERYADDMAP = 154,
+    MAP_SIZENOTENOUGH = 159,
+};
+
+inline ACTION_STATUS actionStatus(int value)
+{
+    return static_cast<ACTION_STATUS>(value);
+}
+
+Q_DECLARE_METATYPE(ACTION_STATUS)
