@@ -8,9 +8,12 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 const char *const kSwitchFile = "msg.ini";
@@ -26,7 +29,6 @@ Logger::Logger()
     reinit();
 }
 
-Logger::~Logger() = default;
 
 Logger &Logger::instance()
 {
@@ -66,8 +68,9 @@ void Logger::init(const QString &path, int fileCount, int level)
     m_level = level;
     m_fileCount = fileCount;
     m_baseName = path.left(path.size() - 4);
-    m_logFile = std::make_unique<QFile>(path);
-    if (m_logFile->exists() && m_logFile->size() > kRotateAbove)
+    m_path = QFile::encodeName(path);
+    const QFileInfo file(path);
+    if (file.exists() && file.size() > kRotateAbove)
         rotateLogFiles(1);
 }
 
@@ -78,7 +81,7 @@ QString Logger::generationName(int generation) const
 
 QString Logger::filePath() const
 {
-    return m_logFile ? m_logFile->fileName() : QString();
+    return QFile::decodeName(m_path);
 }
 
 void Logger::rotateLogFiles(int generation)
@@ -93,36 +96,46 @@ void Logger::rotateLogFiles(int generation)
         QFile::rename(name, generationName(generation + 1));
     }
     const QString current = m_baseName + QStringLiteral(".log");
-    if (QFile::exists(current)) {
-        m_logFile.reset();
+    // The next line starts a new file under the current name.
+    if (QFile::exists(current))
         QFile::rename(current, name);
-        m_logFile = std::make_unique<QFile>(current);
-    }
 }
 
 void Logger::writeLine(const char *message)
 {
     QMutexLocker lock(&logMutex());
+    if (m_path.isEmpty())
+        return;
     const QDateTime now = QDateTime::currentDateTime();
     const QDate d = now.date();
     const QTime t = now.time();
-    QByteArray line = QStringLiteral("%1/%2/%3 %4:%5 \t")
-                          .arg(d.year())
-                          .arg(d.month())
-                          .arg(d.day())
-                          .arg(t.toString(QStringLiteral("hh:mm:ss")))
-                          .arg(t.msec())
-                          .toLatin1();
-    line.append(message);
-    line.append("\r\n");
+    char stamp[64];
+    const int stampLength = std::snprintf(stamp, sizeof stamp, "%d/%d/%d %02d:%02d:%02d:%d \t", d.year(), d.month(),
+                                          d.day(), t.hour(), t.minute(), t.second(), t.msec());
+    const size_t messageLength = std::strlen(message);
+    QByteArray line;
+    line.reserve(stampLength + int(messageLength) + 2);
+    line.append(stamp, stampLength);
+    line.append(message, qsizetype(messageLength));
+    line.append("\r\n", 2);
 
-    if (!m_logFile)
+    // Opened for appending and closed again for every line, so other programs
+    // can read the log while the agent runs; appending needs no read to the end.
+    const int fd = ::open(m_path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0)
         return;
-    // Appending puts the write position at the end without reading the file.
-    if (!m_logFile->open(QIODevice::WriteOnly | QIODevice::Append))
-        return;
-    m_logFile->write(line);
-    m_logFile->close();
+    const char *data = line.constData();
+    qsizetype left = line.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        data += n;
+        left -= n;
+    }
+    ::close(fd);
     if (m_level > 0) {
         fwrite(line.constData(), 1, size_t(line.size()), stderr);
         fflush(stderr);

@@ -1,9 +1,7 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
-#include <memory>
-
-class QFile;
 
 // The process-wide log call. `level` does not filter; every caller passes 1.
 void logMessage(int level, const char *format, ...)
@@ -36,11 +34,10 @@ public:
 
 private:
     Logger();
-    ~Logger();
     QString generationName(int generation) const;
 
     int m_level = 0;
     int m_fileCount = 3;
     QString m_baseName;
-    std::unique_ptr<QFile> m_logFile;
+    QByteArray m_path; // the current log file, encoded for the file system
 };
