@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+class QEventLoop;
+class QFile;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QTimer;
+
+// The program's HTTP client. Two jobs:
+//  - SOAP posts (sendRequest gzip-encoded, sendPlainRequest unchanged): the
+//    reply body goes to the reply file given at construction, and only when the
+//    server answered HTTP 200 without a network error. Every post ends with
+//    exactly one emitRequestFinish(true), whatever the outcome; the outcome is
+//    the reply file. A post that is not answered within the time-out value
+//    (milliseconds, 0 or less: no limit) is given up like a failed one.
+//  - downloads (getFile): blocks in a local event loop until the transfer has
+//    ended, resumes a shorter destination file with a Range request, reports
+//    progress every 2 s and gives up after 30 s without progress; ends with
+//    exactly one emitRequestFinish(bool).
+// A transport lives in the thread that made it and carries one job at a time.
+class NetInterface : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kDefaultWatchdogMs = 30000;
+    static constexpr int kDefaultProgressMs = 2000;
+    static constexpr int kMaxRedirects = 10;
+
+    // `creator` is only recorded: the transport takes no parent, its creator deletes it.
+    NetInterface(QObject *creator, const QString &replyFilePath, int timeOut);
+    ~NetInterface() override;
+
+    bool sendRequest(const QString &url, const QString &body);
+    bool sendPlainRequest(const QString &url, const QString &body);
+    bool getFile(const QString &url, const QString &destination, qint64 expectedSize);
+
+    // Download MD5: when switched on before getFile, the file's digest is
+    // computed as the bytes arrive (a resumed file's existing part is read
+    // once, at the start). After emitRequestFinish(true), md5() holds the
+    // lower-case hex digest of the whole destination file; empty otherwise.
+    void setComputeMd5(bool on) { m_computeMd5 = on; }
+    QByteArray md5() const;
+
+    // The gzip member of `data` (RFC 1952) as sendRequest sends it.
+    static QByteArray gzipCompress(const QByteArray &data);
+    // CRC-32 register update (no pre- or post-conditioning).
+    static quint32 crc32Update(quint32 crc, const uchar *data, qint64 length);
+
+    // Process-wide intervals of the no-progress watchdog and of the progress
+    // reports (tests shorten them); read when a transport is made.
+    static void setWatchdogInterval(int ms);
+    static void setProgressInterval(int ms);
+    static int watchdogInterval();
+    static int progressInterval();
+
+signals:
+    void emitRequestFinish(bool bSuccess);
+    void emitDownloadProcess(uint nRead, uint nTotal);
+
+private slots:
+    void OnReplyFinshedTls(QNetworkReply *reply);
+    void slotfinished(QNetworkReply *reply);
+    void slotReadyRead();
+    void slotDataReadProgress(qint64 bytesReceived, qint64 bytesTotal);
+    void slotMonitorTimeOut();
+    void slotPostTimeOut();
+
+private:
+    bool post(const QString &url, const QByteArray &body, bool gzip);
+    void startRequest(const QUrl &url);
+    void acceptStatus(QNetworkReply *reply);
+    void appendAvailable(QNetworkReply *reply);
+    bool hashExisting(qint64 length);
+    void detachDownload();
+
+    QFile *m_replyFile = nullptr;
+    QFile *m_downloadFile = nullptr;
+    QString m_replyFilePath;
+    QNetworkAccessManager *m_manager = nullptr;
+    QNetworkReply *m_downloadReply = nullptr;
+    QMutex m_mutex;
+    QUrl m_downloadUrl;
+    QEventLoop *m_waitLoop = nullptr;
+    QDateTime m_startTime;
+    int m_timeOut = 0;
+    QTimer *m_monitorTimer = nullptr;
+    qint64 m_expectedSize = 0;
+    qint64 m_received = 0;
+    qint64 m_previous = 0;
+    qint64 m_resumeOffset = 0;
+
+    QObject *m_creator = nullptr;
+    QNetworkReply *m_postReply = nullptr;
+    QTimer *m_postTimer = nullptr;
+    int m_progressMs = kDefaultProgressMs;
+    // Per download request: the status was looked at, the reply's body is not
+    // the file's (redirect or error status), a redirect to follow.
+    bool m_statusSeen = false;
+    bool m_discardBody = false;
+    QUrl m_pendingRedirect;
+    bool m_computeMd5 = false;
+    QCryptographicHash m_hash{QCryptographicHash::Md5};
+    QByteArray m_md5;
+};

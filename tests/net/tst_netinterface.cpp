@@ -1,0 +1,281 @@
+#include "net/netinterface.h"
+
+#include "fakeservice.h"
+#include "testca.h"
+#include "testenv.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QtTest>
+
+#include <zlib.h>
+
+namespace {
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+quint32 le32(const QByteArray &bytes, int at)
+{
+    const auto *p = reinterpret_cast<const uchar *>(bytes.constData() + at);
+    return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
+}
+
+QString envelope(const QString &op, const QList<QPair<QString, QString>> &params)
+{
+    QString inner;
+    for (const auto &p : params)
+        inner += QStringLiteral("<%1 xsi:type=\"xsd:string\">%2</%1>").arg(p.first, p.second.toHtmlEscaped());
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>"
+                          "<soapenv:Envelope xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                          "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
+                          "xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+                          "<soapenv:Header/><soapenv:Body><%1 soapenv:encodingStyle="
+                          "\"http://schemas.xmlsoap.org/soap/encoding/\">%2</%1></soapenv:Body></soapenv:Envelope>")
+        .arg(op, inner);
+}
+
+// A port on which nothing listens.
+quint16 closedPort()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost, 0);
+    return server.serverPort();
+}
+} // namespace
+
+class TestNetInterface : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void crcOfAbc()
+    {
+        const QByteArray abc("abc");
+        const quint32 crc = ~NetInterface::crc32Update(0xFFFFFFFFu, reinterpret_cast<const uchar *>(abc.constData()), 3);
+        QCOMPARE(crc, 0x352441C2u);
+    }
+
+    void gzipMember_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("1000 ASCII") << QByteArray(1000, 'a');
+        QTest::newRow("non-ASCII") << QStringLiteral("Grüße, Ølstrøm – 東京").toUtf8();
+        QByteArray mixed;
+        for (int i = 0; i < 70000; ++i)
+            mixed.append(char((i * 7919) % 251));
+        QTest::newRow("70000 mixed") << mixed;
+    }
+
+    void gzipMember()
+    {
+        QFETCH(QByteArray, input);
+        const QByteArray member = NetInterface::gzipCompress(input);
+        QCOMPARE(member.left(10), QByteArray::fromHex("1f8b08000000000002ff"));
+        // The deflate data is what qCompress holds between zlib header and trailer;
+        // for no bytes at all (where qCompress gives no stream) the empty final block.
+        const QByteArray q = qCompress(input, -1);
+        const QByteArray deflated = input.isEmpty() ? QByteArray::fromHex("0300") : q.mid(6, q.size() - 10);
+        QCOMPARE(member.mid(10, member.size() - 18), deflated);
+        const quint32 crc = quint32(::crc32(0L, reinterpret_cast<const Bytef *>(input.constData()), uInt(input.size())));
+        QCOMPARE(le32(member, member.size() - 8), crc);
+        QCOMPARE(le32(member, member.size() - 4), quint32(input.size()));
+        QString error;
+        QCOMPARE(FakeService::gunzip(member, &error), input);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
+
+    void gzipOf1000BytesEndsWithSize()
+    {
+        const QByteArray member = NetInterface::gzipCompress(QByteArray(1000, 'x'));
+        QCOMPARE(member.right(4), QByteArray::fromHex("e8030000"));
+    }
+
+    void fakeRejectsDamagedMember()
+    {
+        QByteArray member = NetInterface::gzipCompress("hello world");
+        member[member.size() - 6] = char(member[member.size() - 6] ^ 0x55);
+        QString error;
+        FakeService::gunzip(member, &error);
+        QVERIFY(!error.isEmpty());
+    }
+
+    void gzipPostOnTheWire()
+    {
+        TestEnv env;
+        FakeService fake;
+        fake.setSoapReply(QStringLiteral("login"), QStringLiteral("SESSION-1"));
+        const QString replyPath = env.dataFolder() + QStringLiteral("/temp/genwork.xml");
+        QDir().mkpath(env.dataFolder() + QStringLiteral("/temp"));
+        NetInterface net(this, replyPath, 60000);
+        QSignalSpy finished(&net, &NetInterface::emitRequestFinish);
+        const QString body = envelope(QStringLiteral("login"), {{QStringLiteral("CustomerEMail"), QStringLiteral("a&b@x.example")},
+                                                                 {QStringLiteral("Password"), QStringLiteral("pä<ss")}});
+        QVERIFY(net.sendRequest(fake.soapUrl(), body));
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(finished.first().first().toBool(), true);
+
+        const FakeService::Request r = fake.requests().value(0);
+        QCOMPARE(r.method, QByteArray("POST"));
+        QCOMPARE(r.path, QString::fromLatin1(FakeService::kSoapPath));
+        QVERIFY2(r.gzipOk && r.soapError.isEmpty(), qPrintable(r.soapError));
+        QCOMPARE(r.body, body.toUtf8());
+        QCOMPARE(r.header("Content-Type"), QByteArray("text/xml; charset=utf-8"));
+        QCOMPARE(r.header("Content-Length"), QByteArray::number(r.rawBody.size()));
+        QCOMPARE(r.rawBody, NetInterface::gzipCompress(body.toUtf8()));
+        QCOMPARE(r.header("Host"), "127.0.0.1:" + QByteArray::number(fake.port()));
+        QCOMPARE(r.header("User-Agent"),
+                 QByteArray("Mozilla/4.0 (compatible; MSIE 6.0; MS Web Services Client Protocol 2.0.50727.3082)"));
+        QCOMPARE(r.header("Connection").toLower(), QByteArray("keep-alive"));
+        QVERIFY(r.hasHeader("SOAPAction"));
+        QCOMPARE(r.header("SOAPAction"), QByteArray());
+        QCOMPARE(r.header("Content-Encoding"), QByteArray("gzip"));
+        QCOMPARE(r.soapOperation, QStringLiteral("login"));
+        QCOMPARE(r.soapParams.size(), 2);
+        QCOMPARE(r.param(QStringLiteral("CustomerEMail")), QStringLiteral("a&b@x.example"));
+        QCOMPARE(r.param(QStringLiteral("Password")), QStringLiteral("pä<ss"));
+        QCOMPARE(readFile(replyPath), FakeService::soapResponse(QStringLiteral("login"), QStringLiteral("SESSION-1")));
+    }
+
+    void plainPostOnTheWire()
+    {
+        TestEnv env;
+        FakeService fake;
+        fake.setSoapReply(QStringLiteral("getDevice"), QStringLiteral("x"));
+        const QString replyPath = env.dataFolder() + QStringLiteral("/reply.xml");
+        NetInterface net(this, replyPath, 60000);
+        QSignalSpy finished(&net, &NetInterface::emitRequestFinish);
+        const QString body = envelope(QStringLiteral("getDevice"), {{QStringLiteral("Name"), QStringLiteral("Ærø")}});
+        net.sendPlainRequest(fake.soapUrl(), body);
+        QVERIFY(finished.wait(5000));
+        const FakeService::Request r = fake.requests().value(0);
+        QCOMPARE(r.rawBody, body.toUtf8());
+        QCOMPARE(r.header("Content-Length"), QByteArray::number(body.toUtf8().size()));
+        QVERIFY(body.toUtf8().size() > body.size());
+        QVERIFY(!r.hasHeader("Content-Encoding"));
+        QVERIFY(!r.header("User-Agent").contains("MSIE"));
+        QVERIFY(r.hasHeader("SOAPAction"));
+        QCOMPARE(readFile(replyPath), FakeService::soapResponse(QStringLiteral("getDevice"), QStringLiteral("x")));
+    }
+
+    // Every outcome: one finish signal (true), reply file only for 200.
+    void postOutcomes_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("replyFile");
+        QTest::newRow("200 envelope") << "ok" << true;
+        QTest::newRow("500 SOAP fault") << "fault" << false;
+        QTest::newRow("503 HTML") << "503" << false;
+        QTest::newRow("302") << "redirect" << false;
+        QTest::newRow("drop before answer") << "drop" << false;
+        QTest::newRow("drop mid-body") << "dropmid" << false;
+        QTest::newRow("stall past the limit") << "stall" << false;
+        QTest::newRow("stall mid-body") << "stallmid" << false;
+        QTest::newRow("refused") << "refused" << false;
+        QTest::newRow("TLS untrusted") << "untrusted" << false;
+        QTest::newRow("TLS trusted, port in Host") << "trusted" << true;
+    }
+
+    void postOutcomes()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, replyFile);
+        TestEnv env;
+        std::unique_ptr<TestCa> ca;
+        FakeServiceOptions options;
+        if (kind == QLatin1String("untrusted") || kind == QLatin1String("trusted")) {
+            ca = std::make_unique<TestCa>();
+            QVERIFY2(ca->isValid(), qPrintable(ca->error()));
+            options.certificatePem = ca->serverCertificatePem();
+            options.privateKeyPem = ca->serverKeyPem();
+            if (kind == QLatin1String("trusted"))
+                ca->trustProcessWide();
+        }
+        FakeService fake(options);
+        QVERIFY(fake.isListening());
+        fake.setSoapHandler([](const QString &op, const QList<FakeService::Param> &) {
+            return op == QLatin1String("login") ? QStringLiteral("SESSION") : QString();
+        });
+        const QString path = QString::fromLatin1(FakeService::kSoapPath);
+        if (kind == QLatin1String("503"))
+            fake.setFault(path, FakeFault::httpStatus(503));
+        else if (kind == QLatin1String("redirect"))
+            fake.setFault(path, FakeFault::redirect(fake.soapUrl().toUtf8()));
+        else if (kind == QLatin1String("drop"))
+            fake.setFault(path, FakeFault::drop());
+        else if (kind == QLatin1String("dropmid"))
+            fake.setFault(path, FakeFault::drop(40));
+        else if (kind == QLatin1String("stall"))
+            fake.setFault(path, FakeFault::stall());
+        else if (kind == QLatin1String("stallmid"))
+            fake.setFault(path, FakeFault::stall(40));
+        QString address = fake.soapUrl();
+        if (kind == QLatin1String("refused"))
+            address = QStringLiteral("http://127.0.0.1:%1%2").arg(closedPort()).arg(path);
+        const QString op = kind == QLatin1String("fault") ? QStringLiteral("unknownOp") : QStringLiteral("login");
+
+        const QString replyPath = env.dataFolder() + QStringLiteral("/genwork.xml");
+        QFile stale(replyPath);
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+        stale.write("left from an earlier exchange");
+        stale.close();
+
+        NetInterface net(this, replyPath, 700);
+        QSignalSpy finished(&net, &NetInterface::emitRequestFinish);
+        net.sendRequest(address, envelope(op, {{QStringLiteral("CustomerEMail"), QStringLiteral("u@x.example")}}));
+        QVERIFY(!QFile::exists(replyPath));
+        QVERIFY(finished.wait(5000));
+        QTest::qWait(kind == QLatin1String("stall") ? 900 : 100); // nothing more comes, the limit included
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.first().first().toBool(), true);
+        QCOMPARE(QFile::exists(replyPath), replyFile);
+        if (replyFile)
+            QCOMPARE(readFile(replyPath), FakeService::soapResponse(op, QStringLiteral("SESSION")));
+        if (kind == QLatin1String("trusted"))
+            QCOMPARE(fake.requests().value(0).header("Host"), "127.0.0.1:" + QByteArray::number(fake.port()));
+        if (kind == QLatin1String("untrusted"))
+            QCOMPARE(fake.requestCount(), 0);
+    }
+
+    // The transport is reused: each post starts by removing the previous reply.
+    void secondPostRemovesFirstReply()
+    {
+        TestEnv env;
+        FakeService fake;
+        fake.setSoapReply(QStringLiteral("login"), QStringLiteral("S"));
+        const QString replyPath = env.dataFolder() + QStringLiteral("/genwork.xml");
+        NetInterface net(this, replyPath, 60000);
+        QSignalSpy finished(&net, &NetInterface::emitRequestFinish);
+        net.sendRequest(fake.soapUrl(), envelope(QStringLiteral("login"), {}));
+        QVERIFY(finished.wait(5000));
+        QVERIFY(QFile::exists(replyPath));
+        fake.setFault(QString::fromLatin1(FakeService::kSoapPath), FakeFault::httpStatus(500));
+        net.sendRequest(fake.soapUrl(), envelope(QStringLiteral("login"), {}));
+        QVERIFY(!QFile::exists(replyPath));
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(finished.size(), 2);
+        QVERIFY(!QFile::exists(replyPath));
+    }
+
+    void fakeFlagsUntypedParameter()
+    {
+        TestEnv env;
+        FakeService fake;
+        fake.setSoapReply(QStringLiteral("login"), QStringLiteral("S"));
+        NetInterface net(this, env.dataFolder() + QStringLiteral("/r.xml"), 60000);
+        QSignalSpy finished(&net, &NetInterface::emitRequestFinish);
+        QString body = envelope(QStringLiteral("login"), {{QStringLiteral("A"), QStringLiteral("1")}});
+        body.replace(QStringLiteral("xsd:string"), QStringLiteral("xsd:int"));
+        net.sendRequest(fake.soapUrl(), body);
+        QVERIFY(finished.wait(5000));
+        QVERIFY(!fake.requests().value(0).soapError.isEmpty());
+        QVERIFY(!QFile::exists(env.dataFolder() + QStringLiteral("/r.xml")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNetInterface)
+#include "tst_netinterface.moc"
