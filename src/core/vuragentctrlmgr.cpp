@@ -1,0 +1,373 @@
+#include "core/vuragentctrlmgr.h"
+
+#include "core/folders.h"
+#include "core/inisettings.h"
+#include "core/logger.h"
+#include "core/messagepresenter.h"
+#include "core/workfiles.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTimer>
+#include <QTranslator>
+
+// The device monitor and the USB notice window come with the device
+// detection, the account worker with the account client; each is created
+// below once its class is in the build.
+
+namespace {
+VurAgentCtrlMgr *g_instance = nullptr;
+} // namespace
+
+VurAgentCtrlMgr *VurAgentCtrlMgr::getInstance()
+{
+    // Program folder, then data folder (created with its parents): once.
+    Folders::init();
+    if (!g_instance) {
+        Logger::instance().reinit();
+        auto *controller = new VurAgentCtrlMgr();
+        g_instance = controller;
+    }
+    return g_instance;
+}
+
+VurAgentCtrlMgr::VurAgentCtrlMgr() : QObject(nullptr), m_defaultPresenter(std::make_unique<MessagePresenter>())
+{
+    logMessage(1, "[VurAgentCtrlMgr][VurAgentCtrlMgr][Entry]");
+    m_pPresenter = m_defaultPresenter.get();
+
+    prepareSettingsFiles();
+    {
+        IniSettings settings;
+        logMessage(1, "[VurAgentCtrlMgr][VurAgentCtrlMgr] -----------%s-------------",
+                   qPrintable(settings.getDefString(QStringLiteral("AGENT"), QStringLiteral("version"))));
+    }
+
+    m_bSecondBrand = QFile::exists(Folders::join(Folders::programFolder(), WorkFiles::kBrandMarker));
+
+    m_curDevInfoEx = new Worker::DEVINFOEX;
+    m_curDevInfoEx->bArrival = false;
+    m_curDevInfoEx->nDevType = 0;
+    m_pCurDevCell = &m_ZartoMkBRecord.info;
+    m_curDevInfoEx->ppDevInfo = &m_pCurDevCell;
+    m_ZartoMkBRecord.info.sSkuId = m_bSecondBrand ? QStringLiteral("2") : QStringLiteral("1");
+
+    QDir().mkpath(Folders::tempFolder());
+
+    // USB notice window and device monitor (device detection):
+    //   m_pUsbMonitor = new UsbMonitor();            // registers its notices at once
+    //   m_pDevMonitor = new DevMonitorThread();
+    //   connect(m_pUsbMonitor, &UsbMonitor::notifyDev, m_pDevMonitor, &DevMonitorThread::notifyDev);
+    //   connect(m_pDevMonitor, &DevMonitorThread::notityZartoDev, this,
+    //           &VurAgentCtrlMgr::notityZartoDev, Qt::DirectConnection);
+    //   QTimer::singleShot(50, m_pDevMonitor, [this] { m_pDevMonitor->start(); });
+
+    // Account worker (account client):
+    //   m_pGeneralWorker = new GeneralWorker(this, nullptr);
+    //   connect(m_pGeneralWorker, &GeneralWorker::emitStatus, this, &VurAgentCtrlMgr::slotHandleResults);
+    //   connect(this, &VurAgentCtrlMgr::emitLogin, m_pGeneralWorker, &GeneralWorker::slotLogin);
+    //   ... emitCheckRegDev, emitRegDev, emitDeRegDev, emitSetCustomSetting, emitGetCustomSetting
+
+    qRegisterMetaType<ACTION_STATUS>("ACTION_STATUS");
+    qRegisterMetaType<ACTION_STATUS>("action_status");
+    qRegisterMetaType<QProcess::ExitStatus>("QProcess::ExitStatus");
+    qRegisterMetaType<QProcess::ExitStatus>("qprocess_exitstatus");
+    qRegisterMetaType<Worker::DEVINFO>("Worker::DEVINFO");
+    qRegisterMetaType<Worker::DEVINFOEX>("Worker::DEVINFOEX");
+
+    {
+        QString code;
+        {
+            IniSettings settings;
+            code = settings.getString(QStringLiteral("SETTING"), QStringLiteral("Lang"));
+        }
+        if (code.isEmpty())
+            code = QLocale::system().name();
+        setLang(code);
+    }
+
+    // The two package inventories (map inventory) are created here once their
+    // record type is in the build: m_DeviceSizeInfo, m_PcSizeInfo, zeroed.
+
+    readFeatureSwitches();
+    logMessage(1, "[VurAgentCtrlMgr][VurAgentCtrlMgr][End]");
+}
+
+VurAgentCtrlMgr::~VurAgentCtrlMgr()
+{
+    logMessage(1, "[VurAgentCtrlMgr][~VurAgentCtrlMgr][Entry]");
+    terminateAllWorker();
+    for (QTranslator *translator : std::as_const(m_translators)) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    m_translators.clear();
+    m_pTranslator = nullptr;
+    delete m_curDevInfoEx;
+    m_curDevInfoEx = nullptr;
+    if (g_instance == this)
+        g_instance = nullptr;
+    logMessage(1, "[VurAgentCtrlMgr][~VurAgentCtrlMgr][End]");
+}
+
+void VurAgentCtrlMgr::prepareSettingsFiles()
+{
+    const QString defaults = IniSettings::defaultsFile();
+    if (!QFile::exists(defaults)) {
+        logMessage(1, "[VurAgentCtrlMgr][VurAgentCtrlMgr] No DefSettings.ini");
+        return;
+    }
+    if (QFile::exists(IniSettings::userFile())) {
+        IniSettings settings;
+        const QString group = QStringLiteral("AGENT");
+        settings.setValue(group, QStringLiteral("version"), settings.getDefString(group, QStringLiteral("version")));
+        settings.setValue(group, QStringLiteral("release"), settings.getDefString(group, QStringLiteral("release")));
+    } else {
+        IniSettings::createUserFileFromDefaults();
+    }
+}
+
+void VurAgentCtrlMgr::readFeatureSwitches()
+{
+    IniSettings settings;
+    const QString group = QStringLiteral("FUNCTION");
+    const QString off = QStringLiteral("false");
+    m_bLoginWidget = settings.getString(group, QStringLiteral("LoginWidget")) != off;
+    m_bSyncWidget = settings.getString(group, QStringLiteral("SyncWidget")) != off;
+    m_bRegisterWidget = settings.getString(group, QStringLiteral("RegisterWidget")) != off;
+    m_bMapManagementWidget = settings.getDefString(group, QStringLiteral("MapManagementWidget")) != off;
+}
+
+QString VurAgentCtrlMgr::deviceGroup() const
+{
+    return currentDevInfo().sUUID;
+}
+
+void VurAgentCtrlMgr::writeDeviceDate(const QString &sKey)
+{
+    IniSettings settings;
+    settings.setValue(deviceGroup(), sKey, QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
+}
+
+// ---- workers -------------------------------------------------------------
+
+QObject *VurAgentCtrlMgr::heldWorker(WorkerKind kind) const
+{
+    return m_workerObjects[kind];
+}
+
+void VurAgentCtrlMgr::clearHeldWorker(WorkerKind kind)
+{
+    m_workerObjects[kind] = nullptr;
+    switch (kind) {
+    case EnumDevKind:
+        m_pEnumDevWorker = nullptr;
+        break;
+    case BackupKind:
+        m_pBackupRestoreWorker = nullptr;
+        break;
+    case DeviceKind:
+        m_pDeviceUpdateWorker = nullptr;
+        break;
+    case MapFreeKind:
+        m_pMapFreeUpdateWorker = nullptr;
+        break;
+    case SyncKind:
+        m_pSyncWorker = nullptr;
+        break;
+    case KindCount:
+        break;
+    }
+}
+
+void VurAgentCtrlMgr::retireWorker(QObject *worker)
+{
+    if (!worker)
+        return;
+    disconnect(worker, nullptr, this, nullptr);
+    if (!m_routingSenders.isEmpty()) {
+        // Inside the router, and so maybe inside this worker's own emitStatus:
+        // it may touch its members after the emission returns, so it goes
+        // once control is back in the event loop.
+        m_retiredWorkers.insert(worker);
+        connect(worker, &QObject::destroyed, this, [this](QObject *gone) { m_retiredWorkers.remove(gone); });
+        worker->deleteLater();
+        return;
+    }
+    delete worker;
+}
+
+void VurAgentCtrlMgr::stopWorker(WorkerKind kind)
+{
+    QObject *worker = m_workerObjects[kind];
+    clearHeldWorker(kind);
+    retireWorker(worker);
+}
+
+void VurAgentCtrlMgr::adoptWorker(WorkerKind kind, QObject *worker)
+{
+    QObject *old = m_workerObjects[kind];
+    if (old && old != worker) {
+        // The replaced worker's last status must not reach the router.
+        disconnect(old, nullptr, this, nullptr);
+        m_retiredWorkers.insert(old);
+        connect(old, &QObject::destroyed, this, [this](QObject *gone) { m_retiredWorkers.remove(gone); });
+        old->deleteLater();
+    }
+    m_workerObjects[kind] = worker;
+    if (worker)
+        connect(worker, SIGNAL(emitStatus(ACTION_STATUS, QString)), this, SLOT(slotHandleResults(ACTION_STATUS, QString)));
+}
+
+bool VurAgentCtrlMgr::isWorkerObject(QObject *object) const
+{
+    if (!object)
+        return false;
+    for (QObject *held : m_workerObjects) {
+        if (held == object)
+            return true;
+    }
+    return m_retiredWorkers.contains(object);
+}
+
+bool VurAgentCtrlMgr::statusAppliesTo(WorkerKind kind) const
+{
+    QObject *from = m_routingSenders.isEmpty() ? nullptr : m_routingSenders.last();
+    return !from || from == m_workerObjects[kind] || !isWorkerObject(from);
+}
+
+void VurAgentCtrlMgr::stopFinished(std::initializer_list<WorkerKind> kinds)
+{
+    QObject *from = m_routingSenders.isEmpty() ? nullptr : m_routingSenders.last();
+    QList<WorkerKind> toStop;
+    if (from && m_retiredWorkers.contains(from)) {
+        logMessage(1, "[VurAgentCtrlMgr][slotHandleResults] result of a replaced worker");
+        return;
+    }
+    bool fromHeld = false;
+    for (int kind = 0; kind < KindCount; ++kind) {
+        if (from && m_workerObjects[kind] == from) {
+            toStop.append(WorkerKind(kind));
+            fromHeld = true;
+        }
+    }
+    if (!fromHeld)
+        toStop = QList<WorkerKind>(kinds);
+    for (WorkerKind kind : std::as_const(toStop)) {
+        switch (kind) {
+        case EnumDevKind:
+            doStopEnumDeviceWorker();
+            break;
+        case BackupKind:
+            doStopBackupRestoreWorker();
+            break;
+        case DeviceKind:
+            doStopDeviceWorker();
+            break;
+        case MapFreeKind:
+            doStopMapFreeWorker();
+            break;
+        case SyncKind:
+            doStopSyncWorker();
+            break;
+        case KindCount:
+            break;
+        }
+    }
+}
+
+void VurAgentCtrlMgr::doStopEnumDeviceWorker()
+{
+    logMessage(1, "[VurAgentCtrlMgr][doStopEnumDeviceWorker]");
+    stopWorker(EnumDevKind);
+}
+
+void VurAgentCtrlMgr::doStopBackupRestoreWorker()
+{
+    logMessage(1, "[VurAgentCtrlMgr][doStopBackupRestoreWorker]");
+    stopWorker(BackupKind);
+}
+
+void VurAgentCtrlMgr::terminateBackup()
+{
+    logMessage(1, "[VurAgentCtrlMgr][terminateBackup]");
+    doStopBackupRestoreWorker();
+}
+
+void VurAgentCtrlMgr::doStopDeviceWorker()
+{
+    logMessage(1, "[VurAgentCtrlMgr][doStopDeviceWorker]");
+    stopWorker(DeviceKind);
+}
+
+void VurAgentCtrlMgr::doStopMapFreeWorker()
+{
+    logMessage(1, "[VurAgentCtrlMgr][doStopMapFreeWorker]");
+    stopWorker(MapFreeKind);
+}
+
+void VurAgentCtrlMgr::doStopUpdateWorkers()
+{
+    doStopMapFreeWorker();
+    doStopDeviceWorker();
+}
+
+void VurAgentCtrlMgr::terminateCheckUpdate()
+{
+    logMessage(1, "[VurAgentCtrlMgr][terminateCheckUpdate]");
+    doStopMapFreeWorker();
+}
+
+void VurAgentCtrlMgr::doStopSyncWorker()
+{
+    logMessage(1, "[VurAgentCtrlMgr][doStopSyncWorker]");
+    stopWorker(SyncKind);
+}
+
+void VurAgentCtrlMgr::terminateSync()
+{
+    logMessage(1, "[VurAgentCtrlMgr][terminateSync]");
+    doStopSyncWorker();
+}
+
+void VurAgentCtrlMgr::terminateAllWorker()
+{
+    logMessage(1, "[VurAgentCtrlMgr][terminateAllWorker]");
+    doStopBackupRestoreWorker();
+    doStopSyncWorker();
+    doStopMapFreeWorker();
+    doStopEnumDeviceWorker();
+    doStopDeviceWorker();
+}
+
+void VurAgentCtrlMgr::checkZartoAgentupdate()
+{
+    logMessage(1, "[VurAgentCtrlMgr][checkZartoAgentupdate]");
+    if (checkUpdateDialog())
+        return;
+    // The agent update dialog (update dialogs) is run here once it is in the build:
+    //   CheckZartoAgentUpdateDialog dialog(nullptr);
+    //   dialog.exec();
+}
+
+// ---- package listing of the map inventory ----------------------------------
+
+void VurAgentCtrlMgr::onZipReadyReadStandardOutput()
+{
+    if (m_pZipProcess)
+        m_pZipProcess->readAllStandardOutput();
+}
+
+void VurAgentCtrlMgr::onZipReadyReadStandardError()
+{
+    if (m_pZipProcess)
+        m_pZipProcess->readAllStandardError();
+}
+
+void VurAgentCtrlMgr::onZipFinished(int nExitCode, QProcess::ExitStatus exitStatus)
+{
+    logMessage(1, "[VurAgentCtrlMgr][onZipFinished] exit %d status %d", nExitCode, int(exitStatus));
+}

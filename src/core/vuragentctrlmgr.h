@@ -1,0 +1,342 @@
+#pragma once
+
+#include "core/actionstatus.h"
+#include "core/worker.h"
+
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QProcess>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <initializer_list>
+#include <memory>
+
+class QDialog;
+class QLabel;
+class QTranslator;
+
+class UsbMonitor;
+class DevMonitorThread;
+class GeneralWorker;
+class EnumDevWorker;
+class SyncWorker;
+class DeviceUpdateWorker;
+class MapFreeUpdateWorker;
+class BackupRestoreWorker;
+class WorkerThread;
+class MessagePresenter;
+struct MapPackageSizeInfo;
+
+// Shrinks the label's font until the text fits the label.
+void setLabelTextFit(QLabel *label, const QString &text);
+
+// The process-wide controller: holds the signed-in account and the current
+// device, creates one worker per long operation, routes every worker result
+// to the windows and shows the user's message boxes.
+//
+// The implementation is split by concern:
+//   vuragentctrlmgr.cpp           construction, worker stops, teardown
+//   vuragentctrlmgr_router.cpp    slotHandleResults
+//   vuragentctrlmgr_message.cpp   showMessage
+//   vuragentctrlmgr_lang.cpp      setLang
+//   vuragentctrlmgr_account.cpp   sign-in, registration, device list, settings
+//   vuragentctrlmgr_sync.cpp      ride sync, route and segment packages
+//   vuragentctrlmgr_update.cpp    device software, maps, backup and restore
+//   vuragentctrlmgr_services.cpp  scrambling, web site, small services
+//   vuragentctrlmgr_device.cpp    notityZartoDev
+//   vuragentctrlmgr_inventory.cpp map inventory entry points
+class VurAgentCtrlMgr : public QObject
+{
+    Q_OBJECT
+public:
+    // The controller, created on first use. Never deleted by callers.
+    static VurAgentCtrlMgr *getInstance();
+
+    // getInstance() is the way in; a separate object is only made where a
+    // fresh start must be observed (it owns and deletes what it creates).
+    VurAgentCtrlMgr();
+    ~VurAgentCtrlMgr() override;
+
+    // ---- account, device list ---------------------------------------------
+    bool login(QString sRequest);
+    void logout();
+    bool isRegisterDev(QString sRequest);
+    bool registerDev(QString sRequest);
+    bool deRegDev(QString sRequest);
+    void setCustomSetting(QString sRequest);
+    void getCustomSetting(QString sRequest);
+    void setLoginInfo(QString sUser, QString sPassword);
+    bool enumRegDevs(QString sRequest);
+    // Reads "/temp/enumdev.xml" into m_RegDevList.
+    bool ProcEnumRegDev();
+    // The one place that forgets the remembered password: the settings keep
+    // no secret, and the secret store follows emitForgetRememberedPassword.
+    void forgetRememberedPassword();
+
+    // ---- ride sync, route and segment packages ---------------------------
+    void checkSync(QString sRequest);
+    void synclist(QString sRequest);
+    void checkSegment(QString sRequest);
+    void syncSegment(QString sUrl, QString sDestination);
+    void installSegment(QString sPackage, QString sFolder);
+    void checkKomoot(QString sRequest);
+    void syncKomoot(QString sUrl, QString sDestination);
+    void installKomoot(QString sPackage, QString sFolder);
+    void checkRouteyou(QString sRequest);
+    void syncRouteyou(QString sUrl, QString sDestination);
+    void installRouteyou(QString sPackage, QString sFolder);
+    void checkStravaRoute(QString sRequest);
+    void syncStravaRoute(QString sUrl, QString sDestination);
+    void installStravaRoute(QString sPackage, QString sFolder);
+    void uploadRecordsAndFinish();
+    void reportSyncStopped();
+
+    // ---- small operations that signal the pages --------------------------
+    void setMyDeviceRegWidgetButton(bool bOn);
+    void showMyDeviceTab();
+    void showMapManagementTab();
+    void reportPcSpaceShortage(QString sText);
+    void startMapRetrieval();
+    void refreshDevEx();
+
+    // ---- device software, maps, backup and restore -----------------------
+    void checkDeviceUpdate(QString sRequest, bool bAutoCheck);
+    void installDeviceUpdate(QString sRequest, bool bRecover);
+    void doDownloadDeivceUpdateFile();
+    void docheckFreeMapUpdate(QString sRequest, bool bAutoCheck);
+    void GetCountryLangString(bool bAutoCheck);
+    void GetCountryGroup(bool bAutoCheck);
+    void queryAddMapUpdate(QString sRequest, bool bAutoCheck);
+    void checkQueryMapCredit(QString sRequest, bool bAutoCheck);
+    void checkBuyMapAvailData(QString sRequest, bool bAutoCheck);
+    void installMapUpdate(QString sRequest, bool bMapPage);
+    void installUpdate(QString sDrive, bool bRecover, bool bMapPage);
+    void QuerykAddMap();
+    void CheckBuyMapAddData();
+    void checkMapCreditQuery();
+    bool backupDev(QString sRequest);
+    bool restoreDev(QString sRequest);
+    // The map request {"model","sku","uuid","bm","ta","osm","country","ign"}
+    // of the current device.
+    QString currentMapRequest() const;
+
+    // ---- map inventory entry points --------------------------------------
+    void GetCountryList();
+    void LoadCountryXml();
+    void RomSizeManageAnaylysis();
+    void doUpdateSetting();
+    void readDeviceVersionFiles();
+    void refreshDev();
+    void setDeviceRegistered(bool bMapTab, bool bRescan);
+
+    // ---- worker stops ------------------------------------------------------
+    void doStopEnumDeviceWorker();
+    void doStopBackupRestoreWorker();
+    void terminateBackup();
+    void doStopDeviceWorker();
+    void doStopMapFreeWorker();
+    void doStopUpdateWorkers();
+    void terminateCheckUpdate();
+    void doStopSyncWorker();
+    void terminateSync();
+    void terminateAllWorker();
+    void checkZartoAgentupdate();
+
+    // ---- messages, language ------------------------------------------------
+    void showMessage(uint nType, QString sArg = QString(), QDialog *pOwner = nullptr);
+    // Where showMessage shows its boxes; null restores the modal default.
+    // The presenter stays owned by the caller.
+    void setMessagePresenter(MessagePresenter *presenter);
+    void setLang(QString sCode);
+    // "/lang/ZartoAgent_<x>.qm" for a language code (compared in lower case).
+    static QString langFileFor(const QString &sCode);
+
+    // ---- small services ----------------------------------------------------
+    static QString scrambleText(const QString &sText);
+    static QString unscrambleText(const QString &sText);
+    void openWebSite(bool bDashboard, bool bCorrupt);
+    // The address openWebSite opens, without opening it.
+    QString webSiteAddress(bool bDashboard, bool bCorrupt) const;
+    // The brand's web-site base: group "URL" of settings.ini, else built in.
+    QString siteBase() const;
+    static QString builtInSiteBase(bool bSecondBrand);
+    bool checkUpdateDialog();
+    bool checkSmartRecover();
+    static QString formatRemainingTime(quint64 nPrevious, quint64 nCurrent, quint64 nTotal);
+    void setLastError(QString sCode, QString sText);
+    QString takeLastErrorCode();
+    QString takeLastErrorText();
+    void setSettingNotSaved(bool bNotSaved);
+
+    // ---- accessors of the shared state ------------------------------------
+    bool isSecondBrand() const { return m_bSecondBrand; }
+    bool isDeviceConnected() const { return m_bDeviceConnected; }
+    QString langCode() const { return m_sLangCode; }
+    QString signedInUser() const { return m_sSignedInUser; }
+    QString signedInPassword() const { return m_sSignedInPassword; }
+    QString sessionId() const { return m_sSessionId; }
+    QString pendingUser() const { return m_sPendingUser; }
+    // Copy of the current-device slot: shares the cell, so it keeps seeing
+    // the controller's record of the current device.
+    Worker::DEVINFOEX currentDevice() const { return *m_curDevInfoEx; }
+    const Worker::DEVINFO &currentDevInfo() const { return **m_curDevInfoEx->ppDevInfo; }
+    const ZartoMkBRecord &zartoMkBRecord() const { return m_ZartoMkBRecord; }
+    const ZartoMkARecord &zartoMkARecord() const { return m_ZartoMkARecord; }
+    QStringList driveRoots() const { return m_ZartoMkBRecord.driveRoots; }
+    QString comPort() const { return m_ZartoMkARecord.sComPort; }
+    const QList<Worker::DEVINFO> &registeredDevices() const { return m_RegDevList; }
+
+    bool loginWidgetEnabled() const { return m_bLoginWidget; }
+    bool syncWidgetEnabled() const { return m_bSyncWidget; }
+    bool registerWidgetEnabled() const { return m_bRegisterWidget; }
+    bool mapManagementWidgetEnabled() const { return m_bMapManagementWidget; }
+
+    bool mapTab() const { return m_bMapTab; }
+    bool settingNotSaved() const { return m_bSettingNotSaved; }
+    int lastRegStatus() const { return m_nLastRegStatus; }
+    void setLastRegStatus(int nStatus) { m_nLastRegStatus = nStatus; }
+    bool refreshRequest() const { return m_bRefreshRequest; }
+    void setRefreshRequest(bool bOn) { m_bRefreshRequest = bOn; }
+    bool romSizeManage() const { return m_bRomSizeManage; }
+    void setRomSizeManage(bool bOn) { m_bRomSizeManage = bOn; }
+    bool skipNextUpdateCheck() const { return m_SkipNextUpdateCheck; }
+    void setSkipNextUpdateCheck(bool bOn) { m_SkipNextUpdateCheck = bOn; }
+    bool updateCheckStarted() const { return m_UpdateCheckStarted; }
+    void setUpdateCheckStarted(bool bOn) { m_UpdateCheckStarted = bOn; }
+    bool mapRetrievalStarted() const { return m_MapRetrievalStarted; }
+    void setMapRetrievalStarted(bool bOn) { m_MapRetrievalStarted = bOn; }
+    int myDeviceLayout() const { return m_nMyDeviceLayout; }
+    void setMyDeviceLayout(int nLayout) { m_nMyDeviceLayout = nLayout; }
+    bool messageBoxOpen() const { return m_bMessageBoxOpen; }
+    QString systemVolumeRoot() const { return m_SystemVolumeRoot; }
+    void setSystemVolumeRoot(const QString &sRoot) { m_SystemVolumeRoot = sRoot; }
+    int syncCheckStatus() const { return m_nSyncCheckStatus; }
+
+    GeneralWorker *generalWorker() const { return m_pGeneralWorker; }
+    UsbMonitor *usbMonitor() const { return m_pUsbMonitor; }
+    DevMonitorThread *devMonitor() const { return m_pDevMonitor; }
+    EnumDevWorker *enumDevWorker() const { return m_pEnumDevWorker; }
+    SyncWorker *syncWorker() const { return m_pSyncWorker; }
+    DeviceUpdateWorker *deviceUpdateWorker() const { return m_pDeviceUpdateWorker; }
+    MapFreeUpdateWorker *mapFreeUpdateWorker() const { return m_pMapFreeUpdateWorker; }
+    BackupRestoreWorker *backupRestoreWorker() const { return m_pBackupRestoreWorker; }
+
+    // How long slotHandleResults holds each result, in milliseconds (500).
+    static int resultHoldMs();
+    static void setResultHoldMs(int ms);
+
+signals:
+    void emitLogin(QString sRequest);
+    void emitCheckRegDev(QString sRequest);
+    void emitRegDev(QString sRequest);
+    void emitDeRegDev(QString sRequest);
+    void emitSetCustomSetting(QString sRequest);
+    void emitGetCustomSetting(QString sRequest);
+    void emitMapStatus(ACTION_STATUS status, QString sResult);
+    void devRefresh(bool bArrival);
+    void actionFinish(ACTION_STATUS status, QString sResult);
+    void tabMyDevice();
+    void tabMapManagement();
+    // The remembered password is to be erased from the secret store.
+    void emitForgetRememberedPassword();
+
+public slots:
+    void notityZartoDev(Worker::DEVINFOEX devinfoex);
+    void slotHandleResults(ACTION_STATUS status, QString sResult);
+    void AnalysisDeviceAndPcFile();
+    void onZipReadyReadStandardOutput();
+    void onZipReadyReadStandardError();
+    void onZipFinished(int nExitCode, QProcess::ExitStatus exitStatus);
+
+public:
+    // Members, in the order the rest of the program knows them. Read freely
+    // on the GUI thread; write through the operations above.
+    UsbMonitor *m_pUsbMonitor = nullptr;
+    DevMonitorThread *m_pDevMonitor = nullptr;
+    bool m_bDeviceConnected = false;
+    QMutex m_ResultMutex;
+    QString m_sSignedInUser;
+    QString m_sSignedInPassword;
+    QString m_sSessionId;
+    // Current-device slot; its cell designates m_ZartoMkBRecord or m_ZartoMkARecord.
+    Worker::DEVINFOEX *m_curDevInfoEx = nullptr;
+    ZartoMkBRecord m_ZartoMkBRecord;
+    ZartoMkARecord m_ZartoMkARecord;
+    int m_nSyncCheckStatus = 0;
+    EnumDevWorker *m_pEnumDevWorker = nullptr;
+    BackupRestoreWorker *m_pBackupRestoreWorker = nullptr;
+    DeviceUpdateWorker *m_pDeviceUpdateWorker = nullptr;
+    MapFreeUpdateWorker *m_pMapFreeUpdateWorker = nullptr;
+    SyncWorker *m_pSyncWorker = nullptr;
+    GeneralWorker *m_pGeneralWorker = nullptr;
+    WorkerThread *m_pZipListThread = nullptr;
+    QList<Worker::DEVINFO> m_RegDevList;
+    QString m_sPendingUser;
+    QString m_sPendingPassword;
+    QString m_sSyncSession; // first sync text
+    QTranslator *m_pTranslator = nullptr;
+    QString m_sLangCode;
+    QString &m_LangCode = m_sLangCode;
+    bool m_bSecondBrand = false;
+    bool m_bMapTab = false;
+    QString m_sLastErrorCode;
+    QString m_sLastErrorText;
+    bool m_bSettingNotSaved = false;
+    int m_nMyDeviceLayout = 0;
+    QProcess *m_pZipProcess = nullptr;
+    bool m_bRefreshRequest = false;
+    bool m_bRomSizeManage = false; // extended refresh
+    bool &m_RomSizeManage = m_bRomSizeManage;
+    bool m_SkipNextUpdateCheck = false; // show-device-page flag
+    MapPackageSizeInfo *m_DeviceSizeInfo = nullptr;
+    MapPackageSizeInfo *m_PcSizeInfo = nullptr;
+    bool m_bLoginWidget = true;
+    bool m_bSyncWidget = true;
+    bool m_bRegisterWidget = true;
+    bool m_bMapManagementWidget = true;
+    int m_nLastRegStatus = 0;
+    bool m_bMessageBoxOpen = false;
+    bool m_UpdateCheckStarted = false;
+    bool m_MapManagementUpdate = false; // map list changed
+    bool m_MapRetrievalStarted = false;
+    QString m_SystemVolumeRoot;
+    // Country selection file of the device, as last read by LoadCountryXml.
+    QStringList m_SelectedGroupNames;
+    QStringList m_SelectedCountries;
+    QString m_sSyncSecondText; // second sync text
+
+private:
+    // Worker kinds the router can stop.
+    enum WorkerKind { EnumDevKind, BackupKind, DeviceKind, MapFreeKind, SyncKind, KindCount };
+
+    void prepareSettingsFiles();
+    void readFeatureSwitches();
+    QString deviceGroup() const;
+    void writeDeviceDate(const QString &sKey);
+
+    QObject *heldWorker(WorkerKind kind) const;
+    void clearHeldWorker(WorkerKind kind);
+    void stopWorker(WorkerKind kind);
+    // Disconnects a worker from the controller and deletes it, later when it
+    // is still emitting through the router, at once otherwise.
+    void retireWorker(QObject *worker);
+    // Holds a new worker of a kind and connects its emitStatus to the
+    // router; the worker it replaces is retired. The caller sets the typed
+    // member as well.
+    void adoptWorker(WorkerKind kind, QObject *worker);
+    // The router's stops for a final status: the sending worker only.
+    void stopFinished(std::initializer_list<WorkerKind> kinds);
+    bool isWorkerObject(QObject *object) const;
+    bool statusAppliesTo(WorkerKind kind) const;
+
+    MessagePresenter *m_pPresenter = nullptr;
+    std::unique_ptr<MessagePresenter> m_defaultPresenter;
+    QObject *m_workerObjects[KindCount] = {}; // the typed members, as objects
+    QList<QObject *> m_routingSenders;        // senders now inside slotHandleResults
+    QSet<QObject *> m_retiredWorkers;
+    QList<QTranslator *> m_translators;
+    Worker::DEVINFO *m_pCurDevCell = nullptr;
+};

@@ -1,0 +1,116 @@
+#include "core/vuragentctrlmgr.h"
+
+#include "core/inisettings.h"
+#include "core/logger.h"
+#include "net/json.h"
+
+// EnumDevWorker and the reader of its reply come with the account client;
+// enumRegDevs and ProcEnumRegDev use them once they are in the build.
+
+bool VurAgentCtrlMgr::login(QString sRequest)
+{
+    logMessage(1, "[VurAgentCtrlMgr][login][entry]");
+    const QVariantMap request = parseJson(sRequest);
+    if (request.contains(QStringLiteral("user")))
+        m_sPendingUser = request.value(QStringLiteral("user")).toString();
+    if (request.contains(QStringLiteral("password")))
+        m_sPendingPassword = request.value(QStringLiteral("password")).toString();
+    emit emitLogin(sRequest);
+    logMessage(1, "[VurAgentCtrlMgr][login][End]");
+    return true;
+}
+
+void VurAgentCtrlMgr::forgetRememberedPassword()
+{
+    logMessage(1, "[VurAgentCtrlMgr][forgetRememberedPassword][Entry]");
+    {
+        // The settings never hold the password itself; the key stays empty
+        // so that "user", "AutoLogin" and "len" keep their meaning.
+        IniSettings settings;
+        settings.setValue(QStringLiteral("LOGIN"), QStringLiteral("password"), QString());
+    }
+    emit emitForgetRememberedPassword();
+    logMessage(1, "[VurAgentCtrlMgr][forgetRememberedPassword][End]");
+}
+
+void VurAgentCtrlMgr::logout()
+{
+    logMessage(1, "[VurAgentCtrlMgr][logout][Entry]");
+    m_sSessionId.clear();
+    forgetRememberedPassword();
+    // Signed out: the password is not kept in memory either.
+    m_sSignedInPassword.clear();
+    m_sPendingPassword.clear();
+    m_bRomSizeManage = false;
+    emit actionFinish(LOGOUT_SUCCESS, QString());
+    logMessage(1, "[VurAgentCtrlMgr][logout][End]");
+}
+
+bool VurAgentCtrlMgr::isRegisterDev(QString sRequest)
+{
+    logMessage(1, "[VurAgentCtrlMgr][isRegisterDev][Entry]");
+    emit emitCheckRegDev(sRequest);
+    logMessage(1, "[VurAgentCtrlMgr][isRegisterDev][End]");
+    return true;
+}
+
+bool VurAgentCtrlMgr::registerDev(QString sRequest)
+{
+    logMessage(1, "[VurAgentCtrlMgr][registerDev][Entry]");
+    emit emitRegDev(sRequest);
+    logMessage(1, "[VurAgentCtrlMgr][registerDev][End]");
+    return true;
+}
+
+bool VurAgentCtrlMgr::deRegDev(QString sRequest)
+{
+    logMessage(1, "[VurAgentCtrlMgr][deRegDev][Entry]");
+    emit emitDeRegDev(sRequest);
+    logMessage(1, "[VurAgentCtrlMgr][deRegDev][End]");
+    return true;
+}
+
+void VurAgentCtrlMgr::setCustomSetting(QString sRequest)
+{
+    logMessage(1, "[VurAgentCtrlMgr][setCustomSetting][Entry]");
+    emit emitSetCustomSetting(sRequest);
+    logMessage(1, "[VurAgentCtrlMgr][setCustomSetting][End]");
+}
+
+void VurAgentCtrlMgr::getCustomSetting(QString sRequest)
+{
+    logMessage(1, "[VurAgentCtrlMgr][getCustomSetting][Entry]");
+    emit emitGetCustomSetting(sRequest);
+    logMessage(1, "[VurAgentCtrlMgr][getCustomSetting][End]");
+}
+
+void VurAgentCtrlMgr::setLoginInfo(QString sUser, QString sPassword)
+{
+    logMessage(1, "[VurAgentCtrlMgr][setLoginInfo][Entry]");
+    m_sPendingUser = sUser;
+    m_sPendingPassword = sPassword;
+    m_sSignedInUser = m_sPendingUser;
+    m_sSignedInPassword = m_sPendingPassword;
+    logMessage(1, "[VurAgentCtrlMgr][setLoginInfo][End]");
+}
+
+bool VurAgentCtrlMgr::enumRegDevs(QString sRequest)
+{
+    logMessage(1, "[VurAgentCtrlMgr][enumRegDevs][Entry]");
+    // auto *worker = new EnumDevWorker(nullptr);
+    // m_pEnumDevWorker = worker;
+    // adoptWorker(EnumDevKind, worker);
+    // worker->setRequest(sRequest);
+    // worker->start(QThread::InheritPriority);
+    Q_UNUSED(sRequest);
+    logMessage(1, "[VurAgentCtrlMgr][enumRegDevs][End]");
+    return true;
+}
+
+bool VurAgentCtrlMgr::ProcEnumRegDev()
+{
+    logMessage(1, "[VurAgentCtrlMgr][ProcEnumRegDev][Enter]");
+    m_RegDevList.clear();
+    logMessage(1, "[VurAgentCtrlMgr][ProcEnumRegDev][End]");
+    return true;
+}

@@ -1,0 +1,161 @@
+#include "core/vuragentctrlmgr.h"
+
+#include "core/inisettings.h"
+#include "core/logger.h"
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QMutexLocker>
+#include <QWaitCondition>
+
+namespace {
+int g_resultHoldMs = 500;
+} // namespace
+
+int VurAgentCtrlMgr::resultHoldMs()
+{
+    return g_resultHoldMs;
+}
+
+void VurAgentCtrlMgr::setResultHoldMs(int ms)
+{
+    g_resultHoldMs = qMax(0, ms);
+}
+
+void VurAgentCtrlMgr::slotHandleResults(ACTION_STATUS status, QString sResult)
+{
+    logMessage(1, "[VurAgentCtrlMgr][slotHandleResults] status %d", int(status));
+
+    {
+        // Nothing wakes this condition; a wait can still return early, so it
+        // waits again for what is left of the hold.
+        QMutexLocker lock(&m_ResultMutex);
+        QWaitCondition hold;
+        QElapsedTimer clock;
+        clock.start();
+        for (qint64 left = g_resultHoldMs; left > 0; left = g_resultHoldMs - clock.elapsed())
+            hold.wait(&m_ResultMutex, QDeadlineTimer(left));
+    }
+
+    m_routingSenders.append(sender());
+
+    switch (int(status)) {
+    case LOGIN_SUCCESS:
+    case LOGIN_NOPRIVACY:
+        m_sSignedInUser = m_sPendingUser;
+        m_sSignedInPassword = m_sPendingPassword;
+        m_sSessionId = sResult;
+        if (status == LOGIN_NOPRIVACY)
+            m_sSessionId = QStringLiteral("LOGIN_NO_PRIVACY");
+        break;
+    case LOGIN_ERROR:
+    case LOGIN_REFUSED:
+    case LOGIN_INTERNETERROR:
+        m_sSignedInUser.clear();
+        m_sSignedInPassword.clear();
+        m_sSessionId.clear();
+        break;
+    case ENUMDEV_SUCCESS:
+        ProcEnumRegDev();
+        stopFinished({EnumDevKind});
+        break;
+    case ENUMDEV_ERROR:
+        stopFinished({EnumDevKind});
+        break;
+    case BACKUP_SUCCESS:
+        if (m_pBackupRestoreWorker && statusAppliesTo(BackupKind))
+            writeDeviceDate(QStringLiteral("backuptime"));
+        if (m_pBackupRestoreWorker)
+            stopFinished({BackupKind});
+        break;
+    case BACKUP_ERROR:
+    case RESTORE_SUCCESS:
+    case RESTORE_ERROR:
+        if (m_pBackupRestoreWorker)
+            stopFinished({BackupKind});
+        break;
+    case SYNC_CHECKSUCCESS:
+    case SYNC_SUCCESS:
+    case SYNC_STOPPED:
+    case SYNC_CHECKERROR:
+    case SYNC_DEVICEFULL:
+        stopFinished({SyncKind});
+        emit emitMapStatus(status, sResult);
+        break;
+    case DEVICE_CHECKSUCCESS:
+        doUpdateSetting();
+        stopFinished({DeviceKind});
+        if (m_curDevInfoEx->bArrival)
+            writeDeviceDate(QStringLiteral("autocheck"));
+        break;
+    case DEVICE_CHECKERROR:
+    case DEVICE_INTERNETERROR:
+    case DEVICE_UNZIPERROR:
+        emit emitMapStatus(DEVICE_INTERNETERROR, QString());
+        stopFinished({DeviceKind});
+        break;
+    case DEVICE_NOTHINGTOINSTALL:
+        stopFinished({DeviceKind});
+        break;
+    case MAP_CHECKSUCCESS:
+        logMessage(1, "[VurAgentCtrlMgr][slotHandleResults][MAP_CHECKSUCCESS]");
+        writeDeviceDate(QStringLiteral("autocheck"));
+        emit emitMapStatus(status, sResult);
+        doUpdateSetting();
+        stopFinished({MapFreeKind});
+        break;
+    case MAP_CHECKERROR:
+        logMessage(1, "[VurAgentCtrlMgr][slotHandleResults][MAP_CHECKERROR]");
+        stopFinished({MapFreeKind});
+        break;
+    case MAP_INTERNETERROR:
+        emit emitMapStatus(status, QString());
+        stopFinished({MapFreeKind});
+        break;
+    case MAP_INSTALLSUCCESS: {
+        logMessage(1, "[VurAgentCtrlMgr][slotHandleResults][MAP_INSTALLSUCCESS]");
+        readDeviceVersionFiles();
+        emit emitMapStatus(status, QString());
+        IniSettings settings;
+        settings.setValue(deviceGroup(), QStringLiteral("update"), QStringLiteral("false"));
+        stopFinished({MapFreeKind});
+        break;
+    }
+    case MAP_UNZIPERROR:
+        stopFinished({MapFreeKind});
+        break;
+    case MAP_ESHOPURL_SUCCESS:
+    case MAP_ESHOPURL_ERROR:
+    case MAP_CREDIT_SUCCESS:
+    case MAP_CREDIT_ERROR:
+    case MAP_ADDMAPHISTORY_ERROR:
+    case MAP_ADDMAP_ERROR:
+        stopFinished({MapFreeKind});
+        emit emitMapStatus(status, QString());
+        break;
+    case MAP_DOWNLOADCOUNTRYLANG:
+        logMessage(1, "[VurAgentCtrlMgr][slotHandleResults][MAP_DOWNLOADCOUNTRYLANG]");
+        stopFinished({MapFreeKind});
+        emit emitMapStatus(status, QString());
+        break;
+    case MAP_QUERYADDMAP:
+        logMessage(1, "[VurAgentCtrlMgr][slotHandleResults][MAP_QUERYADDMAP]");
+        stopFinished({MapFreeKind});
+        emit emitMapStatus(status, QString());
+        break;
+    case MAP_SIZENOTENOUGH:
+        logMessage(1, "[VurAgentCtrlMgr][slotHandleResults][MAP_SIZENOTENOUGH]");
+        stopFinished({MapFreeKind});
+        break;
+    case MAP_DOWNLOADSUCCESS:
+        GetCountryList();
+        AnalysisDeviceAndPcFile();
+        stopFinished({MapFreeKind, DeviceKind});
+        break;
+    default:
+        break;
+    }
+
+    emit actionFinish(status, sResult);
+    m_routingSenders.removeLast();
+}

@@ -1,0 +1,178 @@
+#include "core/vuragentctrlmgr.h"
+
+#include "core/logger.h"
+
+// SyncWorker comes with the ride sync. Each operation below first emits its
+// start status where it has one, then creates the worker:
+//   auto *worker = new SyncWorker(nullptr);
+//   m_pSyncWorker = worker;
+//   adoptWorker(SyncKind, worker);   // connects emitStatus to the router
+//   worker->checkSync(sRequest);     // the entry of the operation
+// startSyncWorker is where that goes; until then the operations only log.
+
+namespace {
+void logNoWorker(const char *operation)
+{
+    logMessage(1, "[VurAgentCtrlMgr][%s] sync worker not available", operation);
+}
+} // namespace
+
+void VurAgentCtrlMgr::checkSync(QString sRequest)
+{
+    logMessage(1, "[VurAgentCtrlMgr][checkSync][Entry]");
+    m_nSyncCheckStatus = SYNC_CHECKSTART;
+    emit actionFinish(SYNC_CHECKSTART, QString());
+    Q_UNUSED(sRequest);
+    logNoWorker("checkSync"); // worker->checkSync(sRequest)
+    logMessage(1, "[VurAgentCtrlMgr][checkSync][End]");
+}
+
+void VurAgentCtrlMgr::synclist(QString sRequest)
+{
+    logMessage(1, "[VurAgentCtrlMgr][synclist][Entry]");
+    m_nSyncCheckStatus = SYNC_CHECKSTART;
+    Q_UNUSED(sRequest);
+    logNoWorker("synclist"); // worker->synclist(sRequest)
+    logMessage(1, "[VurAgentCtrlMgr][synclist][End]");
+}
+
+void VurAgentCtrlMgr::checkSegment(QString sRequest)
+{
+    logMessage(1, "[VurAgentCtrlMgr][checkSegment][Entry]");
+    m_nSyncCheckStatus = SEGMENT_CHECKSTART;
+    emit actionFinish(SEGMENT_CHECKSTART, QString());
+    Q_UNUSED(sRequest);
+    logNoWorker("checkSegment"); // worker->checkSegment(sRequest)
+    logMessage(1, "[VurAgentCtrlMgr][checkSegment][End]");
+}
+
+void VurAgentCtrlMgr::syncSegment(QString sUrl, QString sDestination)
+{
+    logMessage(1, "[VurAgentCtrlMgr][syncSegment][Entry]");
+    m_nSyncCheckStatus = SEGMENT_CHECKSTART;
+    Q_UNUSED(sUrl);
+    Q_UNUSED(sDestination);
+    logNoWorker("syncSegment"); // worker->downloadSegment(sUrl, sDestination)
+    logMessage(1, "[VurAgentCtrlMgr][syncSegment][End]");
+}
+
+void VurAgentCtrlMgr::installSegment(QString sPackage, QString sFolder)
+{
+    logMessage(1, "[VurAgentCtrlMgr][installSegment][Entry]");
+    m_nSyncCheckStatus = SEGMENT_CHECKSTART;
+    Q_UNUSED(sPackage);
+    Q_UNUSED(sFolder);
+    logNoWorker("installSegment"); // worker->installSegment(sPackage, sFolder)
+    logMessage(1, "[VurAgentCtrlMgr][installSegment][End]");
+}
+
+void VurAgentCtrlMgr::checkKomoot(QString sRequest)
+{
+    logMessage(1, "[VurAgentCtrlMgr][checkKomoot][Entry]");
+    m_nSyncCheckStatus = KOMOOT_CHECKSTART;
+    emit actionFinish(KOMOOT_CHECKSTART, QString());
+    Q_UNUSED(sRequest);
+    logNoWorker("checkKomoot"); // worker->checkKomoot(sRequest)
+    logMessage(1, "[VurAgentCtrlMgr][checkKomoot][End]");
+}
+
+void VurAgentCtrlMgr::syncKomoot(QString sUrl, QString sDestination)
+{
+    logMessage(1, "[VurAgentCtrlMgr][syncKomoot][Entry]");
+    m_nSyncCheckStatus = KOMOOT_CHECKSTART;
+    Q_UNUSED(sUrl);
+    Q_UNUSED(sDestination);
+    logNoWorker("syncKomoot"); // worker->downloadKomoot(sUrl, sDestination)
+    logMessage(1, "[VurAgentCtrlMgr][syncKomoot][End]");
+}
+
+void VurAgentCtrlMgr::installKomoot(QString sPackage, QString sFolder)
+{
+    logMessage(1, "[VurAgentCtrlMgr][installKomoot][Entry]");
+    m_nSyncCheckStatus = KOMOOT_CHECKSTART;
+    Q_UNUSED(sPackage);
+    Q_UNUSED(sFolder);
+    logNoWorker("installKomoot"); // worker->installKomoot(sPackage, sFolder)
+    logMessage(1, "[VurAgentCtrlMgr][installKomoot][End]");
+}
+
+void VurAgentCtrlMgr::checkRouteyou(QString sRequest)
+{
+    logMessage(1, "[VurAgentCtrlMgr][checkRouteyou][Entry]");
+    m_nSyncCheckStatus = ROUTEYOU_CHECKSTART;
+    emit actionFinish(ROUTEYOU_CHECKSTART, QString());
+    Q_UNUSED(sRequest);
+    logNoWorker("checkRouteyou"); // worker->checkRouteyou(sRequest)
+    logMessage(1, "[VurAgentCtrlMgr][checkRouteyou][End]");
+}
+
+void VurAgentCtrlMgr::syncRouteyou(QString sUrl, QString sDestination)
+{
+    logMessage(1, "[VurAgentCtrlMgr][syncRouteyou][Entry]");
+    m_nSyncCheckStatus = ROUTEYOU_CHECKSTART;
+    Q_UNUSED(sUrl);
+    Q_UNUSED(sDestination);
+    logNoWorker("syncRouteyou"); // worker->downloadRouteyou(sUrl, sDestination)
+    logMessage(1, "[VurAgentCtrlMgr][syncRouteyou][End]");
+}
+
+void VurAgentCtrlMgr::installRouteyou(QString sPackage, QString sFolder)
+{
+    logMessage(1, "[VurAgentCtrlMgr][installRouteyou][Entry]");
+    m_nSyncCheckStatus = ROUTEYOU_CHECKSTART;
+    Q_UNUSED(sPackage);
+    Q_UNUSED(sFolder);
+    logNoWorker("installRouteyou"); // worker->installRouteyou(sPackage, sFolder)
+    logMessage(1, "[VurAgentCtrlMgr][installRouteyou][End]");
+}
+
+void VurAgentCtrlMgr::checkStravaRoute(QString sRequest)
+{
+    logMessage(1, "[VurAgentCtrlMgr][checkStravaRoute][Entry]");
+    m_nSyncCheckStatus = STRAVAROUTE_CHECKSTART;
+    emit actionFinish(STRAVAROUTE_CHECKSTART, QString());
+    Q_UNUSED(sRequest);
+    logNoWorker("checkStravaRoute"); // worker->checkStravaRoute(sRequest)
+    logMessage(1, "[VurAgentCtrlMgr][checkStravaRoute][End]");
+}
+
+void VurAgentCtrlMgr::syncStravaRoute(QString sUrl, QString sDestination)
+{
+    logMessage(1, "[VurAgentCtrlMgr][syncStravaRoute][Entry]");
+    m_nSyncCheckStatus = STRAVAROUTE_CHECKSTART;
+    Q_UNUSED(sUrl);
+    Q_UNUSED(sDestination);
+    logNoWorker("syncStravaRoute"); // worker->downloadStravaRoute(sUrl, sDestination)
+    logMessage(1, "[VurAgentCtrlMgr][syncStravaRoute][End]");
+}
+
+void VurAgentCtrlMgr::installStravaRoute(QString sPackage, QString sFolder)
+{
+    logMessage(1, "[VurAgentCtrlMgr][installStravaRoute][Entry]");
+    m_nSyncCheckStatus = STRAVAROUTE_CHECKSTART;
+    Q_UNUSED(sPackage);
+    Q_UNUSED(sFolder);
+    logNoWorker("installStravaRoute"); // worker->installStravaRoute(sPackage, sFolder)
+    logMessage(1, "[VurAgentCtrlMgr][installStravaRoute][End]");
+}
+
+void VurAgentCtrlMgr::uploadRecordsAndFinish()
+{
+    logMessage(1, "[VurAgentCtrlMgr][uploadRecordsAndFinish][Entry]");
+    // The existence-check pass runs on a sync worker connected to the router,
+    // whose own final status (73 or 74) is the one result the pages get:
+    //   if (!m_pSyncWorker) {
+    //       auto *worker = new SyncWorker(nullptr);
+    //       m_pSyncWorker = worker;
+    //       adoptWorker(SyncKind, worker);
+    //   }
+    //   m_pSyncWorker->doSyncUpload();
+    logNoWorker("uploadRecordsAndFinish");
+    logMessage(1, "[VurAgentCtrlMgr][uploadRecordsAndFinish][End]");
+}
+
+void VurAgentCtrlMgr::reportSyncStopped()
+{
+    logMessage(1, "[VurAgentCtrlMgr][reportSyncStopped]");
+    emit actionFinish(SYNC_STOPPED, QString());
+}
