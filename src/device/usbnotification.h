@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QMetaType>
-#include <QObject>
 #include <QString>
+#include <QThread>
 
-class UsbNotification : public QObject
+class UsbMonitor;
+
+// Short-lived thread that readies the notice sources of the monitor window.
+// Its QObject parent is the monitor.
+class UsbNotification : public QThread
 {
     Q_OBJECT
 public:
@@ -15,7 +19,18 @@ public:
         bool bArrial = false;
     };
 
-    using QObject::QObject;
+    explicit UsbNotification(UsbMonitor *monitor = nullptr);
+    ~UsbNotification() override;
+
+    // True once run() found the system's notice sources.
+    bool isRegistered() const { return m_registered; }
+
+protected:
+    void run() override;
+
+private:
+    UsbMonitor *m_monitor = nullptr;
+    bool m_registered = false;
 };
 
 Q_DECLARE_METATYPE(UsbNotification::USBNOTIFYINFO)

@@ -1,0 +1,397 @@
+#include "device/devmonitorthread.h"
+
+#include "core/logger.h"
+#include "device/getdevinfoxml.h"
+#include "device/usbmonitor.h"
+#include "device/zartomkafun.h"
+#include "platform/devicefiles.h"
+#include "platform/serialportlookup.h"
+#include "platform/volumes.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// One volume scan at a time in the process; a nested one is dropped.
+std::atomic<bool> g_volumeScanBusy{false};
+
+QByteArray local(const QString &text)
+{
+    return text.toLocal8Bit();
+}
+
+} // namespace
+
+DevMonitorThread::DevMonitorThread(QObject *parent) : QThread(parent)
+{
+    qRegisterMetaType<Worker::DEVINFOEX>("Worker::DEVINFOEX");
+    qRegisterMetaType<UsbNotification::USBNOTIFYINFO>("UsbNotification::USBNOTIFYINFO");
+    m_cell = &m_mkB.info;
+    m_notice.bArrival = false;
+    m_notice.nDevType = 0;
+    m_notice.ppDevInfo = &m_cell;
+}
+
+DevMonitorThread::~DevMonitorThread()
+{
+    quit();
+    wait();
+}
+
+void DevMonitorThread::setSearchTiming(int passes, int pauseMs)
+{
+    m_passes = passes;
+    m_pauseMs = pauseMs;
+}
+
+void DevMonitorThread::run()
+{
+    logMessage(1, "[DevMonitorThread][RUN]Current Thread %lld",
+               static_cast<long long>(reinterpret_cast<quintptr>(QThread::currentThreadId())));
+    if (!checkZartoMkADev()) {
+        UsbNotification::USBNOTIFYINFO info;
+        info.sDevInfo = QString::fromLatin1(UsbMonitor::kSerialNotice);
+        info.bArrial = true;
+        checkZartoMkBDev(info, true);
+    }
+    m_firstScanDone = true;
+    exec();
+    logMessage(1, "[DevMonitorThread][RUN][End]");
+}
+
+void DevMonitorThread::notifyDev(UsbNotification::USBNOTIFYINFO usbnotifyinfo)
+{
+    logMessage(1, "[DevMonitorThread][notifyDev][Entry]");
+    if (usbnotifyinfo.sDevInfo == QLatin1String(UsbMonitor::kSerialNotice))
+        checkZartoMkADev();
+    else
+        checkZartoMkBDev(usbnotifyinfo, false);
+    logMessage(1, "[DevMonitorThread][notifyDev][End]");
+}
+
+void DevMonitorThread::announce(bool arrival, int devType)
+{
+    m_notice.bArrival = arrival;
+    m_notice.nDevType = devType;
+    m_cell = (devType == 1) ? &m_mkA.info : &m_mkB.info;
+    const Worker::DEVINFOEX notice = m_notice;
+    if (QThread::currentThread() == thread()) {
+        emit notityZartoDev(notice);
+    } else {
+        // From the first scan: the receivers run on the GUI thread, and the
+        // scan waits for them.
+        QMetaObject::invokeMethod(
+            this, [this, notice]() { emit notityZartoDev(notice); }, Qt::BlockingQueuedConnection);
+    }
+}
+
+void DevMonitorThread::reportSystemVolume(const QString &root)
+{
+    if (QThread::currentThread() == thread()) {
+        emit systemVolumeFound(root);
+    } else {
+        QMetaObject::invokeMethod(
+            this, [this, root]() { emit systemVolumeFound(root); }, Qt::BlockingQueuedConnection);
+    }
+}
+
+void DevMonitorThread::pause(int ms)
+{
+    if (ms > 0)
+        QThread::msleep(ulong(ms));
+    QCoreApplication::processEvents();
+}
+
+QStringList DevMonitorThread::listComPorts()
+{
+    return SerialPortLookup::listPorts();
+}
+
+bool DevMonitorThread::detectZartoMkADev(const QString &port)
+{
+    if (!SerialPortLookup::isUsbDevicePort(port, QString::fromLatin1(UsbMonitor::kVendorId),
+                                           QString::fromLatin1(UsbMonitor::kProductId)))
+        return false;
+    logMessage(1, "[DevMonitorThread][detectZartoMkADev] comPort:%s", local(port).constData());
+    return true;
+}
+
+bool DevMonitorThread::queryWithRetries(bool (ZartoMkAFun::*query)(QString &), QString *field)
+{
+    ZartoMkAFun *link = ZartoMkAFun::getInstance();
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        if (attempt > 0)
+            QThread::msleep(ulong(m_queryPauseMs));
+        QString text;
+        if ((link->*query)(text)) {
+            *field = text;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool DevMonitorThread::checkZartoMkADev()
+{
+    if (m_serialBusy.exchange(true)) {
+        logMessage(1, "[DevMonitorThread][checkZartoMkADev] busy, notice dropped");
+        return false;
+    }
+    const QStringList ports = listComPorts();
+    QString devicePort;
+    for (const QString &port : ports) {
+        logMessage(1, "[DevMonitorThread][checkZartoMkADev] detect com:%s", local(port).constData());
+        if (port.isEmpty())
+            break;
+        if (detectZartoMkADev(port)) {
+            devicePort = port;
+            break;
+        }
+    }
+
+    if (!devicePort.isEmpty()) {
+        if (m_aAnnounced && m_aPort == devicePort) {
+            // Already announced on this port.
+            logMessage(1, "[DevMonitorThread][checkZartoMkADev][End]");
+            m_serialBusy = false;
+            return false;
+        }
+        m_mkA.sComPort = devicePort;
+        m_aPort = devicePort;
+        ZartoMkAFun::getInstance()->setPortName(devicePort);
+
+        queryWithRetries(&ZartoMkAFun::readDeviceUuid, &m_mkA.info.sUUID);
+        QThread::msleep(ulong(m_queryPauseMs));
+        queryWithRetries(&ZartoMkAFun::readSkuId, &m_mkA.info.sSkuId);
+        QThread::msleep(ulong(m_queryPauseMs));
+        queryWithRetries(&ZartoMkAFun::readHardwareName, &m_mkA.info.sHwName);
+        QThread::msleep(ulong(m_queryPauseMs));
+        queryWithRetries(&ZartoMkAFun::readFirmwareVersion, &m_mkA.info.sFwVer);
+
+        m_aAnnounced = true;
+        logMessage(1,
+                   "[DevMonitorThread][checkZartoMkADev] UUID:%s  Firmware:%s  SkuID:%s  HWName:%s, "
+                   "Port:%s Arrival:%d",
+                   local(m_mkA.info.sUUID).constData(), local(m_mkA.info.sFwVer).constData(),
+                   local(m_mkA.info.sSkuId).constData(), local(m_mkA.info.sHwName).constData(),
+                   local(m_mkA.sComPort).constData(), 1);
+        announce(true, 1);
+        logMessage(1, "[DevMonitorThread][checkZartoMkADev][End]");
+        m_serialBusy = false;
+        return true;
+    }
+
+    if (m_aAnnounced) {
+        // The announced device's port is gone.
+        m_aAnnounced = false;
+        m_aPort.clear();
+        announce(false, 1);
+        logMessage(1, "[DevMonitorThread][checkZartoMkADev][plug-off]");
+        m_serialBusy = false;
+        return true;
+    }
+    logMessage(1, "[DevMonitorThread][checkZartoMkADev][End]");
+    m_serialBusy = false;
+    return false;
+}
+
+QString DevMonitorThread::TvInfo(const QString &root)
+{
+    bool ok = false;
+    const QString label = Volumes::label(root, &ok);
+    if (ok && !label.isEmpty()) {
+        logMessage(1, "[DevMonitorThread][TvInfo]drive label%s", local(label).constData());
+        return label;
+    }
+    logMessage(1, "[DevMonitorThread][TvInfo] no drive label");
+    return QString();
+}
+
+bool DevMonitorThread::isDataVolume(const QString &root)
+{
+    const QString label = TvInfo(root).toUpper();
+    if (label == QLatin1String("VUR_DATA") || label == QLatin1String("OBN_DATA"))
+        return true;
+    return DeviceFiles::fileContainsText(DeviceFiles::resolve(root, QStringLiteral("user.xml")),
+                                         QStringLiteral("Vur"));
+}
+
+bool DevMonitorThread::isSystemVolume(const QString &root)
+{
+    const QString label = TvInfo(root).toUpper();
+    if (label == QLatin1String("VUR_SYSTEM") || label == QLatin1String("OBN_SYSTEM"))
+        return true;
+    return DeviceFiles::fileContainsText(DeviceFiles::resolve(root, QStringLiteral("device.xml")),
+                                         QStringLiteral("Vur"));
+}
+
+bool DevMonitorThread::chkSystemDataDriveIsAlive(bool firstScan)
+{
+    logMessage(1, "[DevMonitorThread][chkSystemDataDriveIsAliv][entry]");
+    bool systemFound = false;
+    bool dataFound = false;
+    for (int pass = 0; pass < m_passes; ++pass) {
+        // The volumes present now; one may arrive between passes.
+        const QList<Volumes::Volume> volumes = Volumes::list();
+        for (const Volumes::Volume &volume : volumes) {
+            const QString &root = volume.root;
+            logMessage(1, "[DevMonitorThread][chkSystemDataDriveIsAliv] drive:%s", local(root).constData());
+            if (isDataVolume(root)) {
+                m_dataRoot = root;
+                logMessage(1, "[DevMonitorThread][chkSystemDataDriveIsAlive]data found");
+                dataFound = true;
+            } else if (isSystemVolume(root)) {
+                m_systemRoot = root;
+                logMessage(1, "[DevMonitorThread][chkSystemDataDriveIsAlive]system found");
+                reportSystemVolume(root);
+                systemFound = true;
+            }
+            if (systemFound && dataFound) {
+                logMessage(1, "[DevMonitorThread][chkSystemDataDriveIsAlive] [End]");
+                return true;
+            }
+            pause(m_pauseMs);
+        }
+        if (firstScan)
+            break;
+        pause(m_pauseMs);
+    }
+    logMessage(1, "[DevMonitorThread][chkSystemDataDriveIsAlive] [End]");
+    return false;
+}
+
+bool DevMonitorThread::readVersionFile(const QString &root, const QString &name, QString *version,
+                                       QString *date)
+{
+    QFile file(DeviceFiles::resolve(root, QStringLiteral("KELPA/") + name));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    const QString line = QString::fromUtf8(file.readLine()).trimmed();
+    const QStringList fields = line.split(QLatin1Char(';'));
+    if (version)
+        *version = fields.value(0).trimmed();
+    if (date)
+        *date = fields.value(1).trimmed();
+    return true;
+}
+
+bool DevMonitorThread::checkZartoMkBDev(UsbNotification::USBNOTIFYINFO info, bool firstScan)
+{
+    logMessage(1, "[DevMonitorThread][checkZartoMkBDev][Entry]usbInfo.bArrial01 %d", int(info.bArrial));
+    if (g_volumeScanBusy.exchange(true))
+        return false;
+    const QString noticeRoot = Volumes::normalizeRoot(info.sDevInfo);
+
+    if (!info.bArrial && !firstScan) {
+        logMessage(1, "[DevMonitorThread][checkZartoMkBDev][Entry]01 usbInfo.sDevInfo %s",
+                   local(info.sDevInfo).constData());
+        if (m_bAnnounced && m_mkB.driveRoots.contains(noticeRoot)) {
+            bAllFound = false;
+            m_bAnnounced = false;
+            announce(false, 2);
+            logMessage(1, "[DevMonitorThread][checkZartoMkBDev][Device Plug-off]");
+            g_volumeScanBusy = false;
+            return true;
+        }
+    }
+
+    if (bAllFound && m_bAnnounced) {
+        g_volumeScanBusy = false;
+        logMessage(1, "[DevMonitorThread][checkZartoMkBDev]foundAllDevice exit");
+        return true;
+    }
+
+    if (!info.bArrial || !chkSystemDataDriveIsAlive(firstScan)) {
+        bAllFound = false;
+        g_volumeScanBusy = false;
+        logMessage(1, "[DevMonitorThread][checkZartoMkBDev]chkSystemDataDriveIsAlive exit");
+        return false;
+    }
+
+    bAllFound = true;
+    const QString systemRoot = m_systemRoot;
+    const QString label = TvInfo(systemRoot).toUpper();
+    if (!(label == QLatin1String("VUR_SYSTEM") || label == QLatin1String("OBN_SYSTEM")
+          || DeviceFiles::exists(systemRoot, QStringLiteral("device.xml")))) {
+        logMessage(1, "[DevMonitorThread][checkZartoMkBDev][End]");
+        g_volumeScanBusy = false;
+        return false;
+    }
+
+    GetDevInfoXml reader;
+    reader.open(DeviceFiles::resolve(systemRoot, QStringLiteral("device.xml")));
+    Worker::DEVINFO devInfo = reader.devInfo;
+    if (devInfo.sUUID.isEmpty() || devInfo.sSkuId.isEmpty() || devInfo.sHwName.isEmpty()) {
+        logMessage(1, "[DevMonitorThread][checkZartoMkBDev][End]");
+        g_volumeScanBusy = false;
+        return false;
+    }
+
+    QString version;
+    QString date;
+    devInfo.sSwVer = QStringLiteral("0.0.0");
+    if (readVersionFile(systemRoot, QStringLiteral("version.app"), &version, nullptr) && !version.isEmpty())
+        devInfo.sSwVer = version;
+    devInfo.sOsmVer = QStringLiteral("0");
+    if (readVersionFile(systemRoot, QStringLiteral("version.osm"), &version, &date)) {
+        if (!version.isEmpty())
+            devInfo.sOsmVer = version;
+        devInfo.sOsmDate = date;
+    }
+    devInfo.bTeleAtlas = true;
+    devInfo.sTaVer = QStringLiteral("0");
+    if (DeviceFiles::exists(systemRoot, QStringLiteral("KELPA/version.map"))
+        && readVersionFile(systemRoot, QStringLiteral("version.map"), &version, &date)) {
+        devInfo.sTaVer = version.isEmpty() ? QStringLiteral("0") : version;
+        devInfo.sTaDate = date;
+    }
+    if (DeviceFiles::exists(systemRoot, QStringLiteral("KELPA/version.nq"))) {
+        devInfo.bTeleAtlas = false;
+        if (readVersionFile(systemRoot, QStringLiteral("version.nq"), &version, &date)) {
+            devInfo.sTaVer = version.isEmpty() ? QStringLiteral("0") : version;
+            devInfo.sTaDate = date;
+        }
+    }
+    struct
+    {
+        const char *file;
+        QString *field;
+    } const plain[] = {{"version.cnt", &devInfo.sCountryVer},
+                       {"version.bm", &devInfo.sBmVer},
+                       {"version.ign", &devInfo.sIgnVer}};
+    for (const auto &entry : plain) {
+        *entry.field = QStringLiteral("0");
+        if (readVersionFile(systemRoot, QString::fromLatin1(entry.file), &version, nullptr)
+            && !version.isEmpty())
+            *entry.field = version;
+    }
+
+    QStringList roots;
+    roots << systemRoot;
+    QString dataRoot;
+    if (!m_dataRoot.isEmpty()) {
+        const QString dataLabel = TvInfo(m_dataRoot).toUpper();
+        if (dataLabel == QLatin1String("VUR_DATA") || dataLabel == QLatin1String("OBN_DATA")
+            || dataLabel == QLatin1String("KRV_DATA")
+            || DeviceFiles::exists(m_dataRoot, QStringLiteral("user.xml"))) {
+            dataRoot = m_dataRoot;
+            roots << dataRoot;
+        }
+    }
+    m_mkB.info = devInfo;
+    m_mkB.driveRoots = roots;
+    m_bAnnounced = true;
+
+    logMessage(1,
+               "[DevMonitorThread][checkZartoMkBDev] UUID:%s  Firmware:%s  SkuID:%s  HWName:%s, "
+               "Vur_sys:%s Vur_data:%s, usbInfo.bArrial %d",
+               local(devInfo.sUUID).constData(), local(devInfo.sFwVer).constData(),
+               local(devInfo.sSkuId).constData(), local(devInfo.sHwName).constData(),
+               local(systemRoot).constData(), local(dataRoot).constData(), int(info.bArrial));
+    announce(info.bArrial, 2);
+    logMessage(1, "[DevMonitorThread][checkZartoMkBDev][Plug-in]");
+    g_volumeScanBusy = false;
+    return true;
+}
