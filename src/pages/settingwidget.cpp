@@ -1,0 +1,298 @@
+#include "pages/settingwidget.h"
+
+#include "core/folders.h"
+#include "core/inisettings.h"
+#include "core/logger.h"
+#include "core/vuragentctrlmgr.h"
+#include "pages/basicsettingwidget.h"
+#include "pages/devsettingwidget.h"
+#include "pages/regsettingtitiewidget.h"
+#include "pages/syncsettingwidget.h"
+
+#include "ui_settingwidget.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace {
+
+const char kScrollBarStyle[] =
+    "QScrollBar:vertical{width: 10px; margin: 5px 0px 5px 0px;"
+    " border-image: url(:/res/progress_middle.png) 2 0 2 0;}"
+    "QScrollBar::handle:vertical{border-image: url(:/res/progress_middle.png);}"
+    "QScrollBar::add-line:vertical{height: 5px; width: 8px; subcontrol-position: bottom; subcontrol-origin: margin;"
+    " border-image: url(:/res/progress_bottom.png);}"
+    "QScrollBar::sub-line:vertical{height: 5px; width: 8px; subcontrol-position: top; subcontrol-origin: margin;"
+    " border-image: url(:/res/progress_top.png);}"
+    "QScrollArea#scrollArea{background-color: transparent}";
+
+QString trq(const char *text)
+{
+    return QCoreApplication::translate("QObject", text);
+}
+
+QString jsonString(const QString &value)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.mid(1, array.size() - 2));
+}
+
+QString jsonRequest(const QList<QPair<QString, QString>> &members)
+{
+    QStringList parts;
+    for (const auto &member : members)
+        parts << jsonString(member.first) + QLatin1Char(':') + jsonString(member.second);
+    return QLatin1Char('{') + parts.join(QLatin1Char(',')) + QLatin1Char('}');
+}
+
+bool isConnectedKind(const Worker::DEVINFOEX &slot)
+{
+    return slot.bArrival && (slot.nDevType == 1 || slot.nDevType == 2) && slot.ppDevInfo && *slot.ppDevInfo;
+}
+
+// A UUID that can only name a file inside the backup folder.
+bool isPlainFileNamePart(const QString &uuid)
+{
+    if (uuid.isEmpty() || uuid == QLatin1String(".") || uuid == QLatin1String(".."))
+        return false;
+    return !uuid.contains(QLatin1Char('/')) && !uuid.contains(QLatin1Char('\\')) && !uuid.contains(QChar(0));
+}
+
+} // namespace
+
+SettingWidget::SettingWidget(QWidget *parent) : QWidget(parent), ui(new Ui::SettingWidget)
+{
+    logMessage(1, "[SettingWidget][SettingWidget]");
+    ui->setupUi(this);
+    ui->scrollArea->verticalScrollBar()->setStyleSheet(QString::fromLatin1(kScrollBarStyle));
+    ui->scrollArea->viewport()->setStyleSheet(QStringLiteral("border-image: url(:/res/background.png);"));
+    // Before any section, so the page sees each status before they do.
+    connect(VurAgentCtrlMgr::getInstance(), &VurAgentCtrlMgr::actionFinish, this, &SettingWidget::slotActionFinish);
+
+    m_content = new QWidget;
+    m_layout = new QVBoxLayout(m_content);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+    m_layout->setAlignment(Qt::AlignTop);
+    ui->scrollArea->setWidget(m_content);
+
+    m_basic = new BasicSettingWidget(this);
+    m_basic->SetSaveButtonEnable(false);
+    if (m_style == SETTING_STYLE_LANG) {
+        logMessage(1, "[SettingWidget][SettingWidget] SETTING_STYLE_LANG");
+        m_basic->SetSaveButtonHide(false);
+    }
+    m_layout->addWidget(m_basic, 0);
+    m_content->setMinimumSize(width(), m_basic->height());
+
+    requestRegDevList();
+}
+
+SettingWidget::~SettingWidget()
+{
+    logMessage(1, "[SettingWidget][~SettingWidget]");
+    clearSections();
+    delete m_basic;
+    delete ui;
+}
+
+void SettingWidget::setLangOnlyStyle(int langOnly)
+{
+    m_style = langOnly ? SETTING_STYLE_LANG : SETTING_STYLE_LANG_SYNC_REGDEVICE;
+}
+
+void SettingWidget::requestRegDevList()
+{
+    logMessage(1, "[SettingWidget][requestRegDevList][Entry]");
+    VurAgentCtrlMgr *ctrl = VurAgentCtrlMgr::getInstance();
+    ctrl->enumRegDevs(jsonRequest({{QStringLiteral("session"), ctrl->sessionId()},
+                                   {QStringLiteral("user"), ctrl->signedInUser()}}));
+    logMessage(1, "[SettingWidget][requestRegDevList][End]");
+}
+
+void SettingWidget::clearSections()
+{
+    for (DevSettingWidget *entry : std::as_const(m_devices)) {
+        m_layout->removeWidget(entry);
+        delete entry;
+    }
+    m_devices.clear();
+    if (m_title) {
+        m_layout->removeWidget(m_title);
+        delete m_title;
+        m_title = nullptr;
+    }
+    if (m_sync) {
+        m_layout->removeWidget(m_sync);
+        delete m_sync;
+        m_sync = nullptr;
+    }
+}
+
+void SettingWidget::skinReset()
+{
+    logMessage(1, "[SettingWidget][skinReset]");
+    clearSections();
+    if (m_style == SETTING_STYLE_LANG) {
+        m_content->setMinimumSize(width(), m_basic->height());
+        m_basic->SetSaveButtonHide(true);
+        return;
+    }
+    if (VurAgentCtrlMgr::getInstance()->loginWidgetEnabled()) {
+        m_sync = new SyncSettingWidget(this);
+        m_layout->addWidget(m_sync, 1);
+        AddRegDev();
+    }
+}
+
+void SettingWidget::addDevice(const Worker::DEVINFO &devinfo, int stretch, int &height)
+{
+    auto *entry = new DevSettingWidget(this, devinfo);
+    m_layout->addWidget(entry, stretch);
+    m_devices.append(entry);
+    height += entry->height();
+}
+
+void SettingWidget::AddRegDev()
+{
+    logMessage(1, "[SettingWidget][AddRegDev]");
+    int height = m_basic->height() + (m_sync ? m_sync->height() : 0);
+
+    VurAgentCtrlMgr *ctrl = VurAgentCtrlMgr::getInstance();
+    const QList<Worker::DEVINFO> list = ctrl->registeredDevices();
+    if (list.isEmpty())
+        return;
+
+    m_title = new RegSettingTitieWidget(this);
+    m_layout->addWidget(m_title, 2);
+    height += m_title->height();
+
+    const Worker::DEVINFOEX slot = ctrl->currentDevice();
+    const bool connected = isConnectedKind(slot);
+    const QString connectedUuid = connected ? (*slot.ppDevInfo)->sUUID : QString();
+
+    int stretch = 3;
+    if (connected) {
+        for (const Worker::DEVINFO &devinfo : list) {
+            logMessage(1, "[SettingWidget][AddRegDev] enum device entry");
+            if (devinfo.sUUID == connectedUuid) {
+                addDevice(devinfo, stretch++, height);
+                break;
+            }
+        }
+    }
+    for (const Worker::DEVINFO &devinfo : list) {
+        logMessage(1, "[SettingWidget][AddRegDev] No connect [Entry]");
+        if (connected && devinfo.sUUID == connectedUuid)
+            continue;
+        addDevice(devinfo, stretch++, height);
+    }
+    m_content->setMinimumSize(width(), height);
+}
+
+void SettingWidget::SaveSetting()
+{
+    logMessage(1, "[SettingWidget][SaveSetting]");
+    m_basic->SetSaveButtonEnable(false);
+    if (m_sync)
+        m_sync->SaveSetting();
+}
+
+void SettingWidget::SetSavButtonEnable()
+{
+    m_basic->SetSaveButtonEnable(true);
+}
+
+void SettingWidget::deRegDev(Worker::DEVINFO devinfo, bool bRemove)
+{
+    logMessage(1, "[SettingWidget][deRegDev]");
+    VurAgentCtrlMgr *ctrl = VurAgentCtrlMgr::getInstance();
+    const QString request = jsonRequest({{QStringLiteral("session"), ctrl->sessionId()},
+                                         {QStringLiteral("user"), ctrl->signedInUser()},
+                                         {QStringLiteral("uuid"), devinfo.sUUID}});
+    m_pendingRemove = bRemove;
+    m_pendingUuid = devinfo.sUUID;
+    ctrl->deRegDev(request);
+}
+
+void SettingWidget::removeBackups()
+{
+    if (!isPlainFileNamePart(m_pendingUuid)) {
+        logMessage(1, "[SettingWidget][removeBackups] UUID is not a plain name, nothing deleted");
+        return;
+    }
+    const QString folder = Folders::join(Folders::dataFolder(), QStringLiteral("backup"));
+    const QString sys = QStringLiteral("%1/%2-sys.7z").arg(folder, m_pendingUuid);
+    const QString data = QStringLiteral("%1/%2-data.7z").arg(folder, m_pendingUuid);
+    if (QFile::exists(sys))
+        QFile::remove(sys);
+    if (QFile::exists(data))
+        QFile::remove(data);
+    IniSettings().setValue(m_pendingUuid, QStringLiteral("backuptime"), QString());
+}
+
+void SettingWidget::slotActionFinish(ACTION_STATUS status, QString sResult)
+{
+    Q_UNUSED(sResult)
+    logMessage(1, "[SettingWidget][slotActionFinish] status %d", int(status));
+    VurAgentCtrlMgr *ctrl = VurAgentCtrlMgr::getInstance();
+    // Message boxes run a nested event loop; the page may be rebuilt meanwhile.
+    QPointer<SettingWidget> self(this);
+    switch (int(status)) {
+    case 26:
+        if (m_pendingRemove)
+            removeBackups();
+        ctrl->showMessage(6, QString(), nullptr);
+        if (self)
+            requestRegDevList();
+        break;
+    case 27:
+        ctrl->showMessage(7, QString(), nullptr);
+        break;
+    case 28:
+        ctrl->showMessage(8, QString(), nullptr);
+        break;
+    case 31: {
+        m_basic->SetSaveButtonHide(false);
+        m_basic->SetSaveButtonEnable(true);
+        QMessageBox box;
+        box.setIcon(QMessageBox::NoIcon);
+        box.setWindowTitle(trq("Settings"));
+        box.setText(trq("Saved successfully"));
+        box.exec();
+        break;
+    }
+    case 33:
+        m_basic->SetSaveButtonHide(false);
+        m_basic->SetSaveButtonEnable(true);
+        ctrl->showMessage(8, QString(), nullptr);
+        break;
+    case 36:
+    case 37:
+    case 76: // reading the customer settings did not reach the service
+        m_basic->SetSaveButtonEnable(true);
+        break;
+    case 40:
+        skinReset();
+        break;
+    default:
+        break;
+    }
+}
+
+int SettingWidget::ShowLeaveSaveSettingMsgBox()
+{
+    logMessage(1, "[SettingWidget][ShowLeaveSaveSettingMsgBox]");
+    if (m_sync)
+        return m_sync->ShowLeaveSaveSettingMsgBox();
+    // No sync section here: a mark left by a replaced page must not keep the
+    // user on this tab.
+    VurAgentCtrlMgr::getInstance()->setSettingNotSaved(false);
+    return QMessageBox::Yes;
+}
