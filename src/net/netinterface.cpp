@@ -431,7 +431,9 @@ void NetInterface::appendAvailable(QNetworkReply *reply)
     const QByteArray data = reply->readAll();
     if (data.isEmpty() || m_discardBody)
         return;
+    // On disk at once: what arrived survives an abandoned transfer.
     m_downloadFile->write(data);
+    m_downloadFile->flush();
     if (m_computeMd5)
         m_hash.addData(data);
 }

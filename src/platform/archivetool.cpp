@@ -1,0 +1,32 @@
+#include "platform/archivetool.h"
+
+#include "core/folders.h"
+
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace ArchiveTool {
+
+QString program()
+{
+    const QString local = Folders::join(Folders::programFolder(), QStringLiteral("7z"));
+    const QFileInfo info(local);
+    if (!Folders::programFolder().isEmpty() && info.isFile() && info.isExecutable())
+        return info.absoluteFilePath();
+    return QStandardPaths::findExecutable(QStringLiteral("7z"));
+}
+
+bool isAvailable()
+{
+    return !program().isEmpty();
+}
+
+QStringList extractArguments(const QString &archive, const QString &targetFolder, const QStringList &members)
+{
+    QStringList arguments{QStringLiteral("x"), QStringLiteral("-y"), QStringLiteral("-o") + targetFolder,
+                          QStringLiteral("--"), archive};
+    arguments += members;
+    return arguments;
+}
+
+} // namespace ArchiveTool
