@@ -4,7 +4,7 @@
 #include "platform/devicewatcher.h"
 #include "platform/volumes.h"
 
-UsbMonitor::UsbMonitor(VurAgentCtrlMgr *ctrl) : QWidget(nullptr)
+UsbMonitor::UsbMonitor(VurAgentCtrlMgr *ctrl) : QObject(nullptr)
 {
     Q_UNUSED(ctrl);
     logMessage(1, "[UsbMonitor][UsbMonitor][Entry]");

@@ -1,16 +1,16 @@
 #pragma once
 
-#include <QWidget>
+#include <QObject>
 
 #include "device/usbnotification.h"
 
 class DeviceWatcher;
 class VurAgentCtrlMgr;
 
-// Hidden window that turns device notices into USBNOTIFYINFO notices for the
-// device monitor: a removable volume arriving or leaving, or the ZartoMkA's
-// serial port arriving or leaving. Never shown.
-class UsbMonitor : public QWidget
+// Turns device notices into USBNOTIFYINFO notices for the device monitor, on
+// the GUI thread: a removable volume arriving or leaving, or the ZartoMkA's
+// serial port arriving or leaving. No window is needed to receive them here.
+class UsbMonitor : public QObject
 {
     Q_OBJECT
 public:

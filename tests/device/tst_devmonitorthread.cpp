@@ -1,0 +1,514 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "device/devmonitorthread.h"
+#include "device/usbmonitor.h"
+#include "mkasimulator.h"
+#include "mkbvolumes.h"
+#include "platform/devicefiles.h"
+#include "platform/serialportlookup.h"
+#include "platform/volumes.h"
+#include "testenv.h"
+
+// What a controller would keep of each notice: a copy made while the
+// notice's cell designates the announced record.
+struct Seen
+{
+    bool arrival = false;
+    int type = 0;
+    Worker::DEVINFO info;
+    QStringList driveRoots;
+    QString comPort;
+    bool onMainThread = false;
+};
+
+class Receiver : public QObject
+{
+    Q_OBJECT
+public:
+    QList<Seen> seen;
+    QStringList systemRoots;
+    std::function<void()> onSystemVolume;
+
+public slots:
+    void notice(Worker::DEVINFOEX ex)
+    {
+        Seen s;
+        s.arrival = ex.bArrival;
+        s.type = ex.nDevType;
+        s.info = **ex.ppDevInfo;
+        if (ex.nDevType == 1)
+            s.comPort = reinterpret_cast<ZartoMkARecord *>(*ex.ppDevInfo)->sComPort;
+        else
+            s.driveRoots = reinterpret_cast<ZartoMkBRecord *>(*ex.ppDevInfo)->driveRoots;
+        s.onMainThread = QThread::currentThread() == qApp->thread();
+        seen << s;
+    }
+    void systemVolume(const QString &root)
+    {
+        systemRoots << root;
+        if (onSystemVolume)
+            onSystemVolume();
+    }
+};
+
+// The two environment seams pointed at files of this test.
+class Seams
+{
+public:
+    Seams()
+    {
+        table = dir.path() + QStringLiteral("/volumes.tab");
+        ports = dir.path() + QStringLiteral("/ports.txt");
+        QFile(table).open(QIODevice::WriteOnly);
+        QFile(ports).open(QIODevice::WriteOnly);
+        qputenv(Volumes::kTableEnv, table.toLocal8Bit());
+        qputenv(SerialPortLookup::kPortsEnv, ports.toLocal8Bit());
+    }
+    ~Seams()
+    {
+        qunsetenv(Volumes::kTableEnv);
+        qunsetenv(SerialPortLookup::kPortsEnv);
+    }
+    void setPorts(const QStringList &list)
+    {
+        QFile f(ports);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        for (const QString &p : list)
+            f.write(p.toLocal8Bit() + '\n');
+    }
+    QTemporaryDir dir;
+    QString table;
+    QString ports;
+};
+
+static UsbNotification::USBNOTIFYINFO notice(const QString &what, bool arrival)
+{
+    UsbNotification::USBNOTIFYINFO n;
+    n.sDevInfo = what;
+    n.bArrial = arrival;
+    return n;
+}
+
+static void attach(DevMonitorThread &monitor, Receiver &receiver)
+{
+    monitor.setSearchTiming(2, 0);
+    monitor.setQueryPause(5);
+    QObject::connect(&monitor, &DevMonitorThread::notityZartoDev, &receiver, &Receiver::notice,
+                     Qt::DirectConnection);
+    QObject::connect(&monitor, &DevMonitorThread::systemVolumeFound, &receiver,
+                     &Receiver::systemVolume, Qt::DirectConnection);
+}
+
+class tst_DevMonitorThread : public QObject
+{
+    Q_OBJECT
+private slots:
+    void recognition_data();
+    void recognition();
+    void dataRecheck_data();
+    void dataRecheck();
+    void versionFiles_data();
+    void versionFiles();
+    void fileContainsText();
+    void volumeSequence();
+    void serialBesideVolumes();
+    void serialIdentityRetries();
+    void firstScanVolumes();
+    void firstScanSerial();
+};
+
+void tst_DevMonitorThread::recognition_data()
+{
+    QTest::addColumn<QString>("systemLabel");
+    QTest::addColumn<QString>("dataLabel");
+    QTest::addColumn<QByteArray>("deviceXml");
+    QTest::addColumn<QByteArray>("userXml");
+    QTest::addColumn<bool>("announced");
+    QTest::addColumn<bool>("withData");
+
+    MkBVolumes::Identity id;
+    const QByteArray xml = MkBVolumes::deviceXml(id);
+    const QByteArray user = "<VurUser/>\n";
+    QByteArray plainXml = xml;
+    plainXml.replace("VurDevice", "Device");
+    MkBVolumes::Identity noSku = id;
+    noSku.skuId.clear();
+    MkBVolumes::Identity noUuid = id;
+    noUuid.uuid.clear();
+    MkBVolumes::Identity noName = id;
+    noName.displayName.clear();
+
+    QTest::newRow("VUR labels") << "VUR_SYSTEM" << "VUR_DATA" << xml << QByteArray() << true << true;
+    QTest::newRow("OBN system, VUR data") << "OBN_SYSTEM" << "VUR_DATA" << plainXml << QByteArray() << true << true;
+    QTest::newRow("OBN both") << "OBN_SYSTEM" << "OBN_DATA" << plainXml << QByteArray() << true << true;
+    QTest::newRow("labels in lower case") << "vur_system" << "Vur_Data" << plainXml << QByteArray() << true << true;
+    QTest::newRow("no labels, files say Vur") << "" << "" << xml << user << true << true;
+    QTest::newRow("KRV_DATA alone") << "VUR_SYSTEM" << "KRV_DATA" << xml << QByteArray() << false << false;
+    QTest::newRow("KRV_DATA with user.xml") << "VUR_SYSTEM" << "KRV_DATA" << xml << user << true << true;
+    QTest::newRow("user.xml without Vur") << "VUR_SYSTEM" << "" << xml << QByteArray("<User/>\n") << false << false;
+    QTest::newRow("device.xml without Vur, no label") << "" << "VUR_DATA" << plainXml << QByteArray() << false << false;
+    QTest::newRow("no device.xml") << "VUR_SYSTEM" << "VUR_DATA" << QByteArray() << QByteArray() << false << false;
+    QTest::newRow("broken device.xml") << "VUR_SYSTEM" << "VUR_DATA" << QByteArray("<VurDevice><hardware>") << QByteArray() << false << false;
+    QTest::newRow("missing SKU") << "VUR_SYSTEM" << "VUR_DATA" << MkBVolumes::deviceXml(noSku) << QByteArray() << false << false;
+    QTest::newRow("empty UUID") << "VUR_SYSTEM" << "VUR_DATA" << MkBVolumes::deviceXml(noUuid) << QByteArray() << false << false;
+    QTest::newRow("no display name") << "VUR_SYSTEM" << "VUR_DATA" << MkBVolumes::deviceXml(noName) << QByteArray() << false << false;
+}
+
+void tst_DevMonitorThread::recognition()
+{
+    QFETCH(QString, systemLabel);
+    QFETCH(QString, dataLabel);
+    QFETCH(QByteArray, deviceXml);
+    QFETCH(QByteArray, userXml);
+    QFETCH(bool, announced);
+    QFETCH(bool, withData);
+
+    TestEnv env;
+    Seams seams;
+    MkBVolumes volumes;
+    if (!deviceXml.isEmpty())
+        volumes.writeSystemFile(QStringLiteral("device.xml"), deviceXml);
+    if (!userXml.isEmpty())
+        volumes.writeDataFile(QStringLiteral("user.xml"), userXml);
+    volumes.plug(seams.table, systemLabel, dataLabel);
+
+    DevMonitorThread monitor;
+    Receiver receiver;
+    attach(monitor, receiver);
+    QCOMPARE(monitor.checkZartoMkBDev(notice(volumes.systemRoot(), true), false), announced);
+    QCOMPARE(receiver.seen.size(), announced ? 1 : 0);
+    if (!announced)
+        return;
+    const Seen &s = receiver.seen.first();
+    QVERIFY(s.arrival);
+    QCOMPARE(s.type, 2);
+    QCOMPARE(s.info.sUUID, MkBVolumes::Identity().uuid);
+    QCOMPARE(s.info.sSkuId, QStringLiteral("1"));
+    QCOMPARE(s.info.sHwName, QStringLiteral("ZartoMkB"));
+    QCOMPARE(s.info.sHwType, QStringLiteral("H214"));
+    QCOMPARE(s.info.sFwVer, QStringLiteral("3.0.35"));
+    QCOMPARE(s.info.sProjectCode, QStringLiteral("H214"));
+    QStringList roots{volumes.systemRoot()};
+    if (withData)
+        roots << volumes.dataRoot();
+    QCOMPARE(s.driveRoots, roots);
+    QVERIFY(receiver.systemRoots.contains(volumes.systemRoot()));
+}
+
+void tst_DevMonitorThread::dataRecheck_data()
+{
+    QTest::addColumn<QString>("laterLabel");
+    QTest::addColumn<bool>("withData");
+    QTest::newRow("KRV_DATA at the re-check") << "KRV_DATA" << true;
+    QTest::newRow("OBN_DATA at the re-check") << "obn_data" << true;
+    QTest::newRow("another label") << "STICK" << false;
+}
+
+void tst_DevMonitorThread::dataRecheck()
+{
+    QFETCH(QString, laterLabel);
+    QFETCH(bool, withData);
+
+    TestEnv env;
+    Seams seams;
+    MkBVolumes volumes;
+    volumes.build();
+    volumes.removeDataFile(QStringLiteral("user.xml"));
+    volumes.plug(seams.table);
+
+    DevMonitorThread monitor;
+    Receiver receiver;
+    attach(monitor, receiver);
+    // The data volume is met first (its root sorts first); when the system
+    // volume is met the data volume changes its label.
+    receiver.onSystemVolume = [&] {
+        MkBVolumes::addToTable(seams.table, volumes.dataRoot(), laterLabel);
+    };
+    QVERIFY(monitor.checkZartoMkBDev(notice(volumes.systemRoot(), true), false));
+    QCOMPARE(receiver.seen.size(), 1);
+    QStringList roots{volumes.systemRoot()};
+    if (withData)
+        roots << volumes.dataRoot();
+    QCOMPARE(receiver.seen.first().driveRoots, roots);
+}
+
+void tst_DevMonitorThread::versionFiles_data()
+{
+    QTest::addColumn<QStringList>("files"); // "name=content", content "<dir>" makes a folder
+    QTest::addColumn<QStringList>("expected"); // sw, osm, osmDate, ta, taDate, teleAtlas, cnt, bm, ign
+
+    QTest::newRow("all present") << QStringList{}
+                                 << QStringList{"2.1.0", "14.02", "2014/02/15", "13.4", "2013/12/01", "1", "5", "7", "3"};
+    QTest::newRow("none") << QStringList{"-version.app", "-version.osm", "-version.map", "-version.cnt",
+                                         "-version.bm", "-version.ign"}
+                          << QStringList{"0.0.0", "0", "", "0", "", "1", "0", "0", "0"};
+    QTest::newRow("empty fields") << QStringList{"version.app=;2014/01/01", "version.osm=;2014/02/02", "version.map=",
+                                                 "version.cnt=", "version.bm=\n7", "version.ign=;"}
+                                  << QStringList{"0.0.0", "0", "2014/02/02", "0", "", "1", "0", "0", "0"};
+    QTest::newRow("nq wins over map") << QStringList{"version.nq=NQ9;2014/05/05"}
+                                      << QStringList{"2.1.0", "14.02", "2014/02/15", "NQ9", "2014/05/05", "0", "5", "7", "3"};
+    QTest::newRow("nq unreadable") << QStringList{"version.nq=<dir>"}
+                                   << QStringList{"2.1.0", "14.02", "2014/02/15", "13.4", "2013/12/01", "0", "5", "7", "3"};
+    QTest::newRow("nq without map") << QStringList{"-version.map", "version.nq=NQ1"}
+                                    << QStringList{"2.1.0", "14.02", "2014/02/15", "NQ1", "", "0", "5", "7", "3"};
+    QTest::newRow("names in any case") << QStringList{"-version.app", "VERSION.APP=9.9.9;x"}
+                                       << QStringList{"9.9.9", "14.02", "2014/02/15", "13.4", "2013/12/01", "1", "5", "7", "3"};
+    QTest::newRow("only the first line") << QStringList{"version.cnt=\n6;2014"}
+                                         << QStringList{"2.1.0", "14.02", "2014/02/15", "13.4", "2013/12/01", "1", "0", "7", "3"};
+}
+
+void tst_DevMonitorThread::versionFiles()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, expected);
+
+    TestEnv env;
+    Seams seams;
+    MkBVolumes volumes;
+    volumes.build();
+    for (const QString &f : files) {
+        if (f.startsWith(QLatin1Char('-'))) {
+            volumes.removeSystemFile(QStringLiteral("Kelpa/") + f.mid(1));
+            continue;
+        }
+        const int eq = f.indexOf(QLatin1Char('='));
+        const QString name = QStringLiteral("Kelpa/") + f.left(eq);
+        const QString content = f.mid(eq + 1);
+        if (content == QLatin1String("<dir>"))
+            QDir().mkpath(volumes.systemRoot() + name);
+        else
+            volumes.writeSystemFile(name, content.toUtf8());
+    }
+    volumes.plug(seams.table);
+
+    DevMonitorThread monitor;
+    Receiver receiver;
+    attach(monitor, receiver);
+    QVERIFY(monitor.checkZartoMkBDev(notice(volumes.systemRoot(), true), false));
+    QCOMPARE(receiver.seen.size(), 1);
+    const Worker::DEVINFO &d = receiver.seen.first().info;
+    const QStringList got{d.sSwVer,  d.sOsmVer,      d.sOsmDate, d.sTaVer, d.sTaDate,
+                          d.bTeleAtlas ? "1" : "0", d.sCountryVer, d.sBmVer, d.sIgnVer};
+    QCOMPARE(got, expected);
+}
+
+void tst_DevMonitorThread::fileContainsText()
+{
+    TestEnv env;
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/f.xml");
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("<a>\n<b>the Vur device</b>\n</a>");
+    f.close();
+    QVERIFY(DeviceFiles::fileContainsText(path, QStringLiteral("Vur")));
+    QVERIFY(!DeviceFiles::fileContainsText(path, QStringLiteral("vur")));
+    QVERIFY(!DeviceFiles::fileContainsText(path, QStringLiteral("Vur device</b>\n")));
+    QVERIFY(!DeviceFiles::fileContainsText(dir.path() + QStringLiteral("/none.xml"), QStringLiteral("Vur")));
+}
+
+void tst_DevMonitorThread::volumeSequence()
+{
+    TestEnv env;
+    Seams seams;
+    MkBVolumes volumes;
+    volumes.build();
+    QTemporaryDir stick;
+    const QString stickRoot = Volumes::normalizeRoot(stick.path());
+
+    DevMonitorThread monitor;
+    Receiver receiver;
+    attach(monitor, receiver);
+
+    // An unrelated stick with no device: searched for, nothing announced.
+    MkBVolumes::addToTable(seams.table, stickRoot, QStringLiteral("STICK"));
+    monitor.notifyDev(notice(stickRoot, true));
+    QCOMPARE(receiver.seen.size(), 0);
+
+    // The device: its system volume, then its data volume.
+    volumes.plug(seams.table);
+    monitor.notifyDev(notice(volumes.systemRoot(), true));
+    monitor.notifyDev(notice(volumes.dataRoot(), true));
+    QCOMPARE(receiver.seen.size(), 1);
+    QVERIFY(receiver.seen.last().arrival);
+
+    // The stick leaves and comes back: nothing.
+    MkBVolumes::removeFromTable(seams.table, stickRoot);
+    monitor.notifyDev(notice(stickRoot, false));
+    MkBVolumes::addToTable(seams.table, stickRoot, QStringLiteral("STICK"));
+    monitor.notifyDev(notice(stickRoot, true));
+    QCOMPARE(receiver.seen.size(), 1);
+
+    // The device's data volume leaves first: one removal, and none for the
+    // system volume that follows.
+    MkBVolumes::removeFromTable(seams.table, volumes.dataRoot());
+    monitor.notifyDev(notice(volumes.dataRoot(), false));
+    MkBVolumes::removeFromTable(seams.table, volumes.systemRoot());
+    monitor.notifyDev(notice(volumes.systemRoot(), false));
+    QCOMPARE(receiver.seen.size(), 2);
+    QVERIFY(!receiver.seen.last().arrival);
+    QCOMPARE(receiver.seen.last().type, 2);
+    QCOMPARE(receiver.seen.last().info.sUUID, MkBVolumes::Identity().uuid);
+
+    // Plugged in again: announced again.
+    volumes.plug(seams.table);
+    monitor.notifyDev(notice(volumes.dataRoot(), true));
+    QCOMPARE(receiver.seen.size(), 3);
+    QVERIFY(receiver.seen.last().arrival);
+}
+
+void tst_DevMonitorThread::serialBesideVolumes()
+{
+    TestEnv env;
+    Seams seams;
+    qunsetenv(SerialPortLookup::kPortsEnv);
+    MkASimulator sim;
+    QVERIFY(sim.start());
+
+    // sysfs: ttyACM0 belongs to another USB device and is listed first.
+    QTemporaryDir sys;
+    const QString classDir = sys.path() + QStringLiteral("/class/tty");
+    const QString devDir = sys.path() + QStringLiteral("/dev");
+    QDir().mkpath(devDir);
+    auto addTty = [&](const QString &name, const QString &vid, const QString &pid) {
+        const QString usb = sys.path() + QStringLiteral("/devices/usb1/1-") + name;
+        QDir().mkpath(usb + QStringLiteral("/1-1:1.0/tty/") + name);
+        QFile v(usb + QStringLiteral("/idVendor"));
+        v.open(QIODevice::WriteOnly);
+        v.write(vid.toLatin1() + '\n');
+        QFile p(usb + QStringLiteral("/idProduct"));
+        p.open(QIODevice::WriteOnly);
+        p.write(pid.toLatin1() + '\n');
+        QDir().mkpath(classDir + QLatin1Char('/') + name);
+        QFile::link(usb + QStringLiteral("/1-1:1.0"), classDir + QLatin1Char('/') + name + QStringLiteral("/device"));
+    };
+    addTty(QStringLiteral("ttyACM0"), QStringLiteral("1234"), QStringLiteral("5740"));
+    addTty(QStringLiteral("ttyACM1"), QStringLiteral("0483"), QStringLiteral("5740"));
+    QDir().mkpath(classDir + QStringLiteral("/tty1")); // a console: no parent device
+    SerialPortLookup::setSysfsRoot(classDir);
+    SerialPortLookup::setDevRoot(devDir);
+    QFile::link(sim.portPath(), devDir + QStringLiteral("/ttyACM1"));
+    const QString devicePort = devDir + QStringLiteral("/ttyACM1");
+
+    QCOMPARE(SerialPortLookup::listPorts(),
+             QStringList({devDir + QStringLiteral("/ttyACM0"), devicePort}));
+    QCOMPARE(SerialPortLookup::devicePorts(QStringLiteral("0483"), QStringLiteral("5740")),
+             QStringList{devicePort});
+
+    MkBVolumes volumes;
+    volumes.build();
+    volumes.plug(seams.table);
+    DevMonitorThread monitor;
+    Receiver receiver;
+    attach(monitor, receiver);
+    monitor.notifyDev(notice(volumes.systemRoot(), true));
+    QCOMPARE(receiver.seen.size(), 1);
+
+    // The ZartoMkA arrives beside the current ZartoMkB: its arrival is
+    // announced and the ZartoMkB is not said to be gone.
+    monitor.notifyDev(notice(QStringLiteral("virtual com port"), true));
+    QCOMPARE(receiver.seen.size(), 2);
+    QVERIFY(receiver.seen.last().arrival);
+    QCOMPARE(receiver.seen.last().type, 1);
+    QCOMPARE(receiver.seen.last().comPort, devicePort);
+    QCOMPARE(receiver.seen.last().info.sUUID, QStringLiteral("ZA0123456789"));
+    QCOMPARE(receiver.seen.last().info.sSkuId, QStringLiteral("1"));
+    QCOMPARE(receiver.seen.last().info.sHwName, QStringLiteral("ZartoMkA"));
+    QCOMPARE(receiver.seen.last().info.sFwVer, QStringLiteral("1.2.3"));
+
+    // Another serial notice while its port stays: nothing new.
+    monitor.notifyDev(notice(QStringLiteral("virtual com port"), false));
+    QCOMPARE(receiver.seen.size(), 2);
+
+    // Its only port goes: one removal of the ZartoMkA.
+    QFile::remove(devicePort);
+    QDir(classDir + QStringLiteral("/ttyACM1")).removeRecursively();
+    monitor.notifyDev(notice(QStringLiteral("virtual com port"), false));
+    monitor.notifyDev(notice(QStringLiteral("virtual com port"), false));
+    QCOMPARE(receiver.seen.size(), 3);
+    QVERIFY(!receiver.seen.last().arrival);
+    QCOMPARE(receiver.seen.last().type, 1);
+
+    // The ZartoMkB's removal still reaches the receiver.
+    MkBVolumes::removeFromTable(seams.table, volumes.systemRoot());
+    monitor.notifyDev(notice(volumes.systemRoot(), false));
+    QCOMPARE(receiver.seen.size(), 4);
+    QCOMPARE(receiver.seen.last().type, 2);
+    QVERIFY(!receiver.seen.last().arrival);
+
+    SerialPortLookup::setSysfsRoot(QStringLiteral("/sys/class/tty"));
+    SerialPortLookup::setDevRoot(QStringLiteral("/dev"));
+}
+
+void tst_DevMonitorThread::serialIdentityRetries()
+{
+    TestEnv env;
+    Seams seams;
+    MkASimulator sim;
+    QVERIFY(sim.start());
+    // The first two replies echo a wrong command: the UUID query is retried.
+    sim.setFault(MkASimulator::WrongCommand, 2);
+    seams.setPorts({sim.portPath()});
+
+    DevMonitorThread monitor;
+    Receiver receiver;
+    attach(monitor, receiver);
+    QVERIFY(monitor.checkZartoMkADev());
+    QCOMPARE(receiver.seen.size(), 1);
+    QCOMPARE(receiver.seen.first().info.sUUID, QStringLiteral("ZA0123456789"));
+    QCOMPARE(receiver.seen.first().info.sFwVer, QStringLiteral("1.2.3"));
+    QCOMPARE(sim.commands(), QList<quint8>({0xA2, 0xA2, 0xA2, 0xA4, 0xBF, 0x85}));
+}
+
+void tst_DevMonitorThread::firstScanVolumes()
+{
+    TestEnv env;
+    Seams seams;
+    MkBVolumes volumes;
+    volumes.build();
+    volumes.plug(seams.table);
+
+    auto *monitor = new DevMonitorThread;
+    Receiver receiver;
+    attach(*monitor, receiver);
+    monitor->start();
+    QTRY_COMPARE(receiver.seen.size(), 1);
+    QTRY_VERIFY(monitor->firstScanDone());
+    QVERIFY(receiver.seen.first().onMainThread);
+    QVERIFY(receiver.seen.first().arrival);
+    QCOMPARE(receiver.seen.first().type, 2);
+    QCOMPARE(receiver.systemRoots, QStringList{volumes.systemRoot()});
+    delete monitor;
+}
+
+void tst_DevMonitorThread::firstScanSerial()
+{
+    TestEnv env;
+    Seams seams;
+    MkASimulator sim;
+    QVERIFY(sim.start());
+    seams.setPorts({sim.portPath()});
+    // A ZartoMkB too: the first scan announces only the serial device.
+    MkBVolumes volumes;
+    volumes.build();
+    volumes.plug(seams.table);
+
+    auto *monitor = new DevMonitorThread;
+    Receiver receiver;
+    attach(*monitor, receiver);
+    monitor->start();
+    QTRY_VERIFY_WITH_TIMEOUT(monitor->firstScanDone(), 10000);
+    QCOMPARE(receiver.seen.size(), 1);
+    QVERIFY(receiver.seen.first().onMainThread);
+    QCOMPARE(receiver.seen.first().type, 1);
+    QCOMPARE(receiver.seen.first().comPort, sim.portPath());
+    QCOMPARE(receiver.seen.first().info.sUUID, QStringLiteral("ZA0123456789"));
+    QVERIFY(receiver.systemRoots.isEmpty());
+    delete monitor;
+}
+
+QTEST_GUILESS_MAIN(tst_DevMonitorThread)
+#include "tst_devmonitorthread.moc"
