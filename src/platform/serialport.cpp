@@ -143,8 +143,8 @@ int SerialPort::read(void *data, int maxLength)
             markFailure(errno);
             return -1;
         }
-        return 0;
     }
+    // A hung-up line reads as end of file and polls as POLLHUP.
     if (pfd.revents & (POLLHUP | POLLERR | POLLNVAL)) {
         markFailure(EIO);
         return -1;
