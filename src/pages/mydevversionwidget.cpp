@@ -1,0 +1,306 @@
+#include "pages/mydevversionwidget.h"
+
+#include "core/folders.h"
+#include "core/inisettings.h"
+#include "core/logger.h"
+#include "core/vuragentctrlmgr.h"
+#include "net/json.h"
+#include "ui_mydevversionwidget.h"
+
+#include <QDesktopServices>
+#include <QEvent>
+#include <QFile>
+#include <QTextStream>
+#include <QUrl>
+
+MyDevVersionWidget::MyDevVersionWidget(QWidget *parent)
+    : QWidget(parent), ui(new Ui::MyDevVersionWidget)
+{
+    logMessage(1, "[MyDevVersionWidget][MyDevVersionWidget][Entry]");
+    m_buttonText = QObject::tr("Check for Updates");
+    ui->setupUi(this);
+    m_ctrl = VurAgentCtrlMgr::getInstance();
+    changeFontSize();
+    ui->btn_check->setStyleSheet(QStringLiteral("border-image: url(:/res/purchase_2.png);"));
+    connect(ui->btn_check, &QPushButton::clicked, this, &MyDevVersionWidget::slotCheck);
+    connect(ui->label_release, &QLabel::linkActivated, this, &MyDevVersionWidget::slotReleaseNote);
+    connect(m_ctrl, &VurAgentCtrlMgr::actionFinish, this, &MyDevVersionWidget::slotActionFinish);
+    m_device = m_ctrl->currentDevice();
+    ui->label_release->hide();
+    logMessage(1, "[MyDevVersionWidget][MyDevVersionWidget][End]");
+}
+
+MyDevVersionWidget::~MyDevVersionWidget()
+{
+    delete ui;
+}
+
+Worker::DEVINFO *MyDevVersionWidget::deviceInfo() const
+{
+    return m_device.ppDevInfo ? *m_device.ppDevInfo : nullptr;
+}
+
+QString MyDevVersionWidget::romText(const QString &sFwVer, bool orbistan)
+{
+    QString head = sFwVer.section(QLatin1Char('.'), 0, 0);
+    if (head.contains(QLatin1Char('R')))
+        head.remove(0, 1);
+    bool ok = false;
+    int number = head.toInt(&ok, 10);
+    if (!ok)
+        number = 0;
+    const QString digits = QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
+    return (orbistan ? QStringLiteral("V%1") : QStringLiteral("R%1")).arg(digits);
+}
+
+QString MyDevVersionWidget::softwareText(const QString &sSwVer)
+{
+    if (sSwVer.contains(QLatin1Char('.')))
+        return sSwVer;
+    return QStringLiteral("%1.%2.%3").arg(sSwVer.mid(0, 1), sSwVer.mid(1, 1), sSwVer.mid(2, 1));
+}
+
+int MyDevVersionWidget::buttonPointSize(const QString &lang)
+{
+    static const QStringList ten = {"da", "nl", "fr", "pl", "es", "sl", "sk"};
+    static const QStringList nine = {"de", "ro", "hu"};
+    if (ten.contains(lang))
+        return 10;
+    if (nine.contains(lang))
+        return 9;
+    if (lang == QLatin1String("pt"))
+        return 8;
+    return 12;
+}
+
+QString MyDevVersionWidget::releaseNoteLink(const QString &address, const QString &text)
+{
+    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return QString();
+    return QStringLiteral("<a href=\"%1\" style=\"color:#1da9d8;text-decoration:none\">%2</a>")
+        .arg(url.toString(QUrl::FullyEncoded).toHtmlEscaped(), text.toHtmlEscaped());
+}
+
+void MyDevVersionWidget::changeFontSize()
+{
+    QFont font(QStringLiteral("Arial"), 12);
+    font.setPointSize(buttonPointSize(m_ctrl->langCode()));
+    ui->btn_check->setFont(font);
+}
+
+void MyDevVersionWidget::setLayout(int layout)
+{
+    logMessage(1, "[MyDevVersionWidget][setLayout] layout %d", layout);
+    m_layout = layout;
+    m_ctrl->setMyDeviceLayout(layout);
+
+    ui->label_MkArom->hide();
+    ui->label_MkAdevice->hide();
+    ui->label_osm->hide();
+    ui->label_ta->hide();
+    ui->label_map->hide();
+    ui->label_device_2->hide();
+    ui->btn_check->setText(m_buttonText);
+    ui->groupBox_update->setTitle(QObject::tr("Device"));
+
+    Worker::DEVINFO *info = deviceInfo();
+    const QString uuid = info ? info->sUUID : QString();
+    ui->label_devstatus->setText(QString());
+    ui->label_devstatus->show();
+    const bool update = IniSettings().getBool(uuid, QStringLiteral("update"));
+    ui->label_devstatus->setText(QStringLiteral("[%1]").arg(
+        update ? QObject::tr("Update available") : QObject::tr("The device software is up-to-date.")));
+
+    const QString fwVer = info ? info->sFwVer : QString();
+    if (m_device.nDevType == 2) {
+        ui->btn_check->show();
+        ui->label_rom->setText(QStringLiteral("<b>%1</b> : %2")
+                                   .arg(QObject::tr("ROM version"), romText(fwVer, m_ctrl->isSecondBrand())));
+        ui->label_software->setText(QStringLiteral("<b>%1</b> : %2")
+                                        .arg(QObject::tr("Software version"),
+                                             softwareText(info ? info->sSwVer : QString())));
+    } else {
+        ui->label_rom->setText(QStringLiteral("%1: %2").arg(
+            QObject::tr("ROM version"), fwVer.isEmpty() ? QStringLiteral("F-IGB-2O-131009W") : fwVer));
+        ui->label_software->setText(QString());
+    }
+    logMessage(1, "[MyDevVersionWidget][setLayout][End]");
+}
+
+static bool updateScriptOffersPackage(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    QTextStream in(&file);
+    while (!in.atEnd()) {
+        const QString kind = in.readLine().split(QLatin1Char(';')).value(0);
+        if (kind == QLatin1String("APPLICATION") || kind == QLatin1String("IMAGE") || kind == QLatin1String("AGENT"))
+            return true;
+    }
+    return false;
+}
+
+static bool fileHasContent(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.size() > 0;
+}
+
+void MyDevVersionWidget::doProcUpdateCheck()
+{
+    logMessage(1, "[MyDevVersionWidget][doProcUpdateCheck]");
+    const QString temp = Folders::tempFolder();
+    bool available = updateScriptOffersPackage(Folders::join(temp, QStringLiteral("Update.script")));
+    if (!available && m_device.nDevType == 2)
+        available = fileHasContent(Folders::join(temp, QStringLiteral("map.script")));
+
+    if (available) {
+        ui->label_devstatus->setText(QStringLiteral("[%1]").arg(QObject::tr("Update available")));
+        Worker::DEVINFO *info = deviceInfo();
+        const QString address =
+            IniSettings().getString(info ? info->sUUID : QString(), QStringLiteral("releaseurl"));
+        if (!address.isEmpty()) {
+            // Only a web address becomes a link; anything else is not offered.
+            const QString link = releaseNoteLink(address, QObject::tr("Release notes"));
+            if (link.isEmpty()) {
+                logMessage(1, "[MyDevVersionWidget][doProcUpdateCheck] release note address refused");
+                ui->label_release->clear();
+                ui->label_release->hide();
+            } else {
+                ui->label_release->setText(link);
+                ui->label_release->show();
+            }
+        }
+        m_buttonText = QObject::tr("Updates");
+    } else {
+        ui->label_devstatus->setText(QStringLiteral("[%1]").arg(QObject::tr("The device software is up-to-date.")));
+        ui->label_release->hide();
+        m_buttonText = QObject::tr("Check for Updates");
+    }
+    ui->btn_check->setText(m_buttonText);
+    ui->label_devstatus->show();
+}
+
+void MyDevVersionWidget::slotCheck()
+{
+    logMessage(1, "[MyDevVersionWidget][slotCheck]");
+    if (m_ctrl->checkUpdateDialog())
+        return;
+    m_ownCheck = true;
+    // Opens the update check here: CheckUpdateDialog(false, false, m_layout == 0, nullptr),
+    // run modally and destroyed when it closes.
+}
+
+void MyDevVersionWidget::slotCheckUpdate()
+{
+    logMessage(1, "[MyDevVersionWidget][slotCheckUpdate]");
+    slotCheck();
+}
+
+void MyDevVersionWidget::slotReleaseNote(const QString &sUrl)
+{
+    logMessage(1, "[MyDevVersionWidget][releasenote]Url:%s", qPrintable(sUrl));
+    const QUrl url = QUrl::fromUserInput(sUrl);
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        QDesktopServices::openUrl(url);
+    logMessage(1, "[MyDevVersionWidget][releasenote][End]");
+}
+
+bool MyDevVersionWidget::doParserAutoSync(const QString &sRequest)
+{
+    logMessage(1, "[MyDevVersionWidget][doParserAutoSync][Entry]");
+    logMessage(1, "[MyDevVersionWidget][doParserAutoSync] sRequest %s", qPrintable(sRequest));
+    const QVariantMap map = parseJson(sRequest);
+    const QVariant sync = map.value(QStringLiteral("sync"));
+    const bool on = !(sync.typeId() == QMetaType::QString && sync.toString() == QLatin1String("false"));
+    logMessage(1, "[MyDevVersionWidget][doParserAutoSync][End]");
+    return on;
+}
+
+void MyDevVersionWidget::enableCheckButton(bool enable)
+{
+    ui->btn_check->setEnabled(enable);
+}
+
+void MyDevVersionWidget::autoCheckAfterSync(bool clearShowDevicePage)
+{
+    if (m_layout == 0 && !m_ownCheck && !m_ctrl->skipNextUpdateCheck()) {
+        logMessage(1, "[MyDevVersionWidget][slotCheckUpdate]");
+        slotCheck();
+    } else if (clearShowDevicePage) {
+        m_ctrl->setSkipNextUpdateCheck(false);
+    }
+}
+
+void MyDevVersionWidget::slotActionFinish(ACTION_STATUS status, QString sResult)
+{
+    const int code = status;
+    logMessage(1, "[MyDevVersionWidget][slotActionFinish] status %d result", code);
+    switch (code) {
+    case 36:
+    case 37:
+        logMessage(1, "[MyDevVersionWidget][slotActionFinish] %s", qPrintable(sResult));
+        if (m_layout != 1)
+            enableCheckButton(!doParserAutoSync(sResult));
+        break;
+    case 59:
+    case 124:
+    case 143:
+    case 160:
+    case 200:
+        m_locked = false;
+        enableCheckButton(true);
+        break;
+    case 60:
+    case 201:
+        m_locked = true;
+        enableCheckButton(false);
+        break;
+    case 70:
+    case 100:
+        enableCheckButton(false);
+        break;
+    case 72:
+    case 73:
+    case 74:
+    case 75:
+    case 76:
+    case 77:
+        enableCheckButton(true);
+        autoCheckAfterSync(true);
+        break;
+    case 80:
+        enableCheckButton(true);
+        autoCheckAfterSync(false);
+        break;
+    case 121:
+    case 141:
+        if (!m_locked)
+            enableCheckButton(true);
+        doProcUpdateCheck();
+        break;
+    case 144:
+        m_locked = false;
+        m_device = m_ctrl->currentDevice();
+        setLayout(m_layout);
+        enableCheckButton(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void MyDevVersionWidget::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        changeFontSize();
+        ui->retranslateUi(this);
+        setLayout(m_layout);
+        doProcUpdateCheck();
+    }
+}

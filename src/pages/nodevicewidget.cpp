@@ -1,0 +1,106 @@
+#include "pages/nodevicewidget.h"
+
+#include "core/logger.h"
+#include "core/vuragentctrlmgr.h"
+#include "ui_nodevicewidget.h"
+
+#include <QEvent>
+
+NoDeviceWidget::NoDeviceWidget(QWidget *parent) : QWidget(parent), ui(new Ui::NoDeviceWidget), m_parent(parent)
+{
+    logMessage(1, "[NoDeviceWidget][NoDeviceWidget][Entry]");
+    ui->setupUi(this);
+    setFixedSize(800, 510);
+    setAccessibleName(QStringLiteral("NoDeviceWidget"));
+    m_ctrl = VurAgentCtrlMgr::getInstance();
+    changeFontSize();
+    connect(m_ctrl, &VurAgentCtrlMgr::actionFinish, this, &NoDeviceWidget::slotActionFinish);
+    connect(ui->btn_action, &QPushButton::clicked, this, &NoDeviceWidget::slotAction);
+    if (parent)
+        connect(this, SIGNAL(emitRegisterInfo()), parent, SLOT(slotRegisterInfo()));
+    logMessage(1, "[NoDeviceWidget][NoDeviceWidget][End]");
+}
+
+NoDeviceWidget::~NoDeviceWidget()
+{
+    delete ui;
+}
+
+int NoDeviceWidget::buttonPointSize(const QString &lang)
+{
+    static const QStringList ten = {"da", "nl", "pl", "es", "sl", "sk", "ca", "cs", "el", "sr"};
+    static const QStringList nine = {"de", "hu"};
+    static const QStringList eight = {"fr", "pt", "ro", "bg", "ru"};
+    if (ten.contains(lang))
+        return 10;
+    if (nine.contains(lang))
+        return 9;
+    if (eight.contains(lang))
+        return 8;
+    return 12;
+}
+
+void NoDeviceWidget::changeFontSize()
+{
+    ui->btn_action->setFont(QFont(QStringLiteral("Arial"), buttonPointSize(m_ctrl->langCode())));
+}
+
+void NoDeviceWidget::applyStateTexts()
+{
+    if (m_status == 0) {
+        logMessage(1, "[NoDeviceWidget][showNoConnect][Entry]");
+        ui->btn_action->setText(QObject::tr("Register info"));
+        ui->label_title->setText(QObject::tr("NO DEVICE IS CONNECTED"));
+        ui->label_info->setText(QObject::tr("Please connect your device"));
+        logMessage(1, "[NoDeviceWidget][showNoConnect][End]");
+    } else if (m_status == 3) {
+        ui->btn_action->setText(QObject::tr("Recover"));
+        ui->label_title->setText(QObject::tr("Recover your device"));
+        ui->label_info->setText(QObject::tr(
+            "Cannot use your device? No worry, by clicking the Recover button, we can help you recover it."));
+    }
+}
+
+void NoDeviceWidget::setDisplayStatus(int status)
+{
+    logMessage(1, "[NoDeviceWidget][setDisplayStatus][Entry]");
+    m_status = status;
+    if (status == 0 || status == 3)
+        ui->btn_action->show();
+    applyStateTexts();
+    logMessage(1, "[NoDeviceWidget][setDisplayStatus][End]");
+}
+
+void NoDeviceWidget::slotAction()
+{
+    const QString text = ui->btn_action->text();
+    if (text == QObject::tr("Register info")) {
+        emit emitRegisterInfo();
+    } else if (text == QObject::tr("Recover")) {
+        logMessage(1, "[NoDeviceWidget][slotAction] Recover");
+        // Opens the recovery check here: CheckUpdateDialog(false, true, true, nullptr),
+        // run modally and destroyed when it closes.
+    }
+}
+
+void NoDeviceWidget::slotActionFinish(ACTION_STATUS status, QString)
+{
+    if (status != 36 && status != 37)
+        return;
+    logMessage(1, "[NoDeviceWidget][lotActionFinish] check ZartoAgentUpdate");
+    if (!m_ctrl->updateCheckStarted())
+        m_ctrl->checkZartoAgentupdate();
+}
+
+void NoDeviceWidget::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        changeFontSize();
+        ui->retranslateUi(this);
+        ui->label_title->clear();
+        ui->label_info->clear();
+        ui->btn_action->setText(QString());
+        applyStateTexts();
+    }
+}
