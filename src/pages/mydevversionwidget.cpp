@@ -5,9 +5,9 @@
 #include "core/logger.h"
 #include "core/vuragentctrlmgr.h"
 #include "net/json.h"
+#include "platform/shell.h"
 #include "ui_mydevversionwidget.h"
 
-#include <QDesktopServices>
 #include <QEvent>
 #include <QFile>
 #include <QTextStream>
@@ -75,7 +75,7 @@ int MyDevVersionWidget::buttonPointSize(const QString &lang)
 
 QString MyDevVersionWidget::releaseNoteLink(const QString &address, const QString &text)
 {
-    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    const QUrl url(address.trimmed(), QUrl::TolerantMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
         return QString();
@@ -206,7 +206,7 @@ void MyDevVersionWidget::slotReleaseNote(const QString &sUrl)
     const QUrl url = QUrl::fromUserInput(sUrl);
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-        QDesktopServices::openUrl(url);
+        Shell::openUrl(url);
     logMessage(1, "[MyDevVersionWidget][releasenote][End]");
 }
 

@@ -1,0 +1,386 @@
+#include "core/folders.h"
+#include "core/inisettings.h"
+#include "pages/mydevversionwidget.h"
+#include "pagestest.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+class TestVersions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void romText_data();
+    void romText();
+    void softwareText_data();
+    void softwareText();
+    void buttonPointSize_data();
+    void buttonPointSize();
+
+    void zartoMkBLines();
+    void zartoMkAWithoutFirmware();
+    void storedUpdateFlag_data();
+    void storedUpdateFlag();
+    void updateFromScripts_data();
+    void updateFromScripts();
+    void releaseNoteLink_data();
+    void releaseNoteLink();
+    void emptyReleaseUrlKeepsLink();
+    void releaseNoteOpensOnlyWebAddresses();
+
+    void lockHoldsButton();
+    void accountSettingsEnableButton_data();
+    void accountSettingsEnableButton();
+    void automaticCheckAfterSync();
+    void checkSkippedWhileUpdateDialogOpen();
+
+private:
+    QLabel *label(QWidget *w, const char *name) { return w->findChild<QLabel *>(QLatin1String(name)); }
+    QPushButton *button(QWidget *w) { return w->findChild<QPushButton *>(QStringLiteral("btn_check")); }
+    void writeTemp(const QString &name, const QByteArray &content);
+
+    std::unique_ptr<PagesTestHome> home;
+};
+
+void TestVersions::initTestCase()
+{
+    home = std::make_unique<PagesTestHome>();
+    home->detachAccountWorker();
+}
+
+void TestVersions::init()
+{
+    home->resetFlags();
+    QFile::remove(Folders::join(Folders::tempFolder(), QStringLiteral("Update.script")));
+    QFile::remove(Folders::join(Folders::tempFolder(), QStringLiteral("map.script")));
+    Worker::DEVINFO &info = home->setDevice(true, 2);
+    info.sUUID = QStringLiteral("UUID-V1");
+    info.sFwVer = QStringLiteral("R05.13");
+    info.sSwVer = QStringLiteral("123");
+    IniSettings().remove(info.sUUID, QStringLiteral("update"));
+    IniSettings().remove(info.sUUID, QStringLiteral("releaseurl"));
+}
+
+void TestVersions::writeTemp(const QString &name, const QByteArray &content)
+{
+    QDir().mkpath(Folders::tempFolder());
+    QFile file(Folders::join(Folders::tempFolder(), name));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+}
+
+void TestVersions::romText_data()
+{
+    QTest::addColumn<QString>("firmware");
+    QTest::addColumn<bool>("orbistan");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("R05.13 Vur") << "R05.13" << false << "R05";
+    QTest::newRow("R05.13 Orbistan") << "R05.13" << true << "V05";
+    QTest::newRow("5.13") << "5.13" << false << "R05";
+    QTest::newRow("X5.1 not a number") << "X5.1" << false << "R00";
+    QTest::newRow("empty") << "" << true << "V00";
+    QTest::newRow("three digits") << "R123.4" << false << "R123";
+    QTest::newRow("lower-case r is no R") << "r7.1" << false << "R00";
+}
+
+void TestVersions::romText()
+{
+    QFETCH(QString, firmware);
+    QFETCH(bool, orbistan);
+    QFETCH(QString, expected);
+    QCOMPARE(MyDevVersionWidget::romText(firmware, orbistan), expected);
+}
+
+void TestVersions::softwareText_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("123") << "123" << "1.2.3";
+    QTest::newRow("dotted stays") << "1.2.3" << "1.2.3";
+    QTest::newRow("1234 drops the fourth") << "1234" << "1.2.3";
+    QTest::newRow("two characters") << "12" << "1.2.";
+    QTest::newRow("empty") << "" << "..";
+}
+
+void TestVersions::softwareText()
+{
+    QFETCH(QString, version);
+    QFETCH(QString, expected);
+    QCOMPARE(MyDevVersionWidget::softwareText(version), expected);
+}
+
+void TestVersions::buttonPointSize_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<int>("size");
+    QTest::newRow("en") << "en" << 12;
+    QTest::newRow("fr") << "fr" << 10;
+    QTest::newRow("sk") << "sk" << 10;
+    QTest::newRow("ro") << "ro" << 9;
+    QTest::newRow("de") << "de" << 9;
+    QTest::newRow("pt") << "pt" << 8;
+    QTest::newRow("ru is not in the table") << "ru" << 12;
+    QTest::newRow("DE compared exactly") << "DE" << 12;
+}
+
+void TestVersions::buttonPointSize()
+{
+    QFETCH(QString, lang);
+    QFETCH(int, size);
+    QCOMPARE(MyDevVersionWidget::buttonPointSize(lang), size);
+}
+
+void TestVersions::zartoMkBLines()
+{
+    home->ctrl->m_bSecondBrand = true;
+    MyDevVersionWidget section;
+    section.setLayout(2);
+    QCOMPARE(label(&section, "label_rom")->text(), QStringLiteral("<b>ROM version</b> : V05"));
+    QCOMPARE(label(&section, "label_software")->text(), QStringLiteral("<b>Software version</b> : 1.2.3"));
+    QCOMPARE(section.findChild<QGroupBox *>(QStringLiteral("groupBox_update"))->title(), QStringLiteral("Device"));
+    QCOMPARE(button(&section)->text(), QStringLiteral("Check for Updates"));
+    QVERIFY(label(&section, "label_release")->isHidden());
+    for (const char *name : {"label_MkArom", "label_MkAdevice", "label_osm", "label_ta", "label_map", "label_device_2"})
+        QVERIFY2(label(&section, name)->isHidden(), name);
+    QCOMPARE(home->ctrl->myDeviceLayout(), 2);
+}
+
+void TestVersions::zartoMkAWithoutFirmware()
+{
+    Worker::DEVINFO &info = home->setDevice(true, 1);
+    info.sFwVer.clear();
+    MyDevVersionWidget section;
+    section.setLayout(3);
+    QCOMPARE(label(&section, "label_rom")->text(), QStringLiteral("ROM version: F-IGB-2O-131009W"));
+    QCOMPARE(label(&section, "label_software")->text(), QString());
+    info.sFwVer = QStringLiteral("A1.0");
+    section.setLayout(3);
+    QCOMPARE(label(&section, "label_rom")->text(), QStringLiteral("ROM version: A1.0"));
+}
+
+void TestVersions::storedUpdateFlag_data()
+{
+    QTest::addColumn<QString>("flag");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("true") << "true" << "[Update available]";
+    QTest::newRow("false") << "false" << "[The device software is up-to-date.]";
+    QTest::newRow("missing") << "" << "[The device software is up-to-date.]";
+}
+
+void TestVersions::storedUpdateFlag()
+{
+    QFETCH(QString, flag);
+    QFETCH(QString, expected);
+    if (!flag.isEmpty())
+        IniSettings().setValue(QStringLiteral("UUID-V1"), QStringLiteral("update"), flag);
+    MyDevVersionWidget section;
+    section.setLayout(0);
+    QCOMPARE(label(&section, "label_devstatus")->text(), expected);
+    QVERIFY(!label(&section, "label_devstatus")->isHidden());
+}
+
+void TestVersions::updateFromScripts_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QByteArray>("updateScript");
+    QTest::addColumn<QByteArray>("mapScript");
+    QTest::addColumn<bool>("available");
+    QTest::newRow("application") << 2 << QByteArray("APPLICATION;x;1.2;10;a;b\n") << QByteArray() << true;
+    QTest::newRow("image on a later line") << 1 << QByteArray("OTHER;1\nIMAGE;2\n") << QByteArray() << true;
+    QTest::newRow("agent") << 1 << QByteArray("AGENT\n") << QByteArray() << true;
+    QTest::newRow("other kinds only") << 2 << QByteArray("BASEMAP;1\n;APPLICATION\n") << QByteArray() << false;
+    QTest::newRow("map script on a ZartoMkB") << 2 << QByteArray("BASEMAP;1\n") << QByteArray("MAP;1\n") << true;
+    QTest::newRow("map script ignored for a ZartoMkA") << 1 << QByteArray() << QByteArray("MAP;1\n") << false;
+    QTest::newRow("no scripts") << 2 << QByteArray() << QByteArray() << false;
+}
+
+void TestVersions::updateFromScripts()
+{
+    QFETCH(int, type);
+    QFETCH(QByteArray, updateScript);
+    QFETCH(QByteArray, mapScript);
+    QFETCH(bool, available);
+    home->setDevice(true, type).sUUID = QStringLiteral("UUID-V1");
+    if (!updateScript.isEmpty())
+        writeTemp(QStringLiteral("Update.script"), updateScript);
+    if (!mapScript.isEmpty())
+        writeTemp(QStringLiteral("map.script"), mapScript);
+    IniSettings().setValue(QStringLiteral("UUID-V1"), QStringLiteral("releaseurl"),
+                           QStringLiteral("https://notes.example/r?a=1"));
+
+    MyDevVersionWidget section;
+    section.setLayout(0);
+    section.doProcUpdateCheck();
+    QCOMPARE(label(&section, "label_devstatus")->text(),
+             available ? QStringLiteral("[Update available]") : QStringLiteral("[The device software is up-to-date.]"));
+    QCOMPARE(button(&section)->text(), available ? QStringLiteral("Updates") : QStringLiteral("Check for Updates"));
+    QCOMPARE(!label(&section, "label_release")->isHidden(), available);
+    // The same state follows a finished check.
+    section.doProcUpdateCheck();
+    emit home->ctrl->actionFinish(actionStatus(121), QString());
+    QCOMPARE(button(&section)->text(), available ? QStringLiteral("Updates") : QStringLiteral("Check for Updates"));
+}
+
+void TestVersions::releaseNoteLink_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("link");
+    QTest::newRow("https") << "https://notes.example/r5"
+                           << "<a href=\"https://notes.example/r5\" "
+                              "style=\"color:#1da9d8;text-decoration:none\">Release notes</a>";
+    QTest::newRow("http upper case") << "HTTP://notes.example/a"
+                                     << "<a href=\"http://notes.example/a\" "
+                                        "style=\"color:#1da9d8;text-decoration:none\">Release notes</a>";
+    QTest::newRow("quote and angle brackets escaped")
+        << "https://notes.example/x?a=\"><b>&c=1"
+        << "<a href=\"https://notes.example/x?a=%22%3E%3Cb%3E&amp;c=1\" "
+           "style=\"color:#1da9d8;text-decoration:none\">Release notes</a>";
+    QTest::newRow("javascript") << "javascript:alert(1)" << "";
+    QTest::newRow("file") << "file:///etc/passwd" << "";
+    QTest::newRow("no scheme") << "notes.example/r5" << "";
+    QTest::newRow("no host") << "https:///x" << "";
+}
+
+void TestVersions::releaseNoteLink()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, link);
+    QCOMPARE(MyDevVersionWidget::releaseNoteLink(address, QStringLiteral("Release notes")), link);
+}
+
+void TestVersions::emptyReleaseUrlKeepsLink()
+{
+    writeTemp(QStringLiteral("Update.script"), "IMAGE;1\n");
+    IniSettings().setValue(QStringLiteral("UUID-V1"), QStringLiteral("releaseurl"), QStringLiteral("https://a.example/1"));
+    MyDevVersionWidget section;
+    section.setLayout(0);
+    section.doProcUpdateCheck();
+    const QString shown = label(&section, "label_release")->text();
+    QVERIFY(shown.contains(QStringLiteral("https://a.example/1")));
+    IniSettings().setValue(QStringLiteral("UUID-V1"), QStringLiteral("releaseurl"), QString());
+    section.doProcUpdateCheck();
+    QCOMPARE(label(&section, "label_release")->text(), shown);
+    QVERIFY(!label(&section, "label_release")->isHidden());
+    // An address that is no web address takes the link away.
+    IniSettings().setValue(QStringLiteral("UUID-V1"), QStringLiteral("releaseurl"), QStringLiteral("javascript:x()"));
+    section.doProcUpdateCheck();
+    QVERIFY(label(&section, "label_release")->isHidden());
+    QVERIFY(!label(&section, "label_release")->text().contains(QStringLiteral("javascript")));
+}
+
+void TestVersions::releaseNoteOpensOnlyWebAddresses()
+{
+    MyDevVersionWidget section;
+    QLabel *release = label(&section, "label_release");
+    emit release->linkActivated(QStringLiteral("https://notes.example/r5"));
+    emit release->linkActivated(QStringLiteral("file:///etc/passwd"));
+    QCOMPARE(home->openedUrls, QStringList{QStringLiteral("https://notes.example/r5")});
+}
+
+void TestVersions::lockHoldsButton()
+{
+    MyDevVersionWidget section;
+    section.setLayout(0);
+    QPushButton *check = button(&section);
+    emit home->ctrl->actionFinish(actionStatus(201), QString());
+    QVERIFY(!check->isEnabled());
+    emit home->ctrl->actionFinish(actionStatus(121), QString());
+    QVERIFY(!check->isEnabled());
+    emit home->ctrl->actionFinish(actionStatus(160), QString());
+    QVERIFY(check->isEnabled());
+    emit home->ctrl->actionFinish(actionStatus(70), QString());
+    QVERIFY(!check->isEnabled());
+    emit home->ctrl->actionFinish(actionStatus(141), QString());
+    QVERIFY(check->isEnabled());
+    emit home->ctrl->actionFinish(actionStatus(60), QString());
+    emit home->ctrl->actionFinish(actionStatus(144), QString());
+    QVERIFY(check->isEnabled());
+    emit home->ctrl->actionFinish(actionStatus(121), QString());
+    QVERIFY(check->isEnabled());
+}
+
+void TestVersions::accountSettingsEnableButton_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("sync off") << 0 << 36 << "{\"sync\":\"false\",\"kept\":\"true\"}" << true;
+    QTest::newRow("sync on") << 0 << 36 << "{\"sync\":\"true\"}" << false;
+    QTest::newRow("no sync key") << 2 << 36 << "{\"kept\":\"false\"}" << false;
+    QTest::newRow("not JSON") << 3 << 36 << "sync=false" << false;
+    QTest::newRow("false as a boolean is not the text") << 0 << 36 << "{\"sync\":false}" << false;
+    QTest::newRow("unreadable reply") << 0 << 37 << "" << false;
+    QTest::newRow("layout 1 ignores it") << 1 << 36 << "{\"sync\":\"true\"}" << true;
+}
+
+void TestVersions::accountSettingsEnableButton()
+{
+    QFETCH(int, layout);
+    QFETCH(int, status);
+    QFETCH(QString, reply);
+    QFETCH(bool, enabled);
+    MyDevVersionWidget section;
+    section.setLayout(layout);
+    emit home->ctrl->actionFinish(actionStatus(status), reply);
+    QCOMPARE(button(&section)->isEnabled(), enabled);
+}
+
+void TestVersions::automaticCheckAfterSync()
+{
+    {
+        MyDevVersionWidget section;
+        section.setLayout(0);
+        emit home->ctrl->actionFinish(actionStatus(80), QString());
+        QVERIFY(section.ownCheckStarted());
+    }
+    {
+        // Another layout: no check, and 72 to 77 clear the show-device-page flag.
+        MyDevVersionWidget section;
+        section.setLayout(1);
+        home->ctrl->setSkipNextUpdateCheck(true);
+        emit home->ctrl->actionFinish(actionStatus(80), QString());
+        QVERIFY(home->ctrl->skipNextUpdateCheck());
+        emit home->ctrl->actionFinish(actionStatus(73), QString());
+        QVERIFY(!section.ownCheckStarted());
+        QVERIFY(!home->ctrl->skipNextUpdateCheck());
+    }
+    {
+        // Layout 0 with the flag set: no check; 80 keeps the flag, 75 clears it.
+        MyDevVersionWidget section;
+        section.setLayout(0);
+        home->ctrl->setSkipNextUpdateCheck(true);
+        emit home->ctrl->actionFinish(actionStatus(80), QString());
+        QVERIFY(!section.ownCheckStarted());
+        QVERIFY(home->ctrl->skipNextUpdateCheck());
+        emit home->ctrl->actionFinish(actionStatus(75), QString());
+        QVERIFY(!section.ownCheckStarted());
+        QVERIFY(!home->ctrl->skipNextUpdateCheck());
+        emit home->ctrl->actionFinish(actionStatus(77), QString());
+        QVERIFY(section.ownCheckStarted());
+    }
+}
+
+void TestVersions::checkSkippedWhileUpdateDialogOpen()
+{
+    MyDevVersionWidget section;
+    section.setLayout(0);
+    {
+        QWidget dialog;
+        dialog.setAccessibleName(QStringLiteral("InstallUpdateDialog"));
+        QTest::mouseClick(button(&section), Qt::LeftButton);
+        QVERIFY(!section.ownCheckStarted());
+        emit home->ctrl->actionFinish(actionStatus(80), QString());
+        QVERIFY(!section.ownCheckStarted());
+    }
+    QTest::mouseClick(button(&section), Qt::LeftButton);
+    QVERIFY(section.ownCheckStarted());
+}
+
+QTEST_MAIN(TestVersions)
+#include "tst_versions.moc"
