@@ -29,10 +29,13 @@ void CustomTabWidget::setIconsForIndex(int idx)
         return;
     setTabIcon(0, QIcon(QString::fromLatin1(device[idx == 0 ? 0 : 1])));
     if (map) {
-        setTabIcon(1, QIcon(idx == 1 ? QStringLiteral(":/res/map_h.png") : QStringLiteral(":/res/map_n.png")));
-        setTabIcon(2, QIcon(idx == 2 ? QStringLiteral(":/res/setting_h.png") : QStringLiteral(":/res/setting_n.png")));
+        setTabIcon(1,
+                   QIcon(idx == 1 ? QStringLiteral(":/res/map_h.png") : QStringLiteral(":/res/map_n.png")));
+        setTabIcon(2, QIcon(idx == 2 ? QStringLiteral(":/res/setting_h.png")
+                                     : QStringLiteral(":/res/setting_n.png")));
     } else {
-        setTabIcon(1, QIcon(idx == 1 ? QStringLiteral(":/res/setting_h.png") : QStringLiteral(":/res/setting_n.png")));
+        setTabIcon(1, QIcon(idx == 1 ? QStringLiteral(":/res/setting_h.png")
+                                     : QStringLiteral(":/res/setting_n.png")));
     }
 }
 

@@ -12,7 +12,8 @@
 #include <QVBoxLayout>
 
 static const char kScrollStyle[] =
-    "QScrollBar:vertical{border-image: url(:/res/progress_middle.png) 2 0 2 0; margin: 5px 1px 5px 1px; width: 10px;}"
+    "QScrollBar:vertical{border-image: url(:/res/progress_middle.png) 2 0 2 0; margin: 5px 1px 5px 1px; "
+    "width: 10px;}"
     "QScrollBar::handle:vertical{border-image: url(:/res/progress_middle.png);}"
     "QScrollBar::add-line:vertical{border-image: url(:/res/progress_bottom.png); height: 5px; width: 8px;"
     " subcontrol-position: bottom; subcontrol-origin: margin;}"

@@ -73,7 +73,8 @@ void MyDevRegWidget::changeFontSize()
 void MyDevRegWidget::showLastBackup()
 {
     Worker::DEVINFO *info = deviceInfo();
-    const QString when = IniSettings().getString(info ? info->sUUID : QString(), QStringLiteral("backuptime"));
+    const QString when =
+        IniSettings().getString(info ? info->sUUID : QString(), QStringLiteral("backuptime"));
     if (when.isEmpty())
         return;
     ui->label_backup->setText(QObject::tr("Last backup") + QStringLiteral(": ") + when);
@@ -84,8 +85,8 @@ void MyDevRegWidget::setLayout(int layout)
 {
     logMessage(1, "[MyDevRegWidget][setLayout] layout %d", layout);
     Worker::DEVINFO *info = deviceInfo();
-    ui->label_devinfo->setText(
-        QStringLiteral("%1 %2").arg(deviceName(info ? info->sHwName : QString()), QObject::tr("is connected")));
+    ui->label_devinfo->setText(QStringLiteral("%1 %2").arg(deviceName(info ? info->sHwName : QString()),
+                                                           QObject::tr("is connected")));
 
     m_layout = layout;
     const QRect geometry = ui->label_backup->geometry();
@@ -105,9 +106,10 @@ void MyDevRegWidget::setLayout(int layout)
         ui->btn_restore->hide();
         ui->btn_backup->hide();
     } else if (layout == 2) {
-        ui->label_backup->setText(QString::fromLatin1(kLinkTemplate)
-                                      .arg(QObject::tr("The connected device is not linked to the current account, "
-                                                       "but you can still use the update function.")));
+        ui->label_backup->setText(
+            QString::fromLatin1(kLinkTemplate)
+                .arg(QObject::tr("The connected device is not linked to the current account, "
+                                 "but you can still use the update function.")));
         ui->label_backup->show();
         ui->btn_registerinfo->hide();
         ui->btn_restore->hide();

@@ -13,8 +13,7 @@
 #include <QTextStream>
 #include <QUrl>
 
-MyDevVersionWidget::MyDevVersionWidget(QWidget *parent)
-    : QWidget(parent), ui(new Ui::MyDevVersionWidget)
+MyDevVersionWidget::MyDevVersionWidget(QWidget *parent) : QWidget(parent), ui(new Ui::MyDevVersionWidget)
 {
     logMessage(1, "[MyDevVersionWidget][MyDevVersionWidget][Entry]");
     m_buttonText = QObject::tr("Check for Updates");
@@ -77,7 +76,8 @@ QString MyDevVersionWidget::releaseNoteLink(const QString &address, const QStrin
 {
     const QUrl url(address.trimmed(), QUrl::TolerantMode);
     const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+    if (!url.isValid() || url.host().isEmpty() ||
+        (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
         return QString();
     return QStringLiteral("<a href=\"%1\" style=\"color:#1da9d8;text-decoration:none\">%2</a>")
         .arg(url.toString(QUrl::FullyEncoded).toHtmlEscaped(), text.toHtmlEscaped());
@@ -118,9 +118,9 @@ void MyDevVersionWidget::setLayout(int layout)
         ui->btn_check->show();
         ui->label_rom->setText(QStringLiteral("<b>%1</b> : %2")
                                    .arg(QObject::tr("ROM version"), romText(fwVer, m_ctrl->isSecondBrand())));
-        ui->label_software->setText(QStringLiteral("<b>%1</b> : %2")
-                                        .arg(QObject::tr("Software version"),
-                                             softwareText(info ? info->sSwVer : QString())));
+        ui->label_software->setText(
+            QStringLiteral("<b>%1</b> : %2")
+                .arg(QObject::tr("Software version"), softwareText(info ? info->sSwVer : QString())));
     } else {
         ui->label_rom->setText(QStringLiteral("%1: %2").arg(
             QObject::tr("ROM version"), fwVer.isEmpty() ? QStringLiteral("F-IGB-2O-131009W") : fwVer));
@@ -137,7 +137,8 @@ static bool updateScriptOffersPackage(const QString &path)
     QTextStream in(&file);
     while (!in.atEnd()) {
         const QString kind = in.readLine().split(QLatin1Char(';')).value(0);
-        if (kind == QLatin1String("APPLICATION") || kind == QLatin1String("IMAGE") || kind == QLatin1String("AGENT"))
+        if (kind == QLatin1String("APPLICATION") || kind == QLatin1String("IMAGE") ||
+            kind == QLatin1String("AGENT"))
             return true;
     }
     return false;
@@ -176,7 +177,8 @@ void MyDevVersionWidget::doProcUpdateCheck()
         }
         m_buttonText = QObject::tr("Updates");
     } else {
-        ui->label_devstatus->setText(QStringLiteral("[%1]").arg(QObject::tr("The device software is up-to-date.")));
+        ui->label_devstatus->setText(
+            QStringLiteral("[%1]").arg(QObject::tr("The device software is up-to-date.")));
         ui->label_release->hide();
         m_buttonText = QObject::tr("Check for Updates");
     }

@@ -6,7 +6,8 @@
 
 #include <QEvent>
 
-NoDeviceWidget::NoDeviceWidget(QWidget *parent) : QWidget(parent), ui(new Ui::NoDeviceWidget), m_parent(parent)
+NoDeviceWidget::NoDeviceWidget(QWidget *parent)
+    : QWidget(parent), ui(new Ui::NoDeviceWidget), m_parent(parent)
 {
     logMessage(1, "[NoDeviceWidget][NoDeviceWidget][Entry]");
     ui->setupUi(this);

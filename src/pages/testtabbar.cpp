@@ -46,7 +46,8 @@ void TestTabBar::paintEvent(QPaintEvent *)
             const int offset = qMax(0, rect.width() / 2 - estimate / 2);
             const QRect iconRect(rect.left() + offset, rect.top(), 30, rect.height());
             icon.paint(&painter, iconRect, Qt::AlignRight | Qt::AlignVCenter, QIcon::Normal, QIcon::Off);
-            const QRect textRect(QPoint(iconRect.right() + 5, rect.top()), QPoint(rect.right() - 1, rect.bottom()));
+            const QRect textRect(QPoint(iconRect.right() + 5, rect.top()),
+                                 QPoint(rect.right() - 1, rect.bottom()));
             painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, text);
         } else {
             icon.paint(&painter, rect, Qt::AlignCenter, QIcon::Normal, QIcon::Off);

@@ -142,7 +142,8 @@ void VurAgentInfoWidget::addSettingTab(bool limited)
 
 QString VurAgentInfoWidget::logoPath() const
 {
-    return m_ctrl->isSecondBrand() ? QStringLiteral(":/res/obn_logo.png") : QStringLiteral(":/res/vur_logo.png");
+    return m_ctrl->isSecondBrand() ? QStringLiteral(":/res/obn_logo.png")
+                                   : QStringLiteral(":/res/vur_logo.png");
 }
 
 void VurAgentInfoWidget::addLogoTab()
@@ -352,7 +353,8 @@ void VurAgentInfoWidget::slotRegisterInfo()
     logMessage(1, "[VurAgentInfoWidget][slotRegisterInfo]");
     if (m_myDevice && m_myDevice->layoutStyle() == 1) {
         const Worker::DEVINFOEX device = m_ctrl->currentDevice();
-        const Worker::DEVINFO info = device.ppDevInfo && *device.ppDevInfo ? **device.ppDevInfo : Worker::DEVINFO();
+        const Worker::DEVINFO info =
+            device.ppDevInfo && *device.ppDevInfo ? **device.ppDevInfo : Worker::DEVINFO();
         m_ctrl->registerDev(jsonRequest({{QStringLiteral("session"), m_ctrl->sessionId()},
                                          {QStringLiteral("user"), m_ctrl->signedInUser()},
                                          {QStringLiteral("uuid"), info.sUUID},

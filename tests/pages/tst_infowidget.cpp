@@ -4,6 +4,7 @@
 #include "pages/vuragentinfowidget.h"
 #include "pagestest.h"
 
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QWheelEvent>
@@ -100,54 +101,61 @@ void TestInfoWidget::tabsForEveryState_data()
     const QString noMap = QStringLiteral("My Device|Settings|");
     using L = QList<int>;
 
-    QTest::newRow("no device") << false << 2 << true << "" << 0 << L{} << noMap << "nodev0" << 0 << false << 0 << 0;
-    QTest::newRow("no device, sync off") << false << 1 << true << "s" << 0 << L{} << noMap << "nodev0" << 0 << false
-                                         << 0 << 0;
-    QTest::newRow("check pending") << true << 2 << true << "" << 0 << L{} << "" << "-" << -1 << false << 1 << 0;
-    QTest::newRow("registered ZartoMkB") << true << 2 << true << "" << 0 << L{11} << all << "dev0" << 0 << true << 1
-                                         << 0;
-    QTest::newRow("registered ZartoMkA") << true << 1 << true << "" << 0 << L{11} << noMap << "dev0" << 0 << false
-                                         << 1 << 0;
-    QTest::newRow("registered, sync off") << true << 2 << true << "s" << 0 << L{11}
-                                          << "My Device|Map Management|" << "dev3" << 0 << true << 1 << 0;
-    QTest::newRow("registered, sign-in off") << true << 2 << true << "l" << 0 << L{11} << all << "dev3" << 0 << true
-                                             << 1 << 0;
-    QTest::newRow("registered, map off") << true << 2 << true << "m" << 0 << L{11} << noMap << "dev0" << 0 << false
-                                         << 1 << 0;
-    QTest::newRow("other account") << true << 2 << true << "" << 0 << L{12} << all << "dev2" << 0 << true << 1 << 0;
-    QTest::newRow("not registered") << true << 2 << true << "" << 0 << L{14} << all << "dev1" << 0 << true << 1 << 0;
-    QTest::newRow("not registered ZartoMkA") << true << 1 << true << "" << 0 << L{14} << noMap << "dev1" << 0
-                                             << false << 1 << 0;
-    QTest::newRow("check failed") << true << 2 << true << "" << 0 << L{13} << "" << "-" << -1 << false << 1 << 0;
-    QTest::newRow("check without network") << true << 2 << true << "" << 0 << L{15} << "" << "-" << -1 << false << 1
-                                           << 1;
-    QTest::newRow("registration off ZartoMkB") << true << 2 << true << "r" << 0 << L{}
-                                               << "My Device|Map Management|Settings" << "dev3" << 0 << true << 0
-                                               << 0;
+    QTest::newRow("no device") << false << 2 << true << "" << 0 << L{} << noMap << "nodev0" << 0 << false << 0
+                               << 0;
+    QTest::newRow("no device, sync off")
+        << false << 1 << true << "s" << 0 << L{} << noMap << "nodev0" << 0 << false << 0 << 0;
+    QTest::newRow("check pending") << true << 2 << true << "" << 0 << L{} << ""
+                                   << "-" << -1 << false << 1 << 0;
+    QTest::newRow("registered ZartoMkB")
+        << true << 2 << true << "" << 0 << L{11} << all << "dev0" << 0 << true << 1 << 0;
+    QTest::newRow("registered ZartoMkA")
+        << true << 1 << true << "" << 0 << L{11} << noMap << "dev0" << 0 << false << 1 << 0;
+    QTest::newRow("registered, sync off")
+        << true << 2 << true << "s" << 0 << L{11} << "My Device|Map Management|"
+        << "dev3" << 0 << true << 1 << 0;
+    QTest::newRow("registered, sign-in off")
+        << true << 2 << true << "l" << 0 << L{11} << all << "dev3" << 0 << true << 1 << 0;
+    QTest::newRow("registered, map off")
+        << true << 2 << true << "m" << 0 << L{11} << noMap << "dev0" << 0 << false << 1 << 0;
+    QTest::newRow("other account") << true << 2 << true << "" << 0 << L{12} << all << "dev2" << 0 << true << 1
+                                   << 0;
+    QTest::newRow("not registered") << true << 2 << true << "" << 0 << L{14} << all << "dev1" << 0 << true
+                                    << 1 << 0;
+    QTest::newRow("not registered ZartoMkA")
+        << true << 1 << true << "" << 0 << L{14} << noMap << "dev1" << 0 << false << 1 << 0;
+    QTest::newRow("check failed") << true << 2 << true << "" << 0 << L{13} << ""
+                                  << "-" << -1 << false << 1 << 0;
+    QTest::newRow("check without network") << true << 2 << true << "" << 0 << L{15} << ""
+                                           << "-" << -1 << false << 1 << 1;
+    QTest::newRow("registration off ZartoMkB")
+        << true << 2 << true << "r" << 0 << L{} << "My Device|Map Management|Settings"
+        << "dev3" << 0 << true << 0 << 0;
     QTest::newRow("registration off ZartoMkA") << true << 1 << true << "r" << 0 << L{} << "My Device|Settings"
                                                << "dev3" << 0 << false << 0 << 0;
-    QTest::newRow("needs recovery") << true << 2 << false << "" << 0 << L{} << noMap << "nodev3" << 0 << false << 0
-                                    << 0;
-    QTest::newRow("refresh, device page") << true << 2 << true << "FP" << 14 << L{} << all << "dev1" << 1 << true << 0
-                                          << 0;
-    QTest::newRow("refresh, recover page") << true << 1 << false << "F" << 12 << L{} << all << "nodev3" << 1 << true
-                                           << 0 << 0;
-    QTest::newRow("refresh, map off") << true << 2 << true << "FPm" << 11 << L{} << noMap << "dev0" << 1 << false
-                                      << 0 << 0;
-    QTest::newRow("extended refresh") << true << 2 << true << "X" << 12 << L{} << all << "dev2" << 1 << true << 0
-                                      << 0;
-    QTest::newRow("extended refresh, ZartoMkA") << true << 1 << true << "X" << 0 << L{} << all << "dev0" << 1 << true
-                                                << 0 << 0;
-    QTest::newRow("registered after the check") << true << 2 << true << "" << 0 << L{14, 21} << all << "dev0" << 0
-                                                << true << 1 << 1;
-    QTest::newRow("registered ZartoMkA, sync off") << true << 1 << true << "s" << 0 << L{14, 21} << "My Device|"
-                                                   << "dev3" << 0 << false << 1 << 1;
-    QTest::newRow("registration refused") << true << 2 << true << "" << 0 << L{14, 22} << all << "dev1" << 0 << true
-                                          << 1 << 0;
-    QTest::newRow("registration without network") << true << 2 << true << "" << 0 << L{14, 23} << all << "dev1" << 0
-                                                  << true << 1 << 1;
-    QTest::newRow("device removed") << true << 2 << true << "" << 0 << L{11, -1} << noMap << "nodev0" << 0 << false
-                                    << 1 << 0;
+    QTest::newRow("needs recovery") << true << 2 << false << "" << 0 << L{} << noMap << "nodev3" << 0 << false
+                                    << 0 << 0;
+    QTest::newRow("refresh, device page")
+        << true << 2 << true << "FP" << 14 << L{} << all << "dev1" << 1 << true << 0 << 0;
+    QTest::newRow("refresh, recover page")
+        << true << 1 << false << "F" << 12 << L{} << all << "nodev3" << 1 << true << 0 << 0;
+    QTest::newRow("refresh, map off")
+        << true << 2 << true << "FPm" << 11 << L{} << noMap << "dev0" << 1 << false << 0 << 0;
+    QTest::newRow("extended refresh")
+        << true << 2 << true << "X" << 12 << L{} << all << "dev2" << 1 << true << 0 << 0;
+    QTest::newRow("extended refresh, ZartoMkA")
+        << true << 1 << true << "X" << 0 << L{} << all << "dev0" << 1 << true << 0 << 0;
+    QTest::newRow("registered after the check")
+        << true << 2 << true << "" << 0 << L{14, 21} << all << "dev0" << 0 << true << 1 << 1;
+    QTest::newRow("registered ZartoMkA, sync off")
+        << true << 1 << true << "s" << 0 << L{14, 21} << "My Device|"
+        << "dev3" << 0 << false << 1 << 1;
+    QTest::newRow("registration refused")
+        << true << 2 << true << "" << 0 << L{14, 22} << all << "dev1" << 0 << true << 1 << 0;
+    QTest::newRow("registration without network")
+        << true << 2 << true << "" << 0 << L{14, 23} << all << "dev1" << 0 << true << 1 << 1;
+    QTest::newRow("device removed") << true << 2 << true << "" << 0 << L{11, -1} << noMap << "nodev0" << 0
+                                    << false << 1 << 0;
 }
 
 void TestInfoWidget::tabsForEveryState()
@@ -175,7 +183,8 @@ void TestInfoWidget::tabsForEveryState()
     ctrl->m_bRomSizeManage = flags.contains(QLatin1Char('X'));
     ctrl->m_SkipNextUpdateCheck = flags.contains(QLatin1Char('P'));
     ctrl->m_nLastRegStatus = lastReg;
-    ctrl->m_bMapTab = !mapTab;
+    // A rebuild writes the map-tab flag; a pending or failed check leaves it.
+    ctrl->m_bMapTab = tabs.isEmpty() ? mapTab : !mapTab;
 
     QSignalSpy checkRequests(ctrl, &VurAgentCtrlMgr::emitCheckRegDev);
     VurAgentInfoWidget w;
@@ -217,14 +226,16 @@ void TestInfoWidget::requests()
     VurAgentInfoWidget w;
     QCOMPARE(checks.count(), 1);
     QCOMPARE(checks.at(0).at(0).toString(),
-             QStringLiteral("{\"session\":\"S-1\",\"user\":\"rider@zarto.example\",\"uuid\":\"UUID \\\"7\\\"\\\\\"}"));
+             QStringLiteral(
+                 "{\"session\":\"S-1\",\"user\":\"rider@zarto.example\",\"uuid\":\"UUID \\\"7\\\"\\\\\"}"));
 
     emit home->ctrl->actionFinish(actionStatus(14), QString());
     w.slotRegisterInfo();
     QCOMPARE(registrations.count(), 1);
     QCOMPARE(registrations.at(0).at(0).toString(),
-             QStringLiteral("{\"session\":\"S-1\",\"user\":\"rider@zarto.example\",\"uuid\":\"UUID \\\"7\\\"\\\\\","
-                            "\"sku\":\"1\",\"hwname\":\"Vur Zarto 530\"}"));
+             QStringLiteral(
+                 "{\"session\":\"S-1\",\"user\":\"rider@zarto.example\",\"uuid\":\"UUID \\\"7\\\"\\\\\","
+                 "\"sku\":\"1\",\"hwname\":\"Vur Zarto 530\"}"));
     QCOMPARE(w.tabWidget()->currentIndex(), 0);
 }
 
@@ -235,7 +246,8 @@ void TestInfoWidget::iconsFollowSelection_data()
     QTest::addColumn<QStringList>("icons");
     QTest::newRow("no map, device") << false << 0 << QStringList{"device_h", "setting_n", "vur_logo"};
     QTest::newRow("no map, settings") << false << 1 << QStringList{"device_n", "setting_h", "vur_logo"};
-    QTest::newRow("no map, logo changes nothing") << false << 2 << QStringList{"device_h", "setting_n", "vur_logo"};
+    QTest::newRow("no map, logo changes nothing")
+        << false << 2 << QStringList{"device_h", "setting_n", "vur_logo"};
     QTest::newRow("map, device") << true << 0 << QStringList{"device_h", "map_n", "setting_n", "vur_logo"};
     QTest::newRow("map, map") << true << 1 << QStringList{"device_n", "map_h", "setting_n", "vur_logo"};
     QTest::newRow("map, settings") << true << 2 << QStringList{"device_n", "map_n", "setting_h", "vur_logo"};
@@ -257,7 +269,8 @@ void TestInfoWidget::iconsFollowSelection()
     QCOMPARE(w.tabWidget()->count(), icons.size());
     w.ResetTabIconStyle(idx);
     for (int i = 0; i < icons.size(); ++i)
-        QVERIFY2(iconIs(w.tabWidget(), i, QStringLiteral(":/res/%1.png").arg(icons.at(i))), qPrintable(icons.at(i)));
+        QVERIFY2(iconIs(w.tabWidget(), i, QStringLiteral(":/res/%1.png").arg(icons.at(i))),
+                 qPrintable(icons.at(i)));
 }
 
 void TestInfoWidget::tabWidths()
@@ -328,7 +341,8 @@ void TestInfoWidget::registerInfo()
     home->setDevice(false, 2);
     VurAgentInfoWidget w;
     QSignalSpy registrations(home->ctrl, &VurAgentCtrlMgr::emitRegDev);
-    QTest::mouseClick(w.noDevicePage()->findChild<QPushButton *>(QStringLiteral("btn_action")), Qt::LeftButton);
+    QTest::mouseClick(w.noDevicePage()->findChild<QPushButton *>(QStringLiteral("btn_action")),
+                      Qt::LeftButton);
     QCOMPARE(w.tabWidget()->currentIndex(), 1);
     QVERIFY(iconIs(w.tabWidget(), 1, QStringLiteral(":/res/setting_h.png")));
 

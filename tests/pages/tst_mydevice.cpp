@@ -6,6 +6,7 @@
 #include "pagestest.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
@@ -148,10 +149,14 @@ void TestMyDevice::noDeviceStates_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("info");
-    QTest::newRow("no device") << 0 << "Register info" << "NO DEVICE IS CONNECTED" << "Please connect your device";
-    QTest::newRow("recover") << 3 << "Recover" << "Recover your device"
-                             << "Cannot use your device? No worry, by clicking the Recover button, we can help you "
-                                "recover it.";
+    QTest::newRow("no device") << 0 << "Register info"
+                               << "NO DEVICE IS CONNECTED"
+                               << "Please connect your device";
+    QTest::newRow("recover")
+        << 3 << "Recover"
+        << "Recover your device"
+        << "Cannot use your device? No worry, by clicking the Recover button, we can help you "
+           "recover it.";
 }
 
 void TestMyDevice::noDeviceStates()

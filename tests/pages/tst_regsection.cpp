@@ -27,7 +27,10 @@ private slots:
     void buttonPointSize();
 
 private:
-    QPushButton *button(QWidget *w, const char *name) { return w->findChild<QPushButton *>(QLatin1String(name)); }
+    QPushButton *button(QWidget *w, const char *name)
+    {
+        return w->findChild<QPushButton *>(QLatin1String(name));
+    }
     QLabel *label(QWidget *w, const char *name) { return w->findChild<QLabel *>(QLatin1String(name)); }
 
     std::unique_ptr<PagesTestHome> home;
@@ -52,11 +55,16 @@ void TestRegSection::deviceLine_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("line");
-    QTest::newRow("Vur prefix") << "Vur Zarto 530" << "Zarto 530 is connected";
-    QTest::newRow("both brands") << "Orbistan Vur Zarto" << "Zarto is connected";
-    QTest::newRow("inside the name") << "ZartoVur 5" << "Zarto5 is connected";
-    QTest::newRow("other cases stay") << "vur ORBISTAN Zarto" << "vur ORBISTAN Zarto is connected";
-    QTest::newRow("twice") << "Vur Vur X" << "X is connected";
+    QTest::newRow("Vur prefix") << "Vur Zarto 530"
+                                << "Zarto 530 is connected";
+    QTest::newRow("both brands") << "Orbistan Vur Zarto"
+                                 << "Zarto is connected";
+    QTest::newRow("inside the name") << "ZartoVur 5"
+                                     << "Zarto5 is connected";
+    QTest::newRow("other cases stay") << "vur ORBISTAN Zarto"
+                                      << "vur ORBISTAN Zarto is connected";
+    QTest::newRow("twice") << "Vur Vur X"
+                           << "X is connected";
 }
 
 void TestRegSection::deviceLine()
@@ -84,25 +92,36 @@ void TestRegSection::layouts_data()
     QTest::addColumn<QString>("hint");
     QTest::addColumn<int>("hintWidth");
 
-    const QString vurHint = QStringLiteral(
-        "<a style=\"color:#F05A1E;text-decoration:none\">This device has not been registered. Please register your "
-        "device to get your History and Tracks synchronised with VurShare.</a>");
-    const QString orbHint = QString(vurHint).replace(QStringLiteral("VurShare"), QStringLiteral("OrbistanZarto"));
-    const QString otherHint = QStringLiteral(
-        "<a style=\"color:#F05A1E;text-decoration:none\">The connected device is not linked to the current account, "
-        "but you can still use the update function.</a>");
+    const QString vurHint =
+        QStringLiteral("<a style=\"color:#F05A1E;text-decoration:none\">This device has not been registered. "
+                       "Please register your "
+                       "device to get your History and Tracks synchronised with VurShare.</a>");
+    const QString orbHint =
+        QString(vurHint).replace(QStringLiteral("VurShare"), QStringLiteral("OrbistanZarto"));
+    const QString otherHint = QStringLiteral("<a style=\"color:#F05A1E;text-decoration:none\">The connected "
+                                             "device is not linked to the current account, "
+                                             "but you can still use the update function.</a>");
 
-    QTest::newRow("unregistered Vur") << 1 << 2 << false << "" << "register label" << "Register" << vurHint << 700;
-    QTest::newRow("unregistered Orbistan") << 1 << 1 << true << "2026/01/02" << "register label" << "Register"
-                                           << orbHint << 700;
-    QTest::newRow("other account") << 2 << 2 << false << "2026/01/02" << "label" << "Register info" << otherHint
-                                   << 700;
-    QTest::newRow("registered ZartoMkB, no backup") << 0 << 2 << false << "" << "register backup label"
-                                                    << "Register info" << "Back up your Zarto data" << 370;
-    QTest::newRow("registered ZartoMkB, backed up")
-        << 0 << 2 << true << "2026/12/01" << "register backup restore label" << "Register info"
-        << "Last backup: 2026/12/01" << 370;
-    QTest::newRow("registered ZartoMkA") << 0 << 1 << false << "2026/12/01" << "register" << "Register info"
+    QTest::newRow("unregistered Vur") << 1 << 2 << false << ""
+                                      << "register label"
+                                      << "Register" << vurHint << 700;
+    QTest::newRow("unregistered Orbistan") << 1 << 1 << true << "2026/01/02"
+                                           << "register label"
+                                           << "Register" << orbHint << 700;
+    QTest::newRow("other account") << 2 << 2 << false << "2026/01/02"
+                                   << "label"
+                                   << "Register info" << otherHint << 700;
+    QTest::newRow("registered ZartoMkB, no backup") << 0 << 2 << false << ""
+                                                    << "register backup label"
+                                                    << "Register info"
+                                                    << "Back up your Zarto data" << 370;
+    QTest::newRow("registered ZartoMkB, backed up") << 0 << 2 << true << "2026/12/01"
+                                                    << "register backup restore label"
+                                                    << "Register info"
+                                                    << "Last backup: 2026/12/01" << 370;
+    QTest::newRow("registered ZartoMkA") << 0 << 1 << false << "2026/12/01"
+                                         << "register"
+                                         << "Register info"
                                          << "TextLabel" << 370;
 }
 
@@ -195,7 +214,8 @@ void TestRegSection::backupFinishedShowsDate()
     section.setLayout(2);
     emit home->ctrl->actionFinish(actionStatus(51), QString());
     QVERIFY(button(&section, "btn_restore")->isHidden());
-    IniSettings().setValue(QStringLiteral("UUID-R1"), QStringLiteral("backuptime"), QStringLiteral("2026/12/21"));
+    IniSettings().setValue(QStringLiteral("UUID-R1"), QStringLiteral("backuptime"),
+                           QStringLiteral("2026/12/21"));
     emit home->ctrl->actionFinish(actionStatus(51), QString());
     QCOMPARE(label(&section, "label_backup")->text(), QStringLiteral("Last backup: 2026/12/21"));
     QVERIFY(!button(&section, "btn_restore")->isHidden());

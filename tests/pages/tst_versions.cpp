@@ -3,6 +3,7 @@
 #include "pages/mydevversionwidget.h"
 #include "pagestest.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -100,11 +101,16 @@ void TestVersions::softwareText_data()
 {
     QTest::addColumn<QString>("version");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("123") << "123" << "1.2.3";
-    QTest::newRow("dotted stays") << "1.2.3" << "1.2.3";
-    QTest::newRow("1234 drops the fourth") << "1234" << "1.2.3";
-    QTest::newRow("two characters") << "12" << "1.2.";
-    QTest::newRow("empty") << "" << "..";
+    QTest::newRow("123") << "123"
+                         << "1.2.3";
+    QTest::newRow("dotted stays") << "1.2.3"
+                                  << "1.2.3";
+    QTest::newRow("1234 drops the fourth") << "1234"
+                                           << "1.2.3";
+    QTest::newRow("two characters") << "12"
+                                    << "1.2.";
+    QTest::newRow("empty") << ""
+                           << "..";
 }
 
 void TestVersions::softwareText()
@@ -142,10 +148,12 @@ void TestVersions::zartoMkBLines()
     section.setLayout(2);
     QCOMPARE(label(&section, "label_rom")->text(), QStringLiteral("<b>ROM version</b> : V05"));
     QCOMPARE(label(&section, "label_software")->text(), QStringLiteral("<b>Software version</b> : 1.2.3"));
-    QCOMPARE(section.findChild<QGroupBox *>(QStringLiteral("groupBox_update"))->title(), QStringLiteral("Device"));
+    QCOMPARE(section.findChild<QGroupBox *>(QStringLiteral("groupBox_update"))->title(),
+             QStringLiteral("Device"));
     QCOMPARE(button(&section)->text(), QStringLiteral("Check for Updates"));
     QVERIFY(label(&section, "label_release")->isHidden());
-    for (const char *name : {"label_MkArom", "label_MkAdevice", "label_osm", "label_ta", "label_map", "label_device_2"})
+    for (const char *name :
+         {"label_MkArom", "label_MkAdevice", "label_osm", "label_ta", "label_map", "label_device_2"})
         QVERIFY2(label(&section, name)->isHidden(), name);
     QCOMPARE(home->ctrl->myDeviceLayout(), 2);
 }
@@ -167,9 +175,12 @@ void TestVersions::storedUpdateFlag_data()
 {
     QTest::addColumn<QString>("flag");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("true") << "true" << "[Update available]";
-    QTest::newRow("false") << "false" << "[The device software is up-to-date.]";
-    QTest::newRow("missing") << "" << "[The device software is up-to-date.]";
+    QTest::newRow("true") << "true"
+                          << "[Update available]";
+    QTest::newRow("false") << "false"
+                           << "[The device software is up-to-date.]";
+    QTest::newRow("missing") << ""
+                             << "[The device software is up-to-date.]";
 }
 
 void TestVersions::storedUpdateFlag()
@@ -193,8 +204,10 @@ void TestVersions::updateFromScripts_data()
     QTest::newRow("application") << 2 << QByteArray("APPLICATION;x;1.2;10;a;b\n") << QByteArray() << true;
     QTest::newRow("image on a later line") << 1 << QByteArray("OTHER;1\nIMAGE;2\n") << QByteArray() << true;
     QTest::newRow("agent") << 1 << QByteArray("AGENT\n") << QByteArray() << true;
-    QTest::newRow("other kinds only") << 2 << QByteArray("BASEMAP;1\n;APPLICATION\n") << QByteArray() << false;
-    QTest::newRow("map script on a ZartoMkB") << 2 << QByteArray("BASEMAP;1\n") << QByteArray("MAP;1\n") << true;
+    QTest::newRow("other kinds only")
+        << 2 << QByteArray("BASEMAP;1\n;APPLICATION\n") << QByteArray() << false;
+    QTest::newRow("map script on a ZartoMkB")
+        << 2 << QByteArray("BASEMAP;1\n") << QByteArray("MAP;1\n") << true;
     QTest::newRow("map script ignored for a ZartoMkA") << 1 << QByteArray() << QByteArray("MAP;1\n") << false;
     QTest::newRow("no scripts") << 2 << QByteArray() << QByteArray() << false;
 }
@@ -217,13 +230,16 @@ void TestVersions::updateFromScripts()
     section.setLayout(0);
     section.doProcUpdateCheck();
     QCOMPARE(label(&section, "label_devstatus")->text(),
-             available ? QStringLiteral("[Update available]") : QStringLiteral("[The device software is up-to-date.]"));
-    QCOMPARE(button(&section)->text(), available ? QStringLiteral("Updates") : QStringLiteral("Check for Updates"));
+             available ? QStringLiteral("[Update available]")
+                       : QStringLiteral("[The device software is up-to-date.]"));
+    QCOMPARE(button(&section)->text(),
+             available ? QStringLiteral("Updates") : QStringLiteral("Check for Updates"));
     QCOMPARE(!label(&section, "label_release")->isHidden(), available);
     // The same state follows a finished check.
     section.doProcUpdateCheck();
     emit home->ctrl->actionFinish(actionStatus(121), QString());
-    QCOMPARE(button(&section)->text(), available ? QStringLiteral("Updates") : QStringLiteral("Check for Updates"));
+    QCOMPARE(button(&section)->text(),
+             available ? QStringLiteral("Updates") : QStringLiteral("Check for Updates"));
 }
 
 void TestVersions::releaseNoteLink_data()
@@ -240,10 +256,14 @@ void TestVersions::releaseNoteLink_data()
         << "https://notes.example/x?a=\"><b>&c=1"
         << "<a href=\"https://notes.example/x?a=%22%3E%3Cb%3E&amp;c=1\" "
            "style=\"color:#1da9d8;text-decoration:none\">Release notes</a>";
-    QTest::newRow("javascript") << "javascript:alert(1)" << "";
-    QTest::newRow("file") << "file:///etc/passwd" << "";
-    QTest::newRow("no scheme") << "notes.example/r5" << "";
-    QTest::newRow("no host") << "https:///x" << "";
+    QTest::newRow("javascript") << "javascript:alert(1)"
+                                << "";
+    QTest::newRow("file") << "file:///etc/passwd"
+                          << "";
+    QTest::newRow("no scheme") << "notes.example/r5"
+                               << "";
+    QTest::newRow("no host") << "https:///x"
+                             << "";
 }
 
 void TestVersions::releaseNoteLink()
@@ -256,7 +276,8 @@ void TestVersions::releaseNoteLink()
 void TestVersions::emptyReleaseUrlKeepsLink()
 {
     writeTemp(QStringLiteral("Update.script"), "IMAGE;1\n");
-    IniSettings().setValue(QStringLiteral("UUID-V1"), QStringLiteral("releaseurl"), QStringLiteral("https://a.example/1"));
+    IniSettings().setValue(QStringLiteral("UUID-V1"), QStringLiteral("releaseurl"),
+                           QStringLiteral("https://a.example/1"));
     MyDevVersionWidget section;
     section.setLayout(0);
     section.doProcUpdateCheck();
@@ -267,7 +288,8 @@ void TestVersions::emptyReleaseUrlKeepsLink()
     QCOMPARE(label(&section, "label_release")->text(), shown);
     QVERIFY(!label(&section, "label_release")->isHidden());
     // An address that is no web address takes the link away.
-    IniSettings().setValue(QStringLiteral("UUID-V1"), QStringLiteral("releaseurl"), QStringLiteral("javascript:x()"));
+    IniSettings().setValue(QStringLiteral("UUID-V1"), QStringLiteral("releaseurl"),
+                           QStringLiteral("javascript:x()"));
     section.doProcUpdateCheck();
     QVERIFY(label(&section, "label_release")->isHidden());
     QVERIFY(!label(&section, "label_release")->text().contains(QStringLiteral("javascript")));
