@@ -5,6 +5,7 @@
 #include "pages/customtabwidget.h"
 #include "pages/mydevicewidget.h"
 #include "pages/nodevicewidget.h"
+#include "pages/settingwidget.h"
 #include "ui_vuragentinfowidget.h"
 
 #include <QEvent>
@@ -133,10 +134,8 @@ void VurAgentInfoWidget::addMapTab(bool listLayout)
 
 void VurAgentInfoWidget::addSettingTab(bool limited)
 {
-    // The "Settings" page (SettingWidget(this) with setLangOnlyStyle(limited))
-    // takes this place.
-    Q_UNUSED(limited);
-    m_setting = createPlainPage(this, QStringLiteral("SettingPage"));
+    m_setting = new SettingWidget(this);
+    m_setting->setLangOnlyStyle(limited ? 1 : 0);
     m_tab->addTab(m_setting, QIcon(QStringLiteral(":/res/setting_n.png")), QObject::tr("Settings"));
 }
 
@@ -341,10 +340,12 @@ void VurAgentInfoWidget::tabHit(int nIndex)
 
 void VurAgentInfoWidget::tabNotSaveNotify(int nIndex)
 {
-    // The Settings page asks whether to leave without saving
-    // (SettingWidget::ShowLeaveSaveSettingMsgBox); only Yes switches tabs.
-    const int answer = kMessageYes;
-    if (answer == kMessageYes)
+    if (!m_setting)
+        return;
+    // The question runs its own loop; the container may be rebuilt meanwhile.
+    QPointer<VurAgentInfoWidget> self(this);
+    const int answer = m_setting->ShowLeaveSaveSettingMsgBox();
+    if (self && answer == kMessageYes)
         selectTab(nIndex);
 }
 

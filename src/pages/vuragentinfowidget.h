@@ -11,6 +11,7 @@ class CustomTabWidget;
 class MyDeviceWidget;
 class NoDeviceWidget;
 class QHBoxLayout;
+class SettingWidget;
 class VurAgentCtrlMgr;
 
 // Body of the main window while signed in: the device, map, Settings and logo
@@ -32,7 +33,7 @@ public:
     MyDeviceWidget *myDevicePage() const { return m_myDevice; }
     NoDeviceWidget *noDevicePage() const { return m_noDevice; }
     QWidget *mapPage() const { return m_map; }
-    QWidget *settingPage() const { return m_setting; }
+    SettingWidget *settingPage() const { return m_setting; }
     QWidget *logoPage() const { return m_logo; }
 
 public slots:
@@ -65,7 +66,7 @@ private:
     MyDeviceWidget *m_myDevice = nullptr;
     NoDeviceWidget *m_noDevice = nullptr;
     QWidget *m_map = nullptr;
-    QWidget *m_setting = nullptr;
+    SettingWidget *m_setting = nullptr;
     QWidget *m_logo = nullptr;
     VurAgentCtrlMgr *m_ctrl = nullptr;
 };

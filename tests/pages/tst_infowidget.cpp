@@ -1,12 +1,15 @@
 #include "pages/customtabwidget.h"
 #include "pages/mydevicewidget.h"
 #include "pages/nodevicewidget.h"
+#include "pages/settingwidget.h"
 #include "pages/vuragentinfowidget.h"
 #include "pagestest.h"
 
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabBar>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -96,66 +99,67 @@ void TestInfoWidget::tabsForEveryState_data()
     QTest::addColumn<bool>("mapTab");
     QTest::addColumn<int>("checks");
     QTest::addColumn<int>("messages");
+    QTest::addColumn<QString>("settings"); // full, lang (language section only) or none
 
     const QString all = QStringLiteral("My Device|Map Management|Settings|");
     const QString noMap = QStringLiteral("My Device|Settings|");
     using L = QList<int>;
 
     QTest::newRow("no device") << false << 2 << true << "" << 0 << L{} << noMap << "nodev0" << 0 << false << 0
-                               << 0;
+                               << 0 << "full";
     QTest::newRow("no device, sync off")
-        << false << 1 << true << "s" << 0 << L{} << noMap << "nodev0" << 0 << false << 0 << 0;
+        << false << 1 << true << "s" << 0 << L{} << noMap << "nodev0" << 0 << false << 0 << 0 << "lang";
     QTest::newRow("check pending") << true << 2 << true << "" << 0 << L{} << ""
-                                   << "-" << -1 << false << 1 << 0;
+                                   << "-" << -1 << false << 1 << 0 << "";
     QTest::newRow("registered ZartoMkB")
-        << true << 2 << true << "" << 0 << L{11} << all << "dev0" << 0 << true << 1 << 0;
+        << true << 2 << true << "" << 0 << L{11} << all << "dev0" << 0 << true << 1 << 0 << "full";
     QTest::newRow("registered ZartoMkA")
-        << true << 1 << true << "" << 0 << L{11} << noMap << "dev0" << 0 << false << 1 << 0;
+        << true << 1 << true << "" << 0 << L{11} << noMap << "dev0" << 0 << false << 1 << 0 << "full";
     QTest::newRow("registered, sync off")
         << true << 2 << true << "s" << 0 << L{11} << "My Device|Map Management|"
-        << "dev3" << 0 << true << 1 << 0;
+        << "dev3" << 0 << true << 1 << 0 << "";
     QTest::newRow("registered, sign-in off")
-        << true << 2 << true << "l" << 0 << L{11} << all << "dev3" << 0 << true << 1 << 0;
+        << true << 2 << true << "l" << 0 << L{11} << all << "dev3" << 0 << true << 1 << 0 << "lang";
     QTest::newRow("registered, map off")
-        << true << 2 << true << "m" << 0 << L{11} << noMap << "dev0" << 0 << false << 1 << 0;
+        << true << 2 << true << "m" << 0 << L{11} << noMap << "dev0" << 0 << false << 1 << 0 << "full";
     QTest::newRow("other account") << true << 2 << true << "" << 0 << L{12} << all << "dev2" << 0 << true << 1
-                                   << 0;
+                                   << 0 << "full";
     QTest::newRow("not registered") << true << 2 << true << "" << 0 << L{14} << all << "dev1" << 0 << true
-                                    << 1 << 0;
+                                    << 1 << 0 << "full";
     QTest::newRow("not registered ZartoMkA")
-        << true << 1 << true << "" << 0 << L{14} << noMap << "dev1" << 0 << false << 1 << 0;
+        << true << 1 << true << "" << 0 << L{14} << noMap << "dev1" << 0 << false << 1 << 0 << "full";
     QTest::newRow("check failed") << true << 2 << true << "" << 0 << L{13} << ""
-                                  << "-" << -1 << false << 1 << 0;
+                                  << "-" << -1 << false << 1 << 0 << "";
     QTest::newRow("check without network") << true << 2 << true << "" << 0 << L{15} << ""
-                                           << "-" << -1 << false << 1 << 1;
+                                           << "-" << -1 << false << 1 << 1 << "";
     QTest::newRow("registration off ZartoMkB")
         << true << 2 << true << "r" << 0 << L{} << "My Device|Map Management|Settings"
-        << "dev3" << 0 << true << 0 << 0;
+        << "dev3" << 0 << true << 0 << 0 << "lang";
     QTest::newRow("registration off ZartoMkA") << true << 1 << true << "r" << 0 << L{} << "My Device|Settings"
-                                               << "dev3" << 0 << false << 0 << 0;
+                                               << "dev3" << 0 << false << 0 << 0 << "lang";
     QTest::newRow("needs recovery") << true << 2 << false << "" << 0 << L{} << noMap << "nodev3" << 0 << false
-                                    << 0 << 0;
+                                    << 0 << 0 << "full";
     QTest::newRow("refresh, device page")
-        << true << 2 << true << "FP" << 14 << L{} << all << "dev1" << 1 << true << 0 << 0;
+        << true << 2 << true << "FP" << 14 << L{} << all << "dev1" << 1 << true << 0 << 0 << "full";
     QTest::newRow("refresh, recover page")
-        << true << 1 << false << "F" << 12 << L{} << all << "nodev3" << 1 << true << 0 << 0;
+        << true << 1 << false << "F" << 12 << L{} << all << "nodev3" << 1 << true << 0 << 0 << "full";
     QTest::newRow("refresh, map off")
-        << true << 2 << true << "FPm" << 11 << L{} << noMap << "dev0" << 1 << false << 0 << 0;
+        << true << 2 << true << "FPm" << 11 << L{} << noMap << "dev0" << 1 << false << 0 << 0 << "full";
     QTest::newRow("extended refresh")
-        << true << 2 << true << "X" << 12 << L{} << all << "dev2" << 1 << true << 0 << 0;
+        << true << 2 << true << "X" << 12 << L{} << all << "dev2" << 1 << true << 0 << 0 << "full";
     QTest::newRow("extended refresh, ZartoMkA")
-        << true << 1 << true << "X" << 0 << L{} << all << "dev0" << 1 << true << 0 << 0;
+        << true << 1 << true << "X" << 0 << L{} << all << "dev0" << 1 << true << 0 << 0 << "full";
     QTest::newRow("registered after the check")
-        << true << 2 << true << "" << 0 << L{14, 21} << all << "dev0" << 0 << true << 1 << 1;
+        << true << 2 << true << "" << 0 << L{14, 21} << all << "dev0" << 0 << true << 1 << 1 << "full";
     QTest::newRow("registered ZartoMkA, sync off")
         << true << 1 << true << "s" << 0 << L{14, 21} << "My Device|"
-        << "dev3" << 0 << false << 1 << 1;
+        << "dev3" << 0 << false << 1 << 1 << "";
     QTest::newRow("registration refused")
-        << true << 2 << true << "" << 0 << L{14, 22} << all << "dev1" << 0 << true << 1 << 0;
+        << true << 2 << true << "" << 0 << L{14, 22} << all << "dev1" << 0 << true << 1 << 0 << "full";
     QTest::newRow("registration without network")
-        << true << 2 << true << "" << 0 << L{14, 23} << all << "dev1" << 0 << true << 1 << 1;
+        << true << 2 << true << "" << 0 << L{14, 23} << all << "dev1" << 0 << true << 1 << 1 << "full";
     QTest::newRow("device removed") << true << 2 << true << "" << 0 << L{11, -1} << noMap << "nodev0" << 0
-                                    << false << 1 << 0;
+                                    << false << 1 << 0 << "full";
 }
 
 void TestInfoWidget::tabsForEveryState()
@@ -172,6 +176,7 @@ void TestInfoWidget::tabsForEveryState()
     QFETCH(bool, mapTab);
     QFETCH(int, checks);
     QFETCH(int, messages);
+    QFETCH(QString, settings);
 
     VurAgentCtrlMgr *ctrl = home->ctrl;
     home->setDevice(present, type, healthy).sUUID = QStringLiteral("UUID-T1");
@@ -203,7 +208,10 @@ void TestInfoWidget::tabsForEveryState()
     QCOMPARE(w.tabWidget()->currentIndex(), current);
     QCOMPARE(ctrl->mapTab(), mapTab);
     QCOMPARE(bool(w.mapPage()), tabs.contains(QStringLiteral("Map Management")));
-    QCOMPARE(bool(w.settingPage()), tabs.contains(QStringLiteral("Settings")));
+    QCOMPARE(bool(w.settingPage()), !settings.isEmpty());
+    if (w.settingPage())
+        QCOMPARE(w.settingPage()->style() == SettingWidget::SETTING_STYLE_LANG,
+                 settings == QLatin1String("lang"));
     QCOMPARE(checkRequests.count(), checks);
     QCOMPARE(home->presenter.texts.size(), messages);
     QVERIFY(!ctrl->refreshRequest());
@@ -319,6 +327,19 @@ void TestInfoWidget::wheelKeepsTab()
     QCOMPARE(w.tabWidget()->currentIndex(), 0);
 }
 
+// Presses a button of the next modal message box once it shows.
+static void answerNextBox(QMessageBox::StandardButton answer)
+{
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            poll->deleteLater();
+            box->button(answer)->click();
+        }
+    });
+    poll->start(10);
+}
+
 void TestInfoWidget::unsavedSettingsGuard()
 {
     home->setDevice(false, 2);
@@ -328,12 +349,25 @@ void TestInfoWidget::unsavedSettingsGuard()
     QSignalSpy asked(w.tabWidget(), &CustomTabWidget::tabNotSaveNotify);
     clickTab(w.tabWidget(), 1);
     QCOMPARE(w.tabWidget()->currentIndex(), 1);
+    // The device list gives the Settings page its sync section, which asks.
+    emit home->ctrl->actionFinish(actionStatus(40), QString());
+    QVERIFY(w.settingPage()->syncSection());
+
     home->ctrl->setSettingNotSaved(true);
-    clickTab(w.tabWidget(), 2);
+    answerNextBox(QMessageBox::No);
+    clickTab(w.tabWidget(), 0);
     QCOMPARE(asked.count(), 1);
-    QCOMPARE(asked.at(0).at(0).toInt(), 2);
+    QCOMPARE(w.tabWidget()->currentIndex(), 1);
+    QVERIFY(home->ctrl->settingNotSaved());
+
+    answerNextBox(QMessageBox::Yes);
+    clickTab(w.tabWidget(), 2);
+    QCOMPARE(asked.count(), 2);
+    QCOMPARE(asked.at(1).at(0).toInt(), 2);
+    // Yes selects the pressed tab, the logo tab included, without the web site.
+    QCOMPARE(w.tabWidget()->currentIndex(), 2);
     QVERIFY(home->openedUrls.isEmpty());
-    home->ctrl->setSettingNotSaved(false);
+    QVERIFY(!home->ctrl->settingNotSaved());
 }
 
 void TestInfoWidget::registerInfo()
