@@ -1,0 +1,398 @@
+#include "app/bottombar.h"
+#include "app/titlebar.h"
+#include "app/vuragentmaindialog.h"
+#include "core/inisettings.h"
+#include "core/logger.h"
+#include "core/messagepresenter.h"
+#include "core/vuragentctrlmgr.h"
+#include "pages/login_fbwidget.h"
+#include "platform/autostart.h"
+#include "platform/shell.h"
+
+#include "testenv.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+// Records the controller's message boxes instead of running them.
+class RecordingPresenter : public MessagePresenter
+{
+public:
+    void present(QMessageBox &box) override { texts << box.text(); }
+    QStringList texts;
+};
+
+QAction *entry(VurAgentMainDialog &window, const QString &text)
+{
+    for (QAction *action : window.trayMenu()->actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The main window and tray, offscreen, with the welcome pause shortened. No
+// secret store runs here, so nothing is remembered between starts.
+class TestMainDialog : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void startPages_data();
+    void startPages();
+    void trayMenuEntries();
+    void trayStateFollowsStatuses_data();
+    void trayStateFollowsStatuses();
+    void signInResultsSwitchPages_data();
+    void signInResultsSwitchPages();
+    void signOutReturnsToTheSignInPage();
+    void trayMessagesWhileHidden();
+    void trayUpdateMessage();
+    void trayHandsOverSignOut();
+    void runAtStartupToggles();
+    void runAtStartupFromSetting();
+    void exitEndsTheLoop(); // last: it ends the event loops of this process
+
+private:
+    void setLogin(bool autoLogin, const QString &user);
+    std::unique_ptr<TestEnv> m_env;
+    VurAgentCtrlMgr *m_ctrl = nullptr;
+    RecordingPresenter m_presenter;
+    QList<QUrl> m_opened;
+};
+
+void TestMainDialog::initTestCase()
+{
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    VurAgentMainDialog::setWelcomePauseMs(0);
+    Shell::setUrlOpener([this](const QUrl &url) {
+        m_opened << url;
+        return true;
+    });
+}
+
+void TestMainDialog::init()
+{
+    m_env = std::make_unique<TestEnv>();
+    m_ctrl = VurAgentCtrlMgr::getInstance();
+    m_ctrl->setMessagePresenter(&m_presenter);
+    m_ctrl->m_bLoginWidget = true;
+    m_ctrl->m_sSessionId.clear();
+    m_presenter.texts.clear();
+    m_opened.clear();
+}
+
+void TestMainDialog::cleanup()
+{
+    m_ctrl->setMessagePresenter(nullptr);
+    m_env.reset();
+}
+
+void TestMainDialog::setLogin(bool autoLogin, const QString &user)
+{
+    IniSettings settings;
+    settings.setValue(QStringLiteral("LOGIN"), QStringLiteral("AutoLogin"),
+                      autoLogin ? QStringLiteral("true") : QStringLiteral("false"));
+    settings.setValue(QStringLiteral("LOGIN"), QStringLiteral("user"), user);
+}
+
+void TestMainDialog::startPages_data()
+{
+    QTest::addColumn<bool>("autoLogin");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<bool>("loginSwitch");
+    QTest::addColumn<QString>("page"); // "login", "tabs"
+    QTest::newRow("not remembered") << false << "rider@example.org" << true << "login";
+    QTest::newRow("remembered without a stored password") << true << "rider@example.org" << true << "login";
+    QTest::newRow("remembered without a user") << true << "" << true << "login";
+    QTest::newRow("sign-in switched off") << true << "rider@example.org" << false << "tabs";
+}
+
+void TestMainDialog::startPages()
+{
+    QFETCH(bool, autoLogin);
+    QFETCH(QString, user);
+    QFETCH(bool, loginSwitch);
+    QFETCH(QString, page);
+    setLogin(autoLogin, user);
+    m_ctrl->m_bLoginWidget = loginSwitch;
+    m_ctrl->m_sPendingUser = QStringLiteral("someone");
+    QSignalSpy sent(m_ctrl, &VurAgentCtrlMgr::emitLogin);
+
+    VurAgentMainDialog window;
+    QCOMPARE(sent.count(), 0);
+    QCOMPARE(window.size(), QSize(800, 600));
+    QCOMPARE(window.windowTitle(), QStringLiteral("zartoagent"));
+    QCOMPARE(window.windowFlags() & (Qt::FramelessWindowHint | Qt::CustomizeWindowHint),
+             Qt::FramelessWindowHint | Qt::CustomizeWindowHint);
+    if (page == QLatin1String("login")) {
+        QVERIFY(window.loginPage());
+        QVERIFY(!window.loginPage()->isHidden());
+        QVERIFY(!window.infoWidget());
+    } else {
+        QVERIFY(!window.loginPage());
+        QVERIFY(window.infoWidget());
+        QCOMPARE(m_ctrl->pendingUser(), QString());
+        QCOMPARE(m_ctrl->signedInUser(), QString());
+    }
+    // The sign-in entry is in the tray menu only with the switch on.
+    QCOMPARE(entry(window, QStringLiteral("Sign in")) != nullptr, loginSwitch);
+}
+
+void TestMainDialog::trayMenuEntries()
+{
+    VurAgentMainDialog window;
+    QStringList texts;
+    for (QAction *action : window.trayMenu()->actions())
+        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    QCOMPARE(texts, QStringList({"Open ZartoAgent", "-", "About ZartoAgent", "Check for Updates", "-",
+                                 "Launch VurShare website", "Sign in", "Run at Startup", "-", "Exit ZartoAgent"}));
+    QCOMPARE(window.trayMenu()->objectName(), QStringLiteral("TrayMenu"));
+    QVERIFY(entry(window, QStringLiteral("Check for Updates"))->isEnabled());
+    QVERIFY(!entry(window, QStringLiteral("Exit ZartoAgent"))->isEnabled());
+    QVERIFY(entry(window, QStringLiteral("Run at Startup"))->isCheckable());
+    window.setExitEnable();
+    QVERIFY(entry(window, QStringLiteral("Exit ZartoAgent"))->isEnabled());
+}
+
+void TestMainDialog::trayStateFollowsStatuses_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("before");
+    QTest::addColumn<bool>("after");
+    QTest::newRow("sign-in error") << 2 << true << false;
+    QTest::newRow("no network") << 4 << true << false;
+    QTest::newRow("signed out") << 6 << true << false;
+    QTest::newRow("privacy not accepted") << 8 << true << false;
+    QTest::newRow("sync check started") << 70 << true << false;
+    QTest::newRow("segment check started") << 100 << true << false;
+    for (int status : {72, 73, 74, 75, 76, 77})
+        QTest::newRow(qPrintable(QStringLiteral("sync ended %1").arg(status))) << status << false << true;
+    for (int status : {210, 230, 250}) {
+        QTest::newRow(qPrintable(QStringLiteral("route check %1 on").arg(status))) << status << true << true;
+        QTest::newRow(qPrintable(QStringLiteral("route check %1 off").arg(status))) << status << false << false;
+    }
+}
+
+void TestMainDialog::trayStateFollowsStatuses()
+{
+    QFETCH(int, status);
+    QFETCH(bool, before);
+    QFETCH(bool, after);
+    VurAgentMainDialog window;
+    QAction *check = entry(window, QStringLiteral("Check for Updates"));
+    check->setEnabled(before);
+    emit m_ctrl->actionFinish(actionStatus(status), QString());
+    QCOMPARE(check->isEnabled(), after);
+}
+
+void TestMainDialog::signInResultsSwitchPages_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("messages");
+    QTest::addColumn<int>("opened");
+    QTest::newRow("signed in") << 1 << "tabs" << 0 << 0;
+    QTest::newRow("refused") << 2 << "login" << 0 << 0;
+    QTest::newRow("unverified") << 3 << "login" << 0 << 1; // the page opens the verification
+    QTest::newRow("no network") << 4 << "login" << 1 << 0;
+    QTest::newRow("privacy not accepted") << 8 << "login" << 1 << 1;
+}
+
+void TestMainDialog::signInResultsSwitchPages()
+{
+    QFETCH(int, status);
+    QFETCH(QString, page);
+    QFETCH(int, messages);
+    QFETCH(int, opened);
+    // Signing in from the page (the automatic sign-in runs with a secret store).
+    VurAgentMainDialog window;
+    window.show();
+    QVERIFY(window.loginPage());
+    emit m_ctrl->actionFinish(actionStatus(status), QString());
+    if (page == QLatin1String("tabs")) {
+        QVERIFY(window.infoWidget());
+        QVERIFY(!window.infoWidget()->isHidden());
+        QVERIFY(window.loginPage()->isHidden());
+        QVERIFY(entry(window, QStringLiteral("Sign out")));
+        QVERIFY(!window.findChild<BottomBar *>()->findChild<QPushButton *>(QStringLiteral("btn_logout"))->isHidden());
+    } else {
+        QVERIFY(!window.infoWidget());
+        QVERIFY(!window.loginPage()->isHidden());
+        QVERIFY(entry(window, QStringLiteral("Sign in")));
+    }
+    QCOMPARE(m_presenter.texts.size(), messages);
+    QCOMPARE(m_opened.size(), opened);
+}
+
+void TestMainDialog::signOutReturnsToTheSignInPage()
+{
+    VurAgentMainDialog window;
+    window.show();
+    emit m_ctrl->actionFinish(LOGIN_SUCCESS, QString());
+    QVERIFY(window.infoWidget());
+    QPushButton *signOut = window.findChild<BottomBar *>()->findChild<QPushButton *>(QStringLiteral("btn_logout"));
+    QVERIFY(!signOut->isHidden());
+    QTest::mouseClick(signOut, Qt::LeftButton); // the controller answers with status 6
+    QVERIFY(signOut->isHidden());
+    QVERIFY(!window.infoWidget());
+    QVERIFY(!window.loginPage()->isHidden());
+    QVERIFY(entry(window, QStringLiteral("Sign in")));
+}
+
+void TestMainDialog::trayMessagesWhileHidden()
+{
+    VurAgentMainDialog window;
+    QSignalSpy messages(&window, &VurAgentMainDialog::trayMessageShown);
+    m_ctrl->m_ZartoMkBRecord.info.sHwName = QStringLiteral("Zarto 500");
+
+    window.show();
+    emit m_ctrl->devRefresh(false); // visible: nothing
+    QCOMPARE(messages.count(), 0);
+
+    window.hide();
+    emit m_ctrl->devRefresh(false);
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.at(0).at(1).toString(), QStringLiteral("Zarto 500 disconnected"));
+    QCOMPARE(window.trayMessageKind(), int(VurAgentMainDialog::TRAY_DISCONNECTED));
+    window.slotMessageClicked();
+    QVERIFY(window.isHidden());
+
+    emit m_ctrl->actionFinish(SYNC_SUCCESS, QString());
+    QCOMPARE(messages.count(), 2);
+    QCOMPARE(messages.at(1).at(1).toString(),
+             QStringLiteral("All data has been uploaded to VurShare successfully.\nClick here to check"));
+    QCOMPARE(window.trayMessageKind(), int(VurAgentMainDialog::TRAY_SYNC));
+    window.slotMessageClicked();
+    QCOMPARE(m_opened.size(), 1);
+    QCOMPARE(m_opened.at(0).toString(), m_ctrl->webSiteAddress(false, false));
+
+    // A device plugged in brings the window back.
+    emit m_ctrl->devRefresh(true);
+    QVERIFY(window.isVisible());
+    emit m_ctrl->actionFinish(SYNC_SUCCESS, QString());
+    QCOMPARE(messages.count(), 2);
+}
+
+void TestMainDialog::trayUpdateMessage()
+{
+    m_ctrl->m_ZartoMkBRecord.info.sUUID = QStringLiteral("UUID-1");
+    VurAgentMainDialog window;
+    QSignalSpy messages(&window, &VurAgentMainDialog::trayMessageShown);
+    QSignalSpy tab(m_ctrl, &VurAgentCtrlMgr::tabMyDevice);
+    emit m_ctrl->actionFinish(MAP_CHECKSUCCESS, QStringLiteral("AutoCheck"));
+    QCOMPARE(messages.count(), 0); // no "update" flag: no prompt
+    {
+        IniSettings settings;
+        settings.setValue(QStringLiteral("UUID-1"), QStringLiteral("update"), QStringLiteral("true"));
+    }
+    emit m_ctrl->actionFinish(MAP_CHECKSUCCESS, QString());
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.at(0).at(1).toString(), QStringLiteral("New update available. Click here for more information."));
+    window.slotMessageClicked();
+    QVERIFY(window.isVisible());
+    QCOMPARE(tab.count(), 1);
+}
+
+void TestMainDialog::trayHandsOverSignOut()
+{
+    VurAgentMainDialog window;
+    emit m_ctrl->actionFinish(LOGIN_SUCCESS, QString());
+    m_ctrl->m_sSessionId = QStringLiteral("S");
+    window.hide();
+    QSignalSpy results(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+    {
+        QWidget updateDialog;
+        updateDialog.setAccessibleName(QStringLiteral("CheckUpdateDialog"));
+        entry(window, QStringLiteral("Sign out"))->trigger();
+        QVERIFY(window.isVisible());
+        QCOMPARE(results.count(), 0);
+    }
+    entry(window, QStringLiteral("Sign out"))->trigger();
+    QCOMPARE(results.count(), 1);
+    QCOMPARE(results.at(0).at(0).value<ACTION_STATUS>(), LOGOUT_SUCCESS);
+    QVERIFY(entry(window, QStringLiteral("Sign in")));
+    // "Sign in" only shows the window.
+    window.hide();
+    entry(window, QStringLiteral("Sign in"))->trigger();
+    QVERIFY(window.isVisible());
+    QCOMPARE(results.count(), 1);
+}
+
+void TestMainDialog::runAtStartupToggles()
+{
+    {
+        IniSettings settings;
+        settings.remove(QStringLiteral("SETTING"), QStringLiteral("RunAtStartup"));
+    }
+    QVERIFY(Autostart::enable(QStringLiteral("/stale/ZartoAgent"))); // left from before
+    VurAgentMainDialog window;
+    QAction *run = entry(window, QStringLiteral("Run at Startup"));
+    IniSettings settings;
+    QCOMPARE(settings.getString(QStringLiteral("SETTING"), QStringLiteral("RunAtStartup")), QStringLiteral("false"));
+    QVERIFY(!run->isChecked());
+    QVERIFY(!QFile::exists(Autostart::filePath()));
+
+    run->trigger();
+    QVERIFY(run->isChecked());
+    QCOMPARE(IniSettings().getString(QStringLiteral("SETTING"), QStringLiteral("RunAtStartup")), QStringLiteral("true"));
+    QFile file(Autostart::filePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("Exec=\"" + m_env->programFolder().toUtf8() + "/ZartoAgent\"\n"));
+    file.close();
+
+    run->trigger();
+    QVERIFY(!run->isChecked());
+    QCOMPARE(IniSettings().getString(QStringLiteral("SETTING"), QStringLiteral("RunAtStartup")), QStringLiteral("false"));
+    QVERIFY(!QFile::exists(Autostart::filePath()));
+}
+
+void TestMainDialog::runAtStartupFromSetting()
+{
+    {
+        IniSettings settings;
+        settings.setValue(QStringLiteral("SETTING"), QStringLiteral("RunAtStartup"), QStringLiteral("yes"));
+    }
+    VurAgentMainDialog window;
+    QVERIFY(entry(window, QStringLiteral("Run at Startup"))->isChecked());
+    QVERIFY(QFile::exists(Autostart::filePath()));
+    QCOMPARE(IniSettings().getString(QStringLiteral("SETTING"), QStringLiteral("RunAtStartup")), QStringLiteral("true"));
+}
+
+void TestMainDialog::exitEndsTheLoop()
+{
+    auto *window = new VurAgentMainDialog;
+    window->show();
+    QPointer<TitleBar> title = window->findChild<TitleBar *>();
+    QPointer<QMenu> menu = window->trayMenu();
+    QAction *exitEntry = entry(*window, QStringLiteral("Exit ZartoAgent"));
+    QVERIFY(title && menu && exitEntry);
+    window->setExitEnable();
+    QTimer::singleShot(0, exitEntry, &QAction::trigger);
+    QEventLoop loop;
+    QCOMPARE(loop.exec(), 0);
+    QVERIFY(!title);
+    QVERIFY(!window->trayMenu());
+    QFile log(Logger::instance().filePath());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QByteArray text = log.readAll();
+    const int exitAt = text.lastIndexOf("[VurAgentMainDialog][exit][Entry]");
+    QVERIFY(exitAt >= 0);
+    QVERIFY(text.indexOf("[VurAgentCtrlMgr][terminateAllWorker]", exitAt) > exitAt);
+    window->close();
+    delete window; // the menu objects left for later go with the window
+    QVERIFY(!menu);
+}
+
+QTEST_MAIN(TestMainDialog)
+#include "tst_vuragentmaindialog.moc"
