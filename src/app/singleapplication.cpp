@@ -80,4 +80,5 @@ void SingleApplication::activateMainWindow()
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
+    logMessage(1, "[SingleApplication][activateMainWindow] window shown");
 }
