@@ -14,33 +14,13 @@
 namespace {
 
 const BasicSettingWidget::Language kLanguages[] = {
-    {"English", "en"},
-    {"български", "bg"},
-    {"Català", "ca"},
-    {"Český", "cs"},
-    {"Dansk", "da"},
-    {"Deutsch", "de"},
-    {"Eesti keel", "et"},
-    {"Español", "es"},
-    {"Ελληνικά", "el"},
-    {"Français", "fr"},
-    {"Italiano", "it"},
-    {"Latviešu valoda", "lv"},
-    {"Lietuvių kalba", "lt"},
-    {"Magyar", "hu"},
-    {"Nederlands", "nl"},
-    {"Norsk", "no"},
-    {"Polski", "pl"},
-    {"Português", "pt"},
-    {"Русский", "ru"},
-    {"Română", "ro"},
-    {"Slovenski", "sl"},
-    {"Slovenský", "sk"},
-    {"Srpski", "sr"},
-    {"Suomi", "fi"},
-    {"Svenska", "sv"},
-    {"繁體中文", "zh-tw"},
-    {"简体中文", "zh-cn"},
+    {"English", "en"},        {"български", "bg"},   {"Català", "ca"},      {"Český", "cs"},
+    {"Dansk", "da"},          {"Deutsch", "de"},     {"Eesti keel", "et"},  {"Español", "es"},
+    {"Ελληνικά", "el"},       {"Français", "fr"},    {"Italiano", "it"},    {"Latviešu valoda", "lv"},
+    {"Lietuvių kalba", "lt"}, {"Magyar", "hu"},      {"Nederlands", "nl"},  {"Norsk", "no"},
+    {"Polski", "pl"},         {"Português", "pt"},   {"Русский", "ru"},     {"Română", "ro"},
+    {"Slovenski", "sl"},      {"Slovenský", "sk"},   {"Srpski", "sr"},      {"Suomi", "fi"},
+    {"Svenska", "sv"},        {"繁體中文", "zh-tw"}, {"简体中文", "zh-cn"},
 };
 
 // Known to the name-to-code mapping, not offered in the list.
@@ -55,7 +35,8 @@ const char kComboStyle[] =
     "QComboBox::drop-down{subcontrol-origin: padding; subcontrol-position: top right; width: 20px;"
     " border-top-right-radius: 3px; border-bottom-right-radius: 3px;}"
     "QComboBox::down-arrow{image: url(:/res/drop_arrow.png);}"
-    "QComboBox QAbstractItemView{color: #999999; selection-background-color: #999999; selection-color: #4f4f4f;}";
+    "QComboBox QAbstractItemView{color: #999999; selection-background-color: #999999; selection-color: "
+    "#4f4f4f;}";
 
 QString saveText()
 {

@@ -41,9 +41,10 @@ DevSettingWidget::DevSettingWidget(QWidget *parent, const Worker::DEVINFO &devin
     }
 
     connect(ui->btn_deregister, &QPushButton::clicked, this, qOverload<>(&DevSettingWidget::deRegDev));
-    connect(VurAgentCtrlMgr::getInstance(), &VurAgentCtrlMgr::actionFinish, this, &DevSettingWidget::slotActionFinish);
+    connect(VurAgentCtrlMgr::getInstance(), &VurAgentCtrlMgr::actionFinish, this,
+            &DevSettingWidget::slotActionFinish);
     if (parent && parent->metaObject()->indexOfSlot("deRegDev(Worker::DEVINFO,bool)") >= 0)
-        connect(this, SIGNAL(deRegDev(Worker::DEVINFO,bool)), parent, SLOT(deRegDev(Worker::DEVINFO,bool)));
+        connect(this, SIGNAL(deRegDev(Worker::DEVINFO, bool)), parent, SLOT(deRegDev(Worker::DEVINFO, bool)));
     logMessage(1, "[DevSettingWidget][DevSettingWidget][End]");
 }
 
@@ -54,8 +55,9 @@ DevSettingWidget::~DevSettingWidget()
 
 int DevSettingWidget::buttonPointSize(const QString &langCode)
 {
-    static const QStringList ten = {QStringLiteral("da"), QStringLiteral("nl"), QStringLiteral("fr"), QStringLiteral("pl"),
-                                    QStringLiteral("es"), QStringLiteral("sl"), QStringLiteral("sk")};
+    static const QStringList ten = {QStringLiteral("da"), QStringLiteral("nl"), QStringLiteral("fr"),
+                                    QStringLiteral("pl"), QStringLiteral("es"), QStringLiteral("sl"),
+                                    QStringLiteral("sk")};
     static const QStringList nine = {QStringLiteral("de"), QStringLiteral("ro"), QStringLiteral("hu")};
     if (ten.contains(langCode))
         return 10;
@@ -128,7 +130,8 @@ void DevSettingWidget::deRegDev()
 
 void DevSettingWidget::slotActionFinish(ACTION_STATUS status, QString sResult)
 {
-    logMessage(1, "[DevSettingWidget][slotActionFinish] status %d result %s", int(status), sResult.toUtf8().constData());
+    logMessage(1, "[DevSettingWidget][slotActionFinish] status %d result %s", int(status),
+               sResult.toUtf8().constData());
     if (status == 27 || status == 28)
         ui->btn_deregister->setEnabled(true);
 }

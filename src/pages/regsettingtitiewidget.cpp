@@ -4,7 +4,8 @@
 
 #include <QEvent>
 
-RegSettingTitieWidget::RegSettingTitieWidget(QWidget *parent) : QWidget(parent), ui(new Ui::RegSettingTitieWidget)
+RegSettingTitieWidget::RegSettingTitieWidget(QWidget *parent)
+    : QWidget(parent), ui(new Ui::RegSettingTitieWidget)
 {
     ui->setupUi(this);
 }

@@ -22,15 +22,16 @@
 
 namespace {
 
-const char kScrollBarStyle[] =
-    "QScrollBar:vertical{width: 10px; margin: 5px 0px 5px 0px;"
-    " border-image: url(:/res/progress_middle.png) 2 0 2 0;}"
-    "QScrollBar::handle:vertical{border-image: url(:/res/progress_middle.png);}"
-    "QScrollBar::add-line:vertical{height: 5px; width: 8px; subcontrol-position: bottom; subcontrol-origin: margin;"
-    " border-image: url(:/res/progress_bottom.png);}"
-    "QScrollBar::sub-line:vertical{height: 5px; width: 8px; subcontrol-position: top; subcontrol-origin: margin;"
-    " border-image: url(:/res/progress_top.png);}"
-    "QScrollArea#scrollArea{background-color: transparent}";
+const char kScrollBarStyle[] = "QScrollBar:vertical{width: 10px; margin: 5px 0px 5px 0px;"
+                               " border-image: url(:/res/progress_middle.png) 2 0 2 0;}"
+                               "QScrollBar::handle:vertical{border-image: url(:/res/progress_middle.png);}"
+                               "QScrollBar::add-line:vertical{height: 5px; width: 8px; subcontrol-position: "
+                               "bottom; subcontrol-origin: margin;"
+                               " border-image: url(:/res/progress_bottom.png);}"
+                               "QScrollBar::sub-line:vertical{height: 5px; width: 8px; subcontrol-position: "
+                               "top; subcontrol-origin: margin;"
+                               " border-image: url(:/res/progress_top.png);}"
+                               "QScrollArea#scrollArea{background-color: transparent}";
 
 QString trq(const char *text)
 {
@@ -73,7 +74,8 @@ SettingWidget::SettingWidget(QWidget *parent) : QWidget(parent), ui(new Ui::Sett
     ui->scrollArea->verticalScrollBar()->setStyleSheet(QString::fromLatin1(kScrollBarStyle));
     ui->scrollArea->viewport()->setStyleSheet(QStringLiteral("border-image: url(:/res/background.png);"));
     // Before any section, so the page sees each status before they do.
-    connect(VurAgentCtrlMgr::getInstance(), &VurAgentCtrlMgr::actionFinish, this, &SettingWidget::slotActionFinish);
+    connect(VurAgentCtrlMgr::getInstance(), &VurAgentCtrlMgr::actionFinish, this,
+            &SettingWidget::slotActionFinish);
 
     m_content = new QWidget;
     m_layout = new QVBoxLayout(m_content);
@@ -111,8 +113,8 @@ void SettingWidget::requestRegDevList()
 {
     logMessage(1, "[SettingWidget][requestRegDevList][Entry]");
     VurAgentCtrlMgr *ctrl = VurAgentCtrlMgr::getInstance();
-    ctrl->enumRegDevs(jsonRequest({{QStringLiteral("session"), ctrl->sessionId()},
-                                   {QStringLiteral("user"), ctrl->signedInUser()}}));
+    ctrl->enumRegDevs(jsonRequest(
+        {{QStringLiteral("session"), ctrl->sessionId()}, {QStringLiteral("user"), ctrl->signedInUser()}}));
     logMessage(1, "[SettingWidget][requestRegDevList][End]");
 }
 

@@ -24,7 +24,8 @@ class SettingWidget : public QWidget
     Q_OBJECT
 
 public:
-    enum SETTING_STYLE {
+    enum SETTING_STYLE
+    {
         SETTING_STYLE_LANG_SYNC_REGDEVICE = 0, // language, sync and registered devices
         SETTING_STYLE_LANG = 1,                // language section only
     };

@@ -53,7 +53,8 @@ bool variantBool(const QVariant &value)
     if (value.typeId() == QMetaType::Bool)
         return value.toBool();
     const QString text = value.toString();
-    return !(text.isEmpty() || text == QLatin1String("0") || text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0);
+    return !(text.isEmpty() || text == QLatin1String("0") ||
+             text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0);
 }
 
 // Yes/No question without icon and owner; Escape or closing the box is No.
@@ -83,7 +84,8 @@ SyncSettingWidget::SyncSettingWidget(QWidget *parent) : QWidget(parent), ui(new 
     connect(ui->radioBtn_kept, &QRadioButton::clicked, this, &SyncSettingWidget::keptRecord);
     if (parent && parent->metaObject()->indexOfSlot("SetSavButtonEnable()") >= 0)
         connect(this, SIGNAL(emitSetButtonEnable()), parent, SLOT(SetSavButtonEnable()));
-    connect(VurAgentCtrlMgr::getInstance(), &VurAgentCtrlMgr::actionFinish, this, &SyncSettingWidget::slotActionFinish);
+    connect(VurAgentCtrlMgr::getInstance(), &VurAgentCtrlMgr::actionFinish, this,
+            &SyncSettingWidget::slotActionFinish);
 
     loadLocalSetting();
     scheduleRead();
@@ -116,10 +118,12 @@ void SyncSettingWidget::setBrandText()
 {
     if (VurAgentCtrlMgr::getInstance()->isSecondBrand()) {
         ui->label_sync->setText(trq("OrbistanZarto synchronisation"));
-        ui->label_Autotrack->setText(trq("Tracks on OrbistanZarto will be automatically synchronised with your device."));
+        ui->label_Autotrack->setText(
+            trq("Tracks on OrbistanZarto will be automatically synchronised with your device."));
     } else {
         ui->label_sync->setText(trq("VurShare synchronisation"));
-        ui->label_Autotrack->setText(trq("Tracks on VurShare will be automatically synchronised with your device."));
+        ui->label_Autotrack->setText(
+            trq("Tracks on VurShare will be automatically synchronised with your device."));
     }
 }
 
@@ -177,8 +181,8 @@ void SyncSettingWidget::slotSetting()
 {
     logMessage(1, "[SyncSettingWidget][slotSetting][Entry]");
     VurAgentCtrlMgr *ctrl = VurAgentCtrlMgr::getInstance();
-    ctrl->getCustomSetting(jsonRequest({{QStringLiteral("session"), ctrl->sessionId()},
-                                        {QStringLiteral("user"), ctrl->signedInUser()}}));
+    ctrl->getCustomSetting(jsonRequest(
+        {{QStringLiteral("session"), ctrl->sessionId()}, {QStringLiteral("user"), ctrl->signedInUser()}}));
     logMessage(1, "[SyncSettingWidget][slotSetting][End]");
 }
 
@@ -217,8 +221,9 @@ void SyncSettingWidget::SaveSetting()
     logMessage(1, "[SyncSettingWidget][SaveSetting][Entry]");
     if (m_unsaved && !m_kept) {
         QPointer<SyncSettingWidget> self(this);
-        const int answer = askYesNo(trq("Delete History"),
-                                    trq("Are you sure you want to delete all uploaded History data from your device?"));
+        const int answer =
+            askYesNo(trq("Delete History"),
+                     trq("Are you sure you want to delete all uploaded History data from your device?"));
         if (!self)
             return;
         if (answer != QMessageBox::Yes) {
@@ -252,7 +257,8 @@ int SyncSettingWidget::ShowLeaveSaveSettingMsgBox()
     logMessage(1, "[SyncSettingWidget][ShowLeaveSaveSettingMsgBox][Entry]");
     m_unsaved = true;
     QPointer<SyncSettingWidget> self(this);
-    const int answer = askYesNo(trq("Settings"), trq("Are you sure you want to leave this page without saving new changes?"));
+    const int answer = askYesNo(trq("Settings"),
+                                trq("Are you sure you want to leave this page without saving new changes?"));
     VurAgentCtrlMgr *ctrl = VurAgentCtrlMgr::getInstance();
     if (!self) {
         // The section went away meanwhile: nothing is left unsaved here.

@@ -92,7 +92,8 @@ void TestDeviceList::initTestCase()
 {
     m_env = std::make_unique<TestEnv>();
     QVERIFY(IniSettings::createUserFileFromDefaults());
-    IniSettings().setValue(QStringLiteral("URL"), QStringLiteral("WebApi"), QStringLiteral("http://127.0.0.1:1/"));
+    IniSettings().setValue(QStringLiteral("URL"), QStringLiteral("WebApi"),
+                           QStringLiteral("http://127.0.0.1:1/"));
     VurAgentCtrlMgr::setResultHoldMs(0);
     QVERIFY(VurAgentCtrlMgr::getInstance());
 }
@@ -141,12 +142,12 @@ void TestDeviceList::entryTexts_data()
     QTest::addColumn<QString>("added");
     QTest::addColumn<QString>("connectText");
     QTest::addColumn<QString>("registerText");
-    QTest::newRow("never connected here") << QString() << QStringLiteral("2025/02/03")
-                                          << QStringLiteral("Last connected: ")
-                                          << QStringLiteral("Registered on: 2025/02/03");
-    QTest::newRow("connected before") << QStringLiteral("2026/11/30") << QString()
-                                      << QStringLiteral("Last connected: 2026/11/30")
-                                      << QStringLiteral("Registered on: ");
+    QTest::newRow("never connected here")
+        << QString() << QStringLiteral("2025/02/03") << QStringLiteral("Last connected: ")
+        << QStringLiteral("Registered on: 2025/02/03");
+    QTest::newRow("connected before")
+        << QStringLiteral("2026/11/30") << QString() << QStringLiteral("Last connected: 2026/11/30")
+        << QStringLiteral("Registered on: ");
 }
 
 // A device that is not connected: its texts, and the Deregister button on offer.
@@ -157,7 +158,8 @@ void TestDeviceList::entryTexts()
     QFETCH(QString, connectText);
     QFETCH(QString, registerText);
 
-    const QString uuid = QStringLiteral("UUID-%1").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+    const QString uuid =
+        QStringLiteral("UUID-%1").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
     if (!connectDate.isEmpty())
         IniSettings().setValue(uuid, QStringLiteral("connect"), connectDate);
     // Another device is connected: this entry still offers Deregister.
@@ -228,7 +230,8 @@ void TestDeviceList::buttonFontByLanguage()
     QCOMPARE(button(entry)->font().pointSize(), pointSize);
 
     // A later language change sets the font again.
-    VurAgentCtrlMgr::getInstance()->setLang(code == QLatin1String("pt") ? QStringLiteral("en") : QStringLiteral("pt"));
+    VurAgentCtrlMgr::getInstance()->setLang(code == QLatin1String("pt") ? QStringLiteral("en")
+                                                                        : QStringLiteral("pt"));
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(&entry, &change);
     QCOMPARE(button(entry)->font().pointSize(), code == QLatin1String("pt") ? 12 : 8);
@@ -255,7 +258,8 @@ void TestDeviceList::confirmation()
     QFETCH(bool, emitted);
 
     QWidget page;
-    DevSettingWidget entry(&page, record(QStringLiteral("ASK-UUID"), QStringLiteral("Zarto 5"), QStringLiteral("2025/01/01")));
+    DevSettingWidget entry(
+        &page, record(QStringLiteral("ASK-UUID"), QStringLiteral("Zarto 5"), QStringLiteral("2025/01/01")));
     QSignalSpy spy(&entry, qOverload<Worker::DEVINFO, bool>(&DevSettingWidget::deRegDev));
 
     QString title, text, checkText;

@@ -33,7 +33,10 @@ private slots:
     void choiceRetranslatesOpenSections();
 
 private:
-    QComboBox *combo(BasicSettingWidget &section) { return section.findChild<QComboBox *>(QStringLiteral("comboBox")); }
+    QComboBox *combo(BasicSettingWidget &section)
+    {
+        return section.findChild<QComboBox *>(QStringLiteral("comboBox"));
+    }
 
     std::unique_ptr<TestEnv> m_env;
 };
@@ -46,7 +49,8 @@ void TestLanguageSection::initTestCase()
         // Nothing leaves the machine: every service address is a closed loopback port.
         IniSettings settings;
         for (const char *key : {"WebApi", "MapUpdate", "Eshop", "MapLanguage", "CountryXml"})
-            settings.setValue(QStringLiteral("URL"), QLatin1String(key), QStringLiteral("http://127.0.0.1:1/"));
+            settings.setValue(QStringLiteral("URL"), QLatin1String(key),
+                              QStringLiteral("http://127.0.0.1:1/"));
     }
     VurAgentCtrlMgr::setResultHoldMs(0);
     QVERIFY(VurAgentCtrlMgr::getInstance());
@@ -58,13 +62,13 @@ void TestLanguageSection::entriesAndCodes_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("code");
     const char *rows[][2] = {
-        {"English", "en"},         {"български", "bg"},      {"Català", "ca"},         {"Český", "cs"},
-        {"Dansk", "da"},           {"Deutsch", "de"},        {"Eesti keel", "et"},     {"Español", "es"},
-        {"Ελληνικά", "el"},        {"Français", "fr"},       {"Italiano", "it"},       {"Latviešu valoda", "lv"},
-        {"Lietuvių kalba", "lt"},  {"Magyar", "hu"},         {"Nederlands", "nl"},     {"Norsk", "no"},
-        {"Polski", "pl"},          {"Português", "pt"},      {"Русский", "ru"},        {"Română", "ro"},
-        {"Slovenski", "sl"},       {"Slovenský", "sk"},      {"Srpski", "sr"},         {"Suomi", "fi"},
-        {"Svenska", "sv"},         {"繁體中文", "zh-tw"},    {"简体中文", "zh-cn"},
+        {"English", "en"},        {"български", "bg"},   {"Català", "ca"},      {"Český", "cs"},
+        {"Dansk", "da"},          {"Deutsch", "de"},     {"Eesti keel", "et"},  {"Español", "es"},
+        {"Ελληνικά", "el"},       {"Français", "fr"},    {"Italiano", "it"},    {"Latviešu valoda", "lv"},
+        {"Lietuvių kalba", "lt"}, {"Magyar", "hu"},      {"Nederlands", "nl"},  {"Norsk", "no"},
+        {"Polski", "pl"},         {"Português", "pt"},   {"Русский", "ru"},     {"Română", "ro"},
+        {"Slovenski", "sl"},      {"Slovenský", "sk"},   {"Srpski", "sr"},      {"Suomi", "fi"},
+        {"Svenska", "sv"},        {"繁體中文", "zh-tw"}, {"简体中文", "zh-cn"},
     };
     int index = 0;
     for (const auto &row : rows) {
@@ -191,7 +195,8 @@ void TestLanguageSection::choiceRetranslatesOpenSections()
         "<context><name>QObject</name>\n"
         "<message><source>Save</source><translation>Speichern</translation></message>\n"
         "<message><source>Last connected</source><translation>Zuletzt verbunden</translation></message>\n"
-        "<message><source>VurShare synchronisation</source><translation>VurShare-Abgleich</translation></message>\n"
+        "<message><source>VurShare "
+        "synchronisation</source><translation>VurShare-Abgleich</translation></message>\n"
         "</context>\n</TS>\n";
     const QString tsPath = m_env->writeProgramFile(QStringLiteral("lang/ZartoAgent_de.ts"), ts);
     const QString qmPath = m_env->programFolder() + QStringLiteral("/lang/ZartoAgent_de.qm");
