@@ -11,6 +11,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QSemaphore>
+
+#include <memory>
 
 namespace {
 
@@ -36,6 +39,7 @@ DevMonitorThread::DevMonitorThread(QObject *parent) : QThread(parent)
 
 DevMonitorThread::~DevMonitorThread()
 {
+    requestInterruption();
     quit();
     wait();
 }
@@ -77,23 +81,36 @@ void DevMonitorThread::announce(bool arrival, int devType)
     m_notice.nDevType = devType;
     m_cell = (devType == 1) ? &m_mkA.info : &m_mkB.info;
     const Worker::DEVINFOEX notice = m_notice;
-    if (QThread::currentThread() == thread()) {
+    if (QThread::currentThread() == thread())
         emit notityZartoDev(notice);
-    } else {
-        // From the first scan: the receivers run on the GUI thread, and the
-        // scan waits for them.
-        QMetaObject::invokeMethod(
-            this, [this, notice]() { emit notityZartoDev(notice); }, Qt::BlockingQueuedConnection);
-    }
+    else
+        // From the first scan: the receivers run on the GUI thread.
+        callOnOwnerThread([this, notice]() { emit notityZartoDev(notice); });
 }
 
 void DevMonitorThread::reportSystemVolume(const QString &root)
 {
-    if (QThread::currentThread() == thread()) {
+    if (QThread::currentThread() == thread())
         emit systemVolumeFound(root);
-    } else {
-        QMetaObject::invokeMethod(
-            this, [this, root]() { emit systemVolumeFound(root); }, Qt::BlockingQueuedConnection);
+    else
+        callOnOwnerThread([this, root]() { emit systemVolumeFound(root); });
+}
+
+void DevMonitorThread::callOnOwnerThread(const std::function<void()> &call)
+{
+    // Waits until the call has run there, like a blocking queued call, but
+    // gives up when the monitor is being destroyed (its owner thread may be
+    // the one waiting for this thread then).
+    auto done = std::make_shared<QSemaphore>(0);
+    QMetaObject::invokeMethod(
+        this, [call, done]() {
+            call();
+            done->release();
+        },
+        Qt::QueuedConnection);
+    while (!done->tryAcquire(1, 20)) {
+        if (isInterruptionRequested())
+            return;
     }
 }
 
@@ -121,7 +138,7 @@ bool DevMonitorThread::detectZartoMkADev(const QString &port)
 bool DevMonitorThread::queryWithRetries(bool (ZartoMkAFun::*query)(QString &), QString *field)
 {
     ZartoMkAFun *link = ZartoMkAFun::getInstance();
-    for (int attempt = 0; attempt < 6; ++attempt) {
+    for (int attempt = 0; attempt < 6 && !isInterruptionRequested(); ++attempt) {
         if (attempt > 0)
             QThread::msleep(ulong(m_queryPauseMs));
         QString text;
@@ -232,7 +249,7 @@ bool DevMonitorThread::chkSystemDataDriveIsAlive(bool firstScan)
     logMessage(1, "[DevMonitorThread][chkSystemDataDriveIsAliv][entry]");
     bool systemFound = false;
     bool dataFound = false;
-    for (int pass = 0; pass < m_passes; ++pass) {
+    for (int pass = 0; pass < m_passes && !isInterruptionRequested(); ++pass) {
         // The volumes present now; one may arrive between passes.
         const QList<Volumes::Volume> volumes = Volumes::list();
         for (const Volumes::Volume &volume : volumes) {

@@ -4,6 +4,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 
 #include "core/worker.h"
 #include "device/usbnotification.h"
@@ -59,6 +60,7 @@ protected:
 private:
     void announce(bool arrival, int devType);
     void reportSystemVolume(const QString &root);
+    void callOnOwnerThread(const std::function<void()> &call);
     void pause(int ms);
     bool isDataVolume(const QString &root);
     bool isSystemVolume(const QString &root);

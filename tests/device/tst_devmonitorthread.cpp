@@ -118,6 +118,7 @@ private slots:
     void serialIdentityRetries();
     void firstScanVolumes();
     void firstScanSerial();
+    void destroyedDuringFirstScan();
 };
 
 void tst_DevMonitorThread::recognition_data()
@@ -508,6 +509,27 @@ void tst_DevMonitorThread::firstScanSerial()
     QCOMPARE(receiver.seen.first().info.sUUID, QStringLiteral("ZA0123456789"));
     QVERIFY(receiver.systemRoots.isEmpty());
     delete monitor;
+}
+
+void tst_DevMonitorThread::destroyedDuringFirstScan()
+{
+    TestEnv env;
+    Seams seams;
+    MkBVolumes volumes;
+    volumes.build();
+    volumes.plug(seams.table);
+
+    auto *monitor = new DevMonitorThread;
+    Receiver receiver;
+    attach(*monitor, receiver);
+    monitor->start();
+    // The scan waits for this thread to take its notice; this thread does
+    // not serve events but destroys the monitor: no hang.
+    QTest::qSleep(300);
+    delete monitor;
+    QCOMPARE(receiver.seen.size(), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(receiver.seen.size(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_DevMonitorThread)
