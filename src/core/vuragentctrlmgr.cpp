@@ -5,6 +5,8 @@
 #include "core/logger.h"
 #include "core/messagepresenter.h"
 #include "core/workfiles.h"
+#include "device/devmonitorthread.h"
+#include "device/usbmonitor.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -14,9 +16,8 @@
 #include <QTimer>
 #include <QTranslator>
 
-// The device monitor and the USB notice window come with the device
-// detection, the account worker with the account client; each is created
-// below once its class is in the build.
+// The account worker comes with the account client; it is created below
+// once its class is in the build.
 
 namespace {
 VurAgentCtrlMgr *g_instance = nullptr;
@@ -57,13 +58,23 @@ VurAgentCtrlMgr::VurAgentCtrlMgr() : QObject(nullptr), m_defaultPresenter(std::m
 
     QDir().mkpath(Folders::tempFolder());
 
-    // USB notice window and device monitor (device detection):
-    //   m_pUsbMonitor = new UsbMonitor();            // registers its notices at once
-    //   m_pDevMonitor = new DevMonitorThread();
-    //   connect(m_pUsbMonitor, &UsbMonitor::notifyDev, m_pDevMonitor, &DevMonitorThread::notifyDev);
-    //   connect(m_pDevMonitor, &DevMonitorThread::notityZartoDev, this,
-    //           &VurAgentCtrlMgr::notityZartoDev, Qt::DirectConnection);
-    //   QTimer::singleShot(50, m_pDevMonitor, [this] { m_pDevMonitor->start(); });
+    // USB notice window and device monitor. The monitor's first scan runs on
+    // its own thread; its notices and the system-volume report still reach
+    // this object on the GUI thread.
+    m_pUsbMonitor = new UsbMonitor(this);
+    m_pUsbMonitor->startNotification();
+    m_pDevMonitor = new DevMonitorThread(nullptr);
+    connect(m_pUsbMonitor, &UsbMonitor::notifyDev, m_pDevMonitor, &DevMonitorThread::notifyDev);
+    connect(m_pDevMonitor, &DevMonitorThread::notityZartoDev, this, &VurAgentCtrlMgr::notityZartoDev,
+            Qt::DirectConnection);
+    connect(
+        m_pDevMonitor, &DevMonitorThread::systemVolumeFound, this,
+        [this](const QString &root) {
+            setSystemVolumeRoot(root);
+            LoadCountryXml();
+        },
+        Qt::DirectConnection);
+    QTimer::singleShot(50, m_pDevMonitor, [this] { m_pDevMonitor->start(); });
 
     // Account worker (account client):
     //   m_pGeneralWorker = new GeneralWorker(this, nullptr);
@@ -100,6 +111,11 @@ VurAgentCtrlMgr::~VurAgentCtrlMgr()
 {
     logMessage(1, "[VurAgentCtrlMgr][~VurAgentCtrlMgr][Entry]");
     terminateAllWorker();
+    // The device monitor stops its thread; the notice source goes with it.
+    delete m_pDevMonitor;
+    m_pDevMonitor = nullptr;
+    delete m_pUsbMonitor;
+    m_pUsbMonitor = nullptr;
     for (QTranslator *translator : std::as_const(m_translators)) {
         QCoreApplication::removeTranslator(translator);
         delete translator;

@@ -155,6 +155,9 @@ public:
     static QString langFileFor(const QString &sCode);
 
     // ---- small services ----------------------------------------------------
+    // True when the file opens (read-only, text) and one of its lines holds
+    // the text (case-sensitive).
+    static bool fileContainsText(const QString &sPath, const QString &sText);
     static QString scrambleText(const QString &sText);
     static QString unscrambleText(const QString &sText);
     void openWebSite(bool bDashboard, bool bCorrupt);

@@ -1,6 +1,12 @@
 #include "core/vuragentctrlmgr.h"
 
 #include "core/logger.h"
+#include "platform/devicefiles.h"
+
+bool VurAgentCtrlMgr::fileContainsText(const QString &sPath, const QString &sText)
+{
+    return DeviceFiles::fileContainsText(sPath, sText);
+}
 
 void VurAgentCtrlMgr::notityZartoDev(Worker::DEVINFOEX devinfoex)
 {
