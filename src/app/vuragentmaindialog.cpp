@@ -244,6 +244,7 @@ void VurAgentMainDialog::takeOutPages()
 
 void VurAgentMainDialog::showLoginPage()
 {
+    ui->label_welcome->hide(); // a page covers the welcome picture from now on
     m_pLayout->addWidget(m_pTitleBar);
     m_pTitleBar->show();
     if (!m_pLoginWidget)
@@ -263,6 +264,7 @@ void VurAgentMainDialog::skinLogin(int type)
         takeOutPages();
         if (m_pLoginWidget)
             m_pLoginWidget->hide();
+        ui->label_welcome->hide();
         m_pLayout->addWidget(m_pTitleBar);
         m_pTitleBar->show();
         if (!m_pInfoWidget)
