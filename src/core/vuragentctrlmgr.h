@@ -311,25 +311,27 @@ public:
     QStringList m_SelectedCountries;
     QString m_sSyncSecondText; // second sync text
 
-private:
-    // Worker kinds the router can stop.
+    // Worker kinds the controller holds one of each.
     enum WorkerKind { EnumDevKind, BackupKind, DeviceKind, MapFreeKind, SyncKind, KindCount };
+    // Holds a new worker of a kind and connects its emitStatus to the
+    // router; the worker it replaces is disconnected and deleted later, so
+    // its last status can never stop the new one. The operation that creates
+    // the worker sets the typed member (m_pSyncWorker, ...) as well.
+    void adoptWorker(WorkerKind kind, QObject *worker);
+    // The held worker of a kind, as an object; null when none.
+    QObject *heldWorker(WorkerKind kind) const;
 
+private:
     void prepareSettingsFiles();
     void readFeatureSwitches();
     QString deviceGroup() const;
     void writeDeviceDate(const QString &sKey);
 
-    QObject *heldWorker(WorkerKind kind) const;
     void clearHeldWorker(WorkerKind kind);
     void stopWorker(WorkerKind kind);
     // Disconnects a worker from the controller and deletes it, later when it
     // is still emitting through the router, at once otherwise.
     void retireWorker(QObject *worker);
-    // Holds a new worker of a kind and connects its emitStatus to the
-    // router; the worker it replaces is retired. The caller sets the typed
-    // member as well.
-    void adoptWorker(WorkerKind kind, QObject *worker);
     // The router's stops for a final status: the sending worker only.
     void stopFinished(std::initializer_list<WorkerKind> kinds);
     bool isWorkerObject(QObject *object) const;

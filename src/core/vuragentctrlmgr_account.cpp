@@ -2,10 +2,12 @@
 
 #include "core/inisettings.h"
 #include "core/logger.h"
+#include "core/workfiles.h"
 #include "net/json.h"
+#include "net/procenumregdevxml.h"
 
-// EnumDevWorker and the reader of its reply come with the account client;
-// enumRegDevs and ProcEnumRegDev use them once they are in the build.
+// EnumDevWorker comes with the account client; enumRegDevs creates it once
+// it is in the build.
 
 bool VurAgentCtrlMgr::login(QString sRequest)
 {
@@ -111,6 +113,29 @@ bool VurAgentCtrlMgr::ProcEnumRegDev()
 {
     logMessage(1, "[VurAgentCtrlMgr][ProcEnumRegDev][Enter]");
     m_RegDevList.clear();
+    ProcEnumRegDevXml reader;
+    reader.open(WorkFiles::tempFile(WorkFiles::kEnumDevReply));
+    QString text = reader.sReturn;
+    if (text.contains(QLatin1String("ERROR")))
+        return false;
+    if (text.contains(QLatin1Char('[')))
+        text = text.mid(1, text.size() - 2);
+    const QStringList pieces = text.split(QLatin1Char('{'));
+    for (const QString &piece : pieces) {
+        if (piece.isEmpty())
+            continue;
+        QString object = QLatin1Char('{') + piece;
+        if (object.endsWith(QLatin1Char(',')))
+            object.chop(1);
+        const QVariantMap entry = parseJson(object);
+        Worker::DEVINFO record;
+        record.sUUID = entry.value(QStringLiteral("UUID")).toString();
+        record.sSkuId = entry.value(QStringLiteral("SKUID")).toString();
+        record.sHwType = entry.value(QStringLiteral("Model")).toString();
+        record.sHwName = entry.value(QStringLiteral("HardwareName")).toString();
+        record.sAddDate = entry.value(QStringLiteral("AddDate")).toString();
+        m_RegDevList.append(record);
+    }
     logMessage(1, "[VurAgentCtrlMgr][ProcEnumRegDev][End]");
     return true;
 }

@@ -63,15 +63,15 @@ void VurAgentCtrlMgr::slotHandleResults(ACTION_STATUS status, QString sResult)
         stopFinished({EnumDevKind});
         break;
     case BACKUP_SUCCESS:
-        if (m_pBackupRestoreWorker && statusAppliesTo(BackupKind))
+        if (heldWorker(BackupKind) && statusAppliesTo(BackupKind))
             writeDeviceDate(QStringLiteral("backuptime"));
-        if (m_pBackupRestoreWorker)
+        if (heldWorker(BackupKind))
             stopFinished({BackupKind});
         break;
     case BACKUP_ERROR:
     case RESTORE_SUCCESS:
     case RESTORE_ERROR:
-        if (m_pBackupRestoreWorker)
+        if (heldWorker(BackupKind))
             stopFinished({BackupKind});
         break;
     case SYNC_CHECKSUCCESS:
