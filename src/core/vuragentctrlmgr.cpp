@@ -23,6 +23,32 @@ namespace {
 VurAgentCtrlMgr *g_instance = nullptr;
 } // namespace
 
+// Carries the results of one held worker to the router. It knows its worker
+// whatever thread the result was queued from; once the worker is replaced
+// or stopped it drops what is still on its way.
+class WorkerResultRelay : public QObject
+{
+    Q_OBJECT
+public:
+    WorkerResultRelay(VurAgentCtrlMgr *ctrl, QObject *worker) : QObject(ctrl), m_ctrl(ctrl), m_worker(worker) {}
+    void retire() { m_retired = true; }
+
+public slots:
+    void relay(ACTION_STATUS status, QString sResult)
+    {
+        if (m_retired) {
+            logMessage(1, "[VurAgentCtrlMgr][slotHandleResults] status %d of a stopped worker dropped", int(status));
+            return;
+        }
+        m_ctrl->routeResult(m_worker, status, sResult);
+    }
+
+private:
+    VurAgentCtrlMgr *m_ctrl;
+    QObject *m_worker;
+    bool m_retired = false;
+};
+
 VurAgentCtrlMgr *VurAgentCtrlMgr::getInstance()
 {
     // Program folder, then data folder (created with its parents): once.
@@ -204,6 +230,11 @@ void VurAgentCtrlMgr::retireWorker(QObject *worker)
     if (!worker)
         return;
     disconnect(worker, nullptr, this, nullptr);
+    if (QObject *relay = m_relays.take(worker)) {
+        disconnect(worker, nullptr, relay, nullptr);
+        static_cast<WorkerResultRelay *>(relay)->retire();
+        relay->deleteLater();
+    }
     if (!m_routingSenders.isEmpty()) {
         // Inside the router, and so maybe inside this worker's own emitStatus:
         // it may touch its members after the emission returns, so it goes
@@ -229,13 +260,21 @@ void VurAgentCtrlMgr::adoptWorker(WorkerKind kind, QObject *worker)
     if (old && old != worker) {
         // The replaced worker's last status must not reach the router.
         disconnect(old, nullptr, this, nullptr);
+        if (QObject *relay = m_relays.take(old)) {
+            disconnect(old, nullptr, relay, nullptr);
+            static_cast<WorkerResultRelay *>(relay)->retire();
+            relay->deleteLater();
+        }
         m_retiredWorkers.insert(old);
         connect(old, &QObject::destroyed, this, [this](QObject *gone) { m_retiredWorkers.remove(gone); });
         old->deleteLater();
     }
     m_workerObjects[kind] = worker;
-    if (worker)
-        connect(worker, SIGNAL(emitStatus(ACTION_STATUS, QString)), this, SLOT(slotHandleResults(ACTION_STATUS, QString)));
+    if (worker && !m_relays.contains(worker)) {
+        auto *relay = new WorkerResultRelay(this, worker);
+        m_relays.insert(worker, relay);
+        connect(worker, SIGNAL(emitStatus(ACTION_STATUS, QString)), relay, SLOT(relay(ACTION_STATUS, QString)));
+    }
 }
 
 bool VurAgentCtrlMgr::isWorkerObject(QObject *object) const
@@ -387,3 +426,5 @@ void VurAgentCtrlMgr::onZipFinished(int nExitCode, QProcess::ExitStatus exitStat
 {
     logMessage(1, "[VurAgentCtrlMgr][onZipFinished] exit %d status %d", nExitCode, int(exitStatus));
 }
+
+#include "vuragentctrlmgr.moc"

@@ -3,6 +3,7 @@
 #include "core/actionstatus.h"
 #include "core/worker.h"
 
+#include <QHash>
 #include <QList>
 #include <QMutex>
 #include <QObject>
@@ -322,6 +323,9 @@ public:
     QObject *heldWorker(WorkerKind kind) const;
 
 private:
+    friend class WorkerResultRelay;
+    // The router's body, for a result that came from `from` (null: no sender).
+    void routeResult(QObject *from, ACTION_STATUS status, const QString &sResult);
     void prepareSettingsFiles();
     void readFeatureSwitches();
     QString deviceGroup() const;
@@ -342,6 +346,7 @@ private:
     QObject *m_workerObjects[KindCount] = {}; // the typed members, as objects
     QList<QObject *> m_routingSenders;        // senders now inside slotHandleResults
     QSet<QObject *> m_retiredWorkers;
+    QHash<QObject *, QObject *> m_relays; // held worker -> its result relay
     QList<QTranslator *> m_translators;
     Worker::DEVINFO *m_pCurDevCell = nullptr;
 };

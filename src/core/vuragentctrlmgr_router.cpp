@@ -24,6 +24,11 @@ void VurAgentCtrlMgr::setResultHoldMs(int ms)
 
 void VurAgentCtrlMgr::slotHandleResults(ACTION_STATUS status, QString sResult)
 {
+    routeResult(sender(), status, sResult);
+}
+
+void VurAgentCtrlMgr::routeResult(QObject *from, ACTION_STATUS status, const QString &sResult)
+{
     logMessage(1, "[VurAgentCtrlMgr][slotHandleResults] status %d", int(status));
 
     {
@@ -37,7 +42,7 @@ void VurAgentCtrlMgr::slotHandleResults(ACTION_STATUS status, QString sResult)
             hold.wait(&m_ResultMutex, QDeadlineTimer(left));
     }
 
-    m_routingSenders.append(sender());
+    m_routingSenders.append(from);
 
     switch (int(status)) {
     case LOGIN_SUCCESS:

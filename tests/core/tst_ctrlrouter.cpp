@@ -309,8 +309,10 @@ void TstCtrlRouter::queuedStatusOfReplacedWorker()
     QMetaObject::invokeMethod(raw, [raw] { raw->finish(41); }, Qt::BlockingQueuedConnection);
 
     auto *newer = new FakeWorker;
+    QSignalSpy finish(m_ctrl.get(), &VurAgentCtrlMgr::actionFinish);
     m_ctrl->adoptWorker(VurAgentCtrlMgr::EnumDevKind, newer);
     QCoreApplication::processEvents();
+    QCOMPARE(finish.size(), 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(m_ctrl->heldWorker(VurAgentCtrlMgr::EnumDevKind) == newer);
     thread.quit();
