@@ -2,6 +2,7 @@
 
 #include "core/logger.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -15,6 +16,13 @@
 #include <QTimer>
 
 #include <atomic>
+#include <cerrno>
+#include <functional>
+#include <unistd.h>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <zlib.h>
 
 namespace {
@@ -41,6 +49,100 @@ int httpStatus(QNetworkReply *reply)
     return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 }
 } // namespace
+
+// A consumer of downloaded chunks on a thread of its own, fed in order. The
+// transport's thread only hands chunks over (shared, not copied), so writing
+// the file and hashing it overlap with the transfer and with each other. At
+// most kMaxQueued bytes wait: a slow consumer holds the download back instead
+// of filling memory. An optional prologue runs first (hashing the part of a
+// resumed file that is already on disk).
+class ChunkPipe
+{
+public:
+    static constexpr qint64 kMaxQueued = 64 << 20;
+    using Consumer = std::function<bool(const QByteArray &)>;
+    using Prologue = std::function<bool(const std::atomic<bool> &abort)>;
+
+    ChunkPipe(Consumer consumer, Prologue prologue = Prologue())
+        : m_consumer(std::move(consumer))
+        , m_prologue(std::move(prologue))
+        , m_worker([this] { work(); })
+    {
+    }
+
+    // Consumes what is queued (a prologue still running is cut short), then ends.
+    ~ChunkPipe()
+    {
+        m_abort = true;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        m_worker.join();
+    }
+
+    void add(const QByteArray &chunk)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_room.wait(lock, [this] { return m_queued < kMaxQueued; });
+        m_queue.push_back(chunk);
+        m_queued += chunk.size();
+        m_wake.notify_one();
+    }
+
+    // Waits until everything given so far was consumed; false once any step failed.
+    bool drain()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_idle.wait(lock, [this] { return m_started && m_queue.empty() && !m_busy; });
+        return m_ok;
+    }
+
+private:
+    void work()
+    {
+        const bool prologueOk = m_prologue ? m_prologue(m_abort) : true;
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_ok = prologueOk;
+        m_started = true;
+        for (;;) {
+            if (m_queue.empty()) {
+                m_idle.notify_all();
+                if (m_stop)
+                    break;
+                m_wake.wait(lock, [this] { return !m_queue.empty() || m_stop; });
+                continue;
+            }
+            const QByteArray chunk = m_queue.front();
+            m_queue.pop_front();
+            m_busy = true;
+            const bool ok = m_ok;
+            lock.unlock();
+            const bool consumed = ok && m_consumer(chunk);
+            lock.lock();
+            m_busy = false;
+            m_ok = consumed;
+            m_queued -= chunk.size();
+            m_room.notify_one();
+        }
+    }
+
+    Consumer m_consumer;
+    Prologue m_prologue;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_room;
+    std::condition_variable m_idle;
+    std::deque<QByteArray> m_queue;
+    qint64 m_queued = 0;
+    bool m_started = false;
+    bool m_busy = false;
+    bool m_stop = false;
+    bool m_ok = true;
+    std::atomic<bool> m_abort{false};
+    std::thread m_worker;
+};
 
 void NetInterface::setWatchdogInterval(int ms)
 {
@@ -98,6 +200,8 @@ NetInterface::~NetInterface()
         delete manager;
     }
     m_manager = nullptr;
+    finishWriter();
+    m_hashPipe.reset();
     if (m_replyFile) {
         m_replyFile->close();
         delete m_replyFile;
@@ -294,24 +398,79 @@ bool NetInterface::getFile(const QString &url, const QString &destination, qint6
     return true;
 }
 
-bool NetInterface::hashExisting(qint64 length)
+void NetInterface::startHash(qint64 existingLength)
 {
+    m_hashPipe.reset();
     m_hash.reset();
-    if (!m_computeMd5 || length <= 0)
-        return true;
-    QFile existing(m_downloadFile->fileName());
-    if (!existing.open(QIODevice::ReadOnly))
-        return false;
-    QByteArray chunk(1 << 20, Qt::Uninitialized);
-    qint64 left = length;
-    while (left > 0) {
-        const qint64 n = existing.read(chunk.data(), qMin<qint64>(left, chunk.size()));
-        if (n <= 0)
+    if (!m_computeMd5)
+        return;
+    m_hash = std::make_unique<QCryptographicHash>(QCryptographicHash::Md5);
+    QCryptographicHash *hash = m_hash.get();
+    const QString path = m_downloadFile->fileName();
+    auto prologue = [hash, path, existingLength](const std::atomic<bool> &abort) {
+        if (existingLength <= 0)
+            return true;
+        QFile existing(path);
+        if (!existing.open(QIODevice::ReadOnly))
             return false;
-        m_hash.addData(QByteArrayView(chunk.constData(), n));
-        left -= n;
-    }
-    return true;
+        QByteArray buffer(1 << 20, Qt::Uninitialized);
+        qint64 left = existingLength;
+        while (left > 0 && !abort) {
+            const qint64 n = existing.read(buffer.data(), qMin<qint64>(left, buffer.size()));
+            if (n <= 0)
+                return false;
+            hash->addData(QByteArrayView(buffer.constData(), n));
+            left -= n;
+        }
+        return left == 0;
+    };
+    m_hashPipe = std::make_unique<ChunkPipe>(
+        [hash](const QByteArray &chunk) {
+            hash->addData(chunk);
+            return true;
+        },
+        prologue);
+}
+
+QByteArray NetInterface::finishHash()
+{
+    if (!m_hashPipe)
+        return {};
+    const bool ok = m_hashPipe->drain();
+    m_hashPipe.reset();
+    const QByteArray digest = ok ? m_hash->result().toHex() : QByteArray();
+    m_hash.reset();
+    return digest;
+}
+
+void NetInterface::startWriter()
+{
+    m_writer.reset();
+    const int fd = m_downloadFile->handle();
+    m_writer = std::make_unique<ChunkPipe>([fd](const QByteArray &chunk) {
+        const char *p = chunk.constData();
+        qint64 left = chunk.size();
+        while (left > 0) {
+            const ssize_t n = ::write(fd, p, size_t(left));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            p += n;
+            left -= n;
+        }
+        return true;
+    });
+}
+
+// Every byte handed to the writer is in the file; false when a write failed.
+bool NetInterface::finishWriter()
+{
+    if (!m_writer)
+        return true;
+    const bool ok = m_writer->drain();
+    m_writer.reset();
+    return ok;
 }
 
 void NetInterface::startRequest(const QUrl &url)
@@ -337,14 +496,14 @@ void NetInterface::startRequest(const QUrl &url)
         }
         request.setRawHeader("User-Agent", "ZartoAgent");
         request.setRawHeader("Connection", "Keep-Alive");
-        hashExisting(0);
+        startHash(0);
     } else if (!file->exists()) {
         logMessage(1, "[NetInterface][startRequest]file not exist");
         if (!file->open(QIODevice::ReadWrite)) {
             emit emitRequestFinish(false);
             return;
         }
-        hashExisting(0);
+        startHash(0);
     } else if (file->size() > m_expectedSize) {
         logMessage(1, "[NetInterface][startRequest] local file > download file");
         if (!file->remove()) {
@@ -357,28 +516,30 @@ void NetInterface::startRequest(const QUrl &url)
             emit emitRequestFinish(false);
             return;
         }
-        hashExisting(0);
+        startHash(0);
     } else if (file->size() == m_expectedSize) {
         logMessage(1, "[NetInterface][startRequest] download completed");
-        if (m_computeMd5 && hashExisting(m_expectedSize))
-            m_md5 = m_hash.result().toHex();
+        startHash(m_expectedSize);
+        m_md5 = finishHash();
         emit emitRequestFinish(true);
         return;
     } else {
         logMessage(1, "[NetInterface][startRequest] appened download");
         const qint64 size = file->size();
-        if (!file->open(QIODevice::Append) || !hashExisting(size)) {
+        if (!file->open(QIODevice::Append)) {
             file->close();
             logMessage(1, "[NetInterface][startRequest] appened download error");
             emit emitRequestFinish(false);
             return;
         }
         m_resumeOffset = size;
+        startHash(size);
         request.setRawHeader("User-Agent", "ZartoAgent");
         request.setRawHeader("Connection", "Keep-Alive");
         request.setRawHeader("Range", "bytes=" + QByteArray::number(size) + '-');
     }
 
+    startWriter();
     QEventLoop loop;
     m_waitLoop = &loop;
     m_startTime = QDateTime::currentDateTime();
@@ -398,6 +559,7 @@ void NetInterface::startRequest(const QUrl &url)
         m_monitorTimer->stop();
         detachDownload();
     }
+    finishWriter();
     file->close();
 }
 
@@ -419,9 +581,11 @@ void NetInterface::acceptStatus(QNetworkReply *reply)
     }
     if (status == 200 && m_resumeOffset > 0) {
         logMessage(1, "[NetInterface][slotReadyRead] whole file sent for a range, starting again");
+        finishWriter(); // nothing of this reply was handed over yet
         m_downloadFile->resize(0);
+        startWriter();
         m_resumeOffset = 0;
-        m_hash.reset();
+        startHash(0);
     }
 }
 
@@ -431,11 +595,11 @@ void NetInterface::appendAvailable(QNetworkReply *reply)
     const QByteArray data = reply->readAll();
     if (data.isEmpty() || m_discardBody)
         return;
-    // On disk at once: what arrived survives an abandoned transfer.
-    m_downloadFile->write(data);
-    m_downloadFile->flush();
-    if (m_computeMd5)
-        m_hash.addData(data);
+    // Goes to disk at once: what arrived survives an abandoned transfer.
+    if (m_writer)
+        m_writer->add(data);
+    if (m_hashPipe)
+        m_hashPipe->add(data);
 }
 
 void NetInterface::slotReadyRead()
@@ -515,7 +679,7 @@ void NetInterface::slotfinished(QNetworkReply *reply)
     }
     acceptStatus(reply);
     const bool bodyDiscarded = m_discardBody;
-    m_downloadFile->flush();
+    const bool written = finishWriter();
     m_downloadFile->close();
     m_received = 0;
     m_previous = 0;
@@ -538,10 +702,11 @@ void NetInterface::slotfinished(QNetworkReply *reply)
 
     logMessage(1, "[NetInterface][slotfinished] error code:%d", int(error));
     const bool transferOk = error == QNetworkReply::NoError || error == QNetworkReply::UnknownContentError;
-    if (transferOk && status < 300 && !bodyDiscarded) {
+    if (!written)
+        logMessage(1, "[NetInterface][slotfinished] write error");
+    if (transferOk && status < 300 && !bodyDiscarded && written) {
         logMessage(1, "[NetInterface][slotfinished] no error");
-        if (m_computeMd5)
-            m_md5 = m_hash.result().toHex();
+        m_md5 = finishHash();
         emit emitRequestFinish(true);
     } else {
         logMessage(1, "[NetInterface][slotfinished] error");

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <QByteArray>
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QUrl>
 
+#include <memory>
+
+class ChunkPipe;
+class QCryptographicHash;
 class QEventLoop;
 class QFile;
 class QNetworkAccessManager;
@@ -44,9 +47,10 @@ public:
     bool getFile(const QString &url, const QString &destination, qint64 expectedSize);
 
     // Download MD5: when switched on before getFile, the file's digest is
-    // computed as the bytes arrive (a resumed file's existing part is read
-    // once, at the start). After emitRequestFinish(true), md5() holds the
-    // lower-case hex digest of the whole destination file; empty otherwise.
+    // computed on a thread of its own as the bytes arrive (a resumed file's
+    // existing part is read once, while the rest comes in). After
+    // emitRequestFinish(true), md5() holds the lower-case hex digest of the
+    // whole destination file; empty otherwise.
     void setComputeMd5(bool on) { m_computeMd5 = on; }
     QByteArray md5() const;
 
@@ -79,7 +83,10 @@ private:
     void startRequest(const QUrl &url);
     void acceptStatus(QNetworkReply *reply);
     void appendAvailable(QNetworkReply *reply);
-    bool hashExisting(qint64 length);
+    void startHash(qint64 existingLength);
+    QByteArray finishHash();
+    void startWriter();
+    bool finishWriter();
     void detachDownload();
 
     QFile *m_replyFile = nullptr;
@@ -108,6 +115,8 @@ private:
     bool m_discardBody = false;
     QUrl m_pendingRedirect;
     bool m_computeMd5 = false;
-    QCryptographicHash m_hash{QCryptographicHash::Md5};
+    std::unique_ptr<QCryptographicHash> m_hash;
+    std::unique_ptr<ChunkPipe> m_hashPipe;
+    std::unique_ptr<ChunkPipe> m_writer;
     QByteArray m_md5;
 };

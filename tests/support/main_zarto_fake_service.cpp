@@ -1,0 +1,94 @@
+// zarto-fake-service: the fake web service as a program, to try the agent end
+// to end without the real service. Point group "URL" of settings.ini at it.
+//
+//   zarto-fake-service [--port N] [--root FOLDER] [--cert PEM --key PEM]
+//
+// GET requests are served from FOLDER (with Range support). The SOAP endpoint
+// answers each operation with the text of FOLDER/soap/<operation>.txt as its
+// "return" value; an operation without such a file gets a SOAP fault.
+
+#include "fakeservice.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+
+namespace {
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("zarto-fake-service"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Fake account, sync, update and download service on 127.0.0.1"));
+    parser.addHelpOption();
+    const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port to listen on (default: any free one)."),
+                                        QStringLiteral("port"), QStringLiteral("0"));
+    const QCommandLineOption rootOption(QStringLiteral("root"),
+                                        QStringLiteral("Folder served by GET; soap/<operation>.txt are the SOAP answers."),
+                                        QStringLiteral("folder"), QStringLiteral("."));
+    const QCommandLineOption certOption(QStringLiteral("cert"), QStringLiteral("Server certificate (PEM): serve HTTPS."),
+                                        QStringLiteral("file"));
+    const QCommandLineOption keyOption(QStringLiteral("key"), QStringLiteral("Private key of the certificate (PEM)."),
+                                       QStringLiteral("file"));
+    parser.addOption(portOption);
+    parser.addOption(rootOption);
+    parser.addOption(certOption);
+    parser.addOption(keyOption);
+    parser.process(app);
+
+    FakeServiceOptions options;
+    bool ok = false;
+    options.port = quint16(parser.value(portOption).toUInt(&ok));
+    if (!ok) {
+        std::fprintf(stderr, "bad port: %s\n", qPrintable(parser.value(portOption)));
+        return 2;
+    }
+    if (parser.isSet(certOption) != parser.isSet(keyOption)) {
+        std::fprintf(stderr, "--cert and --key go together\n");
+        return 2;
+    }
+    if (parser.isSet(certOption)) {
+        options.certificatePem = readFile(parser.value(certOption));
+        options.privateKeyPem = readFile(parser.value(keyOption));
+        if (options.certificatePem.isEmpty() || options.privateKeyPem.isEmpty()) {
+            std::fprintf(stderr, "cannot read the certificate or the key\n");
+            return 2;
+        }
+    }
+    const QString root = QDir(parser.value(rootOption)).absolutePath();
+
+    FakeService service(options);
+    if (!service.isListening()) {
+        std::fprintf(stderr, "cannot listen on 127.0.0.1:%u\n", unsigned(options.port));
+        return 1;
+    }
+    service.setFilesRoot(root);
+    const QString soapFolder = root + QStringLiteral("/soap");
+    service.setSoapHandler([soapFolder](const QString &operation, const QList<FakeService::Param> &) {
+        // Operation names are element names; keep them to plain file names.
+        for (const QChar c : operation)
+            if (!c.isLetterOrNumber() && c != QLatin1Char('_'))
+                return QString();
+        QFile file(soapFolder + QLatin1Char('/') + operation + QStringLiteral(".txt"));
+        if (!file.open(QIODevice::ReadOnly))
+            return QString();
+        return QString::fromUtf8(file.readAll()).trimmed();
+    });
+
+    std::printf("zarto-fake-service listening on %s\n", qPrintable(service.baseUrl()));
+    std::printf("SOAP endpoint: %s\n", qPrintable(service.soapUrl()));
+    std::printf("files from %s, SOAP answers from %s/<operation>.txt\n", qPrintable(root), qPrintable(soapFolder));
+    std::fflush(stdout);
+    return app.exec();
+}
