@@ -77,7 +77,11 @@ QStringList SerialPortLookup::listPorts()
                                                    QDir::Name);
     for (const QString &name : names) {
         // Virtual terminals have no parent device.
-        if (!QFileInfo::exists(root + QLatin1Char('/') + name + QStringLiteral("/device")))
+        const QString entry = root + QLatin1Char('/') + name;
+        if (!QFileInfo::exists(entry + QStringLiteral("/device")))
+            continue;
+        // Serial lines without a UART behind them (type 0) are no ports.
+        if (readId(entry + QStringLiteral("/type")) == QLatin1String("0"))
             continue;
         ports << dev + QLatin1Char('/') + name;
     }

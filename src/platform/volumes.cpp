@@ -40,6 +40,42 @@ bool isRemovableDevice(const QByteArray &device)
     return false;
 }
 
+// "\040" and the like in a mount table field.
+QString unescapeMountField(const QByteArray &field)
+{
+    QByteArray out;
+    for (int i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 3 < field.size()) {
+            bool ok = false;
+            const int code = field.mid(i + 1, 3).toInt(&ok, 8);
+            if (ok) {
+                out.append(char(code));
+                i += 3;
+                continue;
+            }
+        }
+        out.append(field[i]);
+    }
+    return QString::fromLocal8Bit(out);
+}
+
+// Device and mount path of every mounted file system.
+QList<QPair<QByteArray, QString>> mountTable()
+{
+    QList<QPair<QByteArray, QString>> mounts;
+    QFile file(QStringLiteral("/proc/self/mounts"));
+    if (!file.open(QIODevice::ReadOnly))
+        return mounts;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() < 2)
+            continue;
+        mounts.append({fields[0], unescapeMountField(fields[1])});
+    }
+    return mounts;
+}
+
 } // namespace
 
 QString Volumes::normalizeRoot(const QString &root)
@@ -90,16 +126,23 @@ QList<Volumes::Volume> Volumes::list()
         if (file.open(QIODevice::ReadOnly))
             volumes = parseTable(file.readAll());
     } else {
-        const QList<QStorageInfo> mounted = QStorageInfo::mountedVolumes();
-        for (const QStorageInfo &info : mounted) {
+        // Only removable volumes are asked about: a stat of a network mount
+        // that hangs must not hold up the caller.
+        const QList<QPair<QByteArray, QString>> mounts = mountTable();
+        for (const auto &mount : mounts) {
+            if (!isRemovableDevice(mount.first))
+                continue;
+            const QStorageInfo info(mount.second);
             if (!info.isValid() || !info.isReady())
                 continue;
-            if (!isRemovableDevice(info.device()))
-                continue;
             Volume v;
-            v.root = normalizeRoot(info.rootPath());
+            v.root = normalizeRoot(mount.second);
             v.label = info.name();
-            volumes << v;
+            bool seen = false;
+            for (const Volume &o : volumes)
+                seen = seen || o.root == v.root;
+            if (!seen)
+                volumes << v;
         }
     }
     std::sort(volumes.begin(), volumes.end(),

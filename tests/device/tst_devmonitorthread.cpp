@@ -389,6 +389,16 @@ void tst_DevMonitorThread::serialBesideVolumes()
     addTty(QStringLiteral("ttyACM0"), QStringLiteral("1234"), QStringLiteral("5740"));
     addTty(QStringLiteral("ttyACM1"), QStringLiteral("0483"), QStringLiteral("5740"));
     QDir().mkpath(classDir + QStringLiteral("/tty1")); // a console: no parent device
+    // A serial line without a UART behind it.
+    QDir().mkpath(classDir + QStringLiteral("/ttyS0"));
+    QDir().mkpath(sys.path() + QStringLiteral("/devices/platform/serial8250"));
+    QFile::link(sys.path() + QStringLiteral("/devices/platform/serial8250"),
+                classDir + QStringLiteral("/ttyS0/device"));
+    {
+        QFile type(classDir + QStringLiteral("/ttyS0/type"));
+        QVERIFY(type.open(QIODevice::WriteOnly));
+        type.write("0\n");
+    }
     SerialPortLookup::setSysfsRoot(classDir);
     SerialPortLookup::setDevRoot(devDir);
     QFile::link(sim.portPath(), devDir + QStringLiteral("/ttyACM1"));

@@ -31,6 +31,7 @@ private slots:
     void serialHangUp();
     void watcherSeams();
     void usbMonitorNotices();
+    void realSystem();
 };
 
 void tst_Platform::cleanup()
@@ -263,6 +264,22 @@ void tst_Platform::usbMonitorNotices()
     const QByteArray text = log.readAll();
     QVERIFY(text.contains("notificationWinDev DBT_DEVICEARRIVAL usbInfo.sDevInfo /media/u/VUR_SYSTEM/"));
     QVERIFY(text.contains("notificationWinDev DBT_DEVICEREMOVECOMPLETE usbInfo.sDevInfo /media/u/VUR_SYSTEM/"));
+}
+
+void tst_Platform::realSystem()
+{
+    // Without the seams the system's own tables are read, as any user.
+    const QStringList ports = SerialPortLookup::listPorts();
+    for (const QString &port : ports)
+        QVERIFY2(port.startsWith(QStringLiteral("/dev/")), qPrintable(port));
+    const QList<Volumes::Volume> volumes = Volumes::list();
+    for (const Volumes::Volume &v : volumes)
+        QVERIFY2(v.root.endsWith(QLatin1Char('/')), qPrintable(v.root));
+    DeviceWatcher watcher(QStringLiteral("0483"), QStringLiteral("5740"));
+    QSignalSpy spy(&watcher, &DeviceWatcher::volumeChanged);
+    watcher.start();
+    watcher.rescan();
+    QCOMPARE(spy.size(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_Platform)
