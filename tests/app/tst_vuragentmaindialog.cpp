@@ -59,6 +59,7 @@ private slots:
     void trayMessagesWhileHidden();
     void trayUpdateMessage();
     void trayHandsOverSignOut();
+    void languageChangeResetsTexts();
     void runAtStartupToggles();
     void runAtStartupFromSetting();
     void exitEndsTheLoop(); // last: it ends the event loops of this process
@@ -147,6 +148,10 @@ void TestMainDialog::startPages()
     }
     // The sign-in entry is in the tray menu only with the switch on.
     QCOMPARE(entry(window, QStringLiteral("Sign in")) != nullptr, loginSwitch);
+    // The bottom bar's "Sign out" follows a sign-in only with the switch on.
+    emit m_ctrl->actionFinish(LOGIN_SUCCESS, QString());
+    QCOMPARE(!window.findChild<BottomBar *>()->findChild<QPushButton *>(QStringLiteral("btn_logout"))->isHidden(),
+             loginSwitch);
 }
 
 void TestMainDialog::trayMenuEntries()
@@ -327,6 +332,21 @@ void TestMainDialog::trayHandsOverSignOut()
     entry(window, QStringLiteral("Sign in"))->trigger();
     QVERIFY(window.isVisible());
     QCOMPARE(results.count(), 1);
+}
+
+void TestMainDialog::languageChangeResetsTexts()
+{
+    VurAgentMainDialog window;
+    window.trayMenu()->actions().constFirst()->setText(QStringLiteral("stale"));
+    m_ctrl->m_sSessionId = QStringLiteral("S");
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&window, &change);
+    QCOMPARE(window.trayMenu()->actions().constFirst()->text(), QStringLiteral("Open ZartoAgent"));
+    QVERIFY(entry(window, QStringLiteral("Sign out"))); // signed in: the entry offers to sign out
+    QCOMPARE(window.windowTitle(), QStringLiteral("zartoagent"));
+    m_ctrl->m_sSessionId.clear();
+    QCoreApplication::sendEvent(&window, &change);
+    QVERIFY(entry(window, QStringLiteral("Sign in")));
 }
 
 void TestMainDialog::runAtStartupToggles()
