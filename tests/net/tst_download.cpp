@@ -1,6 +1,7 @@
 #include "net/netinterface.h"
 
 #include "fakeservice.h"
+#include "testca.h"
 #include "testenv.h"
 
 #include <QCryptographicHash>
@@ -307,6 +308,36 @@ private slots:
         QDir().mkpath(dest); // a folder where the file should be
         QCOMPARE(fetch(fake.url(QStringLiteral("/f")), dest, 100), QList<bool>{false});
         QCOMPARE(fake.requestCount(), 0);
+    }
+
+    void tls_data()
+    {
+        QTest::addColumn<bool>("trusted");
+        QTest::newRow("untrusted CA") << false;
+        QTest::newRow("trusted CA") << true;
+    }
+
+    // The peer is verified: a certificate from an unknown CA fails the transfer.
+    void tls()
+    {
+        QFETCH(bool, trusted);
+        TestEnv env;
+        TestCa ca;
+        QVERIFY2(ca.isValid(), qPrintable(ca.error()));
+        if (trusted)
+            ca.trustProcessWide();
+        FakeServiceOptions options;
+        options.certificatePem = ca.serverCertificatePem();
+        options.privateKeyPem = ca.serverKeyPem();
+        FakeService fake(options);
+        const QByteArray data = source(3000);
+        fake.addFile(QStringLiteral("/f"), data);
+        const QString dest = env.dataFolder() + QStringLiteral("/f");
+        QCOMPARE(fetch(fake.url(QStringLiteral("/f")), dest, 3000), QList<bool>{trusted});
+        QCOMPARE(QFile::exists(dest), trusted);
+        if (trusted)
+            QCOMPARE(readFile(dest), data);
+        QCOMPARE(fake.requestCount(), trusted ? 1 : 0);
     }
 
     void sizesAbove4GiBReportLow32Bits()

@@ -178,6 +178,8 @@ private slots:
         QTest::newRow("refused") << "refused" << false;
         QTest::newRow("TLS untrusted") << "untrusted" << false;
         QTest::newRow("TLS trusted, port in Host") << "trusted" << true;
+        QTest::newRow("200, not XML") << "badxml" << true;
+        QTest::newRow("200, truncated XML") << "truncated" << true;
     }
 
     void postOutcomes()
@@ -213,6 +215,10 @@ private slots:
             fake.setFault(path, FakeFault::stall());
         else if (kind == QLatin1String("stallmid"))
             fake.setFault(path, FakeFault::stall(40));
+        else if (kind == QLatin1String("badxml"))
+            fake.setFault(path, FakeFault::badXml());
+        else if (kind == QLatin1String("truncated"))
+            fake.setFault(path, FakeFault::truncatedXml());
         QString address = fake.soapUrl();
         if (kind == QLatin1String("refused"))
             address = QStringLiteral("http://127.0.0.1:%1%2").arg(closedPort()).arg(path);
@@ -233,8 +239,14 @@ private slots:
         QCOMPARE(finished.size(), 1);
         QCOMPARE(finished.first().first().toBool(), true);
         QCOMPARE(QFile::exists(replyPath), replyFile);
-        if (replyFile)
-            QCOMPARE(readFile(replyPath), FakeService::soapResponse(op, QStringLiteral("SESSION")));
+        // Whatever a 200 carried is the reply file; the readers judge it.
+        const QByteArray envelopeText = FakeService::soapResponse(op, QStringLiteral("SESSION"));
+        if (kind == QLatin1String("badxml"))
+            QCOMPARE(readFile(replyPath), QByteArray("<<this is not XML>>"));
+        else if (kind == QLatin1String("truncated"))
+            QCOMPARE(readFile(replyPath), envelopeText.left(envelopeText.size() / 2));
+        else if (replyFile)
+            QCOMPARE(readFile(replyPath), envelopeText);
         if (kind == QLatin1String("trusted"))
             QCOMPARE(fake.requests().value(0).header("Host"), "127.0.0.1:" + QByteArray::number(fake.port()));
         if (kind == QLatin1String("untrusted"))
@@ -259,6 +271,53 @@ private slots:
         QVERIFY(finished.wait(5000));
         QCOMPARE(finished.size(), 2);
         QVERIFY(!QFile::exists(replyPath));
+    }
+
+    // The standalone fake: files and canned SOAP answers from a folder.
+    void standaloneFakeService()
+    {
+        TestEnv env;
+        const QString root = env.root() + QStringLiteral("/serve");
+        QDir().mkpath(root + QStringLiteral("/soap"));
+        QDir().mkpath(root + QStringLiteral("/pkg"));
+        QFile answer(root + QStringLiteral("/soap/login.txt"));
+        QVERIFY(answer.open(QIODevice::WriteOnly));
+        answer.write("SESSION-42\n");
+        answer.close();
+        QFile package(root + QStringLiteral("/pkg/a.bin"));
+        QVERIFY(package.open(QIODevice::WriteOnly));
+        package.write(QByteArray(4000, 'p'));
+        package.close();
+
+        QProcess service;
+        service.start(TestEnv::buildDir() + QStringLiteral("/zarto-fake-service"), {QStringLiteral("--root"), root});
+        QVERIFY(service.waitForStarted());
+        QString base;
+        QTRY_VERIFY_WITH_TIMEOUT((base = QString::fromUtf8(service.peek(4096))).contains(QLatin1Char('\n')), 5000);
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("listening on (\\S+)")).match(base);
+        QVERIFY(m.hasMatch());
+        const QString url = m.captured(1);
+
+        const QString replyPath = env.dataFolder() + QStringLiteral("/genwork.xml");
+        NetInterface net(this, replyPath, 5000);
+        QSignalSpy finished(&net, &NetInterface::emitRequestFinish);
+        net.sendRequest(url + QLatin1String(FakeService::kSoapPath), envelope(QStringLiteral("login"), {}));
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(readFile(replyPath), FakeService::soapResponse(QStringLiteral("login"), QStringLiteral("SESSION-42")));
+        net.sendRequest(url + QLatin1String(FakeService::kSoapPath), envelope(QStringLiteral("logout"), {}));
+        QVERIFY(finished.wait(5000));
+        QVERIFY(!QFile::exists(replyPath));
+
+        const QString dest = env.dataFolder() + QStringLiteral("/a.bin");
+        net.getFile(url + QStringLiteral("/pkg/a.bin"), dest, 4000);
+        QCOMPARE(finished.size(), 3);
+        QCOMPARE(finished.last().first().toBool(), true);
+        QCOMPARE(readFile(dest), QByteArray(4000, 'p'));
+        net.getFile(url + QStringLiteral("/pkg/missing.bin"), env.dataFolder() + QStringLiteral("/x"), 0);
+        QCOMPARE(finished.last().first().toBool(), false);
+
+        service.kill();
+        service.waitForFinished();
     }
 
     void fakeFlagsUntypedParameter()

@@ -300,6 +300,24 @@ private slots:
         QCOMPARE(receiver.procs.size(), 1);
     }
 
+    void deleteDuringExtraction()
+    {
+        TestEnv env;
+        const QString tool = env.writeProgramFile(QStringLiteral("7z"), "#!/bin/sh\necho working\nexec sleep 30\n");
+        QFile::setPermissions(tool, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        Receiver receiver;
+        auto *job = new WorkerThread(&receiver, 0);
+        job->setJobUnzip(env.root() + QStringLiteral("/a.7z"), env.root() + QStringLiteral("/out"));
+        job->start();
+        QTRY_VERIFY(readFile(Logger::instance().filePath()).contains("[WorkerThread][slotDisplay] working"));
+        QElapsedTimer timer;
+        timer.start();
+        delete job;
+        QVERIFY(timer.elapsed() < 5000);
+        QTest::qWait(100);
+        QVERIFY(receiver.procs.isEmpty());
+    }
+
     void toolFoundOnPath()
     {
         TestEnv env;
