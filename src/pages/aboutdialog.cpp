@@ -5,8 +5,7 @@
 
 #include "ui_aboutdialog.h"
 
-AboutDialog::AboutDialog(QWidget *parent)
-    : QDialog(parent), ui(new Ui::AboutDialog)
+AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent), ui(new Ui::AboutDialog)
 {
     logMessage(1, "[AboutDialog][AboutDialog][Entry]");
     ui->setupUi(this);

@@ -13,15 +13,6 @@
 #include <QPointer>
 #include <QPushButton>
 
-namespace {
-
-QString trq(const char *text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
-
-} // namespace
-
 DevSettingWidget::DevSettingWidget(QWidget *parent, const Worker::DEVINFO &devinfo)
     : QWidget(parent), m_devinfo(devinfo), ui(new Ui::DevSettingWidget)
 {
@@ -88,12 +79,16 @@ void DevSettingWidget::fillTexts()
 {
     const QString connected = IniSettings().getString(m_devinfo.sUUID, QStringLiteral("connect"));
     ui->label_device->setText(m_devinfo.sHwName);
-    ui->label_connect->setText(QStringLiteral("%1: %2").arg(trq("Last connected"), connected));
-    ui->label_uuid->setText(trq("UUID: %1").arg(m_devinfo.sUUID));
-    ui->label_register->setText(QStringLiteral("%1: %2").arg(trq("Registered on"), m_devinfo.sAddDate));
+    ui->label_connect->setText(
+        QStringLiteral("%1: %2").arg(QCoreApplication::translate("QObject", "Last connected"), connected));
+    ui->label_uuid->setText(QCoreApplication::translate("QObject", "UUID: %1").arg(m_devinfo.sUUID));
+    ui->label_register->setText(QStringLiteral("%1: %2").arg(
+        QCoreApplication::translate("QObject", "Registered on"), m_devinfo.sAddDate));
     if (isConnectedDevice()) {
-        ui->label_device->setText(QStringLiteral("%1 %2").arg(m_devinfo.sHwName, trq("connected")));
-        ui->label_info->setText(trq("Please disconnect your device to deregister."));
+        ui->label_device->setText(QStringLiteral("%1 %2").arg(
+            m_devinfo.sHwName, QCoreApplication::translate("QObject", "connected")));
+        ui->label_info->setText(
+            QCoreApplication::translate("QObject", "Please disconnect your device to deregister."));
     }
 }
 
@@ -104,14 +99,14 @@ void DevSettingWidget::deRegDev()
 
     QMessageBox box;
     box.setIcon(QMessageBox::NoIcon);
-    box.setWindowTitle(trq("Device Deregisteration"));
-    box.setText(trq("Are you sure you want to deregister your device?"));
-    auto *removeBox = new QCheckBox(trq("Remove my backup file if any."));
+    box.setWindowTitle(QCoreApplication::translate("QObject", "Device Deregisteration"));
+    box.setText(QCoreApplication::translate("QObject", "Are you sure you want to deregister your device?"));
+    auto *removeBox = new QCheckBox(QCoreApplication::translate("QObject", "Remove my backup file if any."));
     removeBox->setChecked(false);
     box.setCheckBox(removeBox);
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    box.button(QMessageBox::Yes)->setText(trq("Yes"));
-    box.button(QMessageBox::No)->setText(trq("No"));
+    box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("QObject", "Yes"));
+    box.button(QMessageBox::No)->setText(QCoreApplication::translate("QObject", "No"));
     box.setEscapeButton(QMessageBox::No);
 
     // The page (and this entry with it) may be rebuilt while the box is open.

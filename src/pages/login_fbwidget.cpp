@@ -26,8 +26,7 @@ QString jsonString(const QString &value)
 
 } // namespace
 
-Login_fbWidget::Login_fbWidget(QWidget *parent)
-    : QWidget(parent), ui(new Ui::Login_fbWidget)
+Login_fbWidget::Login_fbWidget(QWidget *parent) : QWidget(parent), ui(new Ui::Login_fbWidget)
 {
     logMessage(1, "[Login_fbWidget][Login_fbWidget][Entry]");
     ui->setupUi(this);
@@ -93,7 +92,8 @@ void Login_fbWidget::applyTexts()
     ui->txt_email->setPlaceholderText(QObject::tr("E-Mail Address"));
     ui->txt_pwd->setPlaceholderText(QObject::tr("Password"));
     ui->label_login->setText(QObject::tr("Sign in"));
-    ui->label_error->setText(QObject::tr("The e-mail address and the password are incorrect. Please try again."));
+    ui->label_error->setText(
+        QObject::tr("The e-mail address and the password are incorrect. Please try again."));
     ui->check_remember->setText(QObject::tr("Remember me"));
 }
 
@@ -118,8 +118,8 @@ void Login_fbWidget::txtChanged()
 {
     const QString email = ui->txt_email->text();
     const QString password = ui->txt_pwd->text();
-    ui->btn_login->setEnabled(!email.isEmpty() && !password.isEmpty() && email != QObject::tr("E-Mail Address")
-                              && password != QObject::tr("Password"));
+    ui->btn_login->setEnabled(!email.isEmpty() && !password.isEmpty() &&
+                              email != QObject::tr("E-Mail Address") && password != QObject::tr("Password"));
 }
 
 void Login_fbWidget::emaileditingFinished()
@@ -187,8 +187,9 @@ void Login_fbWidget::slotActionFinish(ACTION_STATUS status, QString sResult)
         // The account web site expects the password as Latin-1 in Base64.
         const QByteArray auth = ui->txt_pwd->text().toLatin1().toBase64();
         QUrl url(m_sVerifyUrl);
-        const QByteArray query = "email=" + QUrl::toPercentEncoding(ui->txt_email->text()) + "&auth="
-                                 + QUrl::toPercentEncoding(QString::fromLatin1(auth)) + "&autoLogin=true";
+        const QByteArray query = "email=" + QUrl::toPercentEncoding(ui->txt_email->text()) +
+                                 "&auth=" + QUrl::toPercentEncoding(QString::fromLatin1(auth)) +
+                                 "&autoLogin=true";
         url.setQuery(QString::fromLatin1(query), QUrl::StrictMode);
         openUrl(url);
     } else if (status == LOGIN_SUCCESS) {
@@ -205,7 +206,8 @@ void Login_fbWidget::forgot(QString sUrl)
 
 void Login_fbWidget::confirm(QString sUrl)
 {
-    const QString path = sUrl == termsAddress() ? QStringLiteral("/tos?language=%1") : QStringLiteral("/policies?language=%1");
+    const QString path =
+        sUrl == termsAddress() ? QStringLiteral("/tos?language=%1") : QStringLiteral("/policies?language=%1");
     openUrl(QUrl(m_pCtrlMgr->siteBase() + path.arg(m_pCtrlMgr->langCode())));
 }
 

@@ -33,11 +33,6 @@ const char kScrollBarStyle[] = "QScrollBar:vertical{width: 10px; margin: 5px 0px
                                " border-image: url(:/res/progress_top.png);}"
                                "QScrollArea#scrollArea{background-color: transparent}";
 
-QString trq(const char *text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
-
 QString jsonString(const QString &value)
 {
     const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
@@ -265,8 +260,8 @@ void SettingWidget::slotActionFinish(ACTION_STATUS status, QString sResult)
         m_basic->SetSaveButtonEnable(true);
         QMessageBox box;
         box.setIcon(QMessageBox::NoIcon);
-        box.setWindowTitle(trq("Settings"));
-        box.setText(trq("Saved successfully"));
+        box.setWindowTitle(QCoreApplication::translate("QObject", "Settings"));
+        box.setText(QCoreApplication::translate("QObject", "Saved successfully"));
         box.exec();
         break;
     }

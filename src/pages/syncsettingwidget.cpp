@@ -20,11 +20,6 @@ namespace {
 
 int g_readDelay = 3000;
 
-QString trq(const char *text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
-
 // A JSON string literal of the text, quotes included.
 QString jsonString(const QString &value)
 {
@@ -65,8 +60,8 @@ int askYesNo(const QString &title, const QString &text)
     box.setWindowTitle(title);
     box.setText(text);
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    box.button(QMessageBox::Yes)->setText(trq("Yes"));
-    box.button(QMessageBox::No)->setText(trq("No"));
+    box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("QObject", "Yes"));
+    box.button(QMessageBox::No)->setText(QCoreApplication::translate("QObject", "No"));
     box.setEscapeButton(QMessageBox::No);
     const int answer = box.exec();
     return answer == QMessageBox::Yes ? QMessageBox::Yes : QMessageBox::No;
@@ -117,13 +112,13 @@ void SyncSettingWidget::scheduleRead()
 void SyncSettingWidget::setBrandText()
 {
     if (VurAgentCtrlMgr::getInstance()->isSecondBrand()) {
-        ui->label_sync->setText(trq("OrbistanZarto synchronisation"));
-        ui->label_Autotrack->setText(
-            trq("Tracks on OrbistanZarto will be automatically synchronised with your device."));
+        ui->label_sync->setText(QCoreApplication::translate("QObject", "OrbistanZarto synchronisation"));
+        ui->label_Autotrack->setText(QCoreApplication::translate(
+            "QObject", "Tracks on OrbistanZarto will be automatically synchronised with your device."));
     } else {
-        ui->label_sync->setText(trq("VurShare synchronisation"));
-        ui->label_Autotrack->setText(
-            trq("Tracks on VurShare will be automatically synchronised with your device."));
+        ui->label_sync->setText(QCoreApplication::translate("QObject", "VurShare synchronisation"));
+        ui->label_Autotrack->setText(QCoreApplication::translate(
+            "QObject", "Tracks on VurShare will be automatically synchronised with your device."));
     }
 }
 
@@ -221,9 +216,10 @@ void SyncSettingWidget::SaveSetting()
     logMessage(1, "[SyncSettingWidget][SaveSetting][Entry]");
     if (m_unsaved && !m_kept) {
         QPointer<SyncSettingWidget> self(this);
-        const int answer =
-            askYesNo(trq("Delete History"),
-                     trq("Are you sure you want to delete all uploaded History data from your device?"));
+        const int answer = askYesNo(
+            QCoreApplication::translate("QObject", "Delete History"),
+            QCoreApplication::translate(
+                "QObject", "Are you sure you want to delete all uploaded History data from your device?"));
         if (!self)
             return;
         if (answer != QMessageBox::Yes) {
@@ -257,8 +253,10 @@ int SyncSettingWidget::ShowLeaveSaveSettingMsgBox()
     logMessage(1, "[SyncSettingWidget][ShowLeaveSaveSettingMsgBox][Entry]");
     m_unsaved = true;
     QPointer<SyncSettingWidget> self(this);
-    const int answer = askYesNo(trq("Settings"),
-                                trq("Are you sure you want to leave this page without saving new changes?"));
+    const int answer =
+        askYesNo(QCoreApplication::translate("QObject", "Settings"),
+                 QCoreApplication::translate(
+                     "QObject", "Are you sure you want to leave this page without saving new changes?"));
     VurAgentCtrlMgr *ctrl = VurAgentCtrlMgr::getInstance();
     if (!self) {
         // The section went away meanwhile: nothing is left unsaved here.
