@@ -43,7 +43,9 @@ MyDeviceWidget::MyDeviceWidget(QWidget *parent, int layout)
     resize(800, 433);
     ui->setupUi(this);
     ui->scrollArea->setStyleSheet(QString::fromLatin1(kScrollStyle));
-    ui->scrollArea->viewport()->setStyleSheet(QStringLiteral("border-image: url(:/res/background.png);"));
+    // Scoped to the viewport itself: a bare rule would reach every section.
+    ui->scrollArea->viewport()->setStyleSheet(
+        QStringLiteral("QWidget#qt_scrollarea_viewport{border-image: url(:/res/background.png);}"));
     m_ctrl = VurAgentCtrlMgr::getInstance();
 
     m_column = new QWidget(ui->scrollArea);
