@@ -2,10 +2,12 @@
 
 #include "core/inisettings.h"
 #include "core/logger.h"
+#include "platform/devicefiles.h"
 #include "platform/shell.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QUrl>
@@ -114,11 +116,9 @@ bool VurAgentCtrlMgr::checkSmartRecover()
             return false;
     }
     if (m_curDevInfoEx->nDevType == 2) {
-        const QString root = m_ZartoMkBRecord.driveRoots.value(0);
-        QDir device(root);
         // The device volumes match names without regard to case.
-        const QStringList found = device.entryList({QStringLiteral("Kelpa")}, QDir::Dirs | QDir::NoDotAndDotDot);
-        if (root.isEmpty() || found.isEmpty())
+        const QString root = m_ZartoMkBRecord.driveRoots.value(0);
+        if (root.isEmpty() || !QFileInfo(DeviceFiles::resolve(root, QStringLiteral("Kelpa"))).isDir())
             return false;
     }
     logMessage(1, "[VurAgentCtrlMgr][checkSmartRecover][End]");
