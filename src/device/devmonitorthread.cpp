@@ -153,9 +153,23 @@ bool DevMonitorThread::queryWithRetries(bool (ZartoMkAFun::*query)(QString &), Q
 bool DevMonitorThread::checkZartoMkADev()
 {
     if (m_serialBusy.exchange(true)) {
-        logMessage(1, "[DevMonitorThread][checkZartoMkADev] busy, notice dropped");
+        // A notice during a running scan's exchange: the running scan looks
+        // again when it is done, so a removal in the middle is not lost.
+        m_serialRescan = true;
+        logMessage(1, "[DevMonitorThread][checkZartoMkADev] busy, scan again later");
         return false;
     }
+    bool announced = false;
+    do {
+        m_serialRescan = false;
+        announced = scanZartoMkA() || announced;
+    } while (m_serialRescan.load() && !isInterruptionRequested());
+    m_serialBusy = false;
+    return announced;
+}
+
+bool DevMonitorThread::scanZartoMkA()
+{
     const QStringList ports = listComPorts();
     QString devicePort;
     for (const QString &port : ports) {
@@ -172,8 +186,7 @@ bool DevMonitorThread::checkZartoMkADev()
         if (m_aAnnounced && m_aPort == devicePort) {
             // Already announced on this port.
             logMessage(1, "[DevMonitorThread][checkZartoMkADev][End]");
-            m_serialBusy = false;
-            return false;
+                return false;
         }
         m_mkA.sComPort = devicePort;
         m_aPort = devicePort;
@@ -196,7 +209,6 @@ bool DevMonitorThread::checkZartoMkADev()
                    local(m_mkA.sComPort).constData(), 1);
         announce(true, 1);
         logMessage(1, "[DevMonitorThread][checkZartoMkADev][End]");
-        m_serialBusy = false;
         return true;
     }
 
@@ -206,11 +218,9 @@ bool DevMonitorThread::checkZartoMkADev()
         m_aPort.clear();
         announce(false, 1);
         logMessage(1, "[DevMonitorThread][checkZartoMkADev][plug-off]");
-        m_serialBusy = false;
         return true;
     }
     logMessage(1, "[DevMonitorThread][checkZartoMkADev][End]");
-    m_serialBusy = false;
     return false;
 }
 

@@ -58,6 +58,7 @@ protected:
     void run() override;
 
 private:
+    bool scanZartoMkA();
     void announce(bool arrival, int devType);
     void reportSystemVolume(const QString &root);
     void callOnOwnerThread(const std::function<void()> &call);
@@ -77,6 +78,7 @@ private:
     bool m_bAnnounced = false;
     QString m_aPort;
     std::atomic<bool> m_serialBusy{false};
+    std::atomic<bool> m_serialRescan{false};
     std::atomic<bool> m_firstScanDone{false};
     int m_passes = 50;
     int m_pauseMs = 50;

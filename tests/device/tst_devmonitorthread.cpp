@@ -116,6 +116,7 @@ private slots:
     void volumeSequence();
     void serialBesideVolumes();
     void serialIdentityRetries();
+    void serialNoticeDuringExchange();
     void firstScanVolumes();
     void firstScanSerial();
     void destroyedDuringFirstScan();
@@ -472,6 +473,35 @@ void tst_DevMonitorThread::serialIdentityRetries()
     QCOMPARE(receiver.seen.first().info.sUUID, QStringLiteral("ZA0123456789"));
     QCOMPARE(receiver.seen.first().info.sFwVer, QStringLiteral("1.2.3"));
     QCOMPARE(sim.commands(), QList<quint8>({0xA2, 0xA2, 0xA2, 0xA4, 0xBF, 0x85}));
+}
+
+void tst_DevMonitorThread::serialNoticeDuringExchange()
+{
+    TestEnv env;
+    Seams seams;
+    MkASimulator sim;
+    QVERIFY(sim.start());
+    seams.setPorts({sim.portPath()});
+    // A late first reply: that exchange waits, serving events.
+    sim.setFault(MkASimulator::LateReply, 1);
+
+    DevMonitorThread monitor;
+    Receiver receiver;
+    attach(monitor, receiver);
+    // The device leaves while its identity is being read: the exchange
+    // serves this queued call, whose scan is folded into the running one.
+    QMetaObject::invokeMethod(
+        this,
+        [&] {
+            seams.setPorts({});
+            monitor.notifyDev(notice(QStringLiteral("virtual com port"), false));
+        },
+        Qt::QueuedConnection);
+    QVERIFY(monitor.checkZartoMkADev());
+    QCOMPARE(receiver.seen.size(), 2);
+    QVERIFY(receiver.seen[0].arrival);
+    QVERIFY(!receiver.seen[1].arrival);
+    QCOMPARE(receiver.seen[1].type, 1);
 }
 
 void tst_DevMonitorThread::firstScanVolumes()
