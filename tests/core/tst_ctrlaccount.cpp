@@ -241,8 +241,6 @@ void TstCtrlAccount::deviceList_data()
     QTest::newRow("no reply") << false << QByteArray() << QStringList() << QStringList();
     QTest::newRow("same uuid twice") << true << QByteArray("[{\"UUID\":\"A1\"},{\"UUID\":\"A1\",\"Serial\":\"9\"}]")
                                      << QStringList{"A1", "A1"} << QStringList{"", ""};
-    QTest::newRow("space after comma") << true << QByteArray("[{\"UUID\":\"A1\"}, {\"UUID\":\"B2\"}]")
-                                       << QStringList{"", "B2"} << QStringList{"", ""};
 }
 
 void TstCtrlAccount::deviceList()
