@@ -103,7 +103,8 @@ void DevMonitorThread::callOnOwnerThread(const std::function<void()> &call)
     // the one waiting for this thread then).
     auto done = std::make_shared<QSemaphore>(0);
     QMetaObject::invokeMethod(
-        this, [call, done]() {
+        this,
+        [call, done]() {
             call();
             done->release();
         },
@@ -186,7 +187,7 @@ bool DevMonitorThread::scanZartoMkA()
         if (m_aAnnounced && m_aPort == devicePort) {
             // Already announced on this port.
             logMessage(1, "[DevMonitorThread][checkZartoMkADev][End]");
-                return false;
+            return false;
         }
         m_mkA.sComPort = devicePort;
         m_aPort = devicePort;
@@ -340,8 +341,8 @@ bool DevMonitorThread::checkZartoMkBDev(UsbNotification::USBNOTIFYINFO info, boo
     bAllFound = true;
     const QString systemRoot = m_systemRoot;
     const QString label = TvInfo(systemRoot).toUpper();
-    if (!(label == QLatin1String("VUR_SYSTEM") || label == QLatin1String("OBN_SYSTEM")
-          || DeviceFiles::exists(systemRoot, QStringLiteral("device.xml")))) {
+    if (!(label == QLatin1String("VUR_SYSTEM") || label == QLatin1String("OBN_SYSTEM") ||
+          DeviceFiles::exists(systemRoot, QStringLiteral("device.xml")))) {
         logMessage(1, "[DevMonitorThread][checkZartoMkBDev][End]");
         g_volumeScanBusy = false;
         return false;
@@ -369,8 +370,8 @@ bool DevMonitorThread::checkZartoMkBDev(UsbNotification::USBNOTIFYINFO info, boo
     }
     devInfo.bTeleAtlas = true;
     devInfo.sTaVer = QStringLiteral("0");
-    if (DeviceFiles::exists(systemRoot, QStringLiteral("KELPA/version.map"))
-        && readVersionFile(systemRoot, QStringLiteral("version.map"), &version, &date)) {
+    if (DeviceFiles::exists(systemRoot, QStringLiteral("KELPA/version.map")) &&
+        readVersionFile(systemRoot, QStringLiteral("version.map"), &version, &date)) {
         devInfo.sTaVer = version.isEmpty() ? QStringLiteral("0") : version;
         devInfo.sTaDate = date;
     }
@@ -390,8 +391,8 @@ bool DevMonitorThread::checkZartoMkBDev(UsbNotification::USBNOTIFYINFO info, boo
                        {"version.ign", &devInfo.sIgnVer}};
     for (const auto &entry : plain) {
         *entry.field = QStringLiteral("0");
-        if (readVersionFile(systemRoot, QString::fromLatin1(entry.file), &version, nullptr)
-            && !version.isEmpty())
+        if (readVersionFile(systemRoot, QString::fromLatin1(entry.file), &version, nullptr) &&
+            !version.isEmpty())
             *entry.field = version;
     }
 
@@ -400,9 +401,9 @@ bool DevMonitorThread::checkZartoMkBDev(UsbNotification::USBNOTIFYINFO info, boo
     QString dataRoot;
     if (!m_dataRoot.isEmpty()) {
         const QString dataLabel = TvInfo(m_dataRoot).toUpper();
-        if (dataLabel == QLatin1String("VUR_DATA") || dataLabel == QLatin1String("OBN_DATA")
-            || dataLabel == QLatin1String("KRV_DATA")
-            || DeviceFiles::exists(m_dataRoot, QStringLiteral("user.xml"))) {
+        if (dataLabel == QLatin1String("VUR_DATA") || dataLabel == QLatin1String("OBN_DATA") ||
+            dataLabel == QLatin1String("KRV_DATA") ||
+            DeviceFiles::exists(m_dataRoot, QStringLiteral("user.xml"))) {
             dataRoot = m_dataRoot;
             roots << dataRoot;
         }

@@ -32,8 +32,7 @@ public:
 
     // First line of root's "KELPA/<name>" split at ";": field 0 and 1.
     // False when the file cannot be opened.
-    static bool readVersionFile(const QString &root, const QString &name, QString *version,
-                                QString *date);
+    static bool readVersionFile(const QString &root, const QString &name, QString *version, QString *date);
 
     // True once the first scan has ended and the thread's event loop runs.
     bool firstScanDone() const { return m_firstScanDone.load(); }

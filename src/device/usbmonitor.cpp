@@ -10,8 +10,7 @@ UsbMonitor::UsbMonitor(VurAgentCtrlMgr *ctrl) : QObject(nullptr)
     logMessage(1, "[UsbMonitor][UsbMonitor][Entry]");
     qRegisterMetaType<UsbNotification::USBNOTIFYINFO>("UsbNotification::USBNOTIFYINFO");
     m_notification = new UsbNotification(this);
-    m_watcher = new DeviceWatcher(QString::fromLatin1(kVendorId), QString::fromLatin1(kProductId),
-                                  this);
+    m_watcher = new DeviceWatcher(QString::fromLatin1(kVendorId), QString::fromLatin1(kProductId), this);
     connect(m_watcher, &DeviceWatcher::volumeChanged, this, &UsbMonitor::notificationVolume);
     connect(m_watcher, &DeviceWatcher::serialPortChanged, this, &UsbMonitor::notificationSerial);
     logMessage(1, "[UsbMonitor][UsbMonitor][End]");

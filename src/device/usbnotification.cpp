@@ -7,9 +7,7 @@
 
 #include <QFileInfo>
 
-UsbNotification::UsbNotification(UsbMonitor *monitor) : QThread(monitor), m_monitor(monitor)
-{
-}
+UsbNotification::UsbNotification(UsbMonitor *monitor) : QThread(monitor), m_monitor(monitor) {}
 
 UsbNotification::~UsbNotification()
 {

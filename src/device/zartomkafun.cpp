@@ -52,8 +52,8 @@ QByteArray ZartoMkAFun::buildFrame(const QByteArray &payload)
     frame.append(char((payload.size() >> 8) & 0xFF));
     frame.append(char(payload.size() & 0xFF));
     frame.append(payload);
-    frame.append(char(checkByte(reinterpret_cast<const unsigned char *>(frame.constData()) + 1,
-                                int(frame.size()) - 1)));
+    frame.append(char(
+        checkByte(reinterpret_cast<const unsigned char *>(frame.constData()) + 1, int(frame.size()) - 1)));
     return frame;
 }
 

@@ -10,8 +10,8 @@
 
 QString Autostart::filePath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-           + QStringLiteral("/autostart/ZartoAgent.desktop");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/autostart/ZartoAgent.desktop");
 }
 
 QString Autostart::execLine(const QString &program)

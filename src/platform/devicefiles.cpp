@@ -19,8 +19,8 @@ QString DeviceFiles::resolve(const QString &root, const QString &relativePath)
             continue;
         }
         QString found;
-        const QStringList entries = QDir(current).entryList(QDir::AllEntries | QDir::NoDotAndDotDot
-                                                                | QDir::Hidden | QDir::System);
+        const QStringList entries =
+            QDir(current).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
         for (const QString &entry : entries) {
             if (entry.compare(part, Qt::CaseInsensitive) == 0) {
                 found = entry;

@@ -56,8 +56,7 @@ void DeviceWatcher::start()
 
     m_fsWatcher = new QFileSystemWatcher(this);
     connect(m_fsWatcher, &QFileSystemWatcher::fileChanged, this, &DeviceWatcher::scheduleRescan);
-    connect(m_fsWatcher, &QFileSystemWatcher::directoryChanged, this,
-            &DeviceWatcher::scheduleRescan);
+    connect(m_fsWatcher, &QFileSystemWatcher::directoryChanged, this, &DeviceWatcher::scheduleRescan);
 
     const QString table = Volumes::tableFile();
     if (!table.isEmpty()) {
@@ -67,8 +66,7 @@ void DeviceWatcher::start()
         m_mountsFd = ::open("/proc/self/mounts", O_RDONLY | O_CLOEXEC);
         if (m_mountsFd >= 0) {
             m_mountNotifier = new QSocketNotifier(m_mountsFd, QSocketNotifier::Exception, this);
-            connect(m_mountNotifier, &QSocketNotifier::activated, this,
-                    &DeviceWatcher::scheduleRescan);
+            connect(m_mountNotifier, &QSocketNotifier::activated, this, &DeviceWatcher::scheduleRescan);
         }
     }
     const QString ports = SerialPortLookup::portsFile();

@@ -73,8 +73,8 @@ QStringList SerialPortLookup::listPorts()
     QStringList ports;
     const QString root = sysfsRoot();
     const QString dev = devRoot();
-    const QStringList names = QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System,
-                                                   QDir::Name);
+    const QStringList names =
+        QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
     for (const QString &name : names) {
         // Virtual terminals have no parent device.
         const QString entry = root + QLatin1Char('/') + name;
@@ -88,8 +88,7 @@ QStringList SerialPortLookup::listPorts()
     return ports;
 }
 
-bool SerialPortLookup::isUsbDevicePort(const QString &port, const QString &vendorId,
-                                       const QString &productId)
+bool SerialPortLookup::isUsbDevicePort(const QString &port, const QString &vendorId, const QString &productId)
 {
     const QString file = portsFile();
     if (!file.isEmpty())
@@ -100,14 +99,14 @@ bool SerialPortLookup::isUsbDevicePort(const QString &port, const QString &vendo
         return false;
     // The tty's device link points at the USB interface; the ids sit on the
     // USB device above it.
-    QString dir = QFileInfo(sysfsRoot() + QLatin1Char('/') + name + QStringLiteral("/device"))
-                      .canonicalFilePath();
+    QString dir =
+        QFileInfo(sysfsRoot() + QLatin1Char('/') + name + QStringLiteral("/device")).canonicalFilePath();
     for (int depth = 0; !dir.isEmpty() && depth < 4; ++depth) {
         const QString vendor = readId(dir + QStringLiteral("/idVendor"));
         if (!vendor.isEmpty()) {
             const QString product = readId(dir + QStringLiteral("/idProduct"));
-            return vendor.compare(vendorId, Qt::CaseInsensitive) == 0
-                && product.compare(productId, Qt::CaseInsensitive) == 0;
+            return vendor.compare(vendorId, Qt::CaseInsensitive) == 0 &&
+                   product.compare(productId, Qt::CaseInsensitive) == 0;
         }
         const QString parent = QFileInfo(dir).path();
         if (parent == dir)

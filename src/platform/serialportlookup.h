@@ -17,8 +17,7 @@ public:
     static QStringList listPorts();
     // True when the port belongs to a USB device with these ids
     // (hexadecimal, compared without regard to case).
-    static bool isUsbDevicePort(const QString &port, const QString &vendorId,
-                                const QString &productId);
+    static bool isUsbDevicePort(const QString &port, const QString &vendorId, const QString &productId);
     // The ports of that device, in listPorts() order.
     static QStringList devicePorts(const QString &vendorId, const QString &productId);
 

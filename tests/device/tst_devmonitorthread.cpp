@@ -98,8 +98,8 @@ static void attach(DevMonitorThread &monitor, Receiver &receiver)
     monitor.setQueryPause(5);
     QObject::connect(&monitor, &DevMonitorThread::notityZartoDev, &receiver, &Receiver::notice,
                      Qt::DirectConnection);
-    QObject::connect(&monitor, &DevMonitorThread::systemVolumeFound, &receiver,
-                     &Receiver::systemVolume, Qt::DirectConnection);
+    QObject::connect(&monitor, &DevMonitorThread::systemVolumeFound, &receiver, &Receiver::systemVolume,
+                     Qt::DirectConnection);
 }
 
 class tst_DevMonitorThread : public QObject
@@ -143,20 +143,39 @@ void tst_DevMonitorThread::recognition_data()
     MkBVolumes::Identity noName = id;
     noName.displayName.clear();
 
-    QTest::newRow("VUR labels") << "VUR_SYSTEM" << "VUR_DATA" << xml << QByteArray() << true << true;
-    QTest::newRow("OBN system, VUR data") << "OBN_SYSTEM" << "VUR_DATA" << plainXml << QByteArray() << true << true;
-    QTest::newRow("OBN both") << "OBN_SYSTEM" << "OBN_DATA" << plainXml << QByteArray() << true << true;
-    QTest::newRow("labels in lower case") << "vur_system" << "Vur_Data" << plainXml << QByteArray() << true << true;
-    QTest::newRow("no labels, files say Vur") << "" << "" << xml << user << true << true;
-    QTest::newRow("KRV_DATA alone") << "VUR_SYSTEM" << "KRV_DATA" << xml << QByteArray() << false << false;
-    QTest::newRow("KRV_DATA with user.xml") << "VUR_SYSTEM" << "KRV_DATA" << xml << user << true << true;
-    QTest::newRow("user.xml without Vur") << "VUR_SYSTEM" << "" << xml << QByteArray("<User/>\n") << false << false;
-    QTest::newRow("device.xml without Vur, no label") << "" << "VUR_DATA" << plainXml << QByteArray() << false << false;
-    QTest::newRow("no device.xml") << "VUR_SYSTEM" << "VUR_DATA" << QByteArray() << QByteArray() << false << false;
-    QTest::newRow("broken device.xml") << "VUR_SYSTEM" << "VUR_DATA" << QByteArray("<VurDevice><hardware>") << QByteArray() << false << false;
-    QTest::newRow("missing SKU") << "VUR_SYSTEM" << "VUR_DATA" << MkBVolumes::deviceXml(noSku) << QByteArray() << false << false;
-    QTest::newRow("empty UUID") << "VUR_SYSTEM" << "VUR_DATA" << MkBVolumes::deviceXml(noUuid) << QByteArray() << false << false;
-    QTest::newRow("no display name") << "VUR_SYSTEM" << "VUR_DATA" << MkBVolumes::deviceXml(noName) << QByteArray() << false << false;
+    QTest::newRow("VUR labels") << "VUR_SYSTEM"
+                                << "VUR_DATA" << xml << QByteArray() << true << true;
+    QTest::newRow("OBN system, VUR data") << "OBN_SYSTEM"
+                                          << "VUR_DATA" << plainXml << QByteArray() << true << true;
+    QTest::newRow("OBN both") << "OBN_SYSTEM"
+                              << "OBN_DATA" << plainXml << QByteArray() << true << true;
+    QTest::newRow("labels in lower case") << "vur_system"
+                                          << "Vur_Data" << plainXml << QByteArray() << true << true;
+    QTest::newRow("no labels, files say Vur") << ""
+                                              << "" << xml << user << true << true;
+    QTest::newRow("KRV_DATA alone") << "VUR_SYSTEM"
+                                    << "KRV_DATA" << xml << QByteArray() << false << false;
+    QTest::newRow("KRV_DATA with user.xml") << "VUR_SYSTEM"
+                                            << "KRV_DATA" << xml << user << true << true;
+    QTest::newRow("user.xml without Vur") << "VUR_SYSTEM"
+                                          << "" << xml << QByteArray("<User/>\n") << false << false;
+    QTest::newRow("device.xml without Vur, no label")
+        << ""
+        << "VUR_DATA" << plainXml << QByteArray() << false << false;
+    QTest::newRow("no device.xml") << "VUR_SYSTEM"
+                                   << "VUR_DATA" << QByteArray() << QByteArray() << false << false;
+    QTest::newRow("broken device.xml")
+        << "VUR_SYSTEM"
+        << "VUR_DATA" << QByteArray("<VurDevice><hardware>") << QByteArray() << false << false;
+    QTest::newRow("missing SKU") << "VUR_SYSTEM"
+                                 << "VUR_DATA" << MkBVolumes::deviceXml(noSku) << QByteArray() << false
+                                 << false;
+    QTest::newRow("empty UUID") << "VUR_SYSTEM"
+                                << "VUR_DATA" << MkBVolumes::deviceXml(noUuid) << QByteArray() << false
+                                << false;
+    QTest::newRow("no display name") << "VUR_SYSTEM"
+                                     << "VUR_DATA" << MkBVolumes::deviceXml(noName) << QByteArray() << false
+                                     << false;
 }
 
 void tst_DevMonitorThread::recognition()
@@ -226,9 +245,7 @@ void tst_DevMonitorThread::dataRecheck()
     attach(monitor, receiver);
     // The data volume is met first (its root sorts first); when the system
     // volume is met the data volume changes its label.
-    receiver.onSystemVolume = [&] {
-        MkBVolumes::addToTable(seams.table, volumes.dataRoot(), laterLabel);
-    };
+    receiver.onSystemVolume = [&] { MkBVolumes::addToTable(seams.table, volumes.dataRoot(), laterLabel); };
     QVERIFY(monitor.checkZartoMkBDev(notice(volumes.systemRoot(), true), false));
     QCOMPARE(receiver.seen.size(), 1);
     QStringList roots{volumes.systemRoot()};
@@ -239,27 +256,37 @@ void tst_DevMonitorThread::dataRecheck()
 
 void tst_DevMonitorThread::versionFiles_data()
 {
-    QTest::addColumn<QStringList>("files"); // "name=content", content "<dir>" makes a folder
+    QTest::addColumn<QStringList>("files");    // "name=content", content "<dir>" makes a folder
     QTest::addColumn<QStringList>("expected"); // sw, osm, osmDate, ta, taDate, teleAtlas, cnt, bm, ign
 
     QTest::newRow("all present") << QStringList{}
-                                 << QStringList{"2.1.0", "14.02", "2014/02/15", "13.4", "2013/12/01", "1", "5", "7", "3"};
-    QTest::newRow("none") << QStringList{"-version.app", "-version.osm", "-version.map", "-version.cnt",
-                                         "-version.bm", "-version.ign"}
+                                 << QStringList{"2.1.0", "14.02", "2014/02/15", "13.4", "2013/12/01",
+                                                "1",     "5",     "7",          "3"};
+    QTest::newRow("none") << QStringList{"-version.app", "-version.osm", "-version.map",
+                                         "-version.cnt", "-version.bm",  "-version.ign"}
                           << QStringList{"0.0.0", "0", "", "0", "", "1", "0", "0", "0"};
-    QTest::newRow("empty fields") << QStringList{"version.app=;2014/01/01", "version.osm=;2014/02/02", "version.map=",
-                                                 "version.cnt=", "version.bm=\n7", "version.ign=;"}
+    QTest::newRow("empty fields") << QStringList{"version.app=;2014/01/01",
+                                                 "version.osm=;2014/02/02",
+                                                 "version.map=",
+                                                 "version.cnt=",
+                                                 "version.bm=\n7",
+                                                 "version.ign=;"}
                                   << QStringList{"0.0.0", "0", "2014/02/02", "0", "", "1", "0", "0", "0"};
-    QTest::newRow("nq wins over map") << QStringList{"version.nq=NQ9;2014/05/05"}
-                                      << QStringList{"2.1.0", "14.02", "2014/02/15", "NQ9", "2014/05/05", "0", "5", "7", "3"};
+    QTest::newRow("nq wins over map")
+        << QStringList{"version.nq=NQ9;2014/05/05"}
+        << QStringList{"2.1.0", "14.02", "2014/02/15", "NQ9", "2014/05/05", "0", "5", "7", "3"};
     QTest::newRow("nq unreadable") << QStringList{"version.nq=<dir>"}
-                                   << QStringList{"2.1.0", "14.02", "2014/02/15", "13.4", "2013/12/01", "0", "5", "7", "3"};
+                                   << QStringList{"2.1.0", "14.02", "2014/02/15", "13.4", "2013/12/01",
+                                                  "0",     "5",     "7",          "3"};
     QTest::newRow("nq without map") << QStringList{"-version.map", "version.nq=NQ1"}
-                                    << QStringList{"2.1.0", "14.02", "2014/02/15", "NQ1", "", "0", "5", "7", "3"};
-    QTest::newRow("names in any case") << QStringList{"-version.app", "VERSION.APP=9.9.9;x"}
-                                       << QStringList{"9.9.9", "14.02", "2014/02/15", "13.4", "2013/12/01", "1", "5", "7", "3"};
-    QTest::newRow("only the first line") << QStringList{"version.cnt=\n6;2014"}
-                                         << QStringList{"2.1.0", "14.02", "2014/02/15", "13.4", "2013/12/01", "1", "0", "7", "3"};
+                                    << QStringList{"2.1.0", "14.02", "2014/02/15", "NQ1", "",
+                                                   "0",     "5",     "7",          "3"};
+    QTest::newRow("names in any case")
+        << QStringList{"-version.app", "VERSION.APP=9.9.9;x"}
+        << QStringList{"9.9.9", "14.02", "2014/02/15", "13.4", "2013/12/01", "1", "5", "7", "3"};
+    QTest::newRow("only the first line")
+        << QStringList{"version.cnt=\n6;2014"}
+        << QStringList{"2.1.0", "14.02", "2014/02/15", "13.4", "2013/12/01", "1", "0", "7", "3"};
 }
 
 void tst_DevMonitorThread::versionFiles()
@@ -292,8 +319,8 @@ void tst_DevMonitorThread::versionFiles()
     QVERIFY(monitor.checkZartoMkBDev(notice(volumes.systemRoot(), true), false));
     QCOMPARE(receiver.seen.size(), 1);
     const Worker::DEVINFO &d = receiver.seen.first().info;
-    const QStringList got{d.sSwVer,  d.sOsmVer,      d.sOsmDate, d.sTaVer, d.sTaDate,
-                          d.bTeleAtlas ? "1" : "0", d.sCountryVer, d.sBmVer, d.sIgnVer};
+    const QStringList got{d.sSwVer,      d.sOsmVer, d.sOsmDate, d.sTaVer, d.sTaDate, d.bTeleAtlas ? "1" : "0",
+                          d.sCountryVer, d.sBmVer,  d.sIgnVer};
     QCOMPARE(got, expected);
 }
 
@@ -385,7 +412,8 @@ void tst_DevMonitorThread::serialBesideVolumes()
         p.open(QIODevice::WriteOnly);
         p.write(pid.toLatin1() + '\n');
         QDir().mkpath(classDir + QLatin1Char('/') + name);
-        QFile::link(usb + QStringLiteral("/1-1:1.0"), classDir + QLatin1Char('/') + name + QStringLiteral("/device"));
+        QFile::link(usb + QStringLiteral("/1-1:1.0"),
+                    classDir + QLatin1Char('/') + name + QStringLiteral("/device"));
     };
     addTty(QStringLiteral("ttyACM0"), QStringLiteral("1234"), QStringLiteral("5740"));
     addTty(QStringLiteral("ttyACM1"), QStringLiteral("0483"), QStringLiteral("5740"));
@@ -405,8 +433,7 @@ void tst_DevMonitorThread::serialBesideVolumes()
     QFile::link(sim.portPath(), devDir + QStringLiteral("/ttyACM1"));
     const QString devicePort = devDir + QStringLiteral("/ttyACM1");
 
-    QCOMPARE(SerialPortLookup::listPorts(),
-             QStringList({devDir + QStringLiteral("/ttyACM0"), devicePort}));
+    QCOMPARE(SerialPortLookup::listPorts(), QStringList({devDir + QStringLiteral("/ttyACM0"), devicePort}));
     QCOMPARE(SerialPortLookup::devicePorts(QStringLiteral("0483"), QStringLiteral("5740")),
              QStringList{devicePort});
 

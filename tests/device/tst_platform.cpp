@@ -47,13 +47,14 @@ void tst_Platform::volumeTable_data()
     QTest::addColumn<QStringList>("labels");
 
     QTest::newRow("two volumes") << QByteArray("/m/sys\tVUR_SYSTEM\n/m/data/\tVUR_DATA\n")
-                                 << QStringList{"/m/data/", "/m/sys/"} << QStringList{"VUR_DATA", "VUR_SYSTEM"};
-    QTest::newRow("no label, blank lines, CRLF") << QByteArray("\n/m/a\r\n\n/m/b\tB\r\n")
-                                                 << QStringList{"/m/a/", "/m/b/"} << QStringList{"", "B"};
-    QTest::newRow("label with spaces") << QByteArray("/m/x\tMY STICK\n") << QStringList{"/m/x/"}
-                                       << QStringList{"MY STICK"};
-    QTest::newRow("first line of a root wins") << QByteArray("/m/x\tA\n/m/x/\tB\n") << QStringList{"/m/x/"}
-                                               << QStringList{"A"};
+                                 << QStringList{"/m/data/", "/m/sys/"}
+                                 << QStringList{"VUR_DATA", "VUR_SYSTEM"};
+    QTest::newRow("no label, blank lines, CRLF")
+        << QByteArray("\n/m/a\r\n\n/m/b\tB\r\n") << QStringList{"/m/a/", "/m/b/"} << QStringList{"", "B"};
+    QTest::newRow("label with spaces")
+        << QByteArray("/m/x\tMY STICK\n") << QStringList{"/m/x/"} << QStringList{"MY STICK"};
+    QTest::newRow("first line of a root wins")
+        << QByteArray("/m/x\tA\n/m/x/\tB\n") << QStringList{"/m/x/"} << QStringList{"A"};
     QTest::newRow("empty") << QByteArray() << QStringList{} << QStringList{};
 }
 
@@ -92,12 +93,18 @@ void tst_Platform::resolve_data()
 {
     QTest::addColumn<QString>("asked");
     QTest::addColumn<QString>("found");
-    QTest::newRow("as written") << "Kelpa/version.app" << "Kelpa/version.app";
-    QTest::newRow("folder upper case") << "KELPA/version.app" << "Kelpa/version.app";
-    QTest::newRow("file upper case") << "kelpa/VERSION.BM" << "Kelpa/Version.BM";
-    QTest::newRow("missing file keeps the asked name") << "KELPA/version.nq" << "Kelpa/version.nq";
-    QTest::newRow("missing folder") << "HDD/Map/sigreg.dat" << "HDD/Map/sigreg.dat";
-    QTest::newRow("root file") << "DEVICE.XML" << "device.xml";
+    QTest::newRow("as written") << "Kelpa/version.app"
+                                << "Kelpa/version.app";
+    QTest::newRow("folder upper case") << "KELPA/version.app"
+                                       << "Kelpa/version.app";
+    QTest::newRow("file upper case") << "kelpa/VERSION.BM"
+                                     << "Kelpa/Version.BM";
+    QTest::newRow("missing file keeps the asked name") << "KELPA/version.nq"
+                                                       << "Kelpa/version.nq";
+    QTest::newRow("missing folder") << "HDD/Map/sigreg.dat"
+                                    << "HDD/Map/sigreg.dat";
+    QTest::newRow("root file") << "DEVICE.XML"
+                               << "device.xml";
 }
 
 void tst_Platform::resolve()
@@ -239,8 +246,7 @@ void tst_Platform::usbMonitorNotices()
 
     UsbMonitor monitor;
     QList<UsbNotification::USBNOTIFYINFO> notices;
-    connect(&monitor, &UsbMonitor::notifyDev, this,
-            [&](UsbNotification::USBNOTIFYINFO n) { notices << n; });
+    connect(&monitor, &UsbMonitor::notifyDev, this, [&](UsbNotification::USBNOTIFYINFO n) { notices << n; });
     monitor.startNotification();
 
     MkBVolumes::addToTable(table, QStringLiteral("/media/u/VUR_SYSTEM"), QStringLiteral("VUR_SYSTEM"));
@@ -263,7 +269,8 @@ void tst_Platform::usbMonitorNotices()
     QVERIFY(log.open(QIODevice::ReadOnly));
     const QByteArray text = log.readAll();
     QVERIFY(text.contains("notificationWinDev DBT_DEVICEARRIVAL usbInfo.sDevInfo /media/u/VUR_SYSTEM/"));
-    QVERIFY(text.contains("notificationWinDev DBT_DEVICEREMOVECOMPLETE usbInfo.sDevInfo /media/u/VUR_SYSTEM/"));
+    QVERIFY(
+        text.contains("notificationWinDev DBT_DEVICEREMOVECOMPLETE usbInfo.sDevInfo /media/u/VUR_SYSTEM/"));
 }
 
 void tst_Platform::realSystem()

@@ -55,8 +55,9 @@ void tst_ZartoMkAFun::frames_data()
                                   << QByteArray::fromHex("0200018687");
     QTest::newRow("ride list") << QByteArray("\x78", 1) << bytes(ZartoMkAFun::kCmdRideList, 5)
                                << QByteArray::fromHex("0200017879");
-    QTest::newRow("0x75 with two zeros") << QByteArray::fromHex("750000") << bytes(ZartoMkAFun::kCmdRideStart, 7)
-                                         << QByteArray::fromHex("02000375000076");
+    QTest::newRow("0x75 with two zeros")
+        << QByteArray::fromHex("750000") << bytes(ZartoMkAFun::kCmdRideStart, 7)
+        << QByteArray::fromHex("02000375000076");
     QTest::newRow("ack") << QByteArray("\x81", 1) << bytes(ZartoMkAFun::kCmdRideAck, 5)
                          << QByteArray::fromHex("0200018180");
     // A payload longer than 255 bytes: both length bytes count in the check.
@@ -83,20 +84,17 @@ void tst_ZartoMkAFun::identity_data()
     QTest::addColumn<bool>("result");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("normal") << QByteArray("ZA0123456789") << MkASimulator::NoFault << true
-                            << "ZA0123456789";
+    QTest::newRow("normal") << QByteArray("ZA0123456789") << MkASimulator::NoFault << true << "ZA0123456789";
     QTest::newRow("first payload byte zero") << QByteArray("") << MkASimulator::NoFault << false << "";
     // The identity queries do not look at the check byte.
-    QTest::newRow("bad check byte kept") << QByteArray("ZA0123456789") << MkASimulator::CorruptCheck
-                                         << true << "ZA0123456789";
-    QTest::newRow("late reply") << QByteArray("ZA0123456789") << MkASimulator::LateReply << false
-                                << "before";
+    QTest::newRow("bad check byte kept")
+        << QByteArray("ZA0123456789") << MkASimulator::CorruptCheck << true << "ZA0123456789";
+    QTest::newRow("late reply") << QByteArray("ZA0123456789") << MkASimulator::LateReply << false << "before";
     QTest::newRow("short reply") << QByteArray("ZA0123456789") << MkASimulator::ShortReply << false
                                  << "before";
-    QTest::newRow("wrong command byte") << QByteArray("ZA0123456789") << MkASimulator::WrongCommand
-                                        << false << "before";
-    QTest::newRow("no reply") << QByteArray("ZA0123456789") << MkASimulator::NoReply << false
-                              << "before";
+    QTest::newRow("wrong command byte")
+        << QByteArray("ZA0123456789") << MkASimulator::WrongCommand << false << "before";
+    QTest::newRow("no reply") << QByteArray("ZA0123456789") << MkASimulator::NoReply << false << "before";
 }
 
 void tst_ZartoMkAFun::identity()
@@ -166,8 +164,8 @@ void tst_ZartoMkAFun::missingPort()
     QFile log(Logger::instance().filePath());
     QVERIFY(log.open(QIODevice::ReadOnly));
     const QByteArray text = log.readAll();
-    QVERIFY(text.contains("[ZartoMkAFun][connectPort] port Num" + env.root().toLocal8Bit()
-                          + "/no-such-tty fail"));
+    QVERIFY(text.contains("[ZartoMkAFun][connectPort] port Num" + env.root().toLocal8Bit() +
+                          "/no-such-tty fail"));
     QVERIFY(text.contains("[ZartoMkAFun][sendComCmd] connnect port fail"));
 }
 

@@ -18,13 +18,27 @@ void tst_XmlParserBase::childElementText_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("single") << "<r><return>abc</return></r>" << "return" << "abc";
-    QTest::newRow("first of two") << "<r><return>one</return><return>two</return></r>" << "return" << "one";
-    QTest::newRow("missing") << "<r><other>x</other></r>" << "return" << "";
-    QTest::newRow("nested text joined") << "<r><return>a<b>b</b>c</return></r>" << "return" << "abc";
-    QTest::newRow("prefix as written") << "<r><ns1:x>1</ns1:x></r>" << "ns1:x" << "1";
-    QTest::newRow("grandchild not child") << "<r><a><return>x</return></a></r>" << "return" << "";
-    QTest::newRow("empty element") << "<r><return/></r>" << "return" << "";
+    QTest::newRow("single") << "<r><return>abc</return></r>"
+                            << "return"
+                            << "abc";
+    QTest::newRow("first of two") << "<r><return>one</return><return>two</return></r>"
+                                  << "return"
+                                  << "one";
+    QTest::newRow("missing") << "<r><other>x</other></r>"
+                             << "return"
+                             << "";
+    QTest::newRow("nested text joined") << "<r><return>a<b>b</b>c</return></r>"
+                                        << "return"
+                                        << "abc";
+    QTest::newRow("prefix as written") << "<r><ns1:x>1</ns1:x></r>"
+                                       << "ns1:x"
+                                       << "1";
+    QTest::newRow("grandchild not child") << "<r><a><return>x</return></a></r>"
+                                          << "return"
+                                          << "";
+    QTest::newRow("empty element") << "<r><return/></r>"
+                                   << "return"
+                                   << "";
 }
 
 void tst_XmlParserBase::childElementText()

@@ -7,17 +7,16 @@
 #include <QStringList>
 
 #include <csignal>
-#include <pthread.h>
 #include <cstdio>
 #include <cstring>
+#include <pthread.h>
 
 #include "mkasimulator.h"
 
 static void usage()
 {
-    std::fprintf(stderr,
-                 "usage: zarto-mka-sim [--ports FILE] [--uuid TEXT] [--sku TEXT] [--name TEXT] "
-                 "[--firmware TEXT]\n");
+    std::fprintf(stderr, "usage: zarto-mka-sim [--ports FILE] [--uuid TEXT] [--sku TEXT] [--name TEXT] "
+                         "[--firmware TEXT]\n");
 }
 
 static QStringList readLines(const QString &path)

@@ -6,17 +6,16 @@
 #include <QString>
 
 #include <csignal>
-#include <pthread.h>
 #include <cstdio>
 #include <cstring>
+#include <pthread.h>
 
 #include "mkbvolumes.h"
 
 static void usage()
 {
-    std::fprintf(stderr,
-                 "usage: zarto-mkb-sim --table FILE [--folder DIR] [--uuid TEXT] [--sku TEXT] "
-                 "[--name TEXT] [--system-label LABEL] [--data-label LABEL]\n");
+    std::fprintf(stderr, "usage: zarto-mkb-sim --table FILE [--folder DIR] [--uuid TEXT] [--sku TEXT] "
+                         "[--name TEXT] [--system-label LABEL] [--data-label LABEL]\n");
 }
 
 int main(int argc, char **argv)

@@ -17,9 +17,8 @@ MkASimulator::MkASimulator()
         name.append(QByteArray(20 - name.size(), '\0'));
         return name;
     });
-    m_handlers.insert(0x85, [this](const QByteArray &) {
-        return deviceInfoRecord(identity().firmwareVersion);
-    });
+    m_handlers.insert(0x85,
+                      [this](const QByteArray &) { return deviceInfoRecord(identity().firmwareVersion); });
 }
 
 MkASimulator::~MkASimulator()
@@ -186,8 +185,8 @@ void MkASimulator::feed(unsigned char byte)
         return;
     default: {
         m_state = 0;
-        unsigned char check = static_cast<unsigned char>((m_length >> 8) & 0xFF)
-                              ^ static_cast<unsigned char>(m_length & 0xFF);
+        unsigned char check =
+            static_cast<unsigned char>((m_length >> 8) & 0xFF) ^ static_cast<unsigned char>(m_length & 0xFF);
         for (char c : m_payload)
             check ^= static_cast<unsigned char>(c);
         if (check != byte || m_payload.isEmpty()) {

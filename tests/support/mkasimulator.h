@@ -19,7 +19,8 @@
 class MkASimulator
 {
 public:
-    enum Fault {
+    enum Fault
+    {
         NoFault,
         WrongCommand, // the echoed command byte is not the request's
         CorruptCheck, // the check byte is wrong

@@ -118,8 +118,7 @@ void MkBVolumes::removeFromTable(const QString &tableFile, const QString &root)
     setTable(tableFile, table);
 }
 
-void MkBVolumes::plug(const QString &tableFile, const QString &systemLabel,
-                      const QString &dataLabel) const
+void MkBVolumes::plug(const QString &tableFile, const QString &systemLabel, const QString &dataLabel) const
 {
     QMap<QString, QString> table = readTable(tableFile);
     table.insert(systemRoot(), systemLabel);
