@@ -1,5 +1,6 @@
 #include "core/inisettings.h"
 #include "core/vuragentctrlmgr.h"
+#include "platform/diskspace.h"
 #include "platform/shell.h"
 #include "testenv.h"
 
@@ -34,6 +35,7 @@ private slots:
     void labelTextFit();
     void smallSignals();
     void refreshDevEx();
+    void diskSpace();
 
 private:
     std::unique_ptr<TestEnv> m_env;
@@ -265,6 +267,21 @@ void TstCtrlServices::refreshDevEx()
     m_ctrl->refreshDev();
     QVERIFY(m_ctrl->refreshRequest());
     QCOMPARE(refresh.last().first().toBool(), true);
+}
+
+void TstCtrlServices::diskSpace()
+{
+    quint64 free = 0;
+    quint64 total = 0;
+    QVERIFY(DiskSpace::query(m_env->dataFolder(), &free, &total));
+    QVERIFY(total > 0);
+    QVERIFY(free <= total);
+    // A file not written yet names the volume of its folder.
+    const QString future = m_env->dataFolder() + QStringLiteral("/temp/not/yet/here.zip");
+    QCOMPARE(DiskSpace::volumeRoot(future), DiskSpace::volumeRoot(m_env->dataFolder()));
+    QVERIFY(DiskSpace::totalKBytes(future) > 0);
+    QVERIFY(!DiskSpace::query(QString(), &free, &total));
+    QCOMPARE(free, quint64(0));
 }
 
 QTEST_MAIN(TstCtrlServices)
