@@ -48,7 +48,8 @@ bool run(const QString &program, const QStringList &arguments, QByteArray *outpu
     QProcess process;
     process.setStandardInputFile(QProcess::nullDevice());
     process.start(program, arguments);
-    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
         return false;
     if (output)
         *output = process.readAllStandardOutput();
@@ -107,8 +108,9 @@ int main(int argc, char **argv)
         const QString curlDest = dir.filePath(QStringLiteral("curl.bin"));
         QByteArray sumLine;
         timer.restart();
-        const bool curlOk = run(curl, {QStringLiteral("-s"), QStringLiteral("-f"), QStringLiteral("-o"), curlDest, url})
-                            && run(md5sum, {QStringLiteral("--"), curlDest}, &sumLine);
+        const bool curlOk =
+            run(curl, {QStringLiteral("-s"), QStringLiteral("-f"), QStringLiteral("-o"), curlDest, url}) &&
+            run(md5sum, {QStringLiteral("--"), curlDest}, &sumLine);
         const double reference = timer.nsecsElapsed() / 1e9;
         referenceMd5 = sumLine.left(32);
         QFile::remove(curlDest);
@@ -127,7 +129,8 @@ int main(int argc, char **argv)
     }
     std::printf("size            %lld MiB\n", static_cast<long long>(mib));
     std::printf("md5             %s\n", agentMd5.constData());
-    std::printf("agent           %.3f s (getFile%s)\n", agentSeconds, hash ? " with MD5 while receiving" : ", no MD5");
+    std::printf("agent           %.3f s (getFile%s)\n", agentSeconds,
+                hash ? " with MD5 while receiving" : ", no MD5");
     std::printf("curl + md5sum   %.3f s\n", referenceSeconds);
     std::printf("ratio           %.3f\n", agentSeconds / referenceSeconds);
     return 0;

@@ -17,12 +17,12 @@
 
 #include <atomic>
 #include <cerrno>
-#include <functional>
-#include <unistd.h>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <thread>
+#include <unistd.h>
 #include <zlib.h>
 
 namespace {
@@ -64,9 +64,7 @@ public:
     using Prologue = std::function<bool(const std::atomic<bool> &abort)>;
 
     ChunkPipe(Consumer consumer, Prologue prologue = Prologue())
-        : m_consumer(std::move(consumer))
-        , m_prologue(std::move(prologue))
-        , m_worker([this] { work(); })
+        : m_consumer(std::move(consumer)), m_prologue(std::move(prologue)), m_worker([this] { work(); })
     {
     }
 
@@ -165,11 +163,8 @@ int NetInterface::progressInterval()
 }
 
 NetInterface::NetInterface(QObject *creator, const QString &replyFilePath, int timeOut)
-    : QObject(nullptr)
-    , m_replyFilePath(replyFilePath)
-    , m_timeOut(timeOut)
-    , m_creator(creator)
-    , m_progressMs(g_progressMs)
+    : QObject(nullptr), m_replyFilePath(replyFilePath), m_timeOut(timeOut), m_creator(creator),
+      m_progressMs(g_progressMs)
 {
     m_monitorTimer = new QTimer(this);
     m_monitorTimer->setInterval(g_watchdogMs);
@@ -195,7 +190,8 @@ NetInterface::~NetInterface()
         m_postReply = nullptr;
     }
     detachDownload();
-    for (QNetworkAccessManager *manager : findChildren<QNetworkAccessManager *>(QString(), Qt::FindDirectChildrenOnly)) {
+    for (QNetworkAccessManager *manager :
+         findChildren<QNetworkAccessManager *>(QString(), Qt::FindDirectChildrenOnly)) {
         disconnect(manager, nullptr, this, nullptr);
         delete manager;
     }
@@ -260,7 +256,8 @@ QByteArray NetInterface::gzipCompress(const QByteArray &data)
         return {};
     member.append(deflated.constData(), int(produced));
 
-    const quint32 crc = ~crc32Update(0xFFFFFFFFu, reinterpret_cast<const uchar *>(data.constData()), data.size());
+    const quint32 crc =
+        ~crc32Update(0xFFFFFFFFu, reinterpret_cast<const uchar *>(data.constData()), data.size());
     const quint32 size = quint32(quint64(data.size()) & 0xFFFFFFFFu);
     for (quint32 value : {crc, size})
         for (int i = 0; i < 4; ++i)
@@ -305,8 +302,9 @@ bool NetInterface::post(const QString &url, const QByteArray &utf8, bool gzip)
     request.setRawHeader("Content-Length", QByteArray::number(payload.size()));
     request.setRawHeader("Host", hostHeader(address));
     if (gzip) {
-        request.setRawHeader("User-Agent",
-                             "Mozilla/4.0 (compatible; MSIE 6.0; MS Web Services Client Protocol 2.0.50727.3082)");
+        request.setRawHeader(
+            "User-Agent",
+            "Mozilla/4.0 (compatible; MSIE 6.0; MS Web Services Client Protocol 2.0.50727.3082)");
         request.setRawHeader("Connection", "Keep-Alive");
     }
     request.setRawHeader("SOAPAction", "");
@@ -621,7 +619,8 @@ void NetInterface::slotDataReadProgress(qint64 bytesReceived, qint64 bytesTotal)
     if (m_startTime.addMSecs(m_progressMs) < now) {
         m_received = bytesReceived + m_resumeOffset;
         m_startTime = now;
-        emit emitDownloadProcess(uint(quint64(m_received) & 0xFFFFFFFFu), uint(quint64(m_expectedSize) & 0xFFFFFFFFu));
+        emit emitDownloadProcess(uint(quint64(m_received) & 0xFFFFFFFFu),
+                                 uint(quint64(m_expectedSize) & 0xFFFFFFFFu));
     }
 }
 

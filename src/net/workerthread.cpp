@@ -8,9 +8,7 @@
 #include <QMetaObject>
 #include <QMutexLocker>
 
-WorkerThread::WorkerThread(QObject *receiver, int unused)
-    : QThread(receiver)
-    , m_receiver(receiver)
+WorkerThread::WorkerThread(QObject *receiver, int unused) : QThread(receiver), m_receiver(receiver)
 {
     Q_UNUSED(unused);
     qRegisterMetaType<QProcess::ExitStatus>("QProcess::ExitStatus");
@@ -52,7 +50,8 @@ void WorkerThread::setJobUnzip(const QString &archive, const QString &targetFold
     m_jobKind = JobUnzip;
 }
 
-void WorkerThread::setJobUnzipList(const QString &archive, const QString &targetFolder, const QStringList &members)
+void WorkerThread::setJobUnzipList(const QString &archive, const QString &targetFolder,
+                                   const QStringList &members)
 {
     m_archive = archive;
     m_targetFolder = targetFolder;
@@ -68,8 +67,8 @@ QByteArray WorkerThread::downloadMd5() const
 
 bool WorkerThread::receiverHas(const char *slotSignature) const
 {
-    return m_receiver
-        && m_receiver->metaObject()->indexOfMethod(QMetaObject::normalizedSignature(slotSignature).constData()) >= 0;
+    return m_receiver && m_receiver->metaObject()->indexOfMethod(
+                             QMetaObject::normalizedSignature(slotSignature).constData()) >= 0;
 }
 
 void WorkerThread::run()
@@ -126,14 +125,18 @@ void WorkerThread::doDownload()
     }
     // Runs in this thread before the queued result is posted to the receiver.
     NetInterface *net = m_net;
-    connect(m_net, &NetInterface::emitRequestFinish, m_net, [this, net](bool ok) {
-        QMutexLocker locker(&m_md5Mutex);
-        m_md5 = ok ? net->md5() : QByteArray();
-    }, Qt::DirectConnection);
+    connect(
+        m_net, &NetInterface::emitRequestFinish, m_net,
+        [this, net](bool ok) {
+            QMutexLocker locker(&m_md5Mutex);
+            m_md5 = ok ? net->md5() : QByteArray();
+        },
+        Qt::DirectConnection);
     if (m_receiver) {
         connect(m_net, SIGNAL(emitRequestFinish(bool)), m_receiver, SLOT(netFinish(bool)));
         if (receiverHas("slotDownloadProcess(uint,uint)"))
-            connect(m_net, SIGNAL(emitDownloadProcess(uint,uint)), m_receiver, SLOT(slotDownloadProcess(uint,uint)));
+            connect(m_net, SIGNAL(emitDownloadProcess(uint, uint)), m_receiver,
+                    SLOT(slotDownloadProcess(uint, uint)));
     }
     bool ok = false;
     qint64 size = m_expectedSize.trimmed().toLongLong(&ok, 10);
@@ -160,21 +163,27 @@ void WorkerThread::doUnzip(const QStringList &members, bool list)
     m_process->setProcessChannelMode(QProcess::MergedChannels);
     m_process->setReadChannel(QProcess::StandardOutput);
     m_process->setStandardInputFile(QProcess::nullDevice());
-    connect(m_process, &QProcess::readyReadStandardOutput, this, &WorkerThread::slotDisplay, Qt::DirectConnection);
+    connect(m_process, &QProcess::readyReadStandardOutput, this, &WorkerThread::slotDisplay,
+            Qt::DirectConnection);
     // The last lines are logged before the receiver hears of the end.
-    connect(m_process, &QProcess::finished, m_process, [this] { drainOutput(); }, Qt::DirectConnection);
+    connect(
+        m_process, &QProcess::finished, m_process, [this] { drainOutput(); }, Qt::DirectConnection);
     if (m_receiver) {
-        connect(m_process, SIGNAL(finished(int,QProcess::ExitStatus)), m_receiver,
-                SLOT(slotProcFinish(int,QProcess::ExitStatus)));
+        connect(m_process, SIGNAL(finished(int, QProcess::ExitStatus)), m_receiver,
+                SLOT(slotProcFinish(int, QProcess::ExitStatus)));
         if (receiverHas("slotUnzipProcess(int)"))
             connect(this, SIGNAL(emitUnzipProcess(int)), m_receiver, SLOT(slotUnzipProcess(int)));
     }
-    connect(m_process, &QProcess::errorOccurred, m_process, [this](QProcess::ProcessError error) {
-        if (error != QProcess::FailedToStart)
-            return;
-        logMessage(1, "[WorkerThread][doUnzip] tool did not start: %s", m_process->errorString().toUtf8().constData());
-        notStarted();
-    }, Qt::DirectConnection);
+    connect(
+        m_process, &QProcess::errorOccurred, m_process,
+        [this](QProcess::ProcessError error) {
+            if (error != QProcess::FailedToStart)
+                return;
+            logMessage(1, "[WorkerThread][doUnzip] tool did not start: %s",
+                       m_process->errorString().toUtf8().constData());
+            notStarted();
+        },
+        Qt::DirectConnection);
 
     m_process->start(program, arguments);
     logMessage(1, "[WorkerThread][doUnzip] %s %s", program.toUtf8().constData(),
@@ -185,7 +194,8 @@ void WorkerThread::doUnzip(const QStringList &members, bool list)
 void WorkerThread::notStarted()
 {
     if (m_receiver)
-        QMetaObject::invokeMethod(m_receiver, "slotProcFinish", Qt::QueuedConnection, Q_ARG(int, kToolNotStarted),
+        QMetaObject::invokeMethod(m_receiver, "slotProcFinish", Qt::QueuedConnection,
+                                  Q_ARG(int, kToolNotStarted),
                                   Q_ARG(QProcess::ExitStatus, QProcess::CrashExit));
 }
 

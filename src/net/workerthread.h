@@ -24,7 +24,13 @@ class WorkerThread : public QThread
     Q_OBJECT
 
 public:
-    enum JobKind { JobRequest = 0, JobDownload = 1, JobUnzip = 2, JobUnzipList = 3 };
+    enum JobKind
+    {
+        JobRequest = 0,
+        JobDownload = 1,
+        JobUnzip = 2,
+        JobUnzipList = 3
+    };
     // Exit code handed to slotProcFinish (with CrashExit) when the tool cannot be started.
     static constexpr int kToolNotStarted = -1;
 

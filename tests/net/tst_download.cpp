@@ -42,8 +42,9 @@ class TestDownload : public QObject
     Q_OBJECT
 
     // One download with a fresh transport; returns the finish signals.
-    QList<bool> fetch(const QString &url, const QString &dest, qint64 expected, QList<QPair<uint, uint>> *progress = nullptr,
-                      QByteArray *md5 = nullptr, int settleMs = 100)
+    QList<bool> fetch(const QString &url, const QString &dest, qint64 expected,
+                      QList<QPair<uint, uint>> *progress = nullptr, QByteArray *md5 = nullptr,
+                      int settleMs = 100)
     {
         NetInterface net(this, QString(), 60000);
         net.setComputeMd5(md5 != nullptr);
@@ -253,8 +254,9 @@ private slots:
         const QString dest = env.dataFolder() + QStringLiteral("/f");
         QElapsedTimer timer;
         timer.start();
-        QCOMPARE(fetch(fake.url(QStringLiteral("/f")), dest, data.size(), nullptr, nullptr, kWatchdogMs + 100),
-                 QList<bool>{false});
+        QCOMPARE(
+            fetch(fake.url(QStringLiteral("/f")), dest, data.size(), nullptr, nullptr, kWatchdogMs + 100),
+            QList<bool>{false});
         QVERIFY(timer.elapsed() >= kWatchdogMs);
         QVERIFY(QFile::exists(dest));
         const QByteArray partial = readFile(dest);
@@ -274,7 +276,8 @@ private slots:
         FakeService fake;
         const QByteArray data = source(6000);
         fake.addFile(QStringLiteral("/f"), data);
-        fake.setFault(QStringLiteral("/f"), FakeFault::trickle(200, 30)); // ~900 ms, over two watchdog periods
+        fake.setFault(QStringLiteral("/f"),
+                      FakeFault::trickle(200, 30)); // ~900 ms, over two watchdog periods
         const QString dest = env.dataFolder() + QStringLiteral("/f");
         QCOMPARE(fetch(fake.url(QStringLiteral("/f")), dest, data.size()), QList<bool>{true});
         QCOMPARE(readFile(dest), data);

@@ -29,12 +29,13 @@ QString envelope(const QString &op, const QList<QPair<QString, QString>> &params
     QString inner;
     for (const auto &p : params)
         inner += QStringLiteral("<%1 xsi:type=\"xsd:string\">%2</%1>").arg(p.first, p.second.toHtmlEscaped());
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>"
-                          "<soapenv:Envelope xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-                          "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
-                          "xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\">"
-                          "<soapenv:Header/><soapenv:Body><%1 soapenv:encodingStyle="
-                          "\"http://schemas.xmlsoap.org/soap/encoding/\">%2</%1></soapenv:Body></soapenv:Envelope>")
+    return QStringLiteral(
+               "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
+               "<soapenv:Envelope xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+               "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
+               "xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+               "<soapenv:Header/><soapenv:Body><%1 soapenv:encodingStyle="
+               "\"http://schemas.xmlsoap.org/soap/encoding/\">%2</%1></soapenv:Body></soapenv:Envelope>")
         .arg(op, inner);
 }
 
@@ -55,7 +56,8 @@ private slots:
     void crcOfAbc()
     {
         const QByteArray abc("abc");
-        const quint32 crc = ~NetInterface::crc32Update(0xFFFFFFFFu, reinterpret_cast<const uchar *>(abc.constData()), 3);
+        const quint32 crc =
+            ~NetInterface::crc32Update(0xFFFFFFFFu, reinterpret_cast<const uchar *>(abc.constData()), 3);
         QCOMPARE(crc, 0x352441C2u);
     }
 
@@ -81,7 +83,8 @@ private slots:
         const QByteArray q = qCompress(input, -1);
         const QByteArray deflated = input.isEmpty() ? QByteArray::fromHex("0300") : q.mid(6, q.size() - 10);
         QCOMPARE(member.mid(10, member.size() - 18), deflated);
-        const quint32 crc = quint32(::crc32(0L, reinterpret_cast<const Bytef *>(input.constData()), uInt(input.size())));
+        const quint32 crc =
+            quint32(::crc32(0L, reinterpret_cast<const Bytef *>(input.constData()), uInt(input.size())));
         QCOMPARE(le32(member, member.size() - 8), crc);
         QCOMPARE(le32(member, member.size() - 4), quint32(input.size()));
         QString error;
@@ -113,8 +116,9 @@ private slots:
         QDir().mkpath(env.dataFolder() + QStringLiteral("/temp"));
         NetInterface net(this, replyPath, 60000);
         QSignalSpy finished(&net, &NetInterface::emitRequestFinish);
-        const QString body = envelope(QStringLiteral("login"), {{QStringLiteral("CustomerEMail"), QStringLiteral("a&b@x.example")},
-                                                                 {QStringLiteral("Password"), QStringLiteral("pä<ss")}});
+        const QString body = envelope(QStringLiteral("login"),
+                                      {{QStringLiteral("CustomerEMail"), QStringLiteral("a&b@x.example")},
+                                       {QStringLiteral("Password"), QStringLiteral("pä<ss")}});
         QVERIFY(net.sendRequest(fake.soapUrl(), body));
         QVERIFY(finished.wait(5000));
         QCOMPARE(finished.first().first().toBool(), true);
@@ -128,8 +132,9 @@ private slots:
         QCOMPARE(r.header("Content-Length"), QByteArray::number(r.rawBody.size()));
         QCOMPARE(r.rawBody, NetInterface::gzipCompress(body.toUtf8()));
         QCOMPARE(r.header("Host"), "127.0.0.1:" + QByteArray::number(fake.port()));
-        QCOMPARE(r.header("User-Agent"),
-                 QByteArray("Mozilla/4.0 (compatible; MSIE 6.0; MS Web Services Client Protocol 2.0.50727.3082)"));
+        QCOMPARE(
+            r.header("User-Agent"),
+            QByteArray("Mozilla/4.0 (compatible; MSIE 6.0; MS Web Services Client Protocol 2.0.50727.3082)"));
         QCOMPARE(r.header("Connection").toLower(), QByteArray("keep-alive"));
         QVERIFY(r.hasHeader("SOAPAction"));
         QCOMPARE(r.header("SOAPAction"), QByteArray());
@@ -138,7 +143,8 @@ private slots:
         QCOMPARE(r.soapParams.size(), 2);
         QCOMPARE(r.param(QStringLiteral("CustomerEMail")), QStringLiteral("a&b@x.example"));
         QCOMPARE(r.param(QStringLiteral("Password")), QStringLiteral("pä<ss"));
-        QCOMPARE(readFile(replyPath), FakeService::soapResponse(QStringLiteral("login"), QStringLiteral("SESSION-1")));
+        QCOMPARE(readFile(replyPath),
+                 FakeService::soapResponse(QStringLiteral("login"), QStringLiteral("SESSION-1")));
     }
 
     void plainPostOnTheWire()
@@ -149,7 +155,8 @@ private slots:
         const QString replyPath = env.dataFolder() + QStringLiteral("/reply.xml");
         NetInterface net(this, replyPath, 60000);
         QSignalSpy finished(&net, &NetInterface::emitRequestFinish);
-        const QString body = envelope(QStringLiteral("getDevice"), {{QStringLiteral("Name"), QStringLiteral("Ærø")}});
+        const QString body =
+            envelope(QStringLiteral("getDevice"), {{QStringLiteral("Name"), QStringLiteral("Ærø")}});
         net.sendPlainRequest(fake.soapUrl(), body);
         QVERIFY(finished.wait(5000));
         const FakeService::Request r = fake.requests().value(0);
@@ -159,7 +166,8 @@ private slots:
         QVERIFY(!r.hasHeader("Content-Encoding"));
         QVERIFY(!r.header("User-Agent").contains("MSIE"));
         QVERIFY(r.hasHeader("SOAPAction"));
-        QCOMPARE(readFile(replyPath), FakeService::soapResponse(QStringLiteral("getDevice"), QStringLiteral("x")));
+        QCOMPARE(readFile(replyPath),
+                 FakeService::soapResponse(QStringLiteral("getDevice"), QStringLiteral("x")));
     }
 
     // Every outcome: one finish signal (true), reply file only for 200.
@@ -222,7 +230,8 @@ private slots:
         QString address = fake.soapUrl();
         if (kind == QLatin1String("refused"))
             address = QStringLiteral("http://127.0.0.1:%1%2").arg(closedPort()).arg(path);
-        const QString op = kind == QLatin1String("fault") ? QStringLiteral("unknownOp") : QStringLiteral("login");
+        const QString op =
+            kind == QLatin1String("fault") ? QStringLiteral("unknownOp") : QStringLiteral("login");
 
         const QString replyPath = env.dataFolder() + QStringLiteral("/genwork.xml");
         QFile stale(replyPath);
@@ -232,7 +241,8 @@ private slots:
 
         NetInterface net(this, replyPath, 700);
         QSignalSpy finished(&net, &NetInterface::emitRequestFinish);
-        net.sendRequest(address, envelope(op, {{QStringLiteral("CustomerEMail"), QStringLiteral("u@x.example")}}));
+        net.sendRequest(address,
+                        envelope(op, {{QStringLiteral("CustomerEMail"), QStringLiteral("u@x.example")}}));
         QVERIFY(!QFile::exists(replyPath));
         QVERIFY(finished.wait(5000));
         QTest::qWait(kind == QLatin1String("stall") ? 900 : 100); // nothing more comes, the limit included
@@ -290,11 +300,14 @@ private slots:
         package.close();
 
         QProcess service;
-        service.start(TestEnv::buildDir() + QStringLiteral("/zarto-fake-service"), {QStringLiteral("--root"), root});
+        service.start(TestEnv::buildDir() + QStringLiteral("/zarto-fake-service"),
+                      {QStringLiteral("--root"), root});
         QVERIFY(service.waitForStarted());
         QString base;
-        QTRY_VERIFY_WITH_TIMEOUT((base = QString::fromUtf8(service.peek(4096))).contains(QLatin1Char('\n')), 5000);
-        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("listening on (\\S+)")).match(base);
+        QTRY_VERIFY_WITH_TIMEOUT((base = QString::fromUtf8(service.peek(4096))).contains(QLatin1Char('\n')),
+                                 5000);
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("listening on (\\S+)")).match(base);
         QVERIFY(m.hasMatch());
         const QString url = m.captured(1);
 
@@ -303,7 +316,8 @@ private slots:
         QSignalSpy finished(&net, &NetInterface::emitRequestFinish);
         net.sendRequest(url + QLatin1String(FakeService::kSoapPath), envelope(QStringLiteral("login"), {}));
         QVERIFY(finished.wait(5000));
-        QCOMPARE(readFile(replyPath), FakeService::soapResponse(QStringLiteral("login"), QStringLiteral("SESSION-42")));
+        QCOMPARE(readFile(replyPath),
+                 FakeService::soapResponse(QStringLiteral("login"), QStringLiteral("SESSION-42")));
         net.sendRequest(url + QLatin1String(FakeService::kSoapPath), envelope(QStringLiteral("logout"), {}));
         QVERIFY(finished.wait(5000));
         QVERIFY(!QFile::exists(replyPath));

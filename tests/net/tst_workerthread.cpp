@@ -111,14 +111,16 @@ private slots:
         Receiver receiver;
         auto *job = new WorkerThread(&receiver, 0);
         QCOMPARE(job->parent(), &receiver);
-        const QString body = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><soapenv:Envelope "
-                                            "xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\"><soapenv:Body>"
-                                            "<getRouteSyncList/></soapenv:Body></soapenv:Envelope>");
+        const QString body =
+            QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><soapenv:Envelope "
+                           "xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\"><soapenv:Body>"
+                           "<getRouteSyncList/></soapenv:Body></soapenv:Envelope>");
         job->setJobRequest(fake.soapUrl(), body, reply, gzip);
         job->start();
         QTRY_COMPARE(receiver.finishes, QList<bool>{true});
         QVERIFY(!receiver.offThread);
-        QCOMPARE(readFile(reply), FakeService::soapResponse(QStringLiteral("getRouteSyncList"), QStringLiteral("[]")));
+        QCOMPARE(readFile(reply),
+                 FakeService::soapResponse(QStringLiteral("getRouteSyncList"), QStringLiteral("[]")));
         QCOMPARE(fake.requests().value(0).header("Content-Encoding") == "gzip", gzip);
         delete job;
         QCOMPARE(receiver.finishes.size(), 1);
@@ -153,7 +155,8 @@ private slots:
         QVERIFY(!receiver.offThread);
         QCOMPARE(readFile(dest), data);
         QCOMPARE(job->downloadMd5(), QCryptographicHash::hash(data, QCryptographicHash::Md5).toHex());
-        QCOMPARE(fake.requests().value(0).header("Range"), resumed ? QByteArray("bytes=4000-") : QByteArray());
+        QCOMPARE(fake.requests().value(0).header("Range"),
+                 resumed ? QByteArray("bytes=4000-") : QByteArray());
         QVERIFY(!receiver.progress.isEmpty());
         for (const auto &p : receiver.progress)
             QCOMPARE(p.second, resumed ? 20000u : 0u);
@@ -167,7 +170,8 @@ private slots:
         fake.addFile(QStringLiteral("/f"), pattern(3000));
         PlainReceiver receiver;
         auto *job = new WorkerThread(&receiver, 0);
-        job->setJobDownload(fake.url(QStringLiteral("/f")), env.dataFolder() + QStringLiteral("/f"), QStringLiteral("3000"));
+        job->setJobDownload(fake.url(QStringLiteral("/f")), env.dataFolder() + QStringLiteral("/f"),
+                            QStringLiteral("3000"));
         job->start();
         QTRY_COMPARE(receiver.finishes, QList<bool>{true});
         delete job;
@@ -204,7 +208,8 @@ private slots:
         fake.setFault(QString::fromLatin1(FakeService::kSoapPath), FakeFault::stall());
         auto *receiver = new Receiver;
         QPointer<WorkerThread> job = new WorkerThread(receiver, 0);
-        job->setJobRequest(fake.soapUrl(), QStringLiteral("<x/>"), env.dataFolder() + QStringLiteral("/r.xml"), true);
+        job->setJobRequest(fake.soapUrl(), QStringLiteral("<x/>"),
+                           env.dataFolder() + QStringLiteral("/r.xml"), true);
         job->start();
         QVERIFY(fake.waitForRequests(1));
         delete receiver;
@@ -213,23 +218,26 @@ private slots:
 
     void extractArguments()
     {
-        QCOMPARE(ArchiveTool::extractArguments(QStringLiteral("/a/b.7z"), QStringLiteral("/t"),
-                                               {QStringLiteral("x1"), QStringLiteral("-x2"), QStringLiteral("@x3")}),
-                 (QStringList{QStringLiteral("x"), QStringLiteral("-y"), QStringLiteral("-o/t"), QStringLiteral("--"),
-                              QStringLiteral("/a/b.7z"), QStringLiteral("x1"), QStringLiteral("-x2"),
-                              QStringLiteral("@x3")}));
+        QCOMPARE(ArchiveTool::extractArguments(
+                     QStringLiteral("/a/b.7z"), QStringLiteral("/t"),
+                     {QStringLiteral("x1"), QStringLiteral("-x2"), QStringLiteral("@x3")}),
+                 (QStringList{QStringLiteral("x"), QStringLiteral("-y"), QStringLiteral("-o/t"),
+                              QStringLiteral("--"), QStringLiteral("/a/b.7z"), QStringLiteral("x1"),
+                              QStringLiteral("-x2"), QStringLiteral("@x3")}));
     }
 
     void unzipJobs_data()
     {
         QTest::addColumn<QStringList>("members");
         QTest::addColumn<QStringList>("expected");
-        const QStringList all{QStringLiteral("-dash.txt"), QStringLiteral("@at.txt"), QStringLiteral("plain.txt"),
-                              QStringLiteral("other.txt")};
+        const QStringList all{QStringLiteral("-dash.txt"), QStringLiteral("@at.txt"),
+                              QStringLiteral("plain.txt"), QStringLiteral("other.txt")};
         QTest::newRow("whole archive") << QStringList() << all;
         QTest::newRow("three listed, names like switches")
-            << QStringList{QStringLiteral("-dash.txt"), QStringLiteral("@at.txt"), QStringLiteral("plain.txt")}
-            << QStringList{QStringLiteral("-dash.txt"), QStringLiteral("@at.txt"), QStringLiteral("plain.txt")};
+            << QStringList{QStringLiteral("-dash.txt"), QStringLiteral("@at.txt"),
+                           QStringLiteral("plain.txt")}
+            << QStringList{QStringLiteral("-dash.txt"), QStringLiteral("@at.txt"),
+                           QStringLiteral("plain.txt")};
     }
 
     void unzipJobs()
@@ -238,8 +246,8 @@ private slots:
         QFETCH(QStringList, expected);
         TestEnv env;
         const QString src = env.root() + QStringLiteral("/src");
-        const QStringList names{QStringLiteral("-dash.txt"), QStringLiteral("@at.txt"), QStringLiteral("plain.txt"),
-                                QStringLiteral("other.txt")};
+        const QStringList names{QStringLiteral("-dash.txt"), QStringLiteral("@at.txt"),
+                                QStringLiteral("plain.txt"), QStringLiteral("other.txt")};
         for (const QString &name : names)
             writeFile(src + QLatin1Char('/') + name, name.toUtf8());
         const QString archive = env.root() + QStringLiteral("/-pkg.7z");
@@ -265,7 +273,8 @@ private slots:
             QCOMPARE(readFile(target + QLatin1Char('/') + name), name.toUtf8());
         delete job;
         // Every line the tool printed went to the log, the last one included.
-        QVERIFY(readFile(Logger::instance().filePath()).contains("[WorkerThread][slotDisplay] Everything is Ok"));
+        QVERIFY(
+            readFile(Logger::instance().filePath()).contains("[WorkerThread][slotDisplay] Everything is Ok"));
     }
 
     void unzipExitCodePassedThrough()
@@ -295,7 +304,8 @@ private slots:
         job->setJobUnzip(env.root() + QStringLiteral("/a.7z"), env.root() + QStringLiteral("/out"));
         job->start();
         QTRY_COMPARE(receiver.procs.size(), 1);
-        QCOMPARE(receiver.procs.first(), qMakePair(int(WorkerThread::kToolNotStarted), int(QProcess::CrashExit)));
+        QCOMPARE(receiver.procs.first(),
+                 qMakePair(int(WorkerThread::kToolNotStarted), int(QProcess::CrashExit)));
         delete job;
         QCOMPARE(receiver.procs.size(), 1);
     }
@@ -303,7 +313,8 @@ private slots:
     void deleteDuringExtraction()
     {
         TestEnv env;
-        const QString tool = env.writeProgramFile(QStringLiteral("7z"), "#!/bin/sh\necho working\nexec sleep 30\n");
+        const QString tool =
+            env.writeProgramFile(QStringLiteral("7z"), "#!/bin/sh\necho working\nexec sleep 30\n");
         QFile::setPermissions(tool, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         Receiver receiver;
         auto *job = new WorkerThread(&receiver, 0);

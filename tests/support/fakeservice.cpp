@@ -24,19 +24,32 @@ const char *const kXsiNs = "http://www.w3.org/2001/XMLSchema-instance";
 QByteArray reasonPhrase(int status)
 {
     switch (status) {
-    case 200: return "OK";
-    case 206: return "Partial Content";
-    case 301: return "Moved Permanently";
-    case 302: return "Found";
-    case 303: return "See Other";
-    case 307: return "Temporary Redirect";
-    case 400: return "Bad Request";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 416: return "Range Not Satisfiable";
-    case 500: return "Internal Server Error";
-    case 503: return "Service Unavailable";
-    default: return "Status";
+    case 200:
+        return "OK";
+    case 206:
+        return "Partial Content";
+    case 301:
+        return "Moved Permanently";
+    case 302:
+        return "Found";
+    case 303:
+        return "See Other";
+    case 307:
+        return "Temporary Redirect";
+    case 400:
+        return "Bad Request";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 416:
+        return "Range Not Satisfiable";
+    case 500:
+        return "Internal Server Error";
+    case 503:
+        return "Service Unavailable";
+    default:
+        return "Status";
     }
 }
 
@@ -184,8 +197,7 @@ class FakeConnection : public QObject
 {
 public:
     FakeConnection(QTcpSocket *socket, std::shared_ptr<FakeServiceState> state)
-        : m_socket(socket)
-        , m_state(std::move(state))
+        : m_socket(socket), m_state(std::move(state))
     {
         socket->setParent(this);
         connect(socket, &QTcpSocket::readyRead, this, [this] { onReadyRead(); });
@@ -201,7 +213,12 @@ public:
     }
 
 private:
-    enum class After { Finish, Close, Stall };
+    enum class After
+    {
+        Finish,
+        Close,
+        Stall
+    };
 
     void onReadyRead()
     {
@@ -256,11 +273,13 @@ private:
     void checkSoap(FakeService::Request &request)
     {
         if (request.method != "POST") {
-            request.soapError = QStringLiteral("method %1 instead of POST").arg(QString::fromLatin1(request.method));
+            request.soapError =
+                QStringLiteral("method %1 instead of POST").arg(QString::fromLatin1(request.method));
             return;
         }
         if (request.header("Content-Type") != "text/xml; charset=utf-8")
-            request.soapError = QStringLiteral("Content-Type %1").arg(QString::fromLatin1(request.header("Content-Type")));
+            request.soapError =
+                QStringLiteral("Content-Type %1").arg(QString::fromLatin1(request.header("Content-Type")));
         QDomDocument doc;
         QString parseError;
         if (!doc.setContent(request.body, true, &parseError)) {
@@ -268,7 +287,8 @@ private:
             return;
         }
         const QDomElement envelope = doc.documentElement();
-        if (envelope.namespaceURI() != QLatin1String(kEnvNs) || envelope.localName() != QLatin1String("Envelope")) {
+        if (envelope.namespaceURI() != QLatin1String(kEnvNs) ||
+            envelope.localName() != QLatin1String("Envelope")) {
             request.soapError = QStringLiteral("no SOAP 1.1 Envelope");
             return;
         }
@@ -369,10 +389,12 @@ private:
         const QString text = handler ? handler(request.soapOperation, request.soapParams) : canned;
         if (text.isNull()) {
             sendSimple(500, "text/xml; charset=utf-8",
-                       FakeService::soapFault(QStringLiteral("no answer for %1").arg(request.soapOperation)), {});
+                       FakeService::soapFault(QStringLiteral("no answer for %1").arg(request.soapOperation)),
+                       {});
             return;
         }
-        sendSimple(200, "text/xml; charset=utf-8", FakeService::soapResponse(request.soapOperation, text), {});
+        sendSimple(200, "text/xml; charset=utf-8", FakeService::soapResponse(request.soapOperation, text),
+                   {});
     }
 
     void serveFile(const FakeService::Request &request)
@@ -426,14 +448,16 @@ private:
             if (ok) {
                 if (start >= total || last < start) {
                     m_file.reset();
-                    sendSimple(416, "text/html", htmlPage(416), {{"Content-Range", "bytes */" + QByteArray::number(total)}});
+                    sendSimple(416, "text/html", htmlPage(416),
+                               {{"Content-Range", "bytes */" + QByteArray::number(total)}});
                     return;
                 }
                 from = start;
                 to = last;
                 status = 206;
-                extra.append(qMakePair(QByteArray("Content-Range"), "bytes " + QByteArray::number(from) + '-'
-                                                                        + QByteArray::number(to) + '/' + QByteArray::number(total)));
+                extra.append(qMakePair(QByteArray("Content-Range"), "bytes " + QByteArray::number(from) +
+                                                                        '-' + QByteArray::number(to) + '/' +
+                                                                        QByteArray::number(total)));
             }
         }
         extra.append(qMakePair(QByteArray("Accept-Ranges"), QByteArray("bytes")));
@@ -580,10 +604,7 @@ private:
 class FakeServer : public QTcpServer
 {
 public:
-    explicit FakeServer(std::shared_ptr<FakeServiceState> state)
-        : m_state(std::move(state))
-    {
-    }
+    explicit FakeServer(std::shared_ptr<FakeServiceState> state) : m_state(std::move(state)) {}
 
 protected:
     void incomingConnection(qintptr descriptor) override
@@ -603,8 +624,9 @@ protected:
                 return;
             }
             ssl->setLocalCertificate(QSslCertificate(cert, QSsl::Pem));
-            ssl->setPrivateKey(QSslKey(key, QSsl::Ec, QSsl::Pem).isNull() ? QSslKey(key, QSsl::Rsa, QSsl::Pem)
-                                                                          : QSslKey(key, QSsl::Ec, QSsl::Pem));
+            ssl->setPrivateKey(QSslKey(key, QSsl::Ec, QSsl::Pem).isNull()
+                                   ? QSslKey(key, QSsl::Rsa, QSsl::Pem)
+                                   : QSslKey(key, QSsl::Ec, QSsl::Pem));
             ssl->setPeerVerifyMode(QSslSocket::VerifyNone);
             auto *connection = new FakeConnection(ssl, m_state);
             connection->setParent(this);
@@ -629,8 +651,7 @@ private:
 
 // ---------------------------------------------------------------------------
 
-FakeService::FakeService(const FakeServiceOptions &options)
-    : m_state(std::make_shared<FakeServiceState>())
+FakeService::FakeService(const FakeServiceOptions &options) : m_state(std::make_shared<FakeServiceState>())
 {
     m_state->certificatePem = options.certificatePem;
     m_state->privateKeyPem = options.privateKeyPem;
@@ -677,7 +698,9 @@ bool FakeService::isHttps() const
 
 QString FakeService::baseUrl() const
 {
-    return QStringLiteral("%1://127.0.0.1:%2").arg(m_https ? QStringLiteral("https") : QStringLiteral("http")).arg(m_port);
+    return QStringLiteral("%1://127.0.0.1:%2")
+        .arg(m_https ? QStringLiteral("https") : QStringLiteral("http"))
+        .arg(m_port);
 }
 
 QString FakeService::url(const QString &path) const
@@ -783,14 +806,15 @@ bool FakeService::waitForRequests(int count, int timeoutMs) const
 QByteArray FakeService::soapResponse(const QString &operation, const QString &returnText)
 {
     const QString text =
-        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                       "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
-                       "xmlns:ns1=\"urn:SyncService\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
-                       "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-                       "xmlns:SOAP-ENC=\"http://schemas.xmlsoap.org/soap/encoding/\" "
-                       "SOAP-ENV:encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\">"
-                       "<SOAP-ENV:Body><ns1:%1Response><return xsi:type=\"xsd:string\">%2</return></ns1:%1Response>"
-                       "</SOAP-ENV:Body></SOAP-ENV:Envelope>\n")
+        QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+            "xmlns:ns1=\"urn:SyncService\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
+            "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+            "xmlns:SOAP-ENC=\"http://schemas.xmlsoap.org/soap/encoding/\" "
+            "SOAP-ENV:encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\">"
+            "<SOAP-ENV:Body><ns1:%1Response><return xsi:type=\"xsd:string\">%2</return></ns1:%1Response>"
+            "</SOAP-ENV:Body></SOAP-ENV:Envelope>\n")
             .arg(operation, xmlEscape(returnText));
     return text.toUtf8();
 }
@@ -864,10 +888,14 @@ QByteArray FakeService::gunzip(const QByteArray &member, QString *error)
         return fail(QStringLiteral("deflate data is damaged or truncated"));
     pos += consumed;
     if (pos + 8 != n)
-        return fail(pos + 8 > n ? QStringLiteral("truncated trailer") : QStringLiteral("bytes after the member"));
-    const quint32 crc = quint32(p[pos]) | quint32(p[pos + 1]) << 8 | quint32(p[pos + 2]) << 16 | quint32(p[pos + 3]) << 24;
-    const quint32 size = quint32(p[pos + 4]) | quint32(p[pos + 5]) << 8 | quint32(p[pos + 6]) << 16 | quint32(p[pos + 7]) << 24;
-    const quint32 actualCrc = quint32(::crc32(0L, reinterpret_cast<const Bytef *>(out.constData()), uInt(out.size())));
+        return fail(pos + 8 > n ? QStringLiteral("truncated trailer")
+                                : QStringLiteral("bytes after the member"));
+    const quint32 crc =
+        quint32(p[pos]) | quint32(p[pos + 1]) << 8 | quint32(p[pos + 2]) << 16 | quint32(p[pos + 3]) << 24;
+    const quint32 size = quint32(p[pos + 4]) | quint32(p[pos + 5]) << 8 | quint32(p[pos + 6]) << 16 |
+                         quint32(p[pos + 7]) << 24;
+    const quint32 actualCrc =
+        quint32(::crc32(0L, reinterpret_cast<const Bytef *>(out.constData()), uInt(out.size())));
     if (crc != actualCrc)
         return fail(QStringLiteral("CRC-32 mismatch"));
     if (size != quint32(quint64(out.size()) & 0xFFFFFFFFu))

@@ -24,16 +24,17 @@ struct FakeServiceOptions
 // A fault the fake applies to requests of one path (see FakeService::setFault).
 struct FakeFault
 {
-    enum Kind {
+    enum Kind
+    {
         None,
-        Drop,         // close the connection: at once (afterBytes < 0) or after the headers and afterBytes body bytes
-        Stall,        // stop answering: at once (afterBytes < 0) or after the headers and afterBytes body bytes
-        Trickle,      // send the body trickleBytes at a time, every trickleIntervalMs
-        Status,       // answer `status` with a small HTML body
-        Redirect,     // answer 302 with Location `location` (and a small HTML body)
-        IgnoreRange,  // serve a file whole (200) whatever Range asks
-        BadXml,       // SOAP: answer 200 with text that is not XML
-        TruncatedXml, // SOAP: answer 200 with the reply envelope cut in half
+        Drop, // close the connection: at once (afterBytes < 0) or after the headers and afterBytes body bytes
+        Stall,    // stop answering: at once (afterBytes < 0) or after the headers and afterBytes body bytes
+        Trickle,  // send the body trickleBytes at a time, every trickleIntervalMs
+        Status,   // answer `status` with a small HTML body
+        Redirect, // answer 302 with Location `location` (and a small HTML body)
+        IgnoreRange, // serve a file whole (200) whatever Range asks
+        BadXml, // replace the answer's body (SOAP reply, handler's or in-memory file) by text that is not XML
+        TruncatedXml, // cut that body in half
     };
     Kind kind = None;
     qint64 afterBytes = -1;
@@ -52,8 +53,16 @@ struct FakeFault
     static FakeFault ignoreRange();
     static FakeFault badXml();
     static FakeFault truncatedXml();
-    FakeFault &forOperation(const QString &op) { operation = op; return *this; }
-    FakeFault &once() { times = 1; return *this; }
+    FakeFault &forOperation(const QString &op)
+    {
+        operation = op;
+        return *this;
+    }
+    FakeFault &once()
+    {
+        times = 1;
+        return *this;
+    }
 };
 
 // A fake of the brand's web services on 127.0.0.1, served from a thread of its
@@ -90,11 +99,11 @@ public:
     struct Request
     {
         QByteArray method;
-        QString path;  // without the query
-        QString query; // after "?", undecoded; empty when none
+        QString path;                                 // without the query
+        QString query;                                // after "?", undecoded; empty when none
         QList<QPair<QByteArray, QByteArray>> headers; // in the order received
-        QByteArray rawBody; // as received
-        QByteArray body;    // decoded: un-gzipped when Content-Encoding is gzip
+        QByteArray rawBody;                           // as received
+        QByteArray body;                              // decoded: un-gzipped when Content-Encoding is gzip
         bool gzipOk = false; // Content-Encoding gzip and a sound member (header, CRC-32, size)
         // SOAP endpoint only:
         QString soapOperation;

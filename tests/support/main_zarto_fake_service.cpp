@@ -30,16 +30,21 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("zarto-fake-service"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Fake account, sync, update and download service on 127.0.0.1"));
+    parser.setApplicationDescription(
+        QStringLiteral("Fake account, sync, update and download service on 127.0.0.1"));
     parser.addHelpOption();
-    const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port to listen on (default: any free one)."),
+    const QCommandLineOption portOption(QStringLiteral("port"),
+                                        QStringLiteral("Port to listen on (default: any free one)."),
                                         QStringLiteral("port"), QStringLiteral("0"));
-    const QCommandLineOption rootOption(QStringLiteral("root"),
-                                        QStringLiteral("Folder served by GET; soap/<operation>.txt are the SOAP answers."),
-                                        QStringLiteral("folder"), QStringLiteral("."));
-    const QCommandLineOption certOption(QStringLiteral("cert"), QStringLiteral("Server certificate (PEM): serve HTTPS."),
+    const QCommandLineOption rootOption(
+        QStringLiteral("root"),
+        QStringLiteral("Folder served by GET; soap/<operation>.txt are the SOAP answers."),
+        QStringLiteral("folder"), QStringLiteral("."));
+    const QCommandLineOption certOption(QStringLiteral("cert"),
+                                        QStringLiteral("Server certificate (PEM): serve HTTPS."),
                                         QStringLiteral("file"));
-    const QCommandLineOption keyOption(QStringLiteral("key"), QStringLiteral("Private key of the certificate (PEM)."),
+    const QCommandLineOption keyOption(QStringLiteral("key"),
+                                       QStringLiteral("Private key of the certificate (PEM)."),
                                        QStringLiteral("file"));
     parser.addOption(portOption);
     parser.addOption(rootOption);
@@ -88,7 +93,8 @@ int main(int argc, char **argv)
 
     std::printf("zarto-fake-service listening on %s\n", qPrintable(service.baseUrl()));
     std::printf("SOAP endpoint: %s\n", qPrintable(service.soapUrl()));
-    std::printf("files from %s, SOAP answers from %s/<operation>.txt\n", qPrintable(root), qPrintable(soapFolder));
+    std::printf("files from %s, SOAP answers from %s/<operation>.txt\n", qPrintable(root),
+                qPrintable(soapFolder));
     std::fflush(stdout);
     return app.exec();
 }

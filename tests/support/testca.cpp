@@ -19,9 +19,10 @@ bool TestCa::run(const QStringList &arguments)
     openssl.setProcessChannelMode(QProcess::MergedChannels);
     openssl.start(QStringLiteral("openssl"), arguments);
     openssl.closeWriteChannel();
-    if (!openssl.waitForFinished(30000) || openssl.exitStatus() != QProcess::NormalExit || openssl.exitCode() != 0) {
-        m_error = QStringLiteral("openssl %1: %2").arg(arguments.join(QLatin1Char(' ')),
-                                                       QString::fromLocal8Bit(openssl.readAll()));
+    if (!openssl.waitForFinished(30000) || openssl.exitStatus() != QProcess::NormalExit ||
+        openssl.exitCode() != 0) {
+        m_error = QStringLiteral("openssl %1: %2")
+                      .arg(arguments.join(QLatin1Char(' ')), QString::fromLocal8Bit(openssl.readAll()));
         return false;
     }
     return true;
@@ -45,21 +46,23 @@ TestCa::TestCa()
     ext.close();
     const QStringList ec = {QStringLiteral("-newkey"), QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
                             QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes")};
-    if (!run(QStringList{QStringLiteral("req"), QStringLiteral("-x509")} + ec
-             + QStringList{QStringLiteral("-keyout"), QStringLiteral("ca.key"), QStringLiteral("-out"),
-                           QStringLiteral("ca.crt"), QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
-                           QStringLiteral("/CN=Zarto Test CA"), QStringLiteral("-addext"),
-                           QStringLiteral("basicConstraints=critical,CA:TRUE"), QStringLiteral("-addext"),
-                           QStringLiteral("keyUsage=critical,keyCertSign,cRLSign")}))
+    if (!run(QStringList{QStringLiteral("req"), QStringLiteral("-x509")} + ec +
+             QStringList{QStringLiteral("-keyout"), QStringLiteral("ca.key"), QStringLiteral("-out"),
+                         QStringLiteral("ca.crt"), QStringLiteral("-days"), QStringLiteral("2"),
+                         QStringLiteral("-subj"), QStringLiteral("/CN=Zarto Test CA"),
+                         QStringLiteral("-addext"), QStringLiteral("basicConstraints=critical,CA:TRUE"),
+                         QStringLiteral("-addext"), QStringLiteral("keyUsage=critical,keyCertSign,cRLSign")}))
         return;
-    if (!run(QStringList{QStringLiteral("req")} + ec
-             + QStringList{QStringLiteral("-keyout"), QStringLiteral("server.key"), QStringLiteral("-out"),
-                           QStringLiteral("server.csr"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1")}))
+    if (!run(QStringList{QStringLiteral("req")} + ec +
+             QStringList{QStringLiteral("-keyout"), QStringLiteral("server.key"), QStringLiteral("-out"),
+                         QStringLiteral("server.csr"), QStringLiteral("-subj"),
+                         QStringLiteral("/CN=127.0.0.1")}))
         return;
-    if (!run({QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), QStringLiteral("server.csr"),
-              QStringLiteral("-CA"), QStringLiteral("ca.crt"), QStringLiteral("-CAkey"), QStringLiteral("ca.key"),
-              QStringLiteral("-CAcreateserial"), QStringLiteral("-out"), QStringLiteral("server.crt"),
-              QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-extfile"), QStringLiteral("server.ext")}))
+    if (!run({QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"),
+              QStringLiteral("server.csr"), QStringLiteral("-CA"), QStringLiteral("ca.crt"),
+              QStringLiteral("-CAkey"), QStringLiteral("ca.key"), QStringLiteral("-CAcreateserial"),
+              QStringLiteral("-out"), QStringLiteral("server.crt"), QStringLiteral("-days"),
+              QStringLiteral("2"), QStringLiteral("-extfile"), QStringLiteral("server.ext")}))
         return;
     m_caCert = readAll(m_dir.filePath(QStringLiteral("ca.crt")));
     m_serverCert = readAll(m_dir.filePath(QStringLiteral("server.crt")));
