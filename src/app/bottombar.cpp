@@ -7,8 +7,7 @@
 
 #include <QEvent>
 
-BottomBar::BottomBar(QWidget *parent)
-    : QWidget(parent), ui(new Ui::BottomBar)
+BottomBar::BottomBar(QWidget *parent) : QWidget(parent), ui(new Ui::BottomBar)
 {
     logMessage(1, "[BottomBar][BottomBar][Entry]");
     ui->setupUi(this);

@@ -11,8 +11,7 @@
 
 #include <cstdio>
 
-SingleApplication::SingleApplication(int &argc, char **argv)
-    : QApplication(argc, argv)
+SingleApplication::SingleApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
     m_serverName = QFileInfo(QApplication::applicationFilePath()).fileName();
     probeRunningInstance();

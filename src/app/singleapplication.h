@@ -6,7 +6,6 @@
 
 class QLocalServer;
 
-
 // The application object: at most one instance per executable name and user.
 // A second start finds the first over a local socket in the user's runtime
 // folder; the first then brings its main window to the front.

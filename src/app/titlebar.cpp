@@ -7,8 +7,7 @@
 
 #include <QPixmap>
 
-TitleBar::TitleBar(QWidget *parent)
-    : QWidget(parent), ui(new Ui::TitleBar)
+TitleBar::TitleBar(QWidget *parent) : QWidget(parent), ui(new Ui::TitleBar)
 {
     logMessage(1, "[TitleBar][TitleBar][Entry]");
     ui->setupUi(this);

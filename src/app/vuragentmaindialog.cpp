@@ -79,8 +79,7 @@ void VurAgentMainDialog::setExitDelayMs(int ms)
     g_exitDelayMs = ms;
 }
 
-VurAgentMainDialog::VurAgentMainDialog(QWidget *parent)
-    : QDialog(parent), ui(new Ui::VurAgentMainDialog)
+VurAgentMainDialog::VurAgentMainDialog(QWidget *parent) : QDialog(parent), ui(new Ui::VurAgentMainDialog)
 {
     logMessage(1, "[VurAgentMainDialog][VurAgentMainDialog][Entry]");
     if (objectName().isEmpty())
@@ -361,9 +360,10 @@ void VurAgentMainDialog::slotActionFinish(ACTION_STATUS status, QString sResult)
         m_pCheckUpdateAction->setEnabled(true);
         if (isHidden()) {
             m_nTrayMessageKind = TRAY_SYNC;
-            const QString done = m_pCtrlMgr->isSecondBrand()
-                                     ? QObject::tr("All data has been uploaded to OrbistanZarto successfully.")
-                                     : QObject::tr("All data has been uploaded to VurShare successfully.");
+            const QString done =
+                m_pCtrlMgr->isSecondBrand()
+                    ? QObject::tr("All data has been uploaded to OrbistanZarto successfully.")
+                    : QObject::tr("All data has been uploaded to VurShare successfully.");
             showTrayMessage(QStringLiteral("%1\n%2").arg(done, QObject::tr("Click here to check")));
         }
         break;
@@ -540,16 +540,18 @@ void VurAgentMainDialog::exit()
     delete m_pLayout;
     m_pLayout = nullptr;
     // This runs inside the Exit entry's own signal: the menu objects go later.
-    for (QObject *object : {static_cast<QObject *>(m_pOpenAction), static_cast<QObject *>(m_pAboutAction),
-                            static_cast<QObject *>(m_pCheckUpdateAction), static_cast<QObject *>(m_pWebAction),
-                            static_cast<QObject *>(m_pLoginAction), static_cast<QObject *>(m_pExitAction),
-                            static_cast<QObject *>(m_pTrayIcon), static_cast<QObject *>(m_pTrayMenu)}) {
+    for (QObject *object :
+         {static_cast<QObject *>(m_pOpenAction), static_cast<QObject *>(m_pAboutAction),
+          static_cast<QObject *>(m_pCheckUpdateAction), static_cast<QObject *>(m_pWebAction),
+          static_cast<QObject *>(m_pLoginAction), static_cast<QObject *>(m_pExitAction),
+          static_cast<QObject *>(m_pTrayIcon), static_cast<QObject *>(m_pTrayMenu)}) {
         if (object)
             object->deleteLater();
     }
     if (m_pTrayIcon)
         m_pTrayIcon->hide();
-    m_pOpenAction = m_pAboutAction = m_pCheckUpdateAction = m_pWebAction = m_pLoginAction = m_pExitAction = nullptr;
+    m_pOpenAction = m_pAboutAction = m_pCheckUpdateAction = m_pWebAction = m_pLoginAction = m_pExitAction =
+        nullptr;
     m_pRunAtStartupAction = nullptr;
     m_pTrayIcon = nullptr;
     m_pTrayMenu = nullptr;
@@ -570,7 +572,8 @@ void VurAgentMainDialog::changeEvent(QEvent *event)
     if (!m_pOpenAction)
         return; // after Exit
     applyTrayTexts();
-    m_pLoginAction->setText(m_pCtrlMgr->sessionId().isEmpty() ? QObject::tr("Sign in") : QObject::tr("Sign out"));
+    m_pLoginAction->setText(m_pCtrlMgr->sessionId().isEmpty() ? QObject::tr("Sign in")
+                                                              : QObject::tr("Sign out"));
 }
 
 void VurAgentMainDialog::mousePressEvent(QMouseEvent *event)

@@ -24,7 +24,13 @@ class VurAgentMainDialog : public QDialog
 {
     Q_OBJECT
 public:
-    enum TrayMessageKind { TRAY_NONE = 0, TRAY_DISCONNECTED = 1, TRAY_SYNC = 2, TRAY_UPDATE = 3 };
+    enum TrayMessageKind
+    {
+        TRAY_NONE = 0,
+        TRAY_DISCONNECTED = 1,
+        TRAY_SYNC = 2,
+        TRAY_UPDATE = 3
+    };
 
     explicit VurAgentMainDialog(QWidget *parent = nullptr);
     ~VurAgentMainDialog() override;

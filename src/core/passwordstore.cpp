@@ -27,17 +27,18 @@ QKeychain::Error runJob(QKeychain::Job *job, QByteArray *data = nullptr)
     QPointer<QEventLoop> guard(&loop);
     job->setAutoDelete(true);
     job->setInsecureFallback(false);
-    QObject::connect(job, &QKeychain::Job::finished, job, [&error, &done, data, guard](QKeychain::Job *finished) {
-        if (!guard)
-            return;
-        error = finished->error();
-        if (data && error == QKeychain::NoError) {
-            if (auto *read = qobject_cast<QKeychain::ReadPasswordJob *>(finished))
-                *data = read->binaryData();
-        }
-        done = true;
-        guard->quit();
-    });
+    QObject::connect(job, &QKeychain::Job::finished, job,
+                     [&error, &done, data, guard](QKeychain::Job *finished) {
+                         if (!guard)
+                             return;
+                         error = finished->error();
+                         if (data && error == QKeychain::NoError) {
+                             if (auto *read = qobject_cast<QKeychain::ReadPasswordJob *>(finished))
+                                 *data = read->binaryData();
+                         }
+                         done = true;
+                         guard->quit();
+                     });
     QTimer::singleShot(g_timeoutMs, &loop, &QEventLoop::quit);
     job->start();
     if (!done)

@@ -11,7 +11,12 @@
 class PasswordStore
 {
 public:
-    enum Result { Ok, NotFound, Unavailable };
+    enum Result
+    {
+        Ok,
+        NotFound,
+        Unavailable
+    };
 
     static QString serviceName();
 

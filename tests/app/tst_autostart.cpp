@@ -48,11 +48,16 @@ void TestAutostart::execLineQuotes_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("exec");
-    QTest::newRow("plain") << "/usr/bin/ZartoAgent" << "\"/usr/bin/ZartoAgent\"";
-    QTest::newRow("space") << "/a b/ZartoAgent" << "\"/a b/ZartoAgent\"";
-    QTest::newRow("dollar and quote") << "/a$b\"c/Z" << "\"/a\\\\$b\\\\\"c/Z\"";
-    QTest::newRow("backslash") << "/a\\b/Z" << "\"/a\\\\\\\\b/Z\"";
-    QTest::newRow("percent") << "/100%/Z" << "\"/100%%/Z\"";
+    QTest::newRow("plain") << "/usr/bin/ZartoAgent"
+                           << "\"/usr/bin/ZartoAgent\"";
+    QTest::newRow("space") << "/a b/ZartoAgent"
+                           << "\"/a b/ZartoAgent\"";
+    QTest::newRow("dollar and quote") << "/a$b\"c/Z"
+                                      << "\"/a\\\\$b\\\\\"c/Z\"";
+    QTest::newRow("backslash") << "/a\\b/Z"
+                               << "\"/a\\\\\\\\b/Z\"";
+    QTest::newRow("percent") << "/100%/Z"
+                             << "\"/100%%/Z\"";
 }
 
 void TestAutostart::execLineQuotes()

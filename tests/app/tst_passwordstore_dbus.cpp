@@ -154,7 +154,8 @@ void TestPasswordStoreDbus::automaticSignInAtNextStart()
     QSignalSpy sent(m_ctrl, &VurAgentCtrlMgr::emitLogin);
     VurAgentMainDialog window;
     QCOMPARE(sent.count(), 1);
-    QCOMPARE(sent.at(0).at(0).toString(), QStringLiteral("{\"user\":\"rider@example.org\",\"password\":\"se\\\\cret\"}"));
+    QCOMPARE(sent.at(0).at(0).toString(),
+             QStringLiteral("{\"user\":\"rider@example.org\",\"password\":\"se\\\\cret\"}"));
     QVERIFY(!window.loginPage()); // the welcome picture until the result
     QVERIFY(!logText().contains("se\\cret"));
 
@@ -200,7 +201,8 @@ void TestPasswordStoreDbus::scrambledPasswordMovesToTheStore()
         IniSettings settings;
         settings.setValue(QStringLiteral("LOGIN"), QStringLiteral("AutoLogin"), QStringLiteral("true"));
         settings.setValue(QStringLiteral("LOGIN"), QStringLiteral("user"), kUser);
-        settings.setValue(QStringLiteral("LOGIN"), QStringLiteral("password"), VurAgentCtrlMgr::scrambleText(password));
+        settings.setValue(QStringLiteral("LOGIN"), QStringLiteral("password"),
+                          VurAgentCtrlMgr::scrambleText(password));
         settings.setValue(QStringLiteral("LOGIN"), QStringLiteral("len"), QString::number(password.length()));
     }
     QSignalSpy sent(m_ctrl, &VurAgentCtrlMgr::emitLogin);

@@ -78,10 +78,12 @@ void TestSignInFakeService::signInFromThePage()
         QVERIFY(page->isHidden());
         QCOMPARE(ctrl->sessionId(), reply);
     } else {
-        QTRY_VERIFY_WITH_TIMEOUT(!page->findChild<QLabel *>(QStringLiteral("label_error"))->isHidden(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->findChild<QLabel *>(QStringLiteral("label_error"))->isHidden(),
+                                 10000);
         QVERIFY(!window.infoWidget());
     }
-    const QList<FakeService::Request> requests = service.requests(QString::fromLatin1(FakeService::kSoapPath));
+    const QList<FakeService::Request> requests =
+        service.requests(QString::fromLatin1(FakeService::kSoapPath));
     QVERIFY(!requests.isEmpty());
     QCOMPARE(requests.first().soapOperation, QStringLiteral("login"));
     QCOMPARE(requests.first().param(QStringLiteral("CustomerEMail")), QStringLiteral("rider@example.org"));

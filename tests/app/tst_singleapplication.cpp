@@ -90,8 +90,8 @@ void TestSingleApplication::secondStartHandsOver()
     const QString socketPath = env.runtimeFolder() + QLatin1Char('/') + name;
     QVERIFY(QFileInfo::exists(socketPath));
     // Only the user may connect.
-    QCOMPARE(QFile::permissions(socketPath) & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
-                                               | QFile::WriteOther | QFile::ExeOther),
+    QCOMPARE(QFile::permissions(socketPath) & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                               QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
              QFile::Permissions());
 
     QProcess *second = start(self, env.runtimeFolder());
@@ -110,7 +110,8 @@ void TestSingleApplication::staleSocketIsReplaced()
 {
     TestEnv env;
     const QString self = QCoreApplication::applicationFilePath();
-    const QByteArray socketPath = (env.runtimeFolder() + QLatin1Char('/') + QFileInfo(self).fileName()).toLocal8Bit();
+    const QByteArray socketPath =
+        (env.runtimeFolder() + QLatin1Char('/') + QFileInfo(self).fileName()).toLocal8Bit();
     // A socket file that nobody listens on, as a crashed instance leaves it.
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     QVERIFY(fd >= 0);

@@ -24,8 +24,10 @@ void TestTitleBar::versionInParentheses_data()
 {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("version") << "1.0.0" << "(1.0.0)";
-    QTest::newRow("missing") << "" << "()";
+    QTest::newRow("version") << "1.0.0"
+                             << "(1.0.0)";
+    QTest::newRow("missing") << ""
+                             << "()";
 }
 
 void TestTitleBar::versionInParentheses()
@@ -74,14 +76,16 @@ void TestTitleBar::aboutShowsVersionAndRelease()
         IniSettings settings;
         if (stored) {
             settings.setValue(QStringLiteral("AGENT"), QStringLiteral("version"), QStringLiteral("2.3.4"));
-            settings.setValue(QStringLiteral("AGENT"), QStringLiteral("release"), QStringLiteral("2026/12/21"));
+            settings.setValue(QStringLiteral("AGENT"), QStringLiteral("release"),
+                              QStringLiteral("2026/12/21"));
         } else {
             settings.remove(QStringLiteral("AGENT"), QStringLiteral("version"));
             settings.remove(QStringLiteral("AGENT"), QStringLiteral("release"));
         }
     }
     AboutDialog box(nullptr);
-    QCOMPARE(box.findChild<QLabel *>(QStringLiteral("label_version"))->text(), stored ? QStringLiteral("2.3.4") : QString());
+    QCOMPARE(box.findChild<QLabel *>(QStringLiteral("label_version"))->text(),
+             stored ? QStringLiteral("2.3.4") : QString());
     QCOMPARE(box.findChild<QLabel *>(QStringLiteral("label_release"))->text(),
              stored ? QStringLiteral("2026/12/21") : QString());
     QCOMPARE(box.windowTitle(), QStringLiteral("About ZartoAgent"));

@@ -150,8 +150,9 @@ void TestMainDialog::startPages()
     QCOMPARE(entry(window, QStringLiteral("Sign in")) != nullptr, loginSwitch);
     // The bottom bar's "Sign out" follows a sign-in only with the switch on.
     emit m_ctrl->actionFinish(LOGIN_SUCCESS, QString());
-    QCOMPARE(!window.findChild<BottomBar *>()->findChild<QPushButton *>(QStringLiteral("btn_logout"))->isHidden(),
-             loginSwitch);
+    QCOMPARE(
+        !window.findChild<BottomBar *>()->findChild<QPushButton *>(QStringLiteral("btn_logout"))->isHidden(),
+        loginSwitch);
 }
 
 void TestMainDialog::trayMenuEntries()
@@ -160,8 +161,9 @@ void TestMainDialog::trayMenuEntries()
     QStringList texts;
     for (QAction *action : window.trayMenu()->actions())
         texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    QCOMPARE(texts, QStringList({"Open ZartoAgent", "-", "About ZartoAgent", "Check for Updates", "-",
-                                 "Launch VurShare website", "Sign in", "Run at Startup", "-", "Exit ZartoAgent"}));
+    QCOMPARE(texts,
+             QStringList({"Open ZartoAgent", "-", "About ZartoAgent", "Check for Updates", "-",
+                          "Launch VurShare website", "Sign in", "Run at Startup", "-", "Exit ZartoAgent"}));
     QCOMPARE(window.trayMenu()->objectName(), QStringLiteral("TrayMenu"));
     QVERIFY(entry(window, QStringLiteral("Check for Updates"))->isEnabled());
     QVERIFY(!entry(window, QStringLiteral("Exit ZartoAgent"))->isEnabled());
@@ -185,7 +187,8 @@ void TestMainDialog::trayStateFollowsStatuses_data()
         QTest::newRow(qPrintable(QStringLiteral("sync ended %1").arg(status))) << status << false << true;
     for (int status : {210, 230, 250}) {
         QTest::newRow(qPrintable(QStringLiteral("route check %1 on").arg(status))) << status << true << true;
-        QTest::newRow(qPrintable(QStringLiteral("route check %1 off").arg(status))) << status << false << false;
+        QTest::newRow(qPrintable(QStringLiteral("route check %1 off").arg(status)))
+            << status << false << false;
     }
 }
 
@@ -230,7 +233,9 @@ void TestMainDialog::signInResultsSwitchPages()
         QVERIFY(!window.infoWidget()->isHidden());
         QVERIFY(window.loginPage()->isHidden());
         QVERIFY(entry(window, QStringLiteral("Sign out")));
-        QVERIFY(!window.findChild<BottomBar *>()->findChild<QPushButton *>(QStringLiteral("btn_logout"))->isHidden());
+        QVERIFY(!window.findChild<BottomBar *>()
+                     ->findChild<QPushButton *>(QStringLiteral("btn_logout"))
+                     ->isHidden());
     } else {
         QVERIFY(!window.infoWidget());
         QVERIFY(!window.loginPage()->isHidden());
@@ -246,7 +251,8 @@ void TestMainDialog::signOutReturnsToTheSignInPage()
     window.show();
     emit m_ctrl->actionFinish(LOGIN_SUCCESS, QString());
     QVERIFY(window.infoWidget());
-    QPushButton *signOut = window.findChild<BottomBar *>()->findChild<QPushButton *>(QStringLiteral("btn_logout"));
+    QPushButton *signOut =
+        window.findChild<BottomBar *>()->findChild<QPushButton *>(QStringLiteral("btn_logout"));
     QVERIFY(!signOut->isHidden());
     QTest::mouseClick(signOut, Qt::LeftButton); // the controller answers with status 6
     QVERIFY(signOut->isHidden());
@@ -303,7 +309,8 @@ void TestMainDialog::trayUpdateMessage()
     }
     emit m_ctrl->actionFinish(MAP_CHECKSUCCESS, QString());
     QCOMPARE(messages.count(), 1);
-    QCOMPARE(messages.at(0).at(1).toString(), QStringLiteral("New update available. Click here for more information."));
+    QCOMPARE(messages.at(0).at(1).toString(),
+             QStringLiteral("New update available. Click here for more information."));
     window.slotMessageClicked();
     QVERIFY(window.isVisible());
     QCOMPARE(tab.count(), 1);
@@ -359,13 +366,15 @@ void TestMainDialog::runAtStartupToggles()
     VurAgentMainDialog window;
     QAction *run = entry(window, QStringLiteral("Run at Startup"));
     IniSettings settings;
-    QCOMPARE(settings.getString(QStringLiteral("SETTING"), QStringLiteral("RunAtStartup")), QStringLiteral("false"));
+    QCOMPARE(settings.getString(QStringLiteral("SETTING"), QStringLiteral("RunAtStartup")),
+             QStringLiteral("false"));
     QVERIFY(!run->isChecked());
     QVERIFY(!QFile::exists(Autostart::filePath()));
 
     run->trigger();
     QVERIFY(run->isChecked());
-    QCOMPARE(IniSettings().getString(QStringLiteral("SETTING"), QStringLiteral("RunAtStartup")), QStringLiteral("true"));
+    QCOMPARE(IniSettings().getString(QStringLiteral("SETTING"), QStringLiteral("RunAtStartup")),
+             QStringLiteral("true"));
     QFile file(Autostart::filePath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().contains("Exec=\"" + m_env->programFolder().toUtf8() + "/ZartoAgent\"\n"));
@@ -373,7 +382,8 @@ void TestMainDialog::runAtStartupToggles()
 
     run->trigger();
     QVERIFY(!run->isChecked());
-    QCOMPARE(IniSettings().getString(QStringLiteral("SETTING"), QStringLiteral("RunAtStartup")), QStringLiteral("false"));
+    QCOMPARE(IniSettings().getString(QStringLiteral("SETTING"), QStringLiteral("RunAtStartup")),
+             QStringLiteral("false"));
     QVERIFY(!QFile::exists(Autostart::filePath()));
 }
 
@@ -386,7 +396,8 @@ void TestMainDialog::runAtStartupFromSetting()
     VurAgentMainDialog window;
     QVERIFY(entry(window, QStringLiteral("Run at Startup"))->isChecked());
     QVERIFY(QFile::exists(Autostart::filePath()));
-    QCOMPARE(IniSettings().getString(QStringLiteral("SETTING"), QStringLiteral("RunAtStartup")), QStringLiteral("true"));
+    QCOMPARE(IniSettings().getString(QStringLiteral("SETTING"), QStringLiteral("RunAtStartup")),
+             QStringLiteral("true"));
 }
 
 void TestMainDialog::exitEndsTheLoop()

@@ -95,10 +95,14 @@ void TestLoginPage::requestIsWellFormedJson_data()
 {
     QTest::addColumn<QString>("user");
     QTest::addColumn<QString>("pass");
-    QTest::newRow("plain") << "rider@example.org" << "secret";
-    QTest::newRow("quote and backslash") << "a\"b@x.org" << "p\\a\"ss";
-    QTest::newRow("control and unicode") << "r\u00e9my@x.org" << "line\nbreak\ttab\u20ac";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("plain") << "rider@example.org"
+                           << "secret";
+    QTest::newRow("quote and backslash") << "a\"b@x.org"
+                                         << "p\\a\"ss";
+    QTest::newRow("control and unicode") << "r\u00e9my@x.org"
+                                         << "line\nbreak\ttab\u20ac";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestLoginPage::requestIsWellFormedJson()
@@ -126,7 +130,8 @@ void TestLoginPage::signInSendsTheRequest()
     QVERIFY(signIn(&page)->isEnabled());
     QTest::mouseClick(signIn(&page), Qt::LeftButton);
     QCOMPARE(sent.count(), 1);
-    QCOMPARE(sent.at(0).at(0).toString(), QStringLiteral("{\"user\":\"rider@example.org\",\"password\":\"se\\\"cret\"}"));
+    QCOMPARE(sent.at(0).at(0).toString(),
+             QStringLiteral("{\"user\":\"rider@example.org\",\"password\":\"se\\\"cret\"}"));
     QVERIFY(!signIn(&page)->isEnabled());
     QVERIFY(label(&page, "label_error")->isHidden());
 }
@@ -136,12 +141,18 @@ void TestLoginPage::signInEnabling_data()
     QTest::addColumn<QString>("mail");
     QTest::addColumn<QString>("pass");
     QTest::addColumn<bool>("enabled");
-    QTest::newRow("both") << "rider@example.org" << "x" << true;
-    QTest::newRow("no at sign is not checked here") << "rider" << "x" << true;
-    QTest::newRow("no e-mail") << "" << "x" << false;
-    QTest::newRow("no password") << "rider@example.org" << "" << false;
-    QTest::newRow("placeholder e-mail") << "E-Mail Address" << "x" << false;
-    QTest::newRow("placeholder password") << "rider@example.org" << "Password" << false;
+    QTest::newRow("both") << "rider@example.org"
+                          << "x" << true;
+    QTest::newRow("no at sign is not checked here") << "rider"
+                                                    << "x" << true;
+    QTest::newRow("no e-mail") << ""
+                               << "x" << false;
+    QTest::newRow("no password") << "rider@example.org"
+                                 << "" << false;
+    QTest::newRow("placeholder e-mail") << "E-Mail Address"
+                                        << "x" << false;
+    QTest::newRow("placeholder password") << "rider@example.org"
+                                          << "Password" << false;
 }
 
 void TestLoginPage::signInEnabling()
@@ -224,7 +235,8 @@ void TestLoginPage::unverifiedAccountOpensVerification()
     QCOMPARE(items.at(0).first, QStringLiteral("email"));
     QCOMPARE(items.at(0).second, QStringLiteral("new+rider@example.org"));
     QCOMPARE(items.at(1).first, QStringLiteral("auth"));
-    QCOMPARE(QByteArray::fromBase64(items.at(1).second.toLatin1()), QString(QStringLiteral("p\u00e4ss word+/")).toLatin1());
+    QCOMPARE(QByteArray::fromBase64(items.at(1).second.toLatin1()),
+             QString(QStringLiteral("p\u00e4ss word+/")).toLatin1());
     QCOMPARE(items.at(2), qMakePair(QStringLiteral("autoLogin"), QStringLiteral("true")));
 }
 
@@ -274,7 +286,8 @@ void TestLoginPage::oldScrambledPasswordIsErased()
 {
     {
         IniSettings settings;
-        settings.setValue(QStringLiteral("LOGIN"), QStringLiteral("user"), QStringLiteral("rider@example.org"));
+        settings.setValue(QStringLiteral("LOGIN"), QStringLiteral("user"),
+                          QStringLiteral("rider@example.org"));
         settings.setValue(QStringLiteral("LOGIN"), QStringLiteral("AutoLogin"), QStringLiteral("true"));
         settings.setValue(QStringLiteral("LOGIN"), QStringLiteral("password"),
                           VurAgentCtrlMgr::scrambleText(QStringLiteral("abcde")));
@@ -317,7 +330,8 @@ void TestLoginPage::linksOpenTheSitePages()
 {
     {
         IniSettings settings;
-        settings.setValue(QStringLiteral("URL"), QStringLiteral("VurShare"), QStringLiteral("http://127.0.0.1:9/site"));
+        settings.setValue(QStringLiteral("URL"), QStringLiteral("VurShare"),
+                          QStringLiteral("http://127.0.0.1:9/site"));
     }
     const QString oldCode = m_ctrl->m_sLangCode;
     m_ctrl->m_sLangCode = QStringLiteral("de");
