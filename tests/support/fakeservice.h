@@ -32,8 +32,8 @@ struct FakeFault
         Trickle,  // send the body trickleBytes at a time, every trickleIntervalMs
         Status,   // answer `status` with a small HTML body
         Redirect, // answer 302 with Location `location` (and a small HTML body)
-        IgnoreRange, // serve a file whole (200) whatever Range asks
-        BadXml, // replace the answer's body (SOAP reply, handler's or in-memory file) by text that is not XML
+        IgnoreRange,  // serve a file whole (200) whatever Range asks
+        BadXml,       // replace the body of a SOAP or handler answer by text that is not XML
         TruncatedXml, // cut that body in half
     };
     Kind kind = None;
