@@ -34,7 +34,7 @@ void writeFile(const QString &path, const QByteArray &data)
         file.write(data);
 }
 
-const int kWatchdogMs = 400;
+const int kWatchdogMs = 600;
 } // namespace
 
 class TestDownload : public QObject

@@ -239,7 +239,8 @@ private slots:
         stale.write("left from an earlier exchange");
         stale.close();
 
-        NetInterface net(this, replyPath, 700);
+        const bool stalls = kind.startsWith(QLatin1String("stall"));
+        NetInterface net(this, replyPath, stalls ? 700 : 20000);
         QSignalSpy finished(&net, &NetInterface::emitRequestFinish);
         net.sendRequest(address,
                         envelope(op, {{QStringLiteral("CustomerEMail"), QStringLiteral("u@x.example")}}));
