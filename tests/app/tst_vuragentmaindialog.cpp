@@ -87,6 +87,9 @@ void TestMainDialog::init()
     m_env = std::make_unique<TestEnv>();
     m_ctrl = VurAgentCtrlMgr::getInstance();
     m_ctrl->setMessagePresenter(&m_presenter);
+    // The requests stay here: no account worker answers them later, in
+    // another test. The real sign-in has a test of its own.
+    QObject::disconnect(m_ctrl, &VurAgentCtrlMgr::emitLogin, nullptr, nullptr);
     m_ctrl->m_bLoginWidget = true;
     m_ctrl->m_sSessionId.clear();
     m_presenter.texts.clear();

@@ -84,6 +84,9 @@ void TestLoginPage::init()
     m_env = std::make_unique<TestEnv>();
     m_ctrl = VurAgentCtrlMgr::getInstance();
     m_opened.clear();
+    // The requests stay here: no account worker answers them later, in
+    // another test. The real sign-in has a test of its own.
+    QObject::disconnect(m_ctrl, &VurAgentCtrlMgr::emitLogin, nullptr, nullptr);
 }
 
 void TestLoginPage::cleanup()
