@@ -5,14 +5,15 @@
 // Result code of a long operation, sent with a text. The whole vocabulary:
 // values not listed here are not used. The names of the first group are the
 // ones the log lines use; the others name the same table for the code.
-enum ACTION_STATUS : int {
+enum ACTION_STATUS : int
+{
     // Sign-in and account
     LOGIN_SUCCESS = 1,
     LOGIN_ERROR = 2,
-    LOGIN_REFUSED = 3,            // "ERROR:E0013"
+    LOGIN_REFUSED = 3, // "ERROR:E0013"
     LOGIN_INTERNETERROR = 4,
-    LOGOUT_SUCCESS = 6,           // sent by the controller
-    LOGIN_NOPRIVACY = 8,          // "ERROR:E0020"
+    LOGOUT_SUCCESS = 6,  // sent by the controller
+    LOGIN_NOPRIVACY = 8, // "ERROR:E0020"
     CHECKREGDEV_REG = 11,
     CHECKREGDEV_OTHERACCOUNT = 12, // "ERROR:E0008"
     CHECKREGDEV_ERROR = 13,
@@ -38,19 +39,19 @@ enum ACTION_STATUS : int {
     RESTORE_SUCCESS = 56,
     RESTORE_ERROR = 57,
     RESTORE_PROCESS = 58,
-    REGWIDGET_BUTTON_ON = 59,     // sent by the controller
-    REGWIDGET_BUTTON_OFF = 60,    // sent by the controller
+    REGWIDGET_BUTTON_ON = 59,  // sent by the controller
+    REGWIDGET_BUTTON_OFF = 60, // sent by the controller
 
     // Ride sync
-    SYNC_CHECKSTART = 70,         // sent by the controller
+    SYNC_CHECKSTART = 70, // sent by the controller
     SYNC_CHECKSUCCESS = 71,
     SYNC_SUCCESS = 73,
     SYNC_CORRUPT = 74,
-    SYNC_STOPPED = 75,            // sent by the controller
+    SYNC_STOPPED = 75, // sent by the controller
     SYNC_CHECKERROR = 76,
     SYNC_DEVICEFULL = 77,
     SYNC_PROCESS = 78,
-    SYNC_FINISHED = 80,           // sync section to the device page only
+    SYNC_FINISHED = 80, // sync section to the device page only
 
     // Segment and route packages: base + 0 check started (controller),
     // + 1 offered, + 2 none, + 3 downloaded, + 4 download failed,
@@ -60,11 +61,11 @@ enum ACTION_STATUS : int {
     SEGMENT_NONE = 102,
     SEGMENT_DOWNLOADED = 103,
     SEGMENT_DOWNLOADERROR = 104,
-    PACKAGE_UNZIPERROR = 105,     // any of the four flows
+    PACKAGE_UNZIPERROR = 105, // any of the four flows
     SEGMENT_INSTALLED = 106,
-    PACKAGE_INTERNETERROR = 107,  // any of the four flows
-    SEGMENT_REFUSED = 109,        // "ERROR:E1010"
-    SEGMENT_REFUSED2 = 110,       // "ERROR:E1013"
+    PACKAGE_INTERNETERROR = 107, // any of the four flows
+    SEGMENT_REFUSED = 109,       // "ERROR:E1010"
+    SEGMENT_REFUSED2 = 110,      // "ERROR:E1013"
 
     // Device software updates
     DEVICE_CHECKSUCCESS = 121,
@@ -95,8 +96,8 @@ enum ACTION_STATUS : int {
     MAP_SIZENOTENOUGH = 159,
     MAP_DOWNLOADSUCCESS = 160,
     MAP_DOWNLOADONE = 162,
-    PC_SIZENOTENOUGH = 200,       // sent by the controller
-    MAP_RETRIEVALSTART = 201,     // sent by the controller
+    PC_SIZENOTENOUGH = 200,   // sent by the controller
+    MAP_RETRIEVALSTART = 201, // sent by the controller
 
     // Komoot (210), RouteYou (230) and Strava routes (250): as segments
     KOMOOT_CHECKSTART = 210,
@@ -105,8 +106,8 @@ enum ACTION_STATUS : int {
     KOMOOT_DOWNLOADED = 213,
     KOMOOT_DOWNLOADERROR = 214,
     KOMOOT_INSTALLED = 216,
-    KOMOOT_REFUSED = 219,         // "ERROR:E6010"
-    KOMOOT_REFUSED2 = 220,        // "ERROR:E6013"
+    KOMOOT_REFUSED = 219,  // "ERROR:E6010"
+    KOMOOT_REFUSED2 = 220, // "ERROR:E6013"
     ROUTEYOU_CHECKSTART = 230,
     ROUTEYOU_AVAILABLE = 231,
     ROUTEYOU_NONE = 232,

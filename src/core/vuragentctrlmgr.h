@@ -313,7 +313,15 @@ public:
     QString m_sSyncSecondText; // second sync text
 
     // Worker kinds the controller holds one of each.
-    enum WorkerKind { EnumDevKind, BackupKind, DeviceKind, MapFreeKind, SyncKind, KindCount };
+    enum WorkerKind
+    {
+        EnumDevKind,
+        BackupKind,
+        DeviceKind,
+        MapFreeKind,
+        SyncKind,
+        KindCount
+    };
     // Holds a new worker of a kind and connects its emitStatus to the
     // router; the worker it replaces is disconnected and deleted later, so
     // its last status can never stop the new one. The operation that creates

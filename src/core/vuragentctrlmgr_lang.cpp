@@ -10,8 +10,8 @@
 namespace {
 // Language codes with a translation file of their own; "zh-tw" and "zh-cn"
 // name their files with an underscore.
-const char *const kLangCodes[] = {"bg", "ca", "cs", "da", "de", "el", "es", "et", "fi", "fr",
-                                  "hr", "hu", "it", "lt", "lv", "nl", "no", "pl", "pt", "ro",
+const char *const kLangCodes[] = {"bg", "ca", "cs", "da", "de", "el", "es",    "et",   "fi", "fr",
+                                  "hr", "hu", "it", "lt", "lv", "nl", "no",    "pl",   "pt", "ro",
                                   "ru", "sk", "sl", "sr", "sv", "tr", "zh-tw", "zh-cn"};
 } // namespace
 

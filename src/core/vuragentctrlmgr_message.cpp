@@ -56,8 +56,9 @@ void VurAgentCtrlMgr::showMessage(uint nType, QString sArg, QDialog *pOwner)
         break;
     case 1:
         title = QObject::tr("Device backup");
-        text = QObject::tr("Backup failed. Please ensure that your %1 is still connected to your computer. If this "
-                           "problem persists, contact Vur support.")
+        text = QObject::tr(
+                   "Backup failed. Please ensure that your %1 is still connected to your computer. If this "
+                   "problem persists, contact Vur support.")
                    .arg(hwName);
         break;
     case 2:
@@ -67,12 +68,14 @@ void VurAgentCtrlMgr::showMessage(uint nType, QString sArg, QDialog *pOwner)
     case 3:
         title = QObject::tr("Device restore");
         if (m_bSecondBrand)
-            text = QObject::tr("Restore failed. Please ensure that your %1 is still connected to your computer. If "
-                               "this problem persists, contact Orbistan support.")
+            text = QObject::tr(
+                       "Restore failed. Please ensure that your %1 is still connected to your computer. If "
+                       "this problem persists, contact Orbistan support.")
                        .arg(hwName);
         else
-            text = QObject::tr("Restore failed. Please ensure that your %1 is still connected to your computer. If "
-                               "this problem persists, contact Vur support.")
+            text = QObject::tr(
+                       "Restore failed. Please ensure that your %1 is still connected to your computer. If "
+                       "this problem persists, contact Vur support.")
                        .arg(hwName);
         break;
     case 6:
@@ -88,9 +91,11 @@ void VurAgentCtrlMgr::showMessage(uint nType, QString sArg, QDialog *pOwner)
         m_MapRetrievalStarted = false;
         title = QObject::tr("Internet connection");
         if (m_bSecondBrand)
-            text = QObject::tr("Failed to connect to the OrbistanZarto Server. Please check your internet connection.");
+            text = QObject::tr(
+                "Failed to connect to the OrbistanZarto Server. Please check your internet connection.");
         else
-            text = QObject::tr("Failed to connect to the VurShare Server. Please check your internet connection.");
+            text = QObject::tr(
+                "Failed to connect to the VurShare Server. Please check your internet connection.");
         const QString code = takeLastErrorCode();
         takeLastErrorText();
         if (!code.isEmpty())
@@ -104,8 +109,9 @@ void VurAgentCtrlMgr::showMessage(uint nType, QString sArg, QDialog *pOwner)
     case 11: {
         m_MapRetrievalStarted = false;
         title = QObject::tr("Updates");
-        text = QObject::tr("Update failed. Please ensure that your %1 is still connected to your computer. If this "
-                           "problem persists, contact %2 support.")
+        text = QObject::tr(
+                   "Update failed. Please ensure that your %1 is still connected to your computer. If this "
+                   "problem persists, contact %2 support.")
                    .arg(hwName, m_bSecondBrand ? QStringLiteral("Orbistan") : QStringLiteral("Vur"));
         const QString code = takeLastErrorCode();
         if (!code.isEmpty())
@@ -115,9 +121,9 @@ void VurAgentCtrlMgr::showMessage(uint nType, QString sArg, QDialog *pOwner)
     case 12: {
         title = QObject::tr("Updates");
         QString number;
-        text = sizeText(
-                   QObject::tr("Insufficient memory space on the connected device. %1 MB is required to complete the updates."),
-                   sArg, &number)
+        text = sizeText(QObject::tr("Insufficient memory space on the connected device. %1 MB is required to "
+                                    "complete the updates."),
+                        sArg, &number)
                    .arg(number);
         break;
     }
@@ -128,37 +134,42 @@ void VurAgentCtrlMgr::showMessage(uint nType, QString sArg, QDialog *pOwner)
         if (drive.isEmpty())
             drive = Folders::dataFolder().left(1);
         QString number;
-        text = sizeText(QObject::tr("Insufficient memory space in %1 drive. %2 MB is required to complete the updates."),
-                        sArg, &number)
-                   .arg(drive, number);
+        text =
+            sizeText(QObject::tr(
+                         "Insufficient memory space in %1 drive. %2 MB is required to complete the updates."),
+                     sArg, &number)
+                .arg(drive, number);
         break;
     }
     case 14:
         m_MapRetrievalStarted = false;
         if (sArg == QLatin1String("SmartRecover")) {
             title = QObject::tr("Recover");
-            text = QStringLiteral("%1\n%2").arg(
-                QObject::tr("Recover successfully."),
-                QObject::tr("Your device should have been restarted. If not, please disconnect the device now in order "
-                            "to complete the update process."));
+            text = QStringLiteral("%1\n%2").arg(QObject::tr("Recover successfully."),
+                                                QObject::tr("Your device should have been restarted. If not, "
+                                                            "please disconnect the device now in order "
+                                                            "to complete the update process."));
         } else {
             title = QObject::tr("Updates");
-            text = QObject::tr("Update successfully. Device should have been restarted. If not, please disconnect the "
-                               "device now in order to complete the update process.");
+            text = QObject::tr(
+                "Update successfully. Device should have been restarted. If not, please disconnect the "
+                "device now in order to complete the update process.");
         }
         break;
     case 15:
         title = QObject::tr("Data Corruption");
-        text = QStringLiteral("<FONT COLOR='red'>%1<BR/></FONT>%2")
-                   .arg(QObject::tr("Delete the corrupted History"),
-                        QObject::tr("Failed to process this recording as your device contains some invalid "
-                                    "information. To avoid this message, remove this file from your device."));
+        text =
+            QStringLiteral("<FONT COLOR='red'>%1<BR/></FONT>%2")
+                .arg(QObject::tr("Delete the corrupted History"),
+                     QObject::tr("Failed to process this recording as your device contains some invalid "
+                                 "information. To avoid this message, remove this file from your device."));
         format = Qt::RichText;
         break;
     case 16:
         title = QObject::tr("Not enough memory space on your device.");
-        text = QObject::tr("The synchronisation is not complete. Please delete some history or track items to free up "
-                           "memory space.");
+        text = QObject::tr(
+            "The synchronisation is not complete. Please delete some history or track items to free up "
+            "memory space.");
         break;
     case 17:
         title = QObject::tr("Device Registration");
@@ -166,10 +177,11 @@ void VurAgentCtrlMgr::showMessage(uint nType, QString sArg, QDialog *pOwner)
         break;
     case 20:
         title = QStringLiteral("NO_PRIVACY");
-        text = QObject::tr("As part of our ongoing effort to improve our services, we are updating some of our "
-                           "policies. Effective as of May 25, 2018, the revised Privacy Policy is posted on our "
-                           "website. You need to accept the agreement to continue using ZartoAgent. Follow the prompt "
-                           "to view and accept the agreement.");
+        text = QObject::tr(
+            "As part of our ongoing effort to improve our services, we are updating some of our "
+            "policies. Effective as of May 25, 2018, the revised Privacy Policy is posted on our "
+            "website. You need to accept the agreement to continue using ZartoAgent. Follow the prompt "
+            "to view and accept the agreement.");
         break;
     default:
         break;

@@ -52,14 +52,15 @@ QString VurAgentCtrlMgr::unscrambleText(const QString &sText)
 
 QString VurAgentCtrlMgr::builtInSiteBase(bool bSecondBrand)
 {
-    return bSecondBrand ? QStringLiteral("https://zarto.orbistan.example") : QStringLiteral("https://share.vur.example");
+    return bSecondBrand ? QStringLiteral("https://zarto.orbistan.example")
+                        : QStringLiteral("https://share.vur.example");
 }
 
 QString VurAgentCtrlMgr::siteBase() const
 {
     IniSettings settings;
-    const QString base = settings.getString(QStringLiteral("URL"),
-                                            m_bSecondBrand ? QStringLiteral("OrbistanZarto") : QStringLiteral("VurShare"));
+    const QString base = settings.getString(
+        QStringLiteral("URL"), m_bSecondBrand ? QStringLiteral("OrbistanZarto") : QStringLiteral("VurShare"));
     return base.isEmpty() ? builtInSiteBase(m_bSecondBrand) : base;
 }
 
@@ -95,10 +96,10 @@ bool VurAgentCtrlMgr::checkUpdateDialog()
     const QWidgetList widgets = QApplication::allWidgets();
     logMessage(1, "[VurAgentCtrlMgr][checkUpdateDialog] [Entry]");
     logMessage(1, "[VurAgentCtrlMgr][checkUpdateDialog] widgets %d", int(widgets.size()));
-    static const QStringList names = {QStringLiteral("CheckZartoAgentUpdateDialog"),
-                                      QStringLiteral("InstallUpdateDialog"),
-                                      QStringLiteral("NewUpdateAvailableDialog"), QStringLiteral("CheckUpdateDialog"),
-                                      QStringLiteral("CheckMapUpdateDialog")};
+    static const QStringList names = {
+        QStringLiteral("CheckZartoAgentUpdateDialog"), QStringLiteral("InstallUpdateDialog"),
+        QStringLiteral("NewUpdateAvailableDialog"), QStringLiteral("CheckUpdateDialog"),
+        QStringLiteral("CheckMapUpdateDialog")};
     bool found = false;
     for (QWidget *widget : widgets) {
         if (names.contains(widget->accessibleName()))

@@ -34,9 +34,11 @@ void logNoWorker(const char *operation)
 QString VurAgentCtrlMgr::currentMapRequest() const
 {
     const Worker::DEVINFO &info = currentDevInfo();
-    return QStringLiteral("{\"model\":%1,\"sku\":%2,\"uuid\":%3,\"bm\":%4,\"ta\":%5,\"osm\":%6,\"country\":%7,\"ign\":%8}")
-        .arg(jsonString(info.sHwName), jsonString(info.sSkuId), jsonString(info.sUUID), jsonString(info.sBmVer),
-             jsonString(info.sTaVer), jsonString(info.sOsmVer), jsonString(info.sCountryVer), jsonString(info.sIgnVer));
+    return QStringLiteral("{\"model\":%1,\"sku\":%2,\"uuid\":%3,\"bm\":%4,\"ta\":%5,\"osm\":%6,\"country\":%"
+                          "7,\"ign\":%8}")
+        .arg(jsonString(info.sHwName), jsonString(info.sSkuId), jsonString(info.sUUID),
+             jsonString(info.sBmVer), jsonString(info.sTaVer), jsonString(info.sOsmVer),
+             jsonString(info.sCountryVer), jsonString(info.sIgnVer));
 }
 
 void VurAgentCtrlMgr::checkDeviceUpdate(QString sRequest, bool bAutoCheck)

@@ -60,10 +60,18 @@ void TstCtrlAccount::loginKeepsPendingPair_data()
     QTest::addColumn<QString>("request");
     QTest::addColumn<QString>("user");
     QTest::addColumn<QString>("password");
-    QTest::newRow("both") << "{\"user\":\"a@b.c\",\"password\":\"pw\"}" << "a@b.c" << "pw";
-    QTest::newRow("user only") << "{\"user\":\"a@b.c\"}" << "a@b.c" << "before";
-    QTest::newRow("escaped") << "{\"user\":\"a@b.c\",\"password\":\"p\\\"w\"}" << "a@b.c" << "p\"w";
-    QTest::newRow("malformed") << "{user:" << "old@b.c" << "before";
+    QTest::newRow("both") << "{\"user\":\"a@b.c\",\"password\":\"pw\"}"
+                          << "a@b.c"
+                          << "pw";
+    QTest::newRow("user only") << "{\"user\":\"a@b.c\"}"
+                               << "a@b.c"
+                               << "before";
+    QTest::newRow("escaped") << "{\"user\":\"a@b.c\",\"password\":\"p\\\"w\"}"
+                             << "a@b.c"
+                             << "p\"w";
+    QTest::newRow("malformed") << "{user:"
+                               << "old@b.c"
+                               << "before";
 }
 
 void TstCtrlAccount::loginKeepsPendingPair()
@@ -125,7 +133,8 @@ void TstCtrlAccount::logoutForgetsPassword()
     IniSettings settings;
     QCOMPARE(settings.getString(QStringLiteral("LOGIN"), QStringLiteral("password")), QString());
     QCOMPARE(settings.getString(QStringLiteral("LOGIN"), QStringLiteral("user")), QStringLiteral("a@b.c"));
-    QCOMPARE(settings.getString(QStringLiteral("LOGIN"), QStringLiteral("AutoLogin")), QStringLiteral("true"));
+    QCOMPARE(settings.getString(QStringLiteral("LOGIN"), QStringLiteral("AutoLogin")),
+             QStringLiteral("true"));
     QCOMPARE(settings.getString(QStringLiteral("LOGIN"), QStringLiteral("len")), QStringLiteral("6"));
     QFile ini(IniSettings::userFile());
     QVERIFY(ini.open(QIODevice::ReadOnly));
@@ -221,8 +230,9 @@ void TstCtrlAccount::writeDeviceListReply(const QByteArray &returnText)
     m_env->writeDataFile(QStringLiteral("temp/enumdev.xml"),
                          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
                          "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
-                         "xmlns:ns1=\"urn:SyncService\"><SOAP-ENV:Body><ns1:getDeviceListResponse><return>"
-                         + returnText + "</return></ns1:getDeviceListResponse></SOAP-ENV:Body></SOAP-ENV:Envelope>");
+                         "xmlns:ns1=\"urn:SyncService\"><SOAP-ENV:Body><ns1:getDeviceListResponse><return>" +
+                             returnText +
+                             "</return></ns1:getDeviceListResponse></SOAP-ENV:Body></SOAP-ENV:Envelope>");
 }
 
 void TstCtrlAccount::deviceList_data()
@@ -232,14 +242,16 @@ void TstCtrlAccount::deviceList_data()
     QTest::addColumn<QStringList>("uuids");
     QTest::addColumn<QStringList>("dates");
 
-    QTest::newRow("two") << true
-                         << QByteArray("[{\"UUID\":\"A1\",\"SKUID\":\"7\",\"Model\":\"M\",\"HardwareName\":\"Zarto 50\","
-                                       "\"AddDate\":\"2014/03/03\"},{\"UUID\":\"B2\"}]")
-                         << QStringList{"A1", "B2"} << QStringList{"2014/03/03", ""};
+    QTest::newRow("two")
+        << true
+        << QByteArray("[{\"UUID\":\"A1\",\"SKUID\":\"7\",\"Model\":\"M\",\"HardwareName\":\"Zarto 50\","
+                      "\"AddDate\":\"2014/03/03\"},{\"UUID\":\"B2\"}]")
+        << QStringList{"A1", "B2"} << QStringList{"2014/03/03", ""};
     QTest::newRow("empty array") << true << QByteArray("[]") << QStringList() << QStringList();
     QTest::newRow("refused") << true << QByteArray("ERROR:E0001") << QStringList() << QStringList();
     QTest::newRow("no reply") << false << QByteArray() << QStringList() << QStringList();
-    QTest::newRow("same uuid twice") << true << QByteArray("[{\"UUID\":\"A1\"},{\"UUID\":\"A1\",\"Serial\":\"9\"}]")
+    QTest::newRow("same uuid twice") << true
+                                     << QByteArray("[{\"UUID\":\"A1\"},{\"UUID\":\"A1\",\"Serial\":\"9\"}]")
                                      << QStringList{"A1", "A1"} << QStringList{"", ""};
 }
 

@@ -96,7 +96,8 @@ void TstCtrlDevice::stateTable()
     if (current) {
         Notice first(true, current, QStringLiteral("OLD"));
         m_ctrl->notityZartoDev(first.ex);
-        IniSettings().setValue(QStringLiteral("OLD"), QStringLiteral("connect"), QStringLiteral("2000/01/01"));
+        IniSettings().setValue(QStringLiteral("OLD"), QStringLiteral("connect"),
+                               QStringLiteral("2000/01/01"));
     }
     m_ctrl->startMapRetrieval();
     QSignalSpy refreshSpy(m_ctrl.get(), &VurAgentCtrlMgr::devRefresh);
@@ -120,9 +121,11 @@ void TstCtrlDevice::stateTable()
     IniSettings settings;
     const QString today = QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"));
     const bool arrived = arrival && !current;
-    QCOMPARE(settings.getString(QStringLiteral("NEW"), QStringLiteral("connect")), arrived ? today : QString());
+    QCOMPARE(settings.getString(QStringLiteral("NEW"), QStringLiteral("connect")),
+             arrived ? today : QString());
     if (current)
-        QCOMPARE(settings.getString(QStringLiteral("OLD"), QStringLiteral("connect")), QStringLiteral("2000/01/01"));
+        QCOMPARE(settings.getString(QStringLiteral("OLD"), QStringLiteral("connect")),
+                 QStringLiteral("2000/01/01"));
 }
 
 void TstCtrlDevice::removalKeepsRecord()

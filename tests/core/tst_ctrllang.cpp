@@ -51,15 +51,33 @@ void TstCtrlLang::codeTable_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("stored");
 
-    QTest::newRow("DE") << "DE" << "ZartoAgent_de.qm" << "de";
-    QTest::newRow("lt") << "lt" << "ZartoAgent_lt.qm" << "lt";
-    QTest::newRow("Zh-TW") << "Zh-TW" << "ZartoAgent_zh_tw.qm" << "zh-tw";
-    QTest::newRow("zh-cn") << "zh-cn" << "ZartoAgent_zh_cn.qm" << "zh-cn";
-    QTest::newRow("no") << "no" << "ZartoAgent_no.qm" << "no";
-    QTest::newRow("locale name") << "de_DE" << "ZartoAgent_en.qm" << "de_de";
-    QTest::newRow("unknown") << "xx" << "ZartoAgent_en.qm" << "xx";
-    QTest::newRow("empty") << "" << "ZartoAgent_en.qm" << "";
-    QTest::newRow("en") << "en" << "ZartoAgent_en.qm" << "en";
+    QTest::newRow("DE") << "DE"
+                        << "ZartoAgent_de.qm"
+                        << "de";
+    QTest::newRow("lt") << "lt"
+                        << "ZartoAgent_lt.qm"
+                        << "lt";
+    QTest::newRow("Zh-TW") << "Zh-TW"
+                           << "ZartoAgent_zh_tw.qm"
+                           << "zh-tw";
+    QTest::newRow("zh-cn") << "zh-cn"
+                           << "ZartoAgent_zh_cn.qm"
+                           << "zh-cn";
+    QTest::newRow("no") << "no"
+                        << "ZartoAgent_no.qm"
+                        << "no";
+    QTest::newRow("locale name") << "de_DE"
+                                 << "ZartoAgent_en.qm"
+                                 << "de_de";
+    QTest::newRow("unknown") << "xx"
+                             << "ZartoAgent_en.qm"
+                             << "xx";
+    QTest::newRow("empty") << ""
+                           << "ZartoAgent_en.qm"
+                           << "";
+    QTest::newRow("en") << "en"
+                        << "ZartoAgent_en.qm"
+                        << "en";
 }
 
 void TstCtrlLang::codeTable()
@@ -91,7 +109,8 @@ void TstCtrlLang::missingFileKeepsLanguage()
     QVERIFY(ctrl.m_pTranslator != german);
     QVERIFY(ctrl.m_pTranslator->isEmpty());
     QVERIFY(!german->isEmpty());
-    QCOMPARE(IniSettings().getString(QStringLiteral("SETTING"), QStringLiteral("Lang")), QStringLiteral("fr"));
+    QCOMPARE(IniSettings().getString(QStringLiteral("SETTING"), QStringLiteral("Lang")),
+             QStringLiteral("fr"));
     QCOMPARE(ctrl.langCode(), QStringLiteral("fr"));
 }
 

@@ -28,7 +28,8 @@ public:
     void present(QMessageBox &box) override
     {
         shown.append({box.windowTitle(), box.text(), box.textFormat(), box.testAttribute(Qt::WA_QuitOnClose),
-                      box.icon() != QMessageBox::NoIcon, int(box.buttons().size()), owner && !owner->isVisible()});
+                      box.icon() != QMessageBox::NoIcon, int(box.buttons().size()),
+                      owner && !owner->isVisible()});
         if (whileOpen)
             whileOpen();
     }
@@ -82,38 +83,64 @@ void TstCtrlMessage::texts_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("0") << 0u << "" << "Device backup" << "Backup completed successfully";
-    QTest::newRow("2") << 2u << "" << "Device restore" << "Restored successfully";
-    QTest::newRow("6") << 6u << "" << "Device Deregisteration" << "Your device is successfully deregistered.";
-    QTest::newRow("7") << 7u << "" << "Device Deregisteration" << "Your device is not deregistered successfully yet.";
-    QTest::newRow("8") << 8u << "" << "Internet connection"
+    QTest::newRow("0") << 0u << ""
+                       << "Device backup"
+                       << "Backup completed successfully";
+    QTest::newRow("2") << 2u << ""
+                       << "Device restore"
+                       << "Restored successfully";
+    QTest::newRow("6") << 6u << ""
+                       << "Device Deregisteration"
+                       << "Your device is successfully deregistered.";
+    QTest::newRow("7") << 7u << ""
+                       << "Device Deregisteration"
+                       << "Your device is not deregistered successfully yet.";
+    QTest::newRow("8") << 8u << ""
+                       << "Internet connection"
                        << "Failed to connect to the VurShare Server. Please check your internet connection.";
-    QTest::newRow("9") << 9u << "" << "Internet connection"
+    QTest::newRow("9") << 9u << ""
+                       << "Internet connection"
                        << "Failed to connect to the VurShare Server. Please check your internet connection.";
-    QTest::newRow("10") << 10u << "" << "Updates" << "The device software is up-to-date.";
-    QTest::newRow("14 recover") << 14u << "SmartRecover" << "Recover"
-                                << "Recover successfully.\nYour device should have been restarted. If not, please "
-                                   "disconnect the device now in order to complete the update process.";
-    QTest::newRow("14 update") << 14u << "" << "Updates"
+    QTest::newRow("10") << 10u << ""
+                        << "Updates"
+                        << "The device software is up-to-date.";
+    QTest::newRow("14 recover")
+        << 14u << "SmartRecover"
+        << "Recover"
+        << "Recover successfully.\nYour device should have been restarted. If not, please "
+           "disconnect the device now in order to complete the update process.";
+    QTest::newRow("14 update") << 14u << ""
+                               << "Updates"
                                << "Update successfully. Device should have been restarted. If not, please "
                                   "disconnect the device now in order to complete the update process.";
-    QTest::newRow("14 other") << 14u << "smartrecover" << "Updates"
+    QTest::newRow("14 other") << 14u << "smartrecover"
+                              << "Updates"
                               << "Update successfully. Device should have been restarted. If not, please "
                                  "disconnect the device now in order to complete the update process.";
-    QTest::newRow("15") << 15u << "" << "Data Corruption"
-                        << "<FONT COLOR='red'>Delete the corrupted History<BR/></FONT>Failed to process this "
-                           "recording as your device contains some invalid information. To avoid this message, "
-                           "remove this file from your device.";
-    QTest::newRow("16") << 16u << "" << "Not enough memory space on your device."
-                        << "The synchronisation is not complete. Please delete some history or track items to free "
-                           "up memory space.";
-    QTest::newRow("17") << 17u << "" << "Device Registration" << "Your device is successfully registered.";
-    QTest::newRow("20") << 20u << "" << "NO_PRIVACY"
-                        << "As part of our ongoing effort to improve our services, we are updating some of our "
-                           "policies. Effective as of May 25, 2018, the revised Privacy Policy is posted on our "
-                           "website. You need to accept the agreement to continue using ZartoAgent. Follow the "
-                           "prompt to view and accept the agreement.";
-    QTest::newRow("21 unknown") << 21u << "" << "" << "";
+    QTest::newRow("15")
+        << 15u << ""
+        << "Data Corruption"
+        << "<FONT COLOR='red'>Delete the corrupted History<BR/></FONT>Failed to process this "
+           "recording as your device contains some invalid information. To avoid this message, "
+           "remove this file from your device.";
+    QTest::newRow("16")
+        << 16u << ""
+        << "Not enough memory space on your device."
+        << "The synchronisation is not complete. Please delete some history or track items to free "
+           "up memory space.";
+    QTest::newRow("17") << 17u << ""
+                        << "Device Registration"
+                        << "Your device is successfully registered.";
+    QTest::newRow("20")
+        << 20u << ""
+        << "NO_PRIVACY"
+        << "As part of our ongoing effort to improve our services, we are updating some of our "
+           "policies. Effective as of May 25, 2018, the revised Privacy Policy is posted on our "
+           "website. You need to accept the agreement to continue using ZartoAgent. Follow the "
+           "prompt to view and accept the agreement.";
+    QTest::newRow("21 unknown") << 21u << ""
+                                << ""
+                                << "";
 }
 
 void TstCtrlMessage::texts()
@@ -143,13 +170,20 @@ void TstCtrlMessage::sizeRule_data()
     QTest::addColumn<QString>("arg");
     QTest::addColumn<QString>("needle");
 
-    QTest::newRow("12 1024") << 12u << "1024" << "device. 1 MB is required";
-    QTest::newRow("12 1023") << 12u << "1023" << "device. 1023 KB is required";
-    QTest::newRow("12 0") << 12u << "0" << "device. 0 KB is required";
-    QTest::newRow("12 3000") << 12u << "3000" << "device. 2 MB is required";
-    QTest::newRow("12 empty") << 12u << "" << "device. 0 KB is required";
-    QTest::newRow("13 1024") << 13u << "1024" << " drive. 1 MB is required";
-    QTest::newRow("13 500") << 13u << "500" << " drive. 500 KB is required";
+    QTest::newRow("12 1024") << 12u << "1024"
+                             << "device. 1 MB is required";
+    QTest::newRow("12 1023") << 12u << "1023"
+                             << "device. 1023 KB is required";
+    QTest::newRow("12 0") << 12u << "0"
+                          << "device. 0 KB is required";
+    QTest::newRow("12 3000") << 12u << "3000"
+                             << "device. 2 MB is required";
+    QTest::newRow("12 empty") << 12u << ""
+                              << "device. 0 KB is required";
+    QTest::newRow("13 1024") << 13u << "1024"
+                             << " drive. 1 MB is required";
+    QTest::newRow("13 500") << 13u << "500"
+                            << " drive. 500 KB is required";
 }
 
 void TstCtrlMessage::sizeRule()
@@ -183,7 +217,8 @@ void TstCtrlMessage::brandTexts()
     m_ctrl->showMessage(1, QString(), nullptr);
     m_ctrl->showMessage(11, QString(), nullptr);
     QCOMPARE(m_presenter.shown.at(0).text,
-             QStringLiteral("Failed to connect to the OrbistanZarto Server. Please check your internet connection."));
+             QStringLiteral(
+                 "Failed to connect to the OrbistanZarto Server. Please check your internet connection."));
     QVERIFY(m_presenter.shown.at(1).text.endsWith(QStringLiteral("contact Orbistan support.")));
     // The backup failure names the first brand for both.
     QVERIFY(m_presenter.shown.at(2).text.endsWith(QStringLiteral("contact Vur support.")));
@@ -216,7 +251,8 @@ void TstCtrlMessage::hardwareNameFilled()
     m_ctrl->showMessage(3, QString(), nullptr);
     m_ctrl->showMessage(11, QString(), nullptr);
     for (const auto &shown : std::as_const(m_presenter.shown))
-        QVERIFY2(shown.text.contains(QStringLiteral("your Zarto 50 is still connected")), qPrintable(shown.text));
+        QVERIFY2(shown.text.contains(QStringLiteral("your Zarto 50 is still connected")),
+                 qPrintable(shown.text));
 }
 
 void TstCtrlMessage::ownerHiddenThenAccepted()

@@ -97,48 +97,90 @@ void TstCtrlRouter::statusTable_data()
     QTest::addColumn<QString>("mapText");
     QTest::addColumn<QString>("stopped");
 
-    QTest::newRow("40 list") << 40 << "" << -1 << "" << "E";
-    QTest::newRow("41 list failed") << 41 << "" << -1 << "" << "E";
-    QTest::newRow("51 backup") << 51 << "" << -1 << "" << "B";
-    QTest::newRow("52 backup failed") << 52 << "" << -1 << "" << "B";
-    QTest::newRow("53 progress") << 53 << "50" << -1 << "" << "";
-    QTest::newRow("56 restore") << 56 << "" << -1 << "" << "B";
-    QTest::newRow("57 restore failed") << 57 << "" << -1 << "" << "B";
-    QTest::newRow("71 sync list") << 71 << "{\"records\":\"2\"}" << 71 << "{\"records\":\"2\"}" << "S";
-    QTest::newRow("73 sync done") << 73 << "" << 73 << "" << "S";
-    QTest::newRow("74 corrupt") << 74 << "" << -1 << "" << "";
-    QTest::newRow("75 stopped") << 75 << "" << 75 << "" << "S";
-    QTest::newRow("76 list failed") << 76 << "x" << 76 << "x" << "S";
-    QTest::newRow("77 device full") << 77 << "" << 77 << "" << "S";
-    QTest::newRow("78 progress") << 78 << "{}" << -1 << "" << "";
-    QTest::newRow("121 check") << 121 << "AutoCheck" << -1 << "" << "D";
-    QTest::newRow("122 installed") << 122 << "" << -1 << "" << "";
-    QTest::newRow("123 check failed") << 123 << "bad" << 124 << "" << "D";
-    QTest::newRow("124 network") << 124 << "" << 124 << "" << "D";
-    QTest::newRow("125 nothing") << 125 << "" << -1 << "" << "D";
-    QTest::newRow("126 unzip") << 126 << "x" << 124 << "" << "D";
-    QTest::newRow("127 progress") << 127 << "{\"file\":\"a\"}" << -1 << "" << "";
-    QTest::newRow("141 map check") << 141 << "success" << 141 << "success" << "M";
-    QTest::newRow("142 map error") << 142 << "" << -1 << "" << "M";
-    QTest::newRow("143 map network") << 143 << "x" << 143 << "" << "M";
-    QTest::newRow("144 installed") << 144 << "x" << 144 << "" << "M";
-    QTest::newRow("146 unzip") << 146 << "" << -1 << "" << "M";
-    QTest::newRow("147 progress") << 147 << "" << -1 << "" << "";
-    QTest::newRow("149 shop") << 149 << "x" << 149 << "" << "M";
-    QTest::newRow("150 shop failed") << 150 << "" << 150 << "" << "M";
-    QTest::newRow("151 credit") << 151 << "" << 151 << "" << "M";
-    QTest::newRow("152 credit failed") << 152 << "" << 152 << "" << "M";
-    QTest::newRow("153 country names") << 153 << "x" << 153 << "" << "M";
-    QTest::newRow("154 add-on") << 154 << "x" << 154 << "" << "M";
-    QTest::newRow("156 history") << 156 << "" << 156 << "" << "M";
-    QTest::newRow("157 add-on failed") << 157 << "" << 157 << "" << "M";
-    QTest::newRow("159 no room") << 159 << "2048" << -1 << "" << "M";
-    QTest::newRow("160 downloaded") << 160 << "" << -1 << "" << "DM";
-    QTest::newRow("162 one map") << 162 << "a.zip" << -1 << "" << "";
-    QTest::newRow("36 settings") << 36 << "{}" << -1 << "" << "";
-    QTest::newRow("80 section") << 80 << "" << -1 << "" << "";
-    QTest::newRow("105 unzip") << 105 << "" << -1 << "" << "";
-    QTest::newRow("211 komoot") << 211 << "{}" << -1 << "" << "";
+    QTest::newRow("40 list") << 40 << "" << -1 << ""
+                             << "E";
+    QTest::newRow("41 list failed") << 41 << "" << -1 << ""
+                                    << "E";
+    QTest::newRow("51 backup") << 51 << "" << -1 << ""
+                               << "B";
+    QTest::newRow("52 backup failed") << 52 << "" << -1 << ""
+                                      << "B";
+    QTest::newRow("53 progress") << 53 << "50" << -1 << ""
+                                 << "";
+    QTest::newRow("56 restore") << 56 << "" << -1 << ""
+                                << "B";
+    QTest::newRow("57 restore failed") << 57 << "" << -1 << ""
+                                       << "B";
+    QTest::newRow("71 sync list") << 71 << "{\"records\":\"2\"}" << 71 << "{\"records\":\"2\"}"
+                                  << "S";
+    QTest::newRow("73 sync done") << 73 << "" << 73 << ""
+                                  << "S";
+    QTest::newRow("74 corrupt") << 74 << "" << -1 << ""
+                                << "";
+    QTest::newRow("75 stopped") << 75 << "" << 75 << ""
+                                << "S";
+    QTest::newRow("76 list failed") << 76 << "x" << 76 << "x"
+                                    << "S";
+    QTest::newRow("77 device full") << 77 << "" << 77 << ""
+                                    << "S";
+    QTest::newRow("78 progress") << 78 << "{}" << -1 << ""
+                                 << "";
+    QTest::newRow("121 check") << 121 << "AutoCheck" << -1 << ""
+                               << "D";
+    QTest::newRow("122 installed") << 122 << "" << -1 << ""
+                                   << "";
+    QTest::newRow("123 check failed") << 123 << "bad" << 124 << ""
+                                      << "D";
+    QTest::newRow("124 network") << 124 << "" << 124 << ""
+                                 << "D";
+    QTest::newRow("125 nothing") << 125 << "" << -1 << ""
+                                 << "D";
+    QTest::newRow("126 unzip") << 126 << "x" << 124 << ""
+                               << "D";
+    QTest::newRow("127 progress") << 127 << "{\"file\":\"a\"}" << -1 << ""
+                                  << "";
+    QTest::newRow("141 map check") << 141 << "success" << 141 << "success"
+                                   << "M";
+    QTest::newRow("142 map error") << 142 << "" << -1 << ""
+                                   << "M";
+    QTest::newRow("143 map network") << 143 << "x" << 143 << ""
+                                     << "M";
+    QTest::newRow("144 installed") << 144 << "x" << 144 << ""
+                                   << "M";
+    QTest::newRow("146 unzip") << 146 << "" << -1 << ""
+                               << "M";
+    QTest::newRow("147 progress") << 147 << "" << -1 << ""
+                                  << "";
+    QTest::newRow("149 shop") << 149 << "x" << 149 << ""
+                              << "M";
+    QTest::newRow("150 shop failed") << 150 << "" << 150 << ""
+                                     << "M";
+    QTest::newRow("151 credit") << 151 << "" << 151 << ""
+                                << "M";
+    QTest::newRow("152 credit failed") << 152 << "" << 152 << ""
+                                       << "M";
+    QTest::newRow("153 country names") << 153 << "x" << 153 << ""
+                                       << "M";
+    QTest::newRow("154 add-on") << 154 << "x" << 154 << ""
+                                << "M";
+    QTest::newRow("156 history") << 156 << "" << 156 << ""
+                                 << "M";
+    QTest::newRow("157 add-on failed") << 157 << "" << 157 << ""
+                                       << "M";
+    QTest::newRow("159 no room") << 159 << "2048" << -1 << ""
+                                 << "M";
+    QTest::newRow("160 downloaded") << 160 << "" << -1 << ""
+                                    << "DM";
+    QTest::newRow("162 one map") << 162 << "a.zip" << -1 << ""
+                                 << "";
+    QTest::newRow("36 settings") << 36 << "{}" << -1 << ""
+                                 << "";
+    QTest::newRow("80 section") << 80 << "" << -1 << ""
+                                << "";
+    QTest::newRow("105 unzip") << 105 << "" << -1 << ""
+                               << "";
+    QTest::newRow("211 komoot") << 211 << "{}" << -1 << ""
+                                << "";
 }
 
 void TstCtrlRouter::statusTable()
@@ -151,10 +193,12 @@ void TstCtrlRouter::statusTable()
 
     holdAll();
     QList<QPair<QString, int>> order;
-    connect(m_ctrl.get(), &VurAgentCtrlMgr::emitMapStatus, this,
-            [&](ACTION_STATUS s, QString) { order.append({QStringLiteral("map"), int(s)}); });
-    connect(m_ctrl.get(), &VurAgentCtrlMgr::actionFinish, this,
-            [&](ACTION_STATUS s, QString) { order.append({QStringLiteral("finish"), int(s)}); });
+    connect(m_ctrl.get(), &VurAgentCtrlMgr::emitMapStatus, this, [&](ACTION_STATUS s, QString) {
+        order.append({QStringLiteral("map"), int(s)});
+    });
+    connect(m_ctrl.get(), &VurAgentCtrlMgr::actionFinish, this, [&](ACTION_STATUS s, QString) {
+        order.append({QStringLiteral("finish"), int(s)});
+    });
     QSignalSpy finish(m_ctrl.get(), &VurAgentCtrlMgr::actionFinish);
     QSignalSpy map(m_ctrl.get(), &VurAgentCtrlMgr::emitMapStatus);
 
@@ -192,11 +236,16 @@ void TstCtrlRouter::signIn_data()
     QTest::addColumn<QString>("user");
     QTest::addColumn<QString>("session");
 
-    QTest::newRow("1 signed in") << 1 << "rider@example.org" << "SESSION42";
-    QTest::newRow("8 no privacy") << 8 << "rider@example.org" << "LOGIN_NO_PRIVACY";
-    QTest::newRow("2 failed") << 2 << "" << "";
-    QTest::newRow("3 refused") << 3 << "" << "";
-    QTest::newRow("4 network") << 4 << "" << "";
+    QTest::newRow("1 signed in") << 1 << "rider@example.org"
+                                 << "SESSION42";
+    QTest::newRow("8 no privacy") << 8 << "rider@example.org"
+                                  << "LOGIN_NO_PRIVACY";
+    QTest::newRow("2 failed") << 2 << ""
+                              << "";
+    QTest::newRow("3 refused") << 3 << ""
+                               << "";
+    QTest::newRow("4 network") << 4 << ""
+                               << "";
 }
 
 void TstCtrlRouter::signIn()
@@ -306,7 +355,8 @@ void TstCtrlRouter::queuedStatusOfReplacedWorker()
     older->moveToThread(&thread);
     m_ctrl->adoptWorker(VurAgentCtrlMgr::EnumDevKind, older);
     FakeWorker *raw = older.data();
-    QMetaObject::invokeMethod(raw, [raw] { raw->finish(41); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        raw, [raw] { raw->finish(41); }, Qt::BlockingQueuedConnection);
 
     auto *newer = new FakeWorker;
     QSignalSpy finish(m_ctrl.get(), &VurAgentCtrlMgr::actionFinish);

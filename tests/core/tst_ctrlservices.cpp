@@ -93,9 +93,12 @@ void TstCtrlServices::scrambleVectors_data()
 {
     QTest::addColumn<QString>("plain");
     QTest::addColumn<QString>("scrambled");
-    QTest::newRow("ab") << "ab" << "YWA=";
-    QTest::newRow("abc") << "abc" << "YWAvYg==";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("ab") << "ab"
+                        << "YWA=";
+    QTest::newRow("abc") << "abc"
+                         << "YWAvYg==";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TstCtrlServices::scrambleVectors()
@@ -109,9 +112,12 @@ void TstCtrlServices::scrambleRoundTrip_data()
 {
     QTest::addColumn<QString>("plain");
     QTest::addColumn<QString>("back");
-    QTest::newRow("even") << "s3cret!!" << "s3cret!!";
-    QTest::newRow("odd") << "s3cret!" << "s3cret!0";
-    QTest::newRow("latin-1") << QString::fromLatin1("P\xe4ssw\xf6rd\xffx") << QString::fromLatin1("P\xe4ssw\xf6rd\xffx");
+    QTest::newRow("even") << "s3cret!!"
+                          << "s3cret!!";
+    QTest::newRow("odd") << "s3cret!"
+                         << "s3cret!0";
+    QTest::newRow("latin-1") << QString::fromLatin1("P\xe4ssw\xf6rd\xffx")
+                             << QString::fromLatin1("P\xe4ssw\xf6rd\xffx");
     QTest::newRow("query") << "username=a@b.c&password=x&autologin=true"
                            << "username=a@b.c&password=x&autologin=true";
 }
@@ -148,7 +154,8 @@ void TstCtrlServices::webSiteSignedIn()
     QFETCH(bool, second);
     QFETCH(QString, page);
 
-    IniSettings().setValue(QStringLiteral("URL"), QStringLiteral("VurShare"), QStringLiteral("http://127.0.0.1:9"));
+    IniSettings().setValue(QStringLiteral("URL"), QStringLiteral("VurShare"),
+                           QStringLiteral("http://127.0.0.1:9"));
     m_ctrl->setLang(QStringLiteral("en"));
     m_ctrl->setLoginInfo(QStringLiteral("rider@example.org"), QStringLiteral("pw1"));
     m_ctrl->m_sSessionId = QStringLiteral("S1");
@@ -230,10 +237,12 @@ void TstCtrlServices::smallSignals()
 {
     QList<QString> seen;
     connect(m_ctrl.get(), &VurAgentCtrlMgr::actionFinish, this, [&](ACTION_STATUS s, QString t) {
-        seen.append(QStringLiteral("finish %1 %2 %3").arg(int(s)).arg(t).arg(int(m_ctrl->mapRetrievalStarted())));
+        seen.append(
+            QStringLiteral("finish %1 %2 %3").arg(int(s)).arg(t).arg(int(m_ctrl->mapRetrievalStarted())));
     });
     connect(m_ctrl.get(), &VurAgentCtrlMgr::emitMapStatus, this, [&](ACTION_STATUS s, QString t) {
-        seen.append(QStringLiteral("map %1 %2 %3").arg(int(s)).arg(t).arg(int(m_ctrl->mapRetrievalStarted())));
+        seen.append(
+            QStringLiteral("map %1 %2 %3").arg(int(s)).arg(t).arg(int(m_ctrl->mapRetrievalStarted())));
     });
     QSignalSpy myDevice(m_ctrl.get(), &VurAgentCtrlMgr::tabMyDevice);
     QSignalSpy mapTab(m_ctrl.get(), &VurAgentCtrlMgr::tabMapManagement);
@@ -246,9 +255,9 @@ void TstCtrlServices::smallSignals()
     m_ctrl->showMyDeviceTab();
     m_ctrl->showMapManagementTab();
 
-    const QStringList expected = {QStringLiteral("finish 59  0"),   QStringLiteral("map 59  0"),
-                                  QStringLiteral("finish 60  0"),   QStringLiteral("map 60  0"),
-                                  QStringLiteral("finish 201  1"),  QStringLiteral("map 201  1"),
+    const QStringList expected = {QStringLiteral("finish 59  0"),      QStringLiteral("map 59  0"),
+                                  QStringLiteral("finish 60  0"),      QStringLiteral("map 60  0"),
+                                  QStringLiteral("finish 201  1"),     QStringLiteral("map 201  1"),
                                   QStringLiteral("finish 200 4096 1"), QStringLiteral("finish 75  1")};
     QCOMPARE(seen, expected);
     QCOMPARE(myDevice.size(), 1);

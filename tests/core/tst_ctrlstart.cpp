@@ -50,17 +50,20 @@ void TstCtrlStart::firstStartCopiesDefaults()
 
 void TstCtrlStart::laterStartRefreshesOnlyAgent()
 {
-    m_env->writeDataFile(QStringLiteral("settings.ini"),
-                         "[AGENT]\nversion=0.9.0\nrelease=2020/01/01\n\n[SETTING]\nLang=de\n\n"
-                         "[LOGIN]\nuser=rider@example.org\nAutoLogin=true\n\n[URL]\nVurShare=http://127.0.0.1:1\n");
+    m_env->writeDataFile(
+        QStringLiteral("settings.ini"),
+        "[AGENT]\nversion=0.9.0\nrelease=2020/01/01\n\n[SETTING]\nLang=de\n\n"
+        "[LOGIN]\nuser=rider@example.org\nAutoLogin=true\n\n[URL]\nVurShare=http://127.0.0.1:1\n");
     VurAgentCtrlMgr ctrl;
     IniSettings settings;
     QCOMPARE(settings.getString(QStringLiteral("AGENT"), QStringLiteral("version")),
              settings.getDefString(QStringLiteral("AGENT"), QStringLiteral("version")));
     QCOMPARE(settings.getString(QStringLiteral("AGENT"), QStringLiteral("release")),
              settings.getDefString(QStringLiteral("AGENT"), QStringLiteral("release")));
-    QCOMPARE(settings.getString(QStringLiteral("LOGIN"), QStringLiteral("user")), QStringLiteral("rider@example.org"));
-    QCOMPARE(settings.getString(QStringLiteral("URL"), QStringLiteral("VurShare")), QStringLiteral("http://127.0.0.1:1"));
+    QCOMPARE(settings.getString(QStringLiteral("LOGIN"), QStringLiteral("user")),
+             QStringLiteral("rider@example.org"));
+    QCOMPARE(settings.getString(QStringLiteral("URL"), QStringLiteral("VurShare")),
+             QStringLiteral("http://127.0.0.1:1"));
     // Keys of defsettings.ini that the user file lacks are not added.
     QCOMPARE(settings.getString(QStringLiteral("URL"), QStringLiteral("MapUpdate")), QString());
     QCOMPARE(ctrl.langCode(), QStringLiteral("de"));
@@ -108,9 +111,8 @@ void TstCtrlStart::featureSwitches_data()
     QTest::newRow("False and no") << QByteArray("LoginWidget=False\nSyncWidget=no\nRegisterWidget=0\n")
                                   << QByteArray("MapManagementWidget=FALSE\n") << "1111";
     QTest::newRow("missing") << QByteArray() << QByteArray() << "1111";
-    QTest::newRow("map from defaults only")
-        << QByteArray("MapManagementWidget=false\nSyncWidget=false\n") << QByteArray("MapManagementWidget=true\n")
-        << "1011";
+    QTest::newRow("map from defaults only") << QByteArray("MapManagementWidget=false\nSyncWidget=false\n")
+                                            << QByteArray("MapManagementWidget=true\n") << "1011";
 }
 
 void TstCtrlStart::featureSwitches()
@@ -119,7 +121,8 @@ void TstCtrlStart::featureSwitches()
     QFETCH(QByteArray, defaults);
     QFETCH(QString, expected);
 
-    m_env->writeProgramFile(QStringLiteral("defsettings.ini"), "[AGENT]\nversion=1\n\n[FUNCTION]\n" + defaults);
+    m_env->writeProgramFile(QStringLiteral("defsettings.ini"),
+                            "[AGENT]\nversion=1\n\n[FUNCTION]\n" + defaults);
     m_env->writeDataFile(QStringLiteral("settings.ini"), "[FUNCTION]\n" + user);
     VurAgentCtrlMgr ctrl;
     const QString got = QStringLiteral("%1%2%3%4")
