@@ -7,6 +7,7 @@
 #include "core/workfiles.h"
 #include "device/devmonitorthread.h"
 #include "device/usbmonitor.h"
+#include "net/generalworker.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -102,11 +103,15 @@ VurAgentCtrlMgr::VurAgentCtrlMgr() : QObject(nullptr), m_defaultPresenter(std::m
         Qt::DirectConnection);
     QTimer::singleShot(50, m_pDevMonitor, [this] { m_pDevMonitor->start(); });
 
-    // Account worker (account client):
-    //   m_pGeneralWorker = new GeneralWorker(this, nullptr);
-    //   connect(m_pGeneralWorker, &GeneralWorker::emitStatus, this, &VurAgentCtrlMgr::slotHandleResults);
-    //   connect(this, &VurAgentCtrlMgr::emitLogin, m_pGeneralWorker, &GeneralWorker::slotLogin);
-    //   ... emitCheckRegDev, emitRegDev, emitDeRegDev, emitSetCustomSetting, emitGetCustomSetting
+    // Account worker: one for the controller's whole life.
+    m_pGeneralWorker = new GeneralWorker(this, nullptr);
+    connect(m_pGeneralWorker, &GeneralWorker::emitStatus, this, &VurAgentCtrlMgr::slotHandleResults);
+    connect(this, &VurAgentCtrlMgr::emitLogin, m_pGeneralWorker, &GeneralWorker::slotLogin);
+    connect(this, &VurAgentCtrlMgr::emitCheckRegDev, m_pGeneralWorker, &GeneralWorker::slotCheckRegDev);
+    connect(this, &VurAgentCtrlMgr::emitRegDev, m_pGeneralWorker, &GeneralWorker::slotRegDev);
+    connect(this, &VurAgentCtrlMgr::emitDeRegDev, m_pGeneralWorker, &GeneralWorker::slotDeRegDev);
+    connect(this, &VurAgentCtrlMgr::emitSetCustomSetting, m_pGeneralWorker, &GeneralWorker::slotSetCustomSetting);
+    connect(this, &VurAgentCtrlMgr::emitGetCustomSetting, m_pGeneralWorker, &GeneralWorker::slotGetCustomSetting);
 
     qRegisterMetaType<ACTION_STATUS>("ACTION_STATUS");
     qRegisterMetaType<ACTION_STATUS>("action_status");
@@ -142,6 +147,9 @@ VurAgentCtrlMgr::~VurAgentCtrlMgr()
     m_pDevMonitor = nullptr;
     delete m_pUsbMonitor;
     m_pUsbMonitor = nullptr;
+    // The account worker outlives every exit path but this object's own end.
+    delete m_pGeneralWorker;
+    m_pGeneralWorker = nullptr;
     for (QTranslator *translator : std::as_const(m_translators)) {
         QCoreApplication::removeTranslator(translator);
         delete translator;

@@ -3,11 +3,8 @@
 #include "core/inisettings.h"
 #include "core/logger.h"
 #include "core/workfiles.h"
+#include "net/enumdevworker.h"
 #include "net/json.h"
-#include "net/procenumregdevxml.h"
-
-// EnumDevWorker comes with the account client; enumRegDevs creates it once
-// it is in the build.
 
 bool VurAgentCtrlMgr::login(QString sRequest)
 {
@@ -99,12 +96,20 @@ void VurAgentCtrlMgr::setLoginInfo(QString sUser, QString sPassword)
 bool VurAgentCtrlMgr::enumRegDevs(QString sRequest)
 {
     logMessage(1, "[VurAgentCtrlMgr][enumRegDevs][Entry]");
-    // auto *worker = new EnumDevWorker(nullptr);
-    // m_pEnumDevWorker = worker;
-    // adoptWorker(EnumDevKind, worker);
-    // worker->setRequest(sRequest);
-    // worker->start(QThread::InheritPriority);
-    Q_UNUSED(sRequest);
+    if (m_pEnumDevWorker) {
+        // One list request at a time: the held one is ended and joined before
+        // the next thread may write the same reply file.
+        EnumDevWorker *old = m_pEnumDevWorker;
+        disconnect(old, nullptr, this, nullptr);
+        old->quit();
+        old->wait();
+        doStopEnumDeviceWorker();
+    }
+    auto *worker = new EnumDevWorker(nullptr);
+    m_pEnumDevWorker = worker;
+    adoptWorker(EnumDevKind, worker);
+    worker->setRequest(sRequest);
+    worker->start(QThread::InheritPriority);
     logMessage(1, "[VurAgentCtrlMgr][enumRegDevs][End]");
     return true;
 }
@@ -113,29 +118,8 @@ bool VurAgentCtrlMgr::ProcEnumRegDev()
 {
     logMessage(1, "[VurAgentCtrlMgr][ProcEnumRegDev][Enter]");
     m_RegDevList.clear();
-    ProcEnumRegDevXml reader;
-    reader.open(WorkFiles::tempFile(WorkFiles::kEnumDevReply));
-    QString text = reader.sReturn;
-    if (text.contains(QLatin1String("ERROR")))
-        return false;
-    if (text.contains(QLatin1Char('[')))
-        text = text.mid(1, text.size() - 2);
-    const QStringList pieces = text.split(QLatin1Char('{'));
-    for (const QString &piece : pieces) {
-        if (piece.isEmpty())
-            continue;
-        QString object = QLatin1Char('{') + piece;
-        if (object.endsWith(QLatin1Char(',')))
-            object.chop(1);
-        const QVariantMap entry = parseJson(object);
-        Worker::DEVINFO record;
-        record.sUUID = entry.value(QStringLiteral("UUID")).toString();
-        record.sSkuId = entry.value(QStringLiteral("SKUID")).toString();
-        record.sHwType = entry.value(QStringLiteral("Model")).toString();
-        record.sHwName = entry.value(QStringLiteral("HardwareName")).toString();
-        record.sAddDate = entry.value(QStringLiteral("AddDate")).toString();
-        m_RegDevList.append(record);
-    }
-    logMessage(1, "[VurAgentCtrlMgr][ProcEnumRegDev][End]");
-    return true;
+    bool ok = false;
+    m_RegDevList = EnumDevWorker::readDeviceListFile(WorkFiles::tempFile(WorkFiles::kEnumDevReply), &ok);
+    logMessage(1, "[VurAgentCtrlMgr][ProcEnumRegDev][End] %d device(s)", int(m_RegDevList.size()));
+    return ok;
 }

@@ -21,7 +21,8 @@ bool ProcLoginXml::open(const QString &path)
     }
     sReturn = childElementText(response, QStringLiteral("return"));
     // Test setting: every sign-in that was read counts as an unverified account.
-    if (IniSettings().getString(QStringLiteral("DEBUG"), QStringLiteral("Login")) == QLatin1String("ERROR:E0013"))
+    if (IniSettings().getString(QStringLiteral("DEBUG"), QStringLiteral("Login")) ==
+        QLatin1String("ERROR:E0013"))
         sReturn = QStringLiteral("ERROR:E0013");
     logMessage(1, "[ProcLoginXml][open][End]");
     return true;
