@@ -99,10 +99,8 @@ bool VurAgentCtrlMgr::enumRegDevs(QString sRequest)
     if (m_pEnumDevWorker) {
         // One list request at a time: the held one is ended and joined before
         // the next thread may write the same reply file.
-        EnumDevWorker *old = m_pEnumDevWorker;
-        disconnect(old, nullptr, this, nullptr);
-        old->quit();
-        old->wait();
+        m_pEnumDevWorker->quit();
+        m_pEnumDevWorker->wait();
         doStopEnumDeviceWorker();
     }
     auto *worker = new EnumDevWorker(nullptr);
