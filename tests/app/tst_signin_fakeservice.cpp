@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 class QuietPresenter : public MessagePresenter
 {
@@ -29,6 +31,12 @@ private slots:
     void initTestCase();
     void signInFromThePage_data();
     void signInFromThePage();
+
+private:
+    // One home and one service for the process: the controller and its
+    // account worker fix their folders and the service address when built.
+    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<FakeService> m_service;
 };
 
 void TestSignInFakeService::initTestCase()
@@ -37,6 +45,10 @@ void TestSignInFakeService::initTestCase()
     VurAgentMainDialog::setWelcomePauseMs(0);
     VurAgentCtrlMgr::setResultHoldMs(0);
     Shell::setUrlOpener([](const QUrl &) { return true; });
+    m_env = std::make_unique<TestEnv>();
+    m_service = std::make_unique<FakeService>();
+    IniSettings::createUserFileFromDefaults();
+    IniSettings().setValue(QStringLiteral("URL"), QStringLiteral("WebApi"), m_service->soapUrl());
 }
 
 void TestSignInFakeService::signInFromThePage_data()
@@ -51,19 +63,15 @@ void TestSignInFakeService::signInFromThePage()
 {
     QFETCH(QString, reply);
     QFETCH(bool, signedIn);
-    TestEnv env;
     VurAgentCtrlMgr *ctrl = VurAgentCtrlMgr::getInstance();
     if (!ctrl->generalWorker())
         QSKIP("no account worker in this build");
     QuietPresenter presenter;
     ctrl->setMessagePresenter(&presenter);
-    FakeService service;
+    FakeService &service = *m_service;
     QVERIFY(service.isListening());
+    service.clearRequests();
     service.setSoapReply(QStringLiteral("login"), reply);
-    {
-        IniSettings settings;
-        settings.setValue(QStringLiteral("URL"), QStringLiteral("WebApi"), service.soapUrl());
-    }
 
     VurAgentMainDialog window;
     window.show();
