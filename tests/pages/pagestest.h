@@ -4,9 +4,11 @@
 // result hold, message boxes recorded instead of shown, account requests
 // recorded instead of sent, and a current device set by hand.
 
+#include "core/inisettings.h"
 #include "core/messagepresenter.h"
 #include "core/vuragentctrlmgr.h"
 #include "platform/shell.h"
+#include "fakeservice.h"
 #include "testenv.h"
 
 #include <QDir>
@@ -36,6 +38,12 @@ public:
         QFile(ports).open(QIODevice::WriteOnly);
         qputenv("ZARTOAGENT_VOLUME_TABLE", volumes.toLocal8Bit());
         qputenv("ZARTOAGENT_SERIAL_PORTS", ports.toLocal8Bit());
+        // The account service never answers, so no result the test did not
+        // emit itself (a device list, a failed check) reaches the pages.
+        m_silentService = std::make_unique<FakeService>();
+        m_silentService->setFault(QString::fromLatin1(FakeService::kSoapPath), FakeFault::stall());
+        IniSettings::createUserFileFromDefaults();
+        IniSettings().setValue(QStringLiteral("URL"), QStringLiteral("WebApi"), m_silentService->soapUrl());
         ctrl = VurAgentCtrlMgr::getInstance();
         VurAgentCtrlMgr::setResultHoldMs(0);
         ctrl->setMessagePresenter(&presenter);
@@ -105,4 +113,5 @@ public:
 
 private:
     std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<FakeService> m_silentService;
 };
