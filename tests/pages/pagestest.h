@@ -7,8 +7,8 @@
 #include "core/inisettings.h"
 #include "core/messagepresenter.h"
 #include "core/vuragentctrlmgr.h"
-#include "platform/shell.h"
 #include "fakeservice.h"
+#include "platform/shell.h"
 #include "testenv.h"
 
 #include <QDir>

@@ -2,11 +2,24 @@
 // to end without the real service. Point group "URL" of settings.ini at it.
 //
 //   zarto-fake-service [--port N] [--root FOLDER] [--cert PEM --key PEM]
+//                      [--accounts FILE]
 //
 // GET requests are served from FOLDER (with Range support). The SOAP endpoint
 // answers each operation with the text of FOLDER/soap/<operation>.txt as its
 // "return" value; an operation without such a file gets a SOAP fault.
+//
+// With --accounts, the account operations (login, checkDeviceReg,
+// registerDevice, deregisterDevice, getDeviceList, getCustomerSetting,
+// setCustomerSetting) are answered by a stateful account model loaded from
+// FILE, a JSON text:
+//   {"accounts":[{"user":"rider@vur.example","password":"secret",
+//                 "verified":true,"privacyAccepted":true,
+//                 "settings":{"syncType":"auto_sync","stravaLinked":true},
+//                 "devices":[{"UUID":"...","SKUID":"1","Model":"...",
+//                             "HardwareName":"...","AddDate":"2026/01/02"}]}]}
+// Other operations still come from FOLDER/soap.
 
+#include "fakeaccountmodel.h"
 #include "fakeservice.h"
 
 #include <QCommandLineParser>
@@ -46,6 +59,11 @@ int main(int argc, char **argv)
     const QCommandLineOption keyOption(QStringLiteral("key"),
                                        QStringLiteral("Private key of the certificate (PEM)."),
                                        QStringLiteral("file"));
+    const QCommandLineOption accountsOption(
+        QStringLiteral("accounts"),
+        QStringLiteral("Answer the account operations from the accounts in FILE (JSON)."),
+        QStringLiteral("file"));
+    parser.addOption(accountsOption);
     parser.addOption(portOption);
     parser.addOption(rootOption);
     parser.addOption(certOption);
@@ -72,6 +90,14 @@ int main(int argc, char **argv)
         }
     }
     const QString root = QDir(parser.value(rootOption)).absolutePath();
+    FakeAccountModel accounts;
+    if (parser.isSet(accountsOption)) {
+        QString error;
+        if (!accounts.loadFile(parser.value(accountsOption), &error)) {
+            std::fprintf(stderr, "cannot load the accounts: %s\n", qPrintable(error));
+            return 2;
+        }
+    }
 
     FakeService service(options);
     if (!service.isListening()) {
@@ -80,7 +106,14 @@ int main(int argc, char **argv)
     }
     service.setFilesRoot(root);
     const QString soapFolder = root + QStringLiteral("/soap");
-    service.setSoapHandler([soapFolder](const QString &operation, const QList<FakeService::Param> &) {
+    const bool withAccounts = parser.isSet(accountsOption);
+    service.setSoapHandler([soapFolder, withAccounts, &accounts](const QString &operation,
+                                                                 const QList<FakeService::Param> &params) {
+        if (withAccounts) {
+            const QString answer = accounts.handle(operation, params);
+            if (!answer.isNull())
+                return answer;
+        }
         // Operation names are element names; keep them to plain file names.
         for (const QChar c : operation)
             if (!c.isLetterOrNumber() && c != QLatin1Char('_'))
@@ -95,6 +128,8 @@ int main(int argc, char **argv)
     std::printf("SOAP endpoint: %s\n", qPrintable(service.soapUrl()));
     std::printf("files from %s, SOAP answers from %s/<operation>.txt\n", qPrintable(root),
                 qPrintable(soapFolder));
+    if (withAccounts)
+        std::printf("account operations from %s\n", qPrintable(parser.value(accountsOption)));
     std::fflush(stdout);
     return app.exec();
 }
