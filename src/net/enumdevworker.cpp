@@ -64,6 +64,8 @@ void EnumDevWorker::run()
 void EnumDevWorker::doEnumDevList(const QString &sRequest)
 {
     logMessage(1, "[EnumDevWorker][doEnumDevList][Entry]");
+    if (!m_pNet) // only inside the running thread
+        return;
     const QVariantMap request = parseJson(sRequest);
     const QList<QPair<QString, QString>> params = {
         {QStringLiteral("SessionID"), request.value(QStringLiteral("session")).toString()},
