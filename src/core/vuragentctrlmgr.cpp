@@ -31,14 +31,17 @@ class WorkerResultRelay : public QObject
 {
     Q_OBJECT
 public:
-    WorkerResultRelay(VurAgentCtrlMgr *ctrl, QObject *worker) : QObject(ctrl), m_ctrl(ctrl), m_worker(worker) {}
+    WorkerResultRelay(VurAgentCtrlMgr *ctrl, QObject *worker) : QObject(ctrl), m_ctrl(ctrl), m_worker(worker)
+    {
+    }
     void retire() { m_retired = true; }
 
 public slots:
     void relay(ACTION_STATUS status, QString sResult)
     {
         if (m_retired) {
-            logMessage(1, "[VurAgentCtrlMgr][slotHandleResults] status %d of a stopped worker dropped", int(status));
+            logMessage(1, "[VurAgentCtrlMgr][slotHandleResults] status %d of a stopped worker dropped",
+                       int(status));
             return;
         }
         m_ctrl->routeResult(m_worker, status, sResult);
@@ -62,7 +65,8 @@ VurAgentCtrlMgr *VurAgentCtrlMgr::getInstance()
     return g_instance;
 }
 
-VurAgentCtrlMgr::VurAgentCtrlMgr() : QObject(nullptr), m_defaultPresenter(std::make_unique<MessagePresenter>())
+VurAgentCtrlMgr::VurAgentCtrlMgr()
+    : QObject(nullptr), m_defaultPresenter(std::make_unique<MessagePresenter>())
 {
     logMessage(1, "[VurAgentCtrlMgr][VurAgentCtrlMgr][Entry]");
     m_pPresenter = m_defaultPresenter.get();
@@ -110,8 +114,10 @@ VurAgentCtrlMgr::VurAgentCtrlMgr() : QObject(nullptr), m_defaultPresenter(std::m
     connect(this, &VurAgentCtrlMgr::emitCheckRegDev, m_pGeneralWorker, &GeneralWorker::slotCheckRegDev);
     connect(this, &VurAgentCtrlMgr::emitRegDev, m_pGeneralWorker, &GeneralWorker::slotRegDev);
     connect(this, &VurAgentCtrlMgr::emitDeRegDev, m_pGeneralWorker, &GeneralWorker::slotDeRegDev);
-    connect(this, &VurAgentCtrlMgr::emitSetCustomSetting, m_pGeneralWorker, &GeneralWorker::slotSetCustomSetting);
-    connect(this, &VurAgentCtrlMgr::emitGetCustomSetting, m_pGeneralWorker, &GeneralWorker::slotGetCustomSetting);
+    connect(this, &VurAgentCtrlMgr::emitSetCustomSetting, m_pGeneralWorker,
+            &GeneralWorker::slotSetCustomSetting);
+    connect(this, &VurAgentCtrlMgr::emitGetCustomSetting, m_pGeneralWorker,
+            &GeneralWorker::slotGetCustomSetting);
 
     qRegisterMetaType<ACTION_STATUS>("ACTION_STATUS");
     qRegisterMetaType<ACTION_STATUS>("action_status");
@@ -173,8 +179,10 @@ void VurAgentCtrlMgr::prepareSettingsFiles()
     if (QFile::exists(IniSettings::userFile())) {
         IniSettings settings;
         const QString group = QStringLiteral("AGENT");
-        settings.setValue(group, QStringLiteral("version"), settings.getDefString(group, QStringLiteral("version")));
-        settings.setValue(group, QStringLiteral("release"), settings.getDefString(group, QStringLiteral("release")));
+        settings.setValue(group, QStringLiteral("version"),
+                          settings.getDefString(group, QStringLiteral("version")));
+        settings.setValue(group, QStringLiteral("release"),
+                          settings.getDefString(group, QStringLiteral("release")));
     } else {
         IniSettings::createUserFileFromDefaults();
     }
@@ -281,7 +289,8 @@ void VurAgentCtrlMgr::adoptWorker(WorkerKind kind, QObject *worker)
     if (worker && !m_relays.contains(worker)) {
         auto *relay = new WorkerResultRelay(this, worker);
         m_relays.insert(worker, relay);
-        connect(worker, SIGNAL(emitStatus(ACTION_STATUS, QString)), relay, SLOT(relay(ACTION_STATUS, QString)));
+        connect(worker, SIGNAL(emitStatus(ACTION_STATUS, QString)), relay,
+                SLOT(relay(ACTION_STATUS, QString)));
     }
 }
 
