@@ -12,6 +12,25 @@
     </message>
 </context>
 <context>
+    <name>BasicSettingWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Form</translation>
+    </message>
+    <message>
+        <source>Basic settings</source>
+        <translation>Basic settings</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
     <name>BottomBar</name>
     <message>
         <source>Form</source>
@@ -20,6 +39,29 @@
     <message>
         <source>Sign out</source>
         <translation>Sign out</translation>
+    </message>
+</context>
+<context>
+    <name>DevSettingWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Form</translation>
+    </message>
+    <message>
+        <source>Last connected</source>
+        <translation>Last connected</translation>
+    </message>
+    <message>
+        <source>UUID:</source>
+        <translation>UUID:</translation>
+    </message>
+    <message>
+        <source>Registered on</source>
+        <translation>Registered on</translation>
+    </message>
+    <message>
+        <source>Deregister</source>
+        <translation>Deregister</translation>
     </message>
 </context>
 <context>
@@ -59,6 +101,94 @@
     <message>
         <source>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Forgot password?&lt;/a&gt;</source>
         <translation>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Forgot password?&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>MyDevRegWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Form</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Register info</source>
+        <translation>Register info</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+</context>
+<context>
+    <name>MyDevVersionWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Form</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Check for updates</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>ROM version</source>
+        <translation>ROM version</translation>
+    </message>
+    <message>
+        <source>Software version</source>
+        <translation>Software version</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>OSM</source>
+        <translation>OSM</translation>
+    </message>
+    <message>
+        <source>Tele Atlas</source>
+        <translation>Tele Atlas</translation>
+    </message>
+    <message>
+        <source>[The software of device is up-to-date]</source>
+        <translation>[The software of device is up-to-date]</translation>
+    </message>
+    <message>
+        <source>Release note</source>
+        <translation>Release note</translation>
+    </message>
+</context>
+<context>
+    <name>MyDeviceWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Form</translation>
+    </message>
+</context>
+<context>
+    <name>NoDeviceWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Form</translation>
     </message>
 </context>
 <context>
@@ -195,6 +325,271 @@
         <source>About ZartoAgent</source>
         <translation>About ZartoAgent</translation>
     </message>
+    <message>
+        <source>Sign out</source>
+        <translation type="unfinished">Sign out</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation type="unfinished">Sign in</translation>
+    </message>
+    <message>
+        <source>Launch OrbistanZarto website</source>
+        <translation>Launch OrbistanZarto website</translation>
+    </message>
+    <message>
+        <source>Launch VurShare website</source>
+        <translation>Launch VurShare website</translation>
+    </message>
+    <message>
+        <source>Open ZartoAgent</source>
+        <translation>Open ZartoAgent</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Check for Updates</translation>
+    </message>
+    <message>
+        <source>Run at Startup</source>
+        <translation>Run at Startup</translation>
+    </message>
+    <message>
+        <source>Exit ZartoAgent</source>
+        <translation>Exit ZartoAgent</translation>
+    </message>
+    <message>
+        <source>All data has been uploaded to OrbistanZarto successfully.</source>
+        <translation>All data has been uploaded to OrbistanZarto successfully.</translation>
+    </message>
+    <message>
+        <source>All data has been uploaded to VurShare successfully.</source>
+        <translation>All data has been uploaded to VurShare successfully.</translation>
+    </message>
+    <message>
+        <source>Click here to check</source>
+        <translation>Click here to check</translation>
+    </message>
+    <message>
+        <source>New update available. Click here for more information.</source>
+        <translation>New update available. Click here for more information.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Last connected</source>
+        <translation>Last connected</translation>
+    </message>
+    <message>
+        <source>UUID: %1</source>
+        <translation>UUID: %1</translation>
+    </message>
+    <message>
+        <source>Registered on</source>
+        <translation>Registered on</translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation>connected</translation>
+    </message>
+    <message>
+        <source>Please disconnect your device to deregister.</source>
+        <translation>Please disconnect your device to deregister.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to deregister your device?</source>
+        <translation>Are you sure you want to deregister your device?</translation>
+    </message>
+    <message>
+        <source>Remove my backup file if any.</source>
+        <translation>Remove my backup file if any.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>E-Mail Address</source>
+        <translation type="unfinished">E-Mail Address</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished">Password</translation>
+    </message>
+    <message>
+        <source>The e-mail address and the password are incorrect. Please try again.</source>
+        <translation type="unfinished">The e-mail address and the password are incorrect. Please try again.</translation>
+    </message>
+    <message>
+        <source>Remember me</source>
+        <translation type="unfinished">Remember me</translation>
+    </message>
+    <message>
+        <source>Last backup</source>
+        <translation>Last backup</translation>
+    </message>
+    <message>
+        <source>is connected</source>
+        <translation>is connected</translation>
+    </message>
+    <message>
+        <source>Register</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>This device has not been registered. Please register your device to get your History and Tracks synchronised with OrbistanZarto.</source>
+        <translation>This device has not been registered. Please register your device to get your History and Tracks synchronised with OrbistanZarto.</translation>
+    </message>
+    <message>
+        <source>This device has not been registered. Please register your device to get your History and Tracks synchronised with VurShare.</source>
+        <translation>This device has not been registered. Please register your device to get your History and Tracks synchronised with VurShare.</translation>
+    </message>
+    <message>
+        <source>The connected device is not linked to the current account, but you can still use the update function.</source>
+        <translation>The connected device is not linked to the current account, but you can still use the update function.</translation>
+    </message>
+    <message>
+        <source>Register info</source>
+        <translation>Register info</translation>
+    </message>
+    <message>
+        <source>Back up your Zarto data</source>
+        <translation>Back up your Zarto data</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>Update available</source>
+        <translation>Update available</translation>
+    </message>
+    <message>
+        <source>ROM version</source>
+        <translation>ROM version</translation>
+    </message>
+    <message>
+        <source>Software version</source>
+        <translation>Software version</translation>
+    </message>
+    <message>
+        <source>Release notes</source>
+        <translation>Release notes</translation>
+    </message>
+    <message>
+        <source>NO DEVICE IS CONNECTED</source>
+        <translation>NO DEVICE IS CONNECTED</translation>
+    </message>
+    <message>
+        <source>Please connect your device</source>
+        <translation>Please connect your device</translation>
+    </message>
+    <message>
+        <source>Recover your device</source>
+        <translation>Recover your device</translation>
+    </message>
+    <message>
+        <source>Cannot use your device? No worry, by clicking the Recover button, we can help you recover it.</source>
+        <translation>Cannot use your device? No worry, by clicking the Recover button, we can help you recover it.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Saved successfully</source>
+        <translation>Saved successfully</translation>
+    </message>
+    <message>
+        <source>OrbistanZarto synchronisation</source>
+        <translation>OrbistanZarto synchronisation</translation>
+    </message>
+    <message>
+        <source>Tracks on OrbistanZarto will be automatically synchronised with your device.</source>
+        <translation>Tracks on OrbistanZarto will be automatically synchronised with your device.</translation>
+    </message>
+    <message>
+        <source>VurShare synchronisation</source>
+        <translation>VurShare synchronisation</translation>
+    </message>
+    <message>
+        <source>Tracks on VurShare will be automatically synchronised with your device.</source>
+        <translation>Tracks on VurShare will be automatically synchronised with your device.</translation>
+    </message>
+    <message>
+        <source>Delete History</source>
+        <translation>Delete History</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete all uploaded History data from your device?</source>
+        <translation>Are you sure you want to delete all uploaded History data from your device?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to leave this page without saving new changes?</source>
+        <translation>Are you sure you want to leave this page without saving new changes?</translation>
+    </message>
+    <message>
+        <source>My Device</source>
+        <translation>My Device</translation>
+    </message>
+    <message>
+        <source>Map Management</source>
+        <translation>Map Management</translation>
+    </message>
+</context>
+<context>
+    <name>RegSettingTitieWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Form</translation>
+    </message>
+    <message>
+        <source>Register info</source>
+        <translation>Register info</translation>
+    </message>
+</context>
+<context>
+    <name>SettingWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Form</translation>
+    </message>
+</context>
+<context>
+    <name>SyncSettingWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Form</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>All uploaded history will be kept on my device.</source>
+        <translation>All uploaded history will be kept on my device.</translation>
+    </message>
+    <message>
+        <source>All uploaded history will be deleted from my device.</source>
+        <translation>All uploaded history will be deleted from my device.</translation>
+    </message>
+    <message>
+        <source>Tracks</source>
+        <translation>Tracks</translation>
+    </message>
+    <message>
+        <source>Tracks on VurShare will be automatically synchronised with your device.</source>
+        <translation>Tracks on VurShare will be automatically synchronised with your device.</translation>
+    </message>
+    <message>
+        <source>VurShare synchronisation</source>
+        <translation>VurShare synchronisation</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>
@@ -205,6 +600,13 @@
     <message>
         <source>V10.10.10.10</source>
         <translation>V10.10.10.10</translation>
+    </message>
+</context>
+<context>
+    <name>VurAgentInfoWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Form</translation>
     </message>
 </context>
 <context>
