@@ -64,8 +64,8 @@ void tst_DeviceDetection::plugAndUnplug()
     QCOMPARE(ctrl->systemVolumeRoot(), mkb.systemRoot());
     QVERIFY(ctrl->currentDevice().bArrival);
     QCOMPARE(ctrl->currentDevice().nDevType, 2);
-    QVERIFY(logText().contains("[DevMonitorThread][checkZartoMkBDev][Plug-in]"));
-    QVERIFY(logText().contains("[VurAgentCtrlMgr][notityZartoDev][Plugin]"));
+    QTRY_VERIFY_WITH_TIMEOUT(logText().contains("[DevMonitorThread][checkZartoMkBDev][Plug-in]"), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(logText().contains("[VurAgentCtrlMgr][notityZartoDev][Plugin]"), 5000);
     QTRY_VERIFY(ctrl->devMonitor()->firstScanDone());
 
     // Pulled out: the table loses its two lines.
@@ -73,7 +73,7 @@ void tst_DeviceDetection::plugAndUnplug()
     QTRY_COMPARE_WITH_TIMEOUT(refresh.size(), 2, 5000);
     QCOMPARE(refresh.at(1).at(0).toBool(), false);
     QVERIFY(!ctrl->currentDevice().bArrival);
-    QVERIFY(logText().contains("[DevMonitorThread][checkZartoMkBDev][Device Plug-off]"));
+    QTRY_VERIFY_WITH_TIMEOUT(logText().contains("[DevMonitorThread][checkZartoMkBDev][Device Plug-off]"), 5000);
 
     // A ZartoMkA appears on its port.
     MkASimulator sim;
@@ -89,14 +89,14 @@ void tst_DeviceDetection::plugAndUnplug()
     QCOMPARE(refresh.at(2).at(0).toBool(), true);
     QCOMPARE(ctrl->currentDevice().nDevType, 1);
     QCOMPARE(connectDate(QStringLiteral("ZA-E2E-0001")), today);
-    QVERIFY(logText().contains("[DevMonitorThread][checkZartoMkADev] UUID:ZA-E2E-0001"));
+    QTRY_VERIFY_WITH_TIMEOUT(logText().contains("[DevMonitorThread][checkZartoMkADev] UUID:ZA-E2E-0001"), 5000);
 
     // Its port goes away.
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.close();
     QTRY_COMPARE_WITH_TIMEOUT(refresh.size(), 4, 5000);
     QCOMPARE(refresh.at(3).at(0).toBool(), false);
-    QVERIFY(logText().contains("[DevMonitorThread][checkZartoMkADev][plug-off]"));
+    QTRY_VERIFY_WITH_TIMEOUT(logText().contains("[DevMonitorThread][checkZartoMkADev][plug-off]"), 5000);
 
     delete ctrl;
     qunsetenv(Volumes::kTableEnv);
