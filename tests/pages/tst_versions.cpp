@@ -1,5 +1,6 @@
 #include "core/folders.h"
 #include "core/inisettings.h"
+#include "core/logger.h"
 #include "pages/mydevversionwidget.h"
 #include "pagestest.h"
 
@@ -44,6 +45,13 @@ private:
     QLabel *label(QWidget *w, const char *name) { return w->findChild<QLabel *>(QLatin1String(name)); }
     QPushButton *button(QWidget *w) { return w->findChild<QPushButton *>(QStringLiteral("btn_check")); }
     void writeTemp(const QString &name, const QByteArray &content);
+    // Update checks started so far, as the log shows them.
+    static int checkCount()
+    {
+        QFile log(Logger::instance().filePath());
+        return log.open(QIODevice::ReadOnly) ? int(log.readAll().count("[MyDevVersionWidget][slotCheck]\r\n"))
+                                             : 0;
+    }
 
     std::unique_ptr<PagesTestHome> home;
 };
@@ -358,8 +366,14 @@ void TestVersions::automaticCheckAfterSync()
     {
         MyDevVersionWidget section;
         section.setLayout(0);
+        const int before = checkCount();
         emit home->ctrl->actionFinish(actionStatus(80), QString());
         QVERIFY(section.ownCheckStarted());
+        QCOMPARE(checkCount(), before + 1);
+        // At most once in the life of a section.
+        emit home->ctrl->actionFinish(actionStatus(80), QString());
+        emit home->ctrl->actionFinish(actionStatus(73), QString());
+        QCOMPARE(checkCount(), before + 1);
     }
     {
         // Another layout: no check, and 72 to 77 clear the show-device-page flag.
