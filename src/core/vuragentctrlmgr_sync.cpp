@@ -1,16 +1,26 @@
 #include "core/vuragentctrlmgr.h"
 
 #include "core/logger.h"
+#include "sync/syncworker.h"
 
-// SyncWorker comes with the ride sync. Each operation below first emits its
-// start status where it has one, then creates the worker:
+// Each operation below first emits its start status where it has one, then
+// creates the worker:
 //   auto *worker = new SyncWorker(nullptr);
 //   m_pSyncWorker = worker;
 //   adoptWorker(SyncKind, worker);   // connects emitStatus to the router
 //   worker->checkSync(sRequest);     // the entry of the operation
-// startSyncWorker is where that goes; until then the operations only log.
+// The route and segment steps follow once the worker has their entries;
+// until then those operations only log.
 
 namespace {
+SyncWorker *newSyncWorker(VurAgentCtrlMgr *ctrl)
+{
+    auto *worker = new SyncWorker(nullptr);
+    ctrl->m_pSyncWorker = worker;
+    ctrl->adoptWorker(VurAgentCtrlMgr::SyncKind, worker);
+    return worker;
+}
+
 void logNoWorker(const char *operation)
 {
     logMessage(1, "[VurAgentCtrlMgr][%s] sync worker not available", operation);
@@ -22,8 +32,7 @@ void VurAgentCtrlMgr::checkSync(QString sRequest)
     logMessage(1, "[VurAgentCtrlMgr][checkSync][Entry]");
     m_nSyncCheckStatus = SYNC_CHECKSTART;
     emit actionFinish(SYNC_CHECKSTART, QString());
-    Q_UNUSED(sRequest);
-    logNoWorker("checkSync"); // worker->checkSync(sRequest)
+    newSyncWorker(this)->checkSync(sRequest);
     logMessage(1, "[VurAgentCtrlMgr][checkSync][End]");
 }
 
@@ -31,8 +40,7 @@ void VurAgentCtrlMgr::synclist(QString sRequest)
 {
     logMessage(1, "[VurAgentCtrlMgr][synclist][Entry]");
     m_nSyncCheckStatus = SYNC_CHECKSTART;
-    Q_UNUSED(sRequest);
-    logNoWorker("synclist"); // worker->synclist(sRequest)
+    newSyncWorker(this)->synclist(sRequest);
     logMessage(1, "[VurAgentCtrlMgr][synclist][End]");
 }
 
@@ -160,14 +168,9 @@ void VurAgentCtrlMgr::uploadRecordsAndFinish()
 {
     logMessage(1, "[VurAgentCtrlMgr][uploadRecordsAndFinish][Entry]");
     // The existence-check pass runs on a sync worker connected to the router,
-    // whose own final status (73 or 74) is the one result the pages get:
-    //   if (!m_pSyncWorker) {
-    //       auto *worker = new SyncWorker(nullptr);
-    //       m_pSyncWorker = worker;
-    //       adoptWorker(SyncKind, worker);
-    //   }
-    //   m_pSyncWorker->doSyncUpload();
-    logNoWorker("uploadRecordsAndFinish");
+    // whose own final status (73 or 74) is the one result the pages get.
+    SyncWorker *worker = m_pSyncWorker ? m_pSyncWorker : newSyncWorker(this);
+    worker->doSyncUpload();
     logMessage(1, "[VurAgentCtrlMgr][uploadRecordsAndFinish][End]");
 }
 

@@ -220,7 +220,9 @@ void TstCtrlAccount::syncStartStatuses()
         QCOMPARE(finish.first().at(0).value<ACTION_STATUS>(), actionStatus(started));
         QCOMPARE(finish.first().at(1).toString(), QString());
     } else {
-        QCOMPARE(finish.size(), 0);
+        // The worker's own statuses may follow; the start status is not among them.
+        for (const QList<QVariant> &emitted : std::as_const(finish))
+            QVERIFY(emitted.at(0).value<ACTION_STATUS>() != actionStatus(area));
     }
     QCOMPARE(m_ctrl->syncCheckStatus(), area);
 }

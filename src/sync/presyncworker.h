@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QThread>
+
+// The record scan of a sync check: lists the rides (records) and the track
+// files of the device, writes RCF.txt and TCF.txt, and builds the
+// getRouteSyncList request, handed over by emitPreSync. Never started as a
+// thread: doCheckSync runs on the caller's thread, and the receiver of
+// emitPreSync may release this object from inside the emission.
+class PreSyncWorker : public QThread
+{
+    Q_OBJECT
+public:
+    explicit PreSyncWorker(QString sRequest, QObject *parent = nullptr);
+    ~PreSyncWorker() override;
+
+    // The whole check; always 0.
+    int doCheckSync();
+
+    bool doGetRecordFiles(const QString &sFolder, QStringList &records);
+    bool isValidGpx(const QString &sPath);
+    bool getTrackFiles(const QString &sFolder, QStringList &tracks);
+    bool getRideFiles(const QString &sFolder, QStringList &rides);
+
+    QString doGenerateRCFFile(const QStringList &records, const QString &sPath);
+    QString doAddRCFFileNode(const QString &sPath, const QString &sName, const QString &sSize,
+                             const QString &sTrackName, const QString &sHash);
+    QString doGenerateTCFFile(const QStringList &tracks, const QString &sPath);
+    QString doAddTCFFileNode(const QString &sName, const QString &sPath, const QString &sSize,
+                             const QString &sTrackName, const QString &sHash);
+    bool doGenerateHash512(const QString &sPath, QString &sOutput);
+    static bool doDumpCF(const QString &sText, const QString &sPath);
+
+    // The bytes the record hash digests: the first 1499 characters of the
+    // file as UTF-8, cut to 1499 bytes and before the first zero byte.
+    static QByteArray recordHashInput(QIODevice *device);
+    // The getRouteSyncList request; values escaped for XML text.
+    static QString buildSyncListRequest(const QString &sSession, const QString &sUser, const QString &sRcf,
+                                        const QString &sTcf);
+    // A value as a JSON string, quotes included.
+    static QString jsonString(const QString &sValue);
+
+signals:
+    void emitPreSync(bool bSuccess, QString sSync);
+
+protected:
+    void run() override {}
+
+private:
+    QString m_sRequest;
+    QString m_sTempPath;
+};

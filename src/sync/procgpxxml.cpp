@@ -1,0 +1,72 @@
+#include "sync/procgpxxml.h"
+
+#include "core/logger.h"
+
+#include <QDomDocument>
+#include <QFile>
+
+bool ProcGpxXml::open(const QString &path)
+{
+    logMessage(1, "[ProcGpxXml][open][Entry]");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        logMessage(1, "[ProcGpxXml][open][End] no file");
+        return false;
+    }
+    QDomDocument doc;
+    if (!doc.setContent(&file, false)) {
+        logMessage(1, "[ProcGpxXml][open][End] not XML");
+        return false;
+    }
+    const QDomElement track = doc.documentElement().firstChildElement(QStringLiteral("trk"));
+    if (track.isNull()) {
+        logMessage(1, "[ProcGpxXml][open][End] no track");
+        return false;
+    }
+    type = childElementText(track, QStringLiteral("type"));
+    const QDomElement ext = track.firstChildElement(QStringLiteral("extensions"));
+    if (ext.isNull()) {
+        logMessage(1, "[ProcGpxXml][open][End] no extensions");
+        return false;
+    }
+    struct Field
+    {
+        const char *name;
+        QString *member;
+    };
+    const Field fields[] = {
+        {"profile", &profile},
+        {"fileid", &fileid},
+        {"time", &time},
+        {"length", &length},
+        {"timelength", &timelength},
+        {"minlat", &minlat},
+        {"minlon", &minlon},
+        {"maxlat", &maxlat},
+        {"maxlon", &maxlon},
+        {"avgspeed", &avgspeed},
+        {"maxspeed", &maxspeed},
+        {"minacceleration", &minacceleration},
+        {"maxacceleration", &maxacceleration},
+        {"minaltitude", &minaltitude},
+        {"maxaltitude", &maxaltitude},
+        {"totalascent", &totalascent},
+        {"totaldescent", &totaldescent},
+        {"calories", &calories},
+        {"avggrade", &avggrade},
+        {"avgcadence", &avgcadence},
+        {"maxcadence", &maxcadence},
+        {"avgheartrate", &avgheartrate},
+        {"minheartrate", &minheartrate},
+        {"maxheartrate", &maxheartrate},
+        {"cumulativepower", &cumulativepower},
+        {"maximumpower", &maximumpower},
+        {"tsspower", &tsspower},
+        {"averagepower", &averagepower},
+        {"normalizedpower", &normalizedpower},
+    };
+    for (const Field &field : fields)
+        *field.member = childElementText(ext, QLatin1String(field.name));
+    logMessage(1, "[ProcGpxXml][open][End]");
+    return true;
+}

@@ -1,0 +1,562 @@
+#include "sync/syncworker.h"
+
+#include "core/folders.h"
+#include "core/inisettings.h"
+#include "core/logger.h"
+#include "core/vuragentctrlmgr.h"
+#include "core/workfiles.h"
+#include "device/zartomkafun.h"
+#include "net/generalworker.h"
+#include "net/json.h"
+#include "net/workerthread.h"
+#include "platform/devicefiles.h"
+#include "platform/diskspace.h"
+#include "sync/presyncworker.h"
+#include "sync/proccheckuploadfilexml.h"
+#include "sync/procsynclistxml.h"
+#include "sync/procsyncresponsexml.h"
+#include "sync/syncjson.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace {
+
+const QString kTempRcf = QStringLiteral("TempRCF.txt");
+const QString kSyncReply = QStringLiteral("syncwork.xml");
+
+QString scriptPath()
+{
+    return WorkFiles::tempFile(WorkFiles::kSyncScript);
+}
+
+// The lines of the sync script; false when it cannot be opened (it is
+// created empty when missing).
+bool readScript(QStringList *lines)
+{
+    QFile file(scriptPath());
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Text))
+        return false;
+    QTextStream in(&file);
+    in.setEncoding(QStringConverter::Utf8);
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        if (!line.isEmpty())
+            lines->append(line);
+    }
+    return true;
+}
+
+void writeScript(const QStringList &lines)
+{
+    QFile file(scriptPath());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return;
+    QTextStream out(&file);
+    out.setEncoding(QStringConverter::Utf8);
+    for (const QString &line : lines)
+        out << line << "\n";
+}
+
+QString soapEnvelope(const QString &operation, const QList<QPair<QString, QString>> &params)
+{
+    QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>"
+                                 "<soapenv:Envelope xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\""
+                                 " xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\""
+                                 " xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+                                 "<soapenv:Header/><soapenv:Body><");
+    xml += operation;
+    xml += QStringLiteral(" soapenv:encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\">");
+    for (const auto &param : params) {
+        xml += QLatin1Char('<') + param.first + QStringLiteral(" xsi:type=\"xsd:string\">");
+        xml += param.second; // escaped by the caller
+        xml += QStringLiteral("</") + param.first + QLatin1Char('>');
+    }
+    xml += QStringLiteral("</") + operation + QStringLiteral("></soapenv:Body></soapenv:Envelope>");
+    return xml;
+}
+
+// The record objects of an RCF text.
+QStringList recordObjects(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QStringList();
+    QTextStream in(&file);
+    in.setEncoding(QStringConverter::Utf8);
+    return SyncJson::objectTexts(in.readAll());
+}
+
+bool keptInSettings()
+{
+    return IniSettings().getBool(QStringLiteral("SYNC"), QStringLiteral("KeptHistory"));
+}
+
+} // namespace
+
+SyncWorker::SyncWorker(QObject *parent) : QObject(parent)
+{
+    logMessage(1, "[SyncWorker][SyncWorker][Entry]");
+    m_sUrl = GeneralWorker::readServiceAddress(VurAgentCtrlMgr::getInstance()->isSecondBrand());
+    m_sWorkFolder = Folders::tempFolder();
+    m_sSyncReplyFile = WorkFiles::tempFile(kSyncReply);
+    m_sSegmentReplyFile = WorkFiles::tempFile(QStringLiteral("segmentwork.xml"));
+    m_sKomootReplyFile = WorkFiles::tempFile(QStringLiteral("komoot.xml"));
+    m_sRouteyouReplyFile = WorkFiles::tempFile(QStringLiteral("routeyou.xml"));
+    m_sStravaRouteReplyFile = WorkFiles::tempFile(QStringLiteral("stravaroute.xml"));
+    logMessage(1, "[SyncWorker][SyncWorker][End]");
+}
+
+SyncWorker::~SyncWorker()
+{
+    logMessage(1, "[SyncWorker][~SyncWorker][Entry]");
+    deleteWorkerThread();
+    if (!m_sDownloadTarget.isEmpty()) {
+        // A ride download that did not end well: its file is partial.
+        if (QFile::exists(m_sDownloadTarget))
+            QFile::remove(m_sDownloadTarget);
+        m_sDownloadTarget.clear();
+    }
+    delete m_pPreSyncWorker;
+    m_pPreSyncWorker = nullptr;
+    logMessage(1, "[SyncWorker][~SyncWorker][End]");
+}
+
+void SyncWorker::deleteWorkerThread()
+{
+    if (!m_pWorkerThread)
+        return;
+    WorkerThread *thread = m_pWorkerThread;
+    m_pWorkerThread = nullptr;
+    thread->quit();
+    thread->wait();
+    delete thread;
+}
+
+void SyncWorker::postRequest(const QString &sBody, const QString &sReplyFile)
+{
+    m_pWorkerThread = new WorkerThread(this);
+    m_pWorkerThread->setJobRequest(m_sUrl, sBody, sReplyFile, true);
+    m_pWorkerThread->start();
+}
+
+QString SyncWorker::xmlEscape(const QString &sText)
+{
+    QString out;
+    out.reserve(sText.size());
+    for (const QChar c : sText) {
+        switch (c.unicode()) {
+        case '&':
+            out += QLatin1String("&amp;");
+            break;
+        case '<':
+            out += QLatin1String("&lt;");
+            break;
+        case '>':
+            out += QLatin1String("&gt;");
+            break;
+        case '"':
+            out += QLatin1String("&quot;");
+            break;
+        case '\'':
+            out += QLatin1String("&apos;");
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+// ---- list check ------------------------------------------------------------
+
+void SyncWorker::checkSync(QString sRequest)
+{
+    m_nAction = ActionListCheck;
+    m_sRequestJson = sRequest;
+    doCheckSyn(m_sRequestJson);
+}
+
+void SyncWorker::doCheckSyn(QString sRequest)
+{
+    logMessage(1, "[SyncWorker][doCheckSyn]");
+    m_pPreSyncWorker = new PreSyncWorker(sRequest, nullptr);
+    connect(m_pPreSyncWorker, &PreSyncWorker::emitPreSync, this, &SyncWorker::preSyncFinish);
+    m_pPreSyncWorker->doCheckSync();
+}
+
+void SyncWorker::preSyncFinish(bool bSuccess, QString sSync)
+{
+    if (m_pPreSyncWorker) {
+        // Still inside its emission: released once control has left it.
+        m_pPreSyncWorker->quit();
+        m_pPreSyncWorker->wait();
+        m_pPreSyncWorker->deleteLater();
+        m_pPreSyncWorker = nullptr;
+    }
+    logMessage(1, "[SyncWorker][preSyncFinish]");
+    if (!bSuccess) {
+        // No request could be built (no work folder).
+        emit emitStatus(SYNC_CHECKERROR, QString());
+        return;
+    }
+    postRequest(sSync, m_sSyncReplyFile);
+}
+
+QString SyncWorker::syncListResultText()
+{
+    ProcSyncListXml reader;
+    if (!reader.open(m_sSyncReplyFile))
+        return QString();
+    return QStringLiteral("{\"records\":\"%1\",\"tracks\":\"%2\",\"delete\":\"%3\",\"error\":\"%4\"}")
+        .arg(reader.m_nUploadCount)
+        .arg(reader.m_nDownloadCount)
+        .arg(reader.m_nDeleteCount)
+        .arg(reader.m_nErrorCount);
+}
+
+// ---- job ends --------------------------------------------------------------
+
+void SyncWorker::netFinish(bool bSuccess)
+{
+    deleteWorkerThread();
+    logMessage(1, "[SyncWorker][netFinish][Entry] action:%d success:%d", m_nAction, bSuccess ? 1 : 0);
+
+    switch (m_nAction) {
+    case ActionListCheck:
+        if (!bSuccess) {
+            emit emitStatus(SYNC_CHECKERROR, QString());
+            return;
+        }
+        emit emitStatus(SYNC_CHECKSUCCESS, syncListResultText());
+        return;
+    case ActionListProcess: {
+        if (!bSuccess) {
+            logMessage(1, "[SyncWorker][netFinish] fail ");
+            emit emitStatus(SYNC_CHECKERROR, QString());
+            return;
+        }
+        dropFirstScriptLine();
+        m_sDownloadTarget.clear();
+        ProcSyncResponseXml reply;
+        if (reply.open(m_sSyncReplyFile) && reply.m_sReturn == QLatin1String("SUCCESS:S0006")) {
+            logMessage(1, "[SyncWorker][netFinish]SUCCESS:S0006");
+            m_uploadCorrupt = true;
+        }
+        doSynclist(m_sRequestJson);
+        return;
+    }
+    case ActionRecordCheck: {
+        if (!bSuccess) {
+            emit emitStatus(actionStatus(111), QString());
+            return;
+        }
+        proccheckuploadfilexml reply;
+        reply.open(m_sSyncReplyFile);
+        if (!m_bCheckPassActive)
+            return;
+        if (reply.m_bExist) {
+            m_bKeptHistory = keptInSettings();
+            if (!m_bKeptHistory && !m_bRequestKept && !m_sCheckLocation.isEmpty())
+                removeRideFiles(m_sCheckLocation);
+        }
+        doSyncUpload();
+        return;
+    }
+    case ActionSegmentCheck:
+    case ActionKomootCheck:
+    case ActionRouteyouCheck:
+    case ActionStravaRouteCheck:
+        if (!bSuccess)
+            emit emitStatus(actionStatus(107), QString());
+        return;
+    case ActionSegmentDownload:
+        emit emitStatus(actionStatus(bSuccess ? 103 : 104), QString());
+        return;
+    case ActionKomootDownload:
+        emit emitStatus(actionStatus(bSuccess ? 213 : 214), QString());
+        return;
+    case ActionRouteyouDownload:
+        emit emitStatus(actionStatus(bSuccess ? 233 : 234), QString());
+        return;
+    case ActionStravaRouteDownload:
+        emit emitStatus(actionStatus(bSuccess ? 253 : 254), QString());
+        return;
+    default:
+        return;
+    }
+}
+
+void SyncWorker::slotProcFinish(int nExitCode, QProcess::ExitStatus exitStatus)
+{
+    logMessage(1, "[SyncWorker][slotProcFinish] action:%d exit:%d status:%d", m_nAction, nExitCode,
+               int(exitStatus));
+    deleteWorkerThread();
+}
+
+// ---- list processing -------------------------------------------------------
+
+void SyncWorker::synclist(QString sRequest)
+{
+    m_nAction = ActionListProcess;
+    m_sRequestJson = sRequest;
+    doSynclist(m_sRequestJson);
+}
+
+void SyncWorker::dropFirstScriptLine()
+{
+    QStringList lines;
+    if (!readScript(&lines) || lines.isEmpty())
+        return;
+    lines.removeFirst();
+    writeScript(lines);
+}
+
+void SyncWorker::doSynclist(QString sRequest)
+{
+    const QVariantMap request = parseJson(sRequest);
+    const QString type = request.value(QStringLiteral("type")).toString();
+    const QString drive = request.value(QStringLiteral("drive")).toString();
+    const QString session = request.value(QStringLiteral("session")).toString();
+    const QString user = request.value(QStringLiteral("user")).toString();
+    const QString kept = request.value(QStringLiteral("kept")).toString();
+
+    for (;;) {
+        logMessage(1, "[SyncWorker][doSynclist]");
+        m_nAction = ActionListProcess;
+        VurAgentCtrlMgr::getInstance()->m_sSyncSession = session;
+        m_sDrive = drive;
+        m_bSerialDevice = type == QLatin1String("MkA");
+        m_bKeptHistory = kept != QLatin1String("false");
+        m_bRequestKept = m_bKeptHistory;
+
+        QStringList lines;
+        if (!readScript(&lines)) {
+            logMessage(1, "[SyncWorker][doSynclist] no sync script");
+            emit emitStatus(SYNC_CHECKERROR, QString());
+            return;
+        }
+        int records = 0;
+        int tracks = 0;
+        for (const QString &line : std::as_const(lines)) {
+            const QString kind = line.section(QLatin1Char(';'), 0, 0);
+            if (kind == QLatin1String("upload"))
+                ++records;
+            else if (kind == QLatin1String("download"))
+                ++tracks;
+        }
+        if (m_bSerialDevice)
+            tracks = 0;
+        emit emitStatus(SYNC_PROCESS,
+                        QStringLiteral("{\"records\":\"%1\",\"tracks\":\"%2\"}").arg(records).arg(tracks));
+
+        if (lines.isEmpty()) {
+            if (m_uploadCorrupt)
+                logMessage(1, "[SyncWorker][doSynclist]SYNC_CORRUPTION");
+            doSyncUpload();
+            return;
+        }
+
+        const QStringList fields = lines.first().split(QLatin1Char(';'));
+        const QString kind = fields.value(0);
+        if (kind == QLatin1String("upload")) {
+            logMessage(1, "[SyncWorker][doSynclist]upload");
+            if (uploadRecord(session, user, fields.value(1)))
+                return;
+            // No request could be built: the ride stays on the device and
+            // the next line follows.
+            logMessage(1, "[SyncWorker][doSynclist] upload skipped");
+        } else if (kind == QLatin1String("download") && !m_bSerialDevice) {
+            if (getFreeSpaceMB(m_sDrive) < 2) {
+                logMessage(1, "[SyncWorker][doSynclist] out of memory");
+                emit emitStatus(SYNC_DEVICEFULL, QStringLiteral("true"));
+                return;
+            }
+            const QString destination = downloadDestination(m_sDrive, fields.value(2));
+            logMessage(1, "[SyncWorker][doSynclist]download");
+            syncdownload(fields.value(3), destination);
+            return;
+        } else if (kind == QLatin1String("delete")) {
+            logMessage(1, "[SyncWorker][doSynclist]delete");
+            if (m_bKeptHistory || keptInSettings())
+                logMessage(1, "[SyncWorker][doSynclist] history kept, nothing deleted");
+            else
+                doDeleteSync(fields.value(1), m_bSerialDevice ? m_sDrive : QString());
+        }
+        lines.removeFirst();
+        writeScript(lines);
+    }
+}
+
+QString SyncWorker::downloadDestination(const QString &sDrive, const QString &sTitle)
+{
+    QString title = sTitle;
+    static const QString reserved = QStringLiteral("/\\:*?\"<>|");
+    for (QChar &c : title) {
+        if (reserved.contains(c))
+            c = QLatin1Char('_');
+    }
+    const QString folder = sDrive.endsWith(QLatin1Char('/'))
+                               ? DeviceFiles::resolve(sDrive, QStringLiteral("Kelpa/Tracks"))
+                               : sDrive + QStringLiteral("Kelpa/Tracks");
+    QString destination = folder + QLatin1Char('/') + title + QStringLiteral(".gpx");
+    for (int n = 1; QFileInfo::exists(destination); ++n)
+        destination = folder + QLatin1Char('/') + title + QStringLiteral("_(") + QString::number(n) +
+                      QStringLiteral(").gpx");
+    return destination;
+}
+
+bool SyncWorker::uploadRecord(const QString &sSession, const QString &sUser, const QString &sHash)
+{
+    logMessage(1, "[SyncWoker][doSyncUpload][Entry]");
+    VurAgentCtrlMgr *ctrl = VurAgentCtrlMgr::getInstance();
+    ctrl->m_sSyncSession = sSession;
+    ctrl->m_sPendingUser = sUser;
+
+    const QString rcfPath = Folders::join(m_sWorkFolder, WorkFiles::kRecordMeta);
+    if (!QFile::exists(rcfPath))
+        return false;
+    QString record;
+    QString location;
+    const QStringList objects = recordObjects(rcfPath);
+    for (const QString &object : objects) {
+        const QVariantMap values = parseJson(object);
+        if (!sHash.isEmpty() && values.value(QStringLiteral("o_hash")).toString() == sHash) {
+            record = object;
+            location = values.value(QStringLiteral("o_file_location")).toString();
+            break;
+        }
+    }
+    if (record.isEmpty())
+        return false;
+
+    QFile ride(location);
+    if (!ride.open(QIODevice::ReadOnly))
+        return false;
+    QTextStream in(&ride);
+    in.setEncoding(QStringConverter::Utf8);
+    QString content;
+    while (!in.atEnd())
+        content += xmlEscape(in.read(2048));
+    ride.close();
+
+    const QString body =
+        soapEnvelope(QStringLiteral("uploadRec"), {{QStringLiteral("SessionID"), xmlEscape(sSession)},
+                                                   {QStringLiteral("CustomerEMail"), xmlEscape(sUser)},
+                                                   {QStringLiteral("SHA512"), xmlEscape(sHash)},
+                                                   {QStringLiteral("MetaType"), QStringLiteral("RCF")},
+                                                   {QStringLiteral("MetaData"), xmlEscape(record)},
+                                                   {QStringLiteral("TrackContent"), content}});
+    postRequest(body, m_sSyncReplyFile);
+    logMessage(1, "[SyncWorker][doSyncUpload][End]");
+    return true;
+}
+
+bool SyncWorker::syncdownload(const QString &sUrl, const QString &sDestination)
+{
+    m_pWorkerThread = new WorkerThread(this);
+    m_sDownloadTarget = sDestination;
+    m_pWorkerThread->setJobDownload(sUrl, sDestination, QString());
+    m_pWorkerThread->start();
+    logMessage(1, "[SyncWorker][syncdownload][End]");
+    return true;
+}
+
+void SyncWorker::removeRideFiles(const QString &sLocation)
+{
+    if (QFile::exists(sLocation))
+        QFile::remove(sLocation);
+    const QString base = sLocation.left(sLocation.size() - 3);
+    for (const char *ext : {"bin", "fit", "seg"}) {
+        const QString companion = base + QLatin1String(ext);
+        if (QFile::exists(companion))
+            QFile::remove(companion);
+    }
+}
+
+bool SyncWorker::doDeleteSync(const QString &sHash, const QString &sPort)
+{
+    logMessage(1, "[SyncWorker][doDeleteSync][Entry]");
+    const QStringList objects = recordObjects(WorkFiles::tempFile(WorkFiles::kRecordMeta));
+    for (const QString &object : objects) {
+        logMessage(1, "[SyncWorker][doDeleteSync]sSyncString %s", qPrintable(object.right(10)));
+        const QVariantMap values = parseJson(object);
+        const QString location = values.value(QStringLiteral("o_file_location")).toString();
+        const QString hash = values.value(QStringLiteral("o_hash")).toString();
+        if (hash.isEmpty() || hash != sHash || location.isEmpty())
+            continue;
+        logMessage(1, "[SyncWorker][doDeleteSync]del file%s", qPrintable(location));
+        if (!sPort.isEmpty()) {
+            ZartoMkAFun *link = ZartoMkAFun::getInstance();
+            link->setPortName(sPort);
+            // The ride is deleted on the device by its GPX file name:
+            //   link->deleteRide(location.section(QLatin1Char('/'), -1));
+        } else {
+            removeRideFiles(location);
+        }
+    }
+    logMessage(1, "[SyncWorker][doDeleteSync][End]");
+    return true;
+}
+
+int SyncWorker::getFreeSpaceMB(const QString &sPath)
+{
+    // A volume that is gone counts as full: nothing is downloaded onto it.
+    if (sPath.isEmpty() || !QFileInfo::exists(sPath))
+        return 0;
+    quint64 freeBytes = 0;
+    if (!DiskSpace::query(sPath, &freeBytes, nullptr))
+        return 0;
+    return int(qMin<quint64>(freeBytes / 1048576, quint64(INT_MAX)));
+}
+
+// ---- existence check pass --------------------------------------------------
+
+bool SyncWorker::doSyncUpload()
+{
+    logMessage(1, "[SyncWoker][doSyncUpload][Entry]");
+    m_nAction = ActionRecordCheck;
+    QFile file(Folders::join(m_sWorkFolder, kTempRcf));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        emit emitStatus(SYNC_SUCCESS, QString());
+        return false;
+    }
+    QTextStream in(&file);
+    in.setEncoding(QStringConverter::Utf8);
+    const QStringList objects = SyncJson::objectTexts(in.readAll());
+    file.close();
+    logMessage(1, "[SyncWorker][doSyncUpload][Entry] 0");
+
+    if (!m_bCheckPassActive) {
+        m_bCheckPassActive = true;
+        m_nCheckIndex = 1;
+    }
+    if (m_nCheckIndex > objects.size()) {
+        m_bCheckPassActive = false;
+        if (m_uploadCorrupt)
+            emit emitStatus(SYNC_CORRUPT, QStringLiteral("true"));
+        else
+            emit emitStatus(SYNC_SUCCESS, QString());
+        return false;
+    }
+    const QString record = objects.at(m_nCheckIndex - 1);
+    m_sCheckLocation = parseJson(record).value(QStringLiteral("o_file_location")).toString();
+    ++m_nCheckIndex;
+    VurAgentCtrlMgr *ctrl = VurAgentCtrlMgr::getInstance();
+    return checkRecExist(ctrl->m_sSyncSession, ctrl->m_sPendingUser, record);
+}
+
+bool SyncWorker::checkRecExist(const QString &sSession, const QString &sUser, const QString &sRecord)
+{
+    logMessage(1, "[SyncWoker][doSyncUpload][Entry]");
+    const QString version = IniSettings().getString(QStringLiteral("AGENT"), QStringLiteral("version"));
+    const QString body = soapEnvelope(QStringLiteral("checkRecExist"),
+                                      {{QStringLiteral("SessionID"), xmlEscape(sSession)},
+                                       {QStringLiteral("CustomerEMail"), xmlEscape(sUser)},
+                                       {QStringLiteral("metaData_rcf"), xmlEscape(sRecord)},
+                                       {QStringLiteral("clientVersion"), xmlEscape(version)}});
+    postRequest(body, m_sSyncReplyFile);
+    logMessage(1, "[SyncWorker][doSyncUpload][End]");
+    return true;
+}

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "core/actionstatus.h"
+
+#include <QObject>
+#include <QProcess>
+#include <QString>
+
+class PreSyncWorker;
+class WorkerThread;
+
+// The client of the sync service for one operation of the ride sync: the
+// list check (checkSync), the list processing (synclist) and the record
+// existence check pass (doSyncUpload). Lives on the GUI thread; every
+// request and download is one WorkerThread job whose end arrives at
+// netFinish. The controller makes a new worker per operation and may delete
+// it from inside emitStatus of a final status (71, 73, 76, 77): nothing of
+// the worker is touched after such an emission.
+class SyncWorker : public QObject
+{
+    Q_OBJECT
+public:
+    // Action codes of the step in flight.
+    enum Action
+    {
+        ActionListCheck = 0,
+        ActionListProcess = 1,
+        ActionSegmentCheck = 4,
+        ActionSegmentDownload = 5,
+        ActionSegmentInstall = 6,
+        ActionRecordCheck = 7,
+        ActionKomootCheck = 8,
+        ActionKomootDownload = 9,
+        ActionKomootInstall = 10,
+        ActionRouteyouCheck = 11,
+        ActionRouteyouDownload = 12,
+        ActionRouteyouInstall = 13,
+        ActionStravaRouteCheck = 14,
+        ActionStravaRouteDownload = 15,
+        ActionStravaRouteInstall = 16,
+    };
+
+    explicit SyncWorker(QObject *parent = nullptr);
+    ~SyncWorker() override;
+
+    // List check: request {"type","mount","session","user"}; ends with 71
+    // (counts, or empty when the reply was unreadable) or 76.
+    void checkSync(QString sRequest);
+    void doCheckSyn(QString sRequest);
+    // List processing: request {"type","drive","session","user","kept"};
+    // 78 before each line, then the existence check pass; ends with 73, 74,
+    // 76 or 77.
+    void synclist(QString sRequest);
+    void doSynclist(QString sRequest);
+    // The existence check pass: checks the next record of "TempRCF.txt" (or
+    // starts the pass). True when a request went out.
+    bool doSyncUpload();
+    bool checkRecExist(const QString &sSession, const QString &sUser, const QString &sRecord);
+
+    bool uploadRecord(const QString &sSession, const QString &sUser, const QString &sHash);
+    bool syncdownload(const QString &sUrl, const QString &sDestination);
+    bool doDeleteSync(const QString &sHash, const QString &sPort);
+    static int getFreeSpaceMB(const QString &sPath);
+    // {"records","tracks","delete","error"} of the reply in m_sSyncReplyFile;
+    // empty when it cannot be read.
+    QString syncListResultText();
+
+    // Where a downloaded ride goes: "<drive>Kelpa/Tracks/<title>.gpx", the
+    // title's reserved characters replaced by "_", "_(n)" added while taken.
+    static QString downloadDestination(const QString &sDrive, const QString &sTitle);
+    // The text with &, <, >, " and ' as the predefined XML entities.
+    static QString xmlEscape(const QString &sText);
+
+    // The address of the sync service ("WebApi" of group "URL", else the
+    // service path on the brand's site).
+    QString serviceUrl() const { return m_sUrl; }
+    int action() const { return m_nAction; }
+    bool uploadCorrupt() const { return m_uploadCorrupt; }
+    bool keptHistory() const { return m_bKeptHistory; }
+    bool checkPassActive() const { return m_bCheckPassActive; }
+
+signals:
+    void emitStatus(ACTION_STATUS status, QString sResult);
+
+public slots:
+    void preSyncFinish(bool bSuccess, QString sSync);
+    void netFinish(bool bSuccess);
+    void slotProcFinish(int nExitCode, QProcess::ExitStatus exitStatus);
+
+private:
+    // Starts a request job on the sync service.
+    void postRequest(const QString &sBody, const QString &sReplyFile);
+    void deleteWorkerThread();
+    // Removes the first line of the sync script.
+    void dropFirstScriptLine();
+    // Deletes a ride file and its companions (.bin, .fit, .seg).
+    static void removeRideFiles(const QString &sLocation);
+
+    int m_nAction = 0;
+    QString m_sUrl;
+    QString m_sSyncReplyFile;
+    QString m_sRequestJson;
+    QString m_sWorkFolder;
+    QString m_sSegmentReplyFile;
+    QString m_sKomootReplyFile;
+    QString m_sRouteyouReplyFile;
+    QString m_sStravaRouteReplyFile;
+    bool m_bSerialDevice = false;
+    bool m_uploadCorrupt = false;
+    bool m_bKeptHistory = false;
+    // The list-processing request asked to keep the rides ("kept").
+    bool m_bRequestKept = false;
+    QString m_sDrive;
+    QString m_sDownloadTarget;
+    WorkerThread *m_pWorkerThread = nullptr;
+    PreSyncWorker *m_pPreSyncWorker = nullptr;
+    QString m_sCheckLocation;
+    bool m_bCheckPassActive = false;
+    int m_nCheckIndex = 0;
+};
