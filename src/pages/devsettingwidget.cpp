@@ -125,8 +125,11 @@ void DevSettingWidget::deRegDev()
 
 void DevSettingWidget::slotActionFinish(ACTION_STATUS status, QString sResult)
 {
+    // Results of other operations may carry a session identifier (sign-in):
+    // only the deregistration results have their text logged.
+    const bool deregistration = status == 26 || status == 27 || status == 28;
     logMessage(1, "[DevSettingWidget][slotActionFinish] status %d result %s", int(status),
-               sResult.toUtf8().constData());
+               deregistration ? sResult.toUtf8().constData() : "");
     if (status == 27 || status == 28)
         ui->btn_deregister->setEnabled(true);
 }

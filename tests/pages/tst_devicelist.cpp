@@ -1,10 +1,12 @@
 #include "core/inisettings.h"
+#include "core/logger.h"
 #include "core/vuragentctrlmgr.h"
 #include "pages/devsettingwidget.h"
 #include "testenv.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -68,6 +70,7 @@ private slots:
     void confirmation();
     void resultsReenableTheButton_data();
     void resultsReenableTheButton();
+    void sessionNeverLogged();
 
 private:
     void plugIn(const QString &uuid, int kind);
@@ -329,6 +332,21 @@ void TestDeviceList::resultsReenableTheButton()
     QVERIFY(!button(entry)->isEnabled());
     emit VurAgentCtrlMgr::getInstance()->actionFinish(actionStatus(status), QStringLiteral("true"));
     QCOMPARE(button(entry)->isEnabled(), enabled);
+}
+
+// An entry follows every result; the session of a sign-in never reaches the log.
+void TestDeviceList::sessionNeverLogged()
+{
+    QWidget page;
+    DevSettingWidget entry(&page, record(QStringLiteral("LOG-UUID"), QStringLiteral("Zarto 5")));
+    const QString secret = QStringLiteral("S3SSION-0f9c2e7d");
+    emit VurAgentCtrlMgr::getInstance()->actionFinish(actionStatus(1), secret);
+    emit VurAgentCtrlMgr::getInstance()->actionFinish(actionStatus(27), QStringLiteral("true"));
+    QFile log(Logger::instance().filePath());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QByteArray text = log.readAll();
+    QVERIFY(text.contains("[DevSettingWidget][slotActionFinish] status 27 result true"));
+    QVERIFY(!text.contains(secret.toUtf8()));
 }
 
 QTEST_MAIN(TestDeviceList)
