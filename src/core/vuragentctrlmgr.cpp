@@ -137,9 +137,6 @@ VurAgentCtrlMgr::VurAgentCtrlMgr()
         setLang(code);
     }
 
-    // The two package inventories (map inventory) are created here once their
-    // record type is in the build: m_DeviceSizeInfo, m_PcSizeInfo, zeroed.
-
     readFeatureSwitches();
     logMessage(1, "[VurAgentCtrlMgr][VurAgentCtrlMgr][End]");
 }
@@ -442,6 +439,10 @@ void VurAgentCtrlMgr::onZipReadyReadStandardError()
 void VurAgentCtrlMgr::onZipFinished(int nExitCode, QProcess::ExitStatus exitStatus)
 {
     logMessage(1, "[VurAgentCtrlMgr][onZipFinished] exit %d status %d", nExitCode, int(exitStatus));
+    if (m_pZipProcess) {
+        m_pZipProcess->deleteLater();
+        m_pZipProcess = nullptr;
+    }
 }
 
 #include "vuragentctrlmgr.moc"

@@ -2,6 +2,8 @@
 
 #include "core/actionstatus.h"
 #include "core/worker.h"
+#include "maps/maplistitem.h"
+#include "maps/mappackagesizeinfo.h"
 
 #include <QHash>
 #include <QList>
@@ -11,6 +13,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <initializer_list>
 #include <memory>
@@ -29,7 +32,6 @@ class MapFreeUpdateWorker;
 class BackupRestoreWorker;
 class WorkerThread;
 class MessagePresenter;
-struct MapPackageSizeInfo;
 
 // Shrinks the label's font until the text fits the label.
 void setLabelTextFit(QLabel *label, const QString &text);
@@ -132,6 +134,79 @@ public:
     void readDeviceVersionFiles();
     void refreshDev();
     void setDeviceRegistered(bool bMapTab, bool bRescan);
+
+    // Space of the device and of the computer, in KB (bytes >> 10).
+    quint64 getPCFreeSpaceKBytes();
+    void GetDeiveSpaceInfo(quint64 &nTotalKB, quint64 &nFreeKB, const QString &sDrive);
+    quint64 GetDeviceFreeSpace();
+    // Bytes of the files of a folder, with its subfolders when recursive.
+    quint64 CalculatePathFileSize(const QString &sPath, bool bRecursive);
+    // Device inventory: m_DeviceSizeInfo and the capacity figures.
+    void AnalysisDeviceInfo();
+    void SumRegionMapSize(MapPackageSizeInfo &info);
+    bool hasMapRegistration();
+    QString GetCountryNameOfFile(const QString &sFileName);
+
+    // Version files of the device and the update flags of its group.
+    void saveDeviceVersionInfo(const QString &sGroup, int nDevType);
+    void saveCurrentDeviceVersionInfo();
+    // True when "/temp/Update.script" offers an agent or a firmware image;
+    // then the script holds that line alone. "/temp/maplist.script" becomes
+    // a copy of the update script in every case.
+    bool checkAgentImageUpdateAvailable();
+
+    // Downloaded packages named by "/temp/maplist.script".
+    // The package file a line of the download list names ("temp/<name>", or
+    // "temp/<folder>/<name>" for a map package); empty when the line names
+    // none or its names would leave the work folder.
+    static QString packagePathOfScriptLine(const QStringList &fields);
+    bool arePackagesDownloaded();
+    quint64 GetDownloadFileSizeKBytes();
+    void AnalysisPcFile();
+    static quint64 SumPCMapFileSize(const QVector<MapFileInfo> &files);
+
+    // The map list m_MapListItems.
+    QVector<MapListItem> generateMapList();
+    void DeviceAndPcFileCompairAnalysis();
+    QVector<MapListItem> sortMapListBySize(Worker::MAPSIZE_ORDER order);
+    void UpdateMapList(const QVector<MapListItem> &items);
+    void setAllMapSelectDisable();
+    bool hasMapSelectionChanged();
+    // True when the choice after a click on row nRow would not fit the
+    // device; nExcessKB is then by how much (0 otherwise).
+    bool isMapSelectOverSize(int nRow, quint64 &nExcessKB);
+
+    // Map-service work files: translated names, credits, shop links.
+    void LoadCountryLangScript();
+    QString GetCountryLangNameList(const QStringList &names);
+    bool GenerateCreditExpiredDay();
+    bool GenerateEShopURL();
+
+    // Package listings (written by the archive tool beside the package),
+    // unpacked sizes and checksums. sName is relative to "/temp".
+    void GenUnzipFileInfo(const QString &sName);
+    quint64 getUnzipTotalSizeKBytes(const QString &sListingPath);
+    quint64 getUnzipTotalSizeKBytesByName(const QString &sName);
+    QVector<MapFileInfo> GetZipFileMapFileInfo(const QString &sListingPath);
+    // False (and the package and its listing deleted) unless the package's
+    // MD5 matches; an expected digest of 32 "F" asks for no check.
+    bool ChkFileCheckSume(const QString &sPackagePath, const QString &sExpectedMd5);
+    // "<package without .zip>.lst" and ".md5" beside a package.
+    static QString listingPathOf(const QString &sPackagePath);
+    static QString digestPathOf(const QString &sPackagePath);
+
+    // Install space and script rewriting.
+    quint64 NeedInstallFilesKByte(bool bRecover, bool bMapPage);
+    quint64 getCanBeInstallSpaceKByte();
+    int reGeneralInstallScript();
+    void DeleteUnSelectFile(const QString &sKind);
+    QVector<MapFileInfo> GetMapFileListByName(const QString &sKind);
+
+    // Registered regions of the device ("HDD/Map/sigreg.dat").
+    bool scanDeviceMapFiles();
+
+    // The country selection file on the device's system volume.
+    void GenerCountryXml();
 
     // ---- worker stops ------------------------------------------------------
     void doStopEnumDeviceWorker();
@@ -295,8 +370,8 @@ public:
     bool m_bRomSizeManage = false; // extended refresh
     bool &m_RomSizeManage = m_bRomSizeManage;
     bool m_SkipNextUpdateCheck = false; // show-device-page flag
-    MapPackageSizeInfo *m_DeviceSizeInfo = nullptr;
-    MapPackageSizeInfo *m_PcSizeInfo = nullptr;
+    MapPackageSizeInfo m_DeviceSizeInfo; // what the connected device holds
+    MapPackageSizeInfo m_PcSizeInfo;     // what was downloaded to the data folder
     bool m_bLoginWidget = true;
     bool m_bSyncWidget = true;
     bool m_bRegisterWidget = true;
@@ -311,6 +386,30 @@ public:
     QStringList m_SelectedGroupNames;
     QStringList m_SelectedCountries;
     QString m_sSyncSecondText; // second sync text
+
+    // Map inventory.
+    QVector<MapListItem> m_MapListItems;
+    quint64 m_DeviceTotalKB = 0;
+    quint64 m_DeviceFreeKB = 0;
+    quint64 m_OtherSizeKB = 0;
+    quint64 m_InstallFixSizeKB = 0;
+    quint64 m_MapInstallSizeKB = 0;
+    QStringList m_RegisteredCountries;
+    QList<MapRegion> m_RegionList;
+    QString m_CurGroupName;
+    bool m_CurGroupFlag = false;
+    bool &m_DeviceRegistered = m_bMapTab;
+    bool &m_RefreshRequested = m_bRefreshRequest;
+    bool m_FranceMapSelected = false;
+    QStringList m_CountryLangLines;
+    QString m_CreditTotal;
+    QString m_CreditAvailable;
+    QString m_CreditExpired;
+    QString m_CreditFirstDate;
+    QString m_EShopRegion;
+    QString m_EShopAdditionUrl;
+    QString m_EShopAdditionCreditsUrl;
+    QString m_EShopCreditsUrl;
 
     // Worker kinds the controller holds one of each.
     enum WorkerKind

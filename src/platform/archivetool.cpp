@@ -29,4 +29,9 @@ QStringList extractArguments(const QString &archive, const QString &targetFolder
     return arguments;
 }
 
+QStringList listArguments(const QString &archive)
+{
+    return {QStringLiteral("l"), QStringLiteral("--"), archive};
+}
+
 } // namespace ArchiveTool

@@ -20,4 +20,7 @@ bool isAvailable();
 QStringList extractArguments(const QString &archive, const QString &targetFolder,
                              const QStringList &members = QStringList());
 
+// "l", "--", archive: the list command, whose output is the listing.
+QStringList listArguments(const QString &archive);
+
 } // namespace ArchiveTool

@@ -21,7 +21,17 @@ QString existingFolder(const QString &path)
     }
     return folder;
 }
+QueryFunction &queryOverride()
+{
+    static QueryFunction function;
+    return function;
+}
 } // namespace
+
+void setQueryOverride(QueryFunction function)
+{
+    queryOverride() = std::move(function);
+}
 
 bool query(const QString &path, quint64 *freeBytes, quint64 *totalBytes, quint64 *availableBytes)
 {
@@ -33,6 +43,20 @@ bool query(const QString &path, quint64 *freeBytes, quint64 *totalBytes, quint64
         *availableBytes = 0;
     if (path.isEmpty())
         return false;
+    if (queryOverride()) {
+        quint64 free = 0;
+        quint64 total = 0;
+        const bool ok = queryOverride()(path, &free, &total);
+        if (ok) {
+            if (freeBytes)
+                *freeBytes = free;
+            if (totalBytes)
+                *totalBytes = total;
+            if (availableBytes)
+                *availableBytes = free;
+        }
+        return ok;
+    }
     QStorageInfo storage(existingFolder(path));
     if (!storage.isValid() || !storage.isReady())
         return false;

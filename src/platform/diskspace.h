@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // Free and total space of the volume that holds a path.
 namespace DiskSpace {
 
@@ -12,6 +14,10 @@ bool query(const QString &path, quint64 *freeBytes, quint64 *totalBytes, quint64
 quint64 freeKBytes(const QString &path);
 quint64 availableKBytes(const QString &path);
 quint64 totalKBytes(const QString &path);
+// Seam: answers every query in place of the system while set (tests give a
+// device volume a known size). An empty function restores the system.
+using QueryFunction = std::function<bool(const QString &path, quint64 *freeBytes, quint64 *totalBytes)>;
+void setQueryOverride(QueryFunction function);
 // Root of the volume holding `path` ("/" or a mount point); empty when unknown.
 QString volumeRoot(const QString &path);
 

@@ -1,0 +1,80 @@
+#include "maps/proccountryxml.h"
+
+#include "core/logger.h"
+#include "core/workfiles.h"
+#include "maps/workscript.h"
+
+#include <QDomDocument>
+#include <QFile>
+
+namespace {
+QString nodeText(const QDomNode &node)
+{
+    if (node.isElement())
+        return node.toElement().text();
+    return node.nodeValue();
+}
+} // namespace
+
+bool ProcCountryXml::open(const QString &path)
+{
+    Q_UNUSED(path)
+    return false;
+}
+
+bool ProcCountryXml::generateCountryScript()
+{
+    return writeCountryScript(WorkFiles::tempFile(WorkFiles::kCountryXml));
+}
+
+bool ProcCountryXml::writeCountryScript(const QString &sPath)
+{
+    logMessage(1, "[ProcCountryXml][writeCountryScript][Entry]");
+    QFile file(sPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        logMessage(1, "[ProcCountryXml][writeCountryScript] cannot open the document");
+        return false;
+    }
+    QDomDocument doc(QStringLiteral("VurAgent"));
+    if (!doc.setContent(&file)) {
+        logMessage(1, "[ProcCountryXml][writeCountryScript] unreadable document");
+        return false;
+    }
+    const QDomElement groupList = doc.documentElement().firstChildElement(QStringLiteral("grouplist"));
+    if (groupList.isNull()) {
+        logMessage(1, "[ProcCountryXml][writeCountryScript] no grouplist");
+        return false;
+    }
+    QStringList lines;
+    for (QDomNode group = groupList.firstChild(); !group.isNull(); group = group.nextSibling()) {
+        QString line = nodeText(group.firstChild()) + QLatin1Char(':');
+        QStringList countries;
+        for (QDomNode country = group.firstChild().nextSibling(); !country.isNull();
+             country = country.nextSibling())
+            countries.append(nodeText(country));
+        line += countries.join(QLatin1Char(','));
+        lines.append(line);
+    }
+    if (!WorkScript::writeLines(WorkFiles::tempFile(WorkFiles::kCountryScript), lines))
+        logMessage(1, "[ProcCountryXml][writeCountryScript] cannot write the group list");
+    logMessage(1, "[ProcCountryXml][writeCountryScript][End] groups %d", int(lines.size()));
+    return true;
+}
+
+QString ProcCountryXml::readCountryScript()
+{
+    QFile file(WorkFiles::tempFile(WorkFiles::kCountryScript));
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return QString();
+    QStringList lines;
+    while (!file.atEnd()) {
+        QByteArray line = file.readLine();
+        while (line.endsWith('\n') || line.endsWith('\r'))
+            line.chop(1);
+        const int zero = line.indexOf('\0');
+        if (zero >= 0)
+            line.truncate(zero);
+        lines.append(QString::fromUtf8(line));
+    }
+    return lines.join(QLatin1Char('|'));
+}
