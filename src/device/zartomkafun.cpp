@@ -1,6 +1,7 @@
 #include "device/zartomkafun.h"
 
 #include "core/logger.h"
+#include "sync/ridetransfer.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -203,4 +204,16 @@ bool ZartoMkAFun::readFirmwareVersion(QString &text)
         return false;
     text = latin1Text(record + kFirmwareOffset, kDeviceInfoSize - kFirmwareOffset);
     return !text.isEmpty();
+}
+
+bool ZartoMkAFun::downloadRides(const QString &folder)
+{
+    RideTransfer transfer(this);
+    return transfer.downloadRides(folder);
+}
+
+void ZartoMkAFun::deleteRide(const QString &fileName)
+{
+    RideTransfer transfer(this);
+    transfer.deleteRide(fileName);
 }

@@ -53,6 +53,13 @@ public:
     // Copies the 90-byte device-information record into record.
     bool readDeviceInfo(unsigned char *record);
 
+    // Ride transfer (RideTransfer): reads every ride on the device into folder
+    // as one GPX file each. False when the ride list cannot be read or a ride
+    // cannot be read completely; files written before stay.
+    bool downloadRides(const QString &folder);
+    // Deletes the first ride whose GPX file name is fileName (case-sensitive).
+    void deleteRide(const QString &fileName);
+
     // Pause after writing, read time-out and pause before closing, in ms
     // (100 each).
     void setTimings(int afterWriteMs, int readTimeoutMs, int beforeCloseMs);
