@@ -9,8 +9,6 @@
 //   m_pSyncWorker = worker;
 //   adoptWorker(SyncKind, worker);   // connects emitStatus to the router
 //   worker->checkSync(sRequest);     // the entry of the operation
-// The route and segment steps follow once the worker has their entries;
-// until then those operations only log.
 
 namespace {
 SyncWorker *newSyncWorker(VurAgentCtrlMgr *ctrl)
@@ -19,11 +17,6 @@ SyncWorker *newSyncWorker(VurAgentCtrlMgr *ctrl)
     ctrl->m_pSyncWorker = worker;
     ctrl->adoptWorker(VurAgentCtrlMgr::SyncKind, worker);
     return worker;
-}
-
-void logNoWorker(const char *operation)
-{
-    logMessage(1, "[VurAgentCtrlMgr][%s] sync worker not available", operation);
 }
 } // namespace
 
@@ -49,8 +42,7 @@ void VurAgentCtrlMgr::checkSegment(QString sRequest)
     logMessage(1, "[VurAgentCtrlMgr][checkSegment][Entry]");
     m_nSyncCheckStatus = SEGMENT_CHECKSTART;
     emit actionFinish(SEGMENT_CHECKSTART, QString());
-    Q_UNUSED(sRequest);
-    logNoWorker("checkSegment"); // worker->checkSegment(sRequest)
+    newSyncWorker(this)->checkSegment(sRequest);
     logMessage(1, "[VurAgentCtrlMgr][checkSegment][End]");
 }
 
@@ -58,9 +50,7 @@ void VurAgentCtrlMgr::syncSegment(QString sUrl, QString sDestination)
 {
     logMessage(1, "[VurAgentCtrlMgr][syncSegment][Entry]");
     m_nSyncCheckStatus = SEGMENT_CHECKSTART;
-    Q_UNUSED(sUrl);
-    Q_UNUSED(sDestination);
-    logNoWorker("syncSegment"); // worker->downloadSegment(sUrl, sDestination)
+    newSyncWorker(this)->downloadSegment(sUrl, sDestination);
     logMessage(1, "[VurAgentCtrlMgr][syncSegment][End]");
 }
 
@@ -68,9 +58,7 @@ void VurAgentCtrlMgr::installSegment(QString sPackage, QString sFolder)
 {
     logMessage(1, "[VurAgentCtrlMgr][installSegment][Entry]");
     m_nSyncCheckStatus = SEGMENT_CHECKSTART;
-    Q_UNUSED(sPackage);
-    Q_UNUSED(sFolder);
-    logNoWorker("installSegment"); // worker->installSegment(sPackage, sFolder)
+    newSyncWorker(this)->installSegment(sPackage, sFolder);
     logMessage(1, "[VurAgentCtrlMgr][installSegment][End]");
 }
 
@@ -79,8 +67,7 @@ void VurAgentCtrlMgr::checkKomoot(QString sRequest)
     logMessage(1, "[VurAgentCtrlMgr][checkKomoot][Entry]");
     m_nSyncCheckStatus = KOMOOT_CHECKSTART;
     emit actionFinish(KOMOOT_CHECKSTART, QString());
-    Q_UNUSED(sRequest);
-    logNoWorker("checkKomoot"); // worker->checkKomoot(sRequest)
+    newSyncWorker(this)->checkKomoot(sRequest);
     logMessage(1, "[VurAgentCtrlMgr][checkKomoot][End]");
 }
 
@@ -88,9 +75,7 @@ void VurAgentCtrlMgr::syncKomoot(QString sUrl, QString sDestination)
 {
     logMessage(1, "[VurAgentCtrlMgr][syncKomoot][Entry]");
     m_nSyncCheckStatus = KOMOOT_CHECKSTART;
-    Q_UNUSED(sUrl);
-    Q_UNUSED(sDestination);
-    logNoWorker("syncKomoot"); // worker->downloadKomoot(sUrl, sDestination)
+    newSyncWorker(this)->downloadKomoot(sUrl, sDestination);
     logMessage(1, "[VurAgentCtrlMgr][syncKomoot][End]");
 }
 
@@ -98,9 +83,7 @@ void VurAgentCtrlMgr::installKomoot(QString sPackage, QString sFolder)
 {
     logMessage(1, "[VurAgentCtrlMgr][installKomoot][Entry]");
     m_nSyncCheckStatus = KOMOOT_CHECKSTART;
-    Q_UNUSED(sPackage);
-    Q_UNUSED(sFolder);
-    logNoWorker("installKomoot"); // worker->installKomoot(sPackage, sFolder)
+    newSyncWorker(this)->installKomoot(sPackage, sFolder);
     logMessage(1, "[VurAgentCtrlMgr][installKomoot][End]");
 }
 
@@ -109,8 +92,7 @@ void VurAgentCtrlMgr::checkRouteyou(QString sRequest)
     logMessage(1, "[VurAgentCtrlMgr][checkRouteyou][Entry]");
     m_nSyncCheckStatus = ROUTEYOU_CHECKSTART;
     emit actionFinish(ROUTEYOU_CHECKSTART, QString());
-    Q_UNUSED(sRequest);
-    logNoWorker("checkRouteyou"); // worker->checkRouteyou(sRequest)
+    newSyncWorker(this)->checkRouteyou(sRequest);
     logMessage(1, "[VurAgentCtrlMgr][checkRouteyou][End]");
 }
 
@@ -118,9 +100,7 @@ void VurAgentCtrlMgr::syncRouteyou(QString sUrl, QString sDestination)
 {
     logMessage(1, "[VurAgentCtrlMgr][syncRouteyou][Entry]");
     m_nSyncCheckStatus = ROUTEYOU_CHECKSTART;
-    Q_UNUSED(sUrl);
-    Q_UNUSED(sDestination);
-    logNoWorker("syncRouteyou"); // worker->downloadRouteyou(sUrl, sDestination)
+    newSyncWorker(this)->downloadRouteyou(sUrl, sDestination);
     logMessage(1, "[VurAgentCtrlMgr][syncRouteyou][End]");
 }
 
@@ -128,9 +108,7 @@ void VurAgentCtrlMgr::installRouteyou(QString sPackage, QString sFolder)
 {
     logMessage(1, "[VurAgentCtrlMgr][installRouteyou][Entry]");
     m_nSyncCheckStatus = ROUTEYOU_CHECKSTART;
-    Q_UNUSED(sPackage);
-    Q_UNUSED(sFolder);
-    logNoWorker("installRouteyou"); // worker->installRouteyou(sPackage, sFolder)
+    newSyncWorker(this)->installRouteyou(sPackage, sFolder);
     logMessage(1, "[VurAgentCtrlMgr][installRouteyou][End]");
 }
 
@@ -139,8 +117,7 @@ void VurAgentCtrlMgr::checkStravaRoute(QString sRequest)
     logMessage(1, "[VurAgentCtrlMgr][checkStravaRoute][Entry]");
     m_nSyncCheckStatus = STRAVAROUTE_CHECKSTART;
     emit actionFinish(STRAVAROUTE_CHECKSTART, QString());
-    Q_UNUSED(sRequest);
-    logNoWorker("checkStravaRoute"); // worker->checkStravaRoute(sRequest)
+    newSyncWorker(this)->checkStravaRoute(sRequest);
     logMessage(1, "[VurAgentCtrlMgr][checkStravaRoute][End]");
 }
 
@@ -148,9 +125,7 @@ void VurAgentCtrlMgr::syncStravaRoute(QString sUrl, QString sDestination)
 {
     logMessage(1, "[VurAgentCtrlMgr][syncStravaRoute][Entry]");
     m_nSyncCheckStatus = STRAVAROUTE_CHECKSTART;
-    Q_UNUSED(sUrl);
-    Q_UNUSED(sDestination);
-    logNoWorker("syncStravaRoute"); // worker->downloadStravaRoute(sUrl, sDestination)
+    newSyncWorker(this)->downloadStravaRoute(sUrl, sDestination);
     logMessage(1, "[VurAgentCtrlMgr][syncStravaRoute][End]");
 }
 
@@ -158,9 +133,7 @@ void VurAgentCtrlMgr::installStravaRoute(QString sPackage, QString sFolder)
 {
     logMessage(1, "[VurAgentCtrlMgr][installStravaRoute][Entry]");
     m_nSyncCheckStatus = STRAVAROUTE_CHECKSTART;
-    Q_UNUSED(sPackage);
-    Q_UNUSED(sFolder);
-    logNoWorker("installStravaRoute"); // worker->installStravaRoute(sPackage, sFolder)
+    newSyncWorker(this)->installStravaRoute(sPackage, sFolder);
     logMessage(1, "[VurAgentCtrlMgr][installStravaRoute][End]");
 }
 

@@ -37,6 +37,16 @@ inline const QString kSyncRequestDump = QStringLiteral("Sync.xml");
 inline const QString kRecordMeta = QStringLiteral("RCF.txt");
 inline const QString kTrackMeta = QStringLiteral("TCF.txt");
 
+// Route and segment packages: link scripts and package files.
+inline const QString kSegmentScript = QStringLiteral("Segment.script");
+inline const QString kKomootScript = QStringLiteral("Komoot.script");
+inline const QString kRouteyouScript = QStringLiteral("Routeyou.script");
+inline const QString kStravaRouteScript = QStringLiteral("StravaRoute.script");
+inline const QString kSegmentPackage = QStringLiteral("segments.zip");
+inline const QString kKomootPackage = QStringLiteral("komoots.zip");
+inline const QString kRouteyouPackage = QStringLiteral("routeyous.zip");
+inline const QString kStravaRoutePackage = QStringLiteral("StravaRoute.zip");
+
 // Files beside the program and on the device.
 inline const QString kBrandMarker = QStringLiteral("Orbistan.bin");
 inline const QString kLangFolder = QStringLiteral("lang");

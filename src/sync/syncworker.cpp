@@ -268,8 +268,7 @@ void SyncWorker::netFinish(bool bSuccess)
     case ActionKomootCheck:
     case ActionRouteyouCheck:
     case ActionStravaRouteCheck:
-        if (!bSuccess)
-            emit emitStatus(actionStatus(107), QString());
+        routeCheckFinished(bSuccess);
         return;
     case ActionSegmentDownload:
         emit emitStatus(actionStatus(bSuccess ? 103 : 104), QString());
@@ -293,6 +292,9 @@ void SyncWorker::slotProcFinish(int nExitCode, QProcess::ExitStatus exitStatus)
     logMessage(1, "[SyncWorker][slotProcFinish] action:%d exit:%d status:%d", m_nAction, nExitCode,
                int(exitStatus));
     deleteWorkerThread();
+    if (m_nAction == ActionSegmentInstall || m_nAction == ActionKomootInstall
+        || m_nAction == ActionRouteyouInstall || m_nAction == ActionStravaRouteInstall)
+        routeUnzipFinished(nExitCode);
 }
 
 // ---- list processing -------------------------------------------------------

@@ -65,6 +65,28 @@ public:
     // empty when it cannot be read.
     QString syncListResultText();
 
+    // Route and segment packages (syncworker_route.cpp). A link check
+    // {"session","user","uuid","sku","hwname"} ends with base+1 (link),
+    // +2, +9, +10 or 107; a download with +3 or +4; an extraction with +6
+    // or +5 (base 100 segments, 210 Komoot, 230 RouteYou, 250 Strava routes).
+    void checkSegment(QString sRequest);
+    void checkKomoot(QString sRequest);
+    void checkRouteyou(QString sRequest);
+    void checkStravaRoute(QString sRequest);
+    void downloadSegment(QString sUrl, QString sPackage);
+    void downloadKomoot(QString sUrl, QString sPackage);
+    void downloadRouteyou(QString sUrl, QString sPackage);
+    void downloadStravaRoute(QString sUrl, QString sPackage);
+    void installSegment(QString sPackage, QString sFolder);
+    void installKomoot(QString sPackage, QString sFolder);
+    void installRouteyou(QString sPackage, QString sFolder);
+    void installStravaRoute(QString sPackage, QString sFolder);
+    // Checks the package and extracts it into the folder.
+    void doUnzipUpdate(const QString &sPackage, const QString &sFolder);
+    // The SOAP request of a link check.
+    QString routeLinkRequest(const QString &operation, const QString &sRequest) const;
+    static bool isRouteAction(int action);
+
     // Where a downloaded ride goes: "<drive>Kelpa/Tracks/<title>.gpx", the
     // title's reserved characters replaced by "_", "_(n)" added while taken.
     static QString downloadDestination(const QString &sDrive, const QString &sTitle);
@@ -86,8 +108,16 @@ public slots:
     void preSyncFinish(bool bSuccess, QString sSync);
     void netFinish(bool bSuccess);
     void slotProcFinish(int nExitCode, QProcess::ExitStatus exitStatus);
+    void slotUnzipProcess(int);
 
 private:
+    void startRouteCheck(int action, const QString &sRequest);
+    void startRouteDownload(int action, const QString &sUrl, const QString &sPackage);
+    void startRouteInstall(int action, const QString &sPackage, const QString &sFolder);
+    QString routeReplyFile(int action) const;
+    void routeCheckFinished(bool bSuccess);
+    void routeUnzipFinished(int nExitCode);
+
     // Starts a request job on the sync service.
     void postRequest(const QString &sBody, const QString &sReplyFile);
     void deleteWorkerThread();

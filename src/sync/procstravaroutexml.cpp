@@ -1,0 +1,8 @@
+#include "sync/procstravaroutexml.h"
+
+#include "core/workfiles.h"
+
+ProcStravaRouteXml::ProcStravaRouteXml()
+    : ProcRouteLinkXml("ProcStravaRouteXml", QStringLiteral("getStravaDwLink"), WorkFiles::kStravaRouteScript)
+{
+}
