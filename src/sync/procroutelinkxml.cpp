@@ -25,8 +25,7 @@ QString valueText(const QVariant &value)
 
 } // namespace
 
-ProcRouteLinkXml::ProcRouteLinkXml(const char *className, const QString &operation,
-                                   const QString &scriptName)
+ProcRouteLinkXml::ProcRouteLinkXml(const char *className, const QString &operation, const QString &scriptName)
     : m_className(className), m_operation(operation), m_scriptName(scriptName)
 {
 }
@@ -62,8 +61,8 @@ bool ProcRouteLinkXml::open(const QString &path)
         if (key == QLatin1String("code")) {
             m_sCode = valueText(it.value());
         } else if (key == QLatin1String("downloadUrl")) {
-            m_sLink = valueText(it.value()) + QLatin1Char('?')
-                      + QString::number(clockPart(QDateTime::currentMSecsSinceEpoch()));
+            m_sLink = valueText(it.value()) + QLatin1Char('?') +
+                      QString::number(clockPart(QDateTime::currentMSecsSinceEpoch()));
         } else if (key == QLatin1String("expired_date")) {
             m_sExpiredDate = valueText(it.value());
         } else if (key == QLatin1String("progress")) {

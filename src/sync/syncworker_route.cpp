@@ -54,7 +54,8 @@ enum ServiceIndex
 const RouteService *serviceOfAction(int action)
 {
     for (const RouteService &service : kServices) {
-        if (action == service.checkAction || action == service.downloadAction || action == service.installAction)
+        if (action == service.checkAction || action == service.downloadAction ||
+            action == service.installAction)
             return &service;
     }
     return nullptr;
@@ -233,9 +234,7 @@ void SyncWorker::doUnzipUpdate(const QString &sPackage, const QString &sFolder)
     logMessage(1, "[SyncWorker][doUnzipUpdate][End]");
 }
 
-void SyncWorker::slotUnzipProcess(int)
-{
-}
+void SyncWorker::slotUnzipProcess(int) {}
 
 void SyncWorker::routeCheckFinished(bool bSuccess)
 {
@@ -276,10 +275,10 @@ void SyncWorker::routeCheckFinished(bool bSuccess)
         return;
     }
     if (code == QLatin1String("SUCCESS:S0000")) {
-        const QString result = QStringLiteral("{\"download\":") + SyncJson::quoted(link)
-                               + QStringLiteral(",\"expired_date\":") + SyncJson::quoted(expired)
-                               + QStringLiteral(",\"curProcess\":") + SyncJson::quoted(progress)
-                               + QLatin1Char('}');
+        const QString result = QStringLiteral("{\"download\":") + SyncJson::quoted(link) +
+                               QStringLiteral(",\"expired_date\":") + SyncJson::quoted(expired) +
+                               QStringLiteral(",\"curProcess\":") + SyncJson::quoted(progress) +
+                               QLatin1Char('}');
         emit emitStatus(actionStatus(service->base + 1), result);
     } else if (code == QLatin1String(service->secondError)) {
         emit emitStatus(actionStatus(service->base + 10), code);
