@@ -122,6 +122,9 @@ public:
     void checkMapCreditQuery();
     bool backupDev(QString sRequest);
     bool restoreDev(QString sRequest);
+    // A new worker of the kind, held and connected to the router.
+    DeviceUpdateWorker *newDeviceUpdateWorker(bool bAutoCheck);
+    MapFreeUpdateWorker *newMapFreeUpdateWorker(bool bAutoCheck);
     // The map request {"model","sku","uuid","bm","ta","osm","country","ign"}
     // of the current device.
     QString currentMapRequest() const;

@@ -1,19 +1,16 @@
 #include "core/vuragentctrlmgr.h"
 
 #include "core/logger.h"
+#include "update/deviceupdateworker.h"
+#include "update/mapfreeupdateworker.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 
-// DeviceUpdateWorker and MapFreeUpdateWorker come with the update client,
-// BackupRestoreWorker with the backup dialogs. Each operation below creates
-// its worker without parent, holds it and connects it to the router, then
-// calls the entry named in its comment:
-//   auto *worker = new DeviceUpdateWorker(bAutoCheck, nullptr);
-//   m_pDeviceUpdateWorker = worker;
-//   adoptWorker(DeviceKind, worker);
-//   worker->checkUpdate(sRequest);
-// Until the classes are in the build the operations only log.
+// BackupRestoreWorker comes with the backup dialogs: backupDev and restoreDev
+// only log until it is in the build. The device software and map operations
+// create their worker without parent, hold it (adoptWorker connects it to the
+// router and retires the one it replaces) and call its entry.
 
 namespace {
 
@@ -31,6 +28,22 @@ void logNoWorker(const char *operation)
 
 } // namespace
 
+DeviceUpdateWorker *VurAgentCtrlMgr::newDeviceUpdateWorker(bool bAutoCheck)
+{
+    auto *worker = new DeviceUpdateWorker(bAutoCheck, nullptr);
+    m_pDeviceUpdateWorker = worker;
+    adoptWorker(DeviceKind, worker);
+    return worker;
+}
+
+MapFreeUpdateWorker *VurAgentCtrlMgr::newMapFreeUpdateWorker(bool bAutoCheck)
+{
+    auto *worker = new MapFreeUpdateWorker(bAutoCheck, nullptr);
+    m_pMapFreeUpdateWorker = worker;
+    adoptWorker(MapFreeKind, worker);
+    return worker;
+}
+
 QString VurAgentCtrlMgr::currentMapRequest() const
 {
     const Worker::DEVINFO &info = currentDevInfo();
@@ -43,19 +56,17 @@ QString VurAgentCtrlMgr::currentMapRequest() const
 
 void VurAgentCtrlMgr::checkDeviceUpdate(QString sRequest, bool bAutoCheck)
 {
+    // The request carries the account: only the operation is logged.
     logMessage(1, "[VurAgentCtrlMgr][checkDeviceUpdate]");
-    // new DeviceUpdateWorker(bAutoCheck, nullptr) -> checkUpdate(sRequest)
-    Q_UNUSED(sRequest);
-    Q_UNUSED(bAutoCheck);
-    logNoWorker("checkDeviceUpdate");
+    auto *worker = newDeviceUpdateWorker(bAutoCheck);
+    worker->checkUpdate(sRequest);
 }
 
 void VurAgentCtrlMgr::installDeviceUpdate(QString sRequest, bool bRecover)
 {
     logMessage(1, "[VurAgentCtrlMgr][installDeviceUpdate][Entry] sRequest %s", qPrintable(sRequest));
-    // new DeviceUpdateWorker(false, nullptr) -> installUpdate(sRequest, bRecover)
-    Q_UNUSED(bRecover);
-    logNoWorker("installDeviceUpdate");
+    auto *worker = newDeviceUpdateWorker(false);
+    worker->installUpdate(sRequest, bRecover);
 }
 
 void VurAgentCtrlMgr::doDownloadDeivceUpdateFile()
@@ -68,75 +79,52 @@ void VurAgentCtrlMgr::doDownloadDeivceUpdateFile()
 void VurAgentCtrlMgr::docheckFreeMapUpdate(QString sRequest, bool bAutoCheck)
 {
     logMessage(1, "[VurAgentCtrlMgr][docheckFreeMapUpdate]");
-    // new MapFreeUpdateWorker(bAutoCheck, nullptr); connected; then
+    auto *worker = newMapFreeUpdateWorker(bAutoCheck);
     m_MapManagementUpdate = false;
-    // worker->checkMapFreeUpdate(sRequest)
-    Q_UNUSED(sRequest);
-    Q_UNUSED(bAutoCheck);
-    logNoWorker("docheckFreeMapUpdate");
+    worker->checkMapFreeUpdate(sRequest);
 }
 
 void VurAgentCtrlMgr::GetCountryLangString(bool bAutoCheck)
 {
     logMessage(1, "[VurAgentCtrlMgr][GetCountryLangString]");
-    // new MapFreeUpdateWorker(bAutoCheck, nullptr) -> GetCountryString(m_sLangCode)
-    Q_UNUSED(bAutoCheck);
-    logNoWorker("GetCountryLangString");
+    newMapFreeUpdateWorker(bAutoCheck)->GetCountryString(m_sLangCode);
 }
 
 void VurAgentCtrlMgr::GetCountryGroup(bool bAutoCheck)
 {
     logMessage(1, "[VurAgentCtrlMgr][GetCountryGroup]");
-    // new MapFreeUpdateWorker(bAutoCheck, nullptr) -> GetCountryGroup()
-    Q_UNUSED(bAutoCheck);
-    logNoWorker("GetCountryGroup");
+    newMapFreeUpdateWorker(bAutoCheck)->GetCountryGroup();
 }
 
 void VurAgentCtrlMgr::queryAddMapUpdate(QString sRequest, bool bAutoCheck)
 {
     logMessage(1, "[VurAgentCtrlMgr][queryAddMapUpdate]");
-    // new MapFreeUpdateWorker(bAutoCheck, nullptr) -> queryAddMapUpdate(sRequest)
-    Q_UNUSED(sRequest);
-    Q_UNUSED(bAutoCheck);
-    logNoWorker("queryAddMapUpdate");
+    newMapFreeUpdateWorker(bAutoCheck)->queryAddMapUpdate(sRequest);
 }
 
 void VurAgentCtrlMgr::checkQueryMapCredit(QString sRequest, bool bAutoCheck)
 {
     logMessage(1, "[VurAgentCtrlMgr][checkQueryMapCredit]");
-    // new MapFreeUpdateWorker(bAutoCheck, nullptr) -> checkQueryMapCredit(sRequest)
-    Q_UNUSED(sRequest);
-    Q_UNUSED(bAutoCheck);
-    logNoWorker("checkQueryMapCredit");
+    newMapFreeUpdateWorker(bAutoCheck)->checkQueryMapCredit(sRequest);
 }
 
 void VurAgentCtrlMgr::checkBuyMapAvailData(QString sRequest, bool bAutoCheck)
 {
     logMessage(1, "[VurAgentCtrlMgr][checkBuyMapAvailData]");
-    // new MapFreeUpdateWorker(bAutoCheck, nullptr) -> chkBuyMapAvailData(sRequest)
-    Q_UNUSED(sRequest);
-    Q_UNUSED(bAutoCheck);
-    logNoWorker("checkBuyMapAvailData");
+    newMapFreeUpdateWorker(bAutoCheck)->chkBuyMapAvailData(sRequest);
 }
 
 void VurAgentCtrlMgr::installMapUpdate(QString sRequest, bool bMapPage)
 {
     logMessage(1, "[VurAgentCtrlMgr][installMapUpdate][Entry]");
-    // new MapFreeUpdateWorker(false, nullptr) -> installMapFreeUpdate(sRequest, bMapPage)
-    Q_UNUSED(sRequest);
-    Q_UNUSED(bMapPage);
-    logNoWorker("installMapUpdate");
+    newMapFreeUpdateWorker(false)->installMapFreeUpdate(sRequest, bMapPage);
     logMessage(1, "[VurAgentCtrlMgr][installMapUpdate][End]");
 }
 
 void VurAgentCtrlMgr::installUpdate(QString sDrive, bool bRecover, bool bMapPage)
 {
     logMessage(1, "[VurAgentCtrlMgr][installUpdate]");
-    // new MapFreeUpdateWorker(false, nullptr) -> installUpdate(sDrive, bRecover, bMapPage)
-    Q_UNUSED(sDrive);
-    Q_UNUSED(bRecover);
-    Q_UNUSED(bMapPage);
-    logNoWorker("installUpdate");
+    newMapFreeUpdateWorker(false)->installUpdate(sDrive, bRecover, bMapPage);
 }
 
 void VurAgentCtrlMgr::QuerykAddMap()

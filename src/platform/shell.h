@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <functional>
 
@@ -11,5 +12,11 @@ namespace Shell {
 bool openUrl(const QUrl &url);
 // Seam: where openUrl sends addresses instead of the browser (empty restores it).
 void setUrlOpener(std::function<bool(const QUrl &)> opener);
+
+// Starts a program detached, with an argument list (no shell); false when it
+// could not be started.
+bool startProgram(const QString &program, const QStringList &arguments);
+// Seam: where startProgram sends programs instead of the system (empty restores it).
+void setProgramStarter(std::function<bool(const QString &, const QStringList &)> starter);
 
 } // namespace Shell

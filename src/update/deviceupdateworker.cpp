@@ -1,0 +1,429 @@
+#include "update/deviceupdateworker.h"
+
+#include "core/folders.h"
+#include "core/inisettings.h"
+#include "core/logger.h"
+#include "core/vuragentctrlmgr.h"
+#include "core/workfiles.h"
+#include "net/json.h"
+#include "net/workerthread.h"
+#include "platform/archivetool.h"
+#include "platform/shell.h"
+#include "update/procdevupdatexml.h"
+#include "update/scriptlines.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString kAgent = QStringLiteral("AGENT");
+const QString kImage = QStringLiteral("IMAGE");
+const QString kApplication = QStringLiteral("APPLICATION");
+
+QString updateScript()
+{
+    return WorkFiles::tempFile(WorkFiles::kUpdateScript);
+}
+
+QString devDownloadScript()
+{
+    return WorkFiles::tempFile(WorkFiles::kDevDownloadScript);
+}
+
+quint32 sizeNumber(const QString &text)
+{
+    bool ok = false;
+    const quint32 value = text.toUInt(&ok, 10);
+    return ok ? value : 0;
+}
+
+QString progressText(const QString &file, quint64 read, quint64 total)
+{
+    return QStringLiteral("{\"file\":%1,\"read\":\"%2\",\"total\":\"%3\"}")
+        .arg(ScriptLines::jsonString(file))
+        .arg(read)
+        .arg(total);
+}
+
+QString unzipStartText(const QString &file, const QString &item)
+{
+    return QStringLiteral("{\"file\":%1,\"unzip\":\"0\",\"item\":%2}")
+        .arg(ScriptLines::jsonString(file), ScriptLines::jsonString(item));
+}
+
+QString unzipEndText(const QString &file)
+{
+    return QStringLiteral("{\"file\":%1,\"unzip\":\"100\"}").arg(ScriptLines::jsonString(file));
+}
+
+// "AgentSetup.zip" -> "AgentSetup.exe".
+QString installerName(const QString &package)
+{
+    QString name = package;
+    const int at = name.lastIndexOf(QLatin1String("zip"));
+    if (at >= 0)
+        name.replace(at, 3, QStringLiteral("exe"));
+    return name;
+}
+
+} // namespace
+
+DeviceUpdateWorker::DeviceUpdateWorker(bool bAutoCheck, QObject *parent) : QObject(parent), m_bAutoCheck(bAutoCheck)
+{
+    logMessage(1, "[DeviceUpdateThread][DeviceUpdateThread][Entry]");
+    m_sUrl = serviceUrl();
+    m_sReplyFile = WorkFiles::tempFile(WorkFiles::kDevUpdateReply);
+    if (QFile::exists(devDownloadScript()))
+        QFile::remove(devDownloadScript());
+    setObjectName(QStringLiteral("DeviceUpdateWorker"));
+    logMessage(1, "[DeviceUpdateThread][DeviceUpdateThread][End]");
+}
+
+DeviceUpdateWorker::~DeviceUpdateWorker()
+{
+    logMessage(1, "[DeviceUpdateThread][~DeviceUpdateThread][Entry]");
+    discardThread();
+    logMessage(1, "[DeviceUpdateThread][~DeviceUpdateThread][End]");
+}
+
+QString DeviceUpdateWorker::builtInServiceUrl()
+{
+    return QStringLiteral("https://update.zarto.example/Kelpa/IaaCheckUpdateServlet");
+}
+
+QString DeviceUpdateWorker::serviceUrl()
+{
+    const QString configured = IniSettings().getString(QStringLiteral("URL"), QStringLiteral("DevUpdate"));
+    return configured.isEmpty() ? builtInServiceUrl() : configured;
+}
+
+void DeviceUpdateWorker::discardThread()
+{
+    delete m_pThread;
+    m_pThread = nullptr;
+}
+
+// ---- check ------------------------------------------------------------------
+
+void DeviceUpdateWorker::checkUpdate(QString sRequest)
+{
+    logMessage(1, "[DeviceUpdateThread][checkUpdate][Entry]");
+    m_nAction = 0;
+    m_sRequest = sRequest;
+    doCheckUpdate(sRequest);
+    logMessage(1, "[DeviceUpdateThread][checkUpdate][End]");
+}
+
+QString DeviceUpdateWorker::buildCheckDocument(const QString &sRequest, bool bBeta)
+{
+    const QVariantMap request = parseJson(sRequest);
+    const auto value = [&request](const char *key) {
+        return ScriptLines::xmlEscaped(request.value(QString::fromLatin1(key)).toString());
+    };
+    QString doc;
+    doc += QStringLiteral("<device>");
+    doc += QStringLiteral("<skuid>") + value("sku") + QStringLiteral("</skuid>");
+    doc += QStringLiteral("<checkType>") + (bBeta ? QStringLiteral("Beta") : QStringLiteral("Prod")) +
+           QStringLiteral("</checkType>");
+    doc += QStringLiteral("<os>WIN32</os>");
+    doc += QStringLiteral("<uuid>") + value("uuid") + QStringLiteral("</uuid>");
+    doc += QStringLiteral("<model>") + value("model") + QStringLiteral("</model>");
+    doc += QStringLiteral("<acc>") + value("acc") + QStringLiteral("</acc>");
+    doc += QStringLiteral("<type name=\"IMAGE\" version=\"") + value("image") + QStringLiteral("\"/>");
+    doc += QStringLiteral("<type name=\"APPLICATION\" version=\"") + value("application") + QStringLiteral("\"/>");
+    doc += QStringLiteral("<type name=\"AGENT\" version=\"") + value("agent") + QStringLiteral("\"/>");
+    doc += QStringLiteral("</device>");
+    return doc;
+}
+
+void DeviceUpdateWorker::doCheckUpdate(QString sRequest)
+{
+    logMessage(1, "[DeviceUpdateThread][doCheckUpdate][Entry]");
+    const bool beta =
+        !IniSettings().getString(QStringLiteral("URL"), QStringLiteral("DevUpdate")).isEmpty();
+    const QString body = buildCheckDocument(sRequest, beta);
+    discardThread();
+    m_pThread = new WorkerThread(this, 0);
+    m_pThread->setJobRequest(m_sUrl, body, m_sReplyFile, false);
+    m_pThread->start(QThread::InheritPriority);
+    logMessage(1, "[DeviceUpdateThread][doCheckUpdate][End]");
+}
+
+bool DeviceUpdateWorker::procCheckUpdate()
+{
+    logMessage(1, "[DeviceUpdateThread][procCheckUpdate][Entry]");
+    ProcDevUpdateXml reader;
+    const bool read = reader.open(m_sReplyFile);
+    const QString code = VurAgentCtrlMgr::getInstance()->takeLastErrorCode();
+    logMessage(1, "[DeviceUpdateThread][procCheckUpdate][End] %d", int(read));
+    return code.isEmpty() ? true : read;
+}
+
+bool DeviceUpdateWorker::appendUpdateToMapList()
+{
+    logMessage(1, "[DeviceUpdateThread][appendUpdateToMapList][Entry]");
+    bool updateOpened = false;
+    bool listOpened = false;
+    const QStringList updates = ScriptLines::read(updateScript(), &updateOpened);
+    const QString listPath = WorkFiles::tempFile(WorkFiles::kMapListScript);
+    const QStringList list = ScriptLines::read(listPath, &listOpened);
+    if (!updateOpened || !listOpened)
+        return false;
+    const bool ok = ScriptLines::write(listPath, list + updates);
+    logMessage(1, "[DeviceUpdateThread][appendUpdateToMapList][End] %d", int(ok));
+    return ok;
+}
+
+void DeviceUpdateWorker::netFinish(bool bSuccess)
+{
+    logMessage(1, "[DeviceUpdateThread][netFinish]success:%d, action:%d", int(bSuccess), m_nAction);
+    discardThread();
+    if (!bSuccess) {
+        emit emitStatus(DEVICE_INTERNETERROR, QStringLiteral("true"));
+        return;
+    }
+    if (m_nAction == 1 || m_nAction == 2) {
+        if (!verifyDownloadedPackage()) {
+            emit emitStatus(DEVICE_INTERNETERROR, QStringLiteral("true"));
+            return;
+        }
+        if (m_nAction == 1) {
+            if (m_bImageDownloaded)
+                VurAgentCtrlMgr::getInstance()->GenUnzipFileInfo(m_sFileName);
+            doInstallUpdate();
+        } else {
+            doWriteVerAndReDownload();
+        }
+        return;
+    }
+    if (m_nAction != 0)
+        return;
+    if (!procCheckUpdate() || !appendUpdateToMapList()) {
+        emit emitStatus(DEVICE_CHECKERROR, QStringLiteral("true"));
+        return;
+    }
+    if (!VurAgentCtrlMgr::getInstance()->takeLastErrorCode().isEmpty()) {
+        emit emitStatus(DEVICE_CHECKERROR, QStringLiteral("true"));
+        return;
+    }
+    emit emitStatus(DEVICE_CHECKSUCCESS, m_bAutoCheck ? QStringLiteral("AutoCheck") : QString());
+}
+
+// ---- install run --------------------------------------------------------------
+
+void DeviceUpdateWorker::installUpdate(QString sRequest, bool bRecover)
+{
+    logMessage(1, "[DeviceUpdateThread][installUpdate][Entry]");
+    m_bRecover = bRecover;
+    m_nAction = 2;
+    m_sRequest = sRequest;
+    m_sDrive = sRequest.split(QLatin1Char(',')).value(1);
+    doDownloadUpdate();
+    logMessage(1, "[DeviceUpdateThread][installUpdate][End]");
+}
+
+void DeviceUpdateWorker::doDownloadUpdate()
+{
+    logMessage(1, "[DeviceUpdateThread][doDownloadUpdate][Entry]");
+    bool opened = false;
+    const QStringList lines = ScriptLines::read(updateScript(), &opened);
+    if (!opened) {
+        logMessage(1, "[DeviceUpdateThread][doDownloadUpdate] update script not readable");
+        emit emitStatus(DEVICE_UNZIPERROR, QStringLiteral("true"));
+        return;
+    }
+    if (lines.isEmpty()) {
+        emit emitStatus(INSTALLUPDATE_SUCCESS, QStringLiteral("true"));
+        return;
+    }
+    const QStringList fields = ScriptLines::fields(lines.first());
+    const QString kind = ScriptLines::field(fields, 1);
+    m_sKind = kind;
+    m_sExpectedSize = ScriptLines::field(fields, 4);
+    const QString url = ScriptLines::field(fields, 5);
+    m_sFileName = ScriptLines::fileNameOf(url);
+    const QString destination = WorkFiles::tempFile(m_sFileName);
+    const QString address = ScriptLines::downloadAddressOf(url);
+    if (kind == kAgent || kind == kImage)
+        m_nAction = 1;
+    if (kind == kImage)
+        m_bImageDownloaded = true;
+    emit emitStatus(DEVICE_DOWNLOADPROCESS, progressText(m_sFileName, 1, sizeNumber(m_sExpectedSize)));
+    if (!ScriptLines::isPlainName(m_sFileName) || address.isEmpty()) {
+        // No package name inside "temp", or no address to fetch it from.
+        logMessage(1, "[DeviceUpdateThread][doDownloadUpdate] no usable package address");
+        emit emitStatus(DEVICE_INTERNETERROR, QStringLiteral("true"));
+        return;
+    }
+
+    discardThread();
+    m_pThread = new WorkerThread(this, 0);
+    m_pThread->setJobDownload(address, destination, m_sExpectedSize);
+    m_pThread->start(QThread::InheritPriority);
+    logMessage(1, "[DeviceUpdateThread][doDownloadUpdate][End] %s", qPrintable(m_sFileName));
+}
+
+bool DeviceUpdateWorker::verifyDownloadedPackage()
+{
+    const QString package = WorkFiles::tempFile(m_sFileName);
+    const qint64 expected = qint64(sizeNumber(m_sExpectedSize));
+    const qint64 actual = QFileInfo(package).size();
+    const bool sized = expected > 0 && actual == expected;
+    // Without a stated size only a package that starts nothing may pass.
+    if (sized || (expected == 0 && m_sKind != kAgent && QFileInfo::exists(package)))
+        return true;
+    logMessage(1, "[DeviceUpdateThread][verifyDownloadedPackage] %s: %lld bytes, %lld expected",
+               qPrintable(m_sFileName), static_cast<long long>(actual), static_cast<long long>(expected));
+    QFile::remove(package);
+    return false;
+}
+
+void DeviceUpdateWorker::slotDownloadProcess(uint nRead, uint nTotal)
+{
+    emit emitStatus(DEVICE_DOWNLOADPROCESS, progressText(m_sFileName, nRead, nTotal));
+}
+
+void DeviceUpdateWorker::doInstallUpdate()
+{
+    logMessage(1, "[DeviceUpdateThread][doInstallUpdate][Entry]");
+    bool opened = false;
+    const QStringList lines = ScriptLines::read(updateScript(), &opened);
+    if (!opened || lines.isEmpty()) {
+        emit emitStatus(DEVICE_UNZIPERROR, QStringLiteral("true"));
+        return;
+    }
+    const QStringList fields = ScriptLines::fields(lines.first());
+    const QString kind = ScriptLines::field(fields, 1);
+    const QString package = WorkFiles::tempFile(ScriptLines::fileNameOf(ScriptLines::field(fields, 5)));
+    if (kind == kAgent) {
+        doUnzipUpdate(package, Folders::tempFolder(), kAgent);
+        return;
+    }
+    if (kind != kApplication && kind != kImage) {
+        // Nothing to unpack: dropped like any line that is not recorded.
+        doWriteVerAndReDownload();
+        return;
+    }
+    if (m_sDrive.isEmpty()) {
+        // No device root: never unpack into whatever folder we run in.
+        logMessage(1, "[DeviceUpdateThread][doInstallUpdate] no device drive");
+        emit emitStatus(DEVICE_UNZIPERROR, QStringLiteral("true"));
+        return;
+    }
+    const QString target = m_sDrive.left(m_sDrive.size() - 1);
+    if (kind == kImage) {
+        VurAgentCtrlMgr *ctrl = VurAgentCtrlMgr::getInstance();
+        QString listing = package;
+        if (listing.endsWith(QLatin1String(".zip")))
+            listing.replace(listing.size() - 4, 4, QStringLiteral(".lst"));
+        const quint64 need = ctrl->getUnzipTotalSizeKBytes(listing);
+        const quint64 free = ctrl->GetDeviceFreeSpace();
+        logMessage(1, "[DeviceUpdateThread][doInstallUpdate] image need %llu KB, free %llu KB",
+                   static_cast<unsigned long long>(need), static_cast<unsigned long long>(free));
+        if (need >= free) {
+            emit emitStatus(MAP_SIZENOTENOUGH, QString::number(need));
+            return;
+        }
+    }
+    doUnzipUpdate(package, target, kind);
+    logMessage(1, "[DeviceUpdateThread][doInstallUpdate][End]");
+}
+
+void DeviceUpdateWorker::doUnzipUpdate(const QString &sArchive, const QString &sTarget, const QString &sKind)
+{
+    logMessage(1, "[DeviceUpdateThread][doUnzipUpdate] src:%s, Dest:%s", qPrintable(sArchive), qPrintable(sTarget));
+    emit emitStatus(DEVICE_INSTALLPROCESS, unzipStartText(m_sFileName, sKind));
+    if (!ArchiveTool::isAvailable()) {
+        VurAgentCtrlMgr::getInstance()->setLastError(QString::fromLatin1(ArchiveTool::kMissingError),
+                                                     QStringLiteral("7z.exe/7za not exist"));
+        emit emitStatus(DEVICE_UNZIPERROR, QStringLiteral("true"));
+        return;
+    }
+    if (sKind == kAgent) {
+        // The installer that is started later must come out of this package.
+        QFile::remove(Folders::join(sTarget, installerName(m_sFileName)));
+    }
+    discardThread();
+    m_pThread = new WorkerThread(this, 0);
+    m_pThread->setJobUnzip(sArchive, sTarget);
+    m_pThread->start(QThread::InheritPriority);
+}
+
+void DeviceUpdateWorker::slotProcFinish(int nExitCode, QProcess::ExitStatus exitStatus)
+{
+    logMessage(1, "[DeviceUpdateWorker][slotProcFinish] nExitCode :%d", nExitCode);
+    discardThread();
+    if (nExitCode != 0 || exitStatus != QProcess::NormalExit) {
+        emit emitStatus(DEVICE_UNZIPERROR, QStringLiteral("true"));
+        return;
+    }
+    emit emitStatus(DEVICE_INSTALLPROCESS, unzipEndText(m_sFileName));
+    doWriteVerAndReDownload();
+}
+
+void DeviceUpdateWorker::slotUnzipProcess(int nVal)
+{
+    Q_UNUSED(nVal);
+}
+
+bool DeviceUpdateWorker::startAgentInstaller(const QString &sInstaller)
+{
+    const QFileInfo info(sInstaller);
+    if (!info.isFile()) {
+        logMessage(1, "[DeviceUpdateThread][doWriteVerAndReDownload] no installer in the package");
+        return false;
+    }
+    const bool started = Shell::startProgram(info.absoluteFilePath(), QStringList());
+    logMessage(1, "[DeviceUpdateThread][doWriteVerAndReDownload] installer started: %d", int(started));
+    return started;
+}
+
+void DeviceUpdateWorker::doWriteVerAndReDownload()
+{
+    logMessage(1, "[DeviceUpdateThread][doWriteVerAndReDownload][Entry]");
+    bool opened = false;
+    QStringList lines = ScriptLines::read(updateScript(), &opened);
+    if (opened && !lines.isEmpty()) {
+        const QString line = lines.takeFirst();
+        const QStringList fields = ScriptLines::fields(line);
+        const QString kind = ScriptLines::field(fields, 1);
+        const QString name = ScriptLines::fileNameOf(ScriptLines::field(fields, 5));
+        if (kind == kAgent) {
+            // The run ends here; the other lines wait for a later run.
+            startAgentInstaller(WorkFiles::tempFile(installerName(name)));
+            return;
+        }
+        bool recorded = kind == kImage;
+        if (kind == kApplication) {
+            const double offered = ScriptLines::versionNumber(ScriptLines::field(fields, 3));
+            const double installed =
+                ScriptLines::versionNumber(VurAgentCtrlMgr::getInstance()->currentDevInfo().sSwVer);
+            recorded = offered > installed;
+        }
+        bool downloadOpened = false;
+        QStringList done = ScriptLines::read(devDownloadScript(), &downloadOpened);
+        if (downloadOpened) {
+            if (recorded) {
+                done << line;
+                VurAgentCtrlMgr::getInstance()->GenUnzipFileInfo(name);
+            }
+            ScriptLines::write(devDownloadScript(), done);
+        }
+        ScriptLines::write(updateScript(), lines);
+    } else {
+        lines.clear();
+    }
+    if (!lines.isEmpty()) {
+        doDownloadUpdate();
+        return;
+    }
+    logMessage(1, "[DeviceUpdateThread][doWriteVerAndReDownload]emit INSTALLUPDATE_SUCCESS.");
+    QFile::remove(updateScript());
+    QFile::rename(devDownloadScript(), updateScript());
+    if (m_bImageDownloaded)
+        emit emitStatus(MAP_INSTALLSUCCESS, QString());
+    else
+        emit emitStatus(INSTALLUPDATE_SUCCESS, QString());
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/actionstatus.h"
+
+#include <QObject>
+#include <QProcess>
+#include <QString>
+
+class WorkerThread;
+
+// Device software: asks the device update service what is on offer (the
+// update script "temp/Update.script"), then downloads, verifies and unpacks
+// the offered packages. One object per check or install run, on the GUI
+// thread; every slow step runs in a WorkerThread.
+class DeviceUpdateWorker : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DeviceUpdateWorker(bool bAutoCheck, QObject *parent = nullptr);
+    ~DeviceUpdateWorker() override;
+
+    // Check: sRequest is {"sku","uuid","model","acc","image","application","agent"}.
+    void checkUpdate(QString sRequest);
+    // Install run: sRequest is "drive," and the device's drive root.
+    void installUpdate(QString sRequest, bool bRecover);
+
+    // The request document of a check (no declaration, values escaped).
+    static QString buildCheckDocument(const QString &sRequest, bool bBeta);
+    // Address of the device update service: "DevUpdate" of group "URL",
+    // else the built-in one.
+    static QString serviceUrl();
+    static QString builtInServiceUrl();
+
+    void doCheckUpdate(QString sRequest);
+    bool procCheckUpdate();
+    bool appendUpdateToMapList();
+    void doDownloadUpdate();
+    void doInstallUpdate();
+    void doUnzipUpdate(const QString &sArchive, const QString &sTarget, const QString &sKind);
+    void doWriteVerAndReDownload();
+
+signals:
+    void emitStatus(ACTION_STATUS status, QString sResult);
+
+public slots:
+    void netFinish(bool bSuccess);
+    void slotDownloadProcess(uint nRead, uint nTotal);
+    void slotProcFinish(int nExitCode, QProcess::ExitStatus exitStatus);
+    void slotUnzipProcess(int nVal);
+
+private:
+    void discardThread();
+    // Size (and nothing more: the update service gives no digest) of the
+    // package just downloaded; a bad file is deleted.
+    bool verifyDownloadedPackage();
+    bool startAgentInstaller(const QString &sInstaller);
+
+    int m_nAction = 0;
+    QString m_sRequest;
+    QString m_sUrl;
+    QString m_sReplyFile;
+    bool m_bRecover = false;
+    QString m_sDrive;
+    QString m_sFileName;
+    WorkerThread *m_pThread = nullptr;
+    bool m_bAutoCheck = false;
+    bool m_bImageDownloaded = false;
+    QString m_sKind;         // kind of the line being downloaded
+    QString m_sExpectedSize; // its filesize
+};

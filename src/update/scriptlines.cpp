@@ -1,0 +1,120 @@
+#include "update/scriptlines.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSaveFile>
+
+QStringList ScriptLines::read(const QString &sPath, bool *pOpened)
+{
+    QFile file(sPath);
+    const bool opened = file.open(QIODevice::ReadWrite);
+    if (pOpened)
+        *pOpened = opened;
+    QStringList lines;
+    if (!opened)
+        return lines;
+    const QString text = QString::fromUtf8(file.readAll());
+    file.close();
+    if (text.isEmpty())
+        return lines;
+    lines = text.split(QLatin1Char('\n'));
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    for (QString &line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    }
+    return lines;
+}
+
+bool ScriptLines::write(const QString &sPath, const QStringList &lines)
+{
+    QSaveFile file(sPath);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    for (const QString &line : lines) {
+        file.write(line.toUtf8());
+        file.write("\r\n");
+    }
+    return file.commit();
+}
+
+bool ScriptLines::append(const QString &sPath, const QStringList &lines)
+{
+    QFile file(sPath);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Append))
+        return false;
+    for (const QString &line : lines) {
+        file.write(line.toUtf8());
+        file.write("\r\n");
+    }
+    return true;
+}
+
+QString ScriptLines::fileNameOf(const QString &sAddress)
+{
+    return sAddress.mid(sAddress.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+QString ScriptLines::downloadAddressOf(const QString &sAddress)
+{
+    const int at = sAddress.lastIndexOf(QLatin1String(".zip"));
+    if (at < 0)
+        return QString();
+    return sAddress.left(at + 4);
+}
+
+double ScriptLines::versionNumber(const QString &sText)
+{
+    bool ok = false;
+    const double value = sText.trimmed().toDouble(&ok);
+    return ok ? value : 0.0;
+}
+
+QString ScriptLines::jsonString(const QString &sValue)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{sValue}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.mid(1, array.size() - 2));
+}
+
+QString ScriptLines::xmlEscaped(const QString &sValue)
+{
+    QString out;
+    out.reserve(sValue.size());
+    for (const QChar c : sValue) {
+        switch (c.unicode()) {
+        case '&':
+            out += QLatin1String("&amp;");
+            break;
+        case '<':
+            out += QLatin1String("&lt;");
+            break;
+        case '>':
+            out += QLatin1String("&gt;");
+            break;
+        case '"':
+            out += QLatin1String("&quot;");
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+bool ScriptLines::loadXml(const QString &sPath, QDomDocument *pDoc)
+{
+    QFile file(sPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return bool(pDoc->setContent(&file));
+}
+
+bool ScriptLines::isPlainName(const QString &sName)
+{
+    return !sName.isEmpty() && sName != QLatin1String(".") && sName != QLatin1String("..") &&
+           !sName.contains(QLatin1Char('/')) && !sName.contains(QLatin1Char('\\')) &&
+           !sName.contains(QChar(0));
+}
