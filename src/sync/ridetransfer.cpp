@@ -1,16 +1,290 @@
 #include "sync/ridetransfer.h"
 
+#include "core/logger.h"
+#include "core/vuragentctrlmgr.h"
 #include "device/zartomkafun.h"
+#include "sync/ridegpxwriter.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSet>
+#include <QThread>
+
+#include <cstring>
+
+namespace {
+
+std::function<bool()> &connectedCheck()
+{
+    static std::function<bool()> check;
+    return check;
+}
+
+void pause(int ms)
+{
+    QThread::msleep(ms);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
 
 RideTransfer::RideTransfer(ZartoMkAFun *link) : m_link(link)
 {
 }
 
-bool RideTransfer::downloadRides(const QString &)
+void RideTransfer::setConnectedCheck(std::function<bool()> check)
 {
-    return false;
+    connectedCheck() = std::move(check);
 }
 
-void RideTransfer::deleteRide(const QString &)
+bool RideTransfer::deviceConnected() const
 {
+    if (connectedCheck())
+        return connectedCheck()();
+    return VurAgentCtrlMgr::getInstance()->isDeviceConnected();
+}
+
+QString RideTransfer::rideFileName(const unsigned char *entry)
+{
+    return QString::asprintf("%04d%02d%02d%02d%02d%02d.gpx", 2000 + entry[0], entry[1], entry[2], entry[3],
+                             entry[4], entry[5]);
+}
+
+std::vector<unsigned char> RideTransfer::rideFrame(unsigned char command, const unsigned char *entry)
+{
+    std::vector<unsigned char> frame = {0x02, 0x00, 0x05, command, 0x01, 0x00, entry[18], entry[19], 0x00};
+    frame[8] = ZartoMkAFun::checkByte(frame.data() + 1, 7);
+    return frame;
+}
+
+bool RideTransfer::classifyRidePacket(const unsigned char *packet, int size, bool &end, int &offset,
+                                      int &length, bool *damaged)
+{
+    if (damaged)
+        *damaged = false;
+    if (size < 1)
+        return false;
+    if (packet[0] == 0x8A) {
+        end = true;
+        return true;
+    }
+    if (packet[0] != 0x80)
+        return false;
+    end = false;
+    bool ok = size >= 3;
+    const int payload = ok ? packet[1] * 256 + packet[2] : 0;
+    // A data packet counts only when all of it arrived: length, data and
+    // check byte.
+    ok = ok && size >= payload + 4 && size >= 26;
+    if (ok && (packet[25] == 0xAA || packet[25] == 0x55)) {
+        const int first = packet[21] | (packet[22] << 8);
+        const int last = packet[23] | (packet[24] << 8);
+        const int recordSize = packet[25] == 0xAA ? RideGpxWriter::kLapSize : RideGpxWriter::kPointSize;
+        offset = 27;
+        length = (last - first + 1) * recordSize;
+        ok = last >= first && offset + length <= payload + 3;
+    } else if (ok) {
+        offset = 3;
+        length = RideGpxWriter::kHeaderSize;
+        ok = offset + length <= payload + 3;
+    }
+    if (!ok && damaged)
+        *damaged = true;
+    return ok;
+}
+
+bool RideTransfer::readRideList(std::vector<unsigned char> &entries)
+{
+    entries.clear();
+    std::memset(m_packet.data(), 0, m_packet.size());
+    int length = sizeof ZartoMkAFun::kCmdRideList;
+    int received = 0;
+    if (!m_link->sendComCmd(ZartoMkAFun::kCmdRideList, &length, m_packet.data(), kPacketBufferSize, &received) ||
+        m_packet[0] != 0x78)
+        return false;
+    const int payload = m_packet[1] * 256 + m_packet[2];
+    // Only entries that arrived whole and fit the buffer are listed.
+    const int available = qMin(payload, qMin(received, kPacketBufferSize) - 3);
+    const int count = qMax(0, available) / kListEntrySize;
+    entries.assign(m_packet.begin() + 3, m_packet.begin() + 3 + count * kListEntrySize);
+    return true;
+}
+
+RideTransfer::ReadResult RideTransfer::readRidePackets(int &rideBytes)
+{
+    SerialPort &port = m_link->port();
+    rideBytes = 0;
+    int count = 0;
+    bool damaged = false;
+    for (;;) {
+        if (!deviceConnected()) {
+            logMessage(1, "[RideTransfer][readRidePackets] device removed");
+            return ReadCutOff;
+        }
+        const int ask = qMin(kMaxRead, kPacketBufferSize - count);
+        const int n = ask > 0 ? port.read(m_packet.data() + count, ask) : 0;
+        if (n < 0) {
+            logMessage(1, "[RideTransfer][readRidePackets] line gone");
+            return ReadCutOff;
+        }
+        if (n > 0) {
+            count += n;
+            if (count < kPacketBufferSize) {
+                pause(10);
+                continue;
+            }
+        }
+        if (count > 0) {
+            bool end = false;
+            bool bad = false;
+            int offset = 0;
+            int length = 0;
+            if (classifyRidePacket(m_packet.data(), count, end, offset, length, &bad)) {
+                if (end)
+                    return damaged ? ReadDamaged : ReadComplete;
+                if (rideBytes + length > kRideBufferSize) {
+                    logMessage(1, "[RideTransfer][readRidePackets] ride exceeds its buffer");
+                    damaged = true;
+                } else {
+                    std::memcpy(m_ride.data() + rideBytes, m_packet.data() + offset, size_t(length));
+                    rideBytes += length;
+                }
+            } else if (bad) {
+                logMessage(1, "[RideTransfer][readRidePackets] damaged packet of %d bytes", count);
+                damaged = true;
+            }
+            if (end == false && (bad || length > 0)) {
+                // Every data packet is acknowledged, a damaged one too, so
+                // the device goes on to its end packet.
+                if (!port.write(ZartoMkAFun::kCmdRideAck, sizeof ZartoMkAFun::kCmdRideAck)) {
+                    logMessage(1, "[RideTransfer][readRidePackets] acknowledge failed");
+                    return ReadCutOff;
+                }
+                QThread::msleep(3);
+            }
+            std::memset(m_packet.data(), 0, size_t(count));
+            count = 0;
+        }
+        pause(10);
+    }
+}
+
+void RideTransfer::readUserProfile(unsigned char *profile)
+{
+    std::memset(profile, 0, kProfileSize);
+    std::memset(m_packet.data(), 0, m_packet.size());
+    int length = sizeof ZartoMkAFun::kCmdUserProfile;
+    int received = 0;
+    if (!m_link->sendComCmd(ZartoMkAFun::kCmdUserProfile, &length, m_packet.data(), kPacketBufferSize,
+                            &received))
+        return;
+    // The record ends with the reply's data; its check byte is not part of it.
+    const int payload = m_packet[1] * 256 + m_packet[2];
+    const int n = qBound(0, qMin(payload, received - 3), int(kProfileSize));
+    std::memcpy(profile, m_packet.data() + 3, size_t(n));
+}
+
+bool RideTransfer::downloadRides(const QString &folder)
+{
+    logMessage(1, "[RideTransfer][downloadRides][Entry]");
+    m_packet.assign(kPacketBufferSize, 0);
+    m_ride.assign(kRideBufferSize, 0);
+    std::vector<unsigned char> entries;
+    if (!readRideList(entries)) {
+        logMessage(1, "[RideTransfer][downloadRides][End] no ride list");
+        return false;
+    }
+    const int rides = int(entries.size()) / kListEntrySize;
+    logMessage(1, "[RideTransfer][downloadRides] %d rides", rides);
+    bool allWritten = true;
+    QSet<QString> written;
+    std::vector<unsigned char> profile(kProfileSize, 0);
+    for (int r = 0; r < rides; ++r) {
+        const unsigned char *entry = entries.data() + r * kListEntrySize;
+        const QString name = rideFileName(entry);
+        const QString path = QDir(folder).filePath(name);
+
+        std::memset(m_packet.data(), 0, m_packet.size());
+        int length = sizeof ZartoMkAFun::kCmdRideStart;
+        if (!m_link->sendComCmd(ZartoMkAFun::kCmdRideStart, &length, m_packet.data(), kPacketBufferSize)) {
+            logMessage(1, "[RideTransfer][downloadRides][End] ride %s not started", qPrintable(name));
+            return false;
+        }
+        if (!m_link->connectPort() || !m_link->port().isOpen()) {
+            logMessage(1, "[RideTransfer][downloadRides][End] port not opened");
+            return false;
+        }
+        std::memset(m_ride.data(), 0, m_ride.size());
+        std::memset(m_packet.data(), 0, m_packet.size());
+        const std::vector<unsigned char> read = rideFrame(0x80, entry);
+        const bool sent = m_link->port().write(read.data(), int(read.size()));
+        QThread::msleep(3);
+        m_link->port().clearError();
+        int rideBytes = 0;
+        const ReadResult result = sent ? readRidePackets(rideBytes) : ReadCutOff;
+        m_link->closePort();
+
+        if (result == ReadCutOff) {
+            // A ride cut off is never written: its file would be uploaded as
+            // the whole ride and the ride then deleted on the device.
+            logMessage(1, "[RideTransfer][downloadRides][End] ride %s cut off", qPrintable(name));
+            return false;
+        }
+        if (result == ReadDamaged || rideBytes < RideGpxWriter::kHeaderSize) {
+            logMessage(1, "[RideTransfer][downloadRides] ride %s damaged, not written", qPrintable(name));
+            allWritten = false;
+            continue;
+        }
+        if (written.contains(name)) {
+            // A second ride of the same start second would overwrite the
+            // first one's file, while a deletion by that name deletes the
+            // first ride: it stays on the device for a later sync.
+            logMessage(1, "[RideTransfer][downloadRides] ride %s listed twice, later one kept on device",
+                       qPrintable(name));
+            continue;
+        }
+        readUserProfile(profile.data());
+        if (!RideGpxWriter::writeRideGpx(path, m_ride.data(), rideBytes, profile.data())) {
+            allWritten = false;
+            continue;
+        }
+        written.insert(name);
+    }
+    logMessage(1, "[RideTransfer][downloadRides][End] %d written", int(written.size()));
+    return allWritten;
+}
+
+void RideTransfer::deleteRide(const QString &fileName)
+{
+    logMessage(1, "[RideTransfer][deleteRide][Entry]");
+    m_packet.assign(kPacketBufferSize, 0);
+    std::vector<unsigned char> entries;
+    if (!readRideList(entries) && !readRideList(entries)) {
+        logMessage(1, "[RideTransfer][deleteRide][End] no ride list");
+        return;
+    }
+    const int rides = int(entries.size()) / kListEntrySize;
+    for (int r = 0; r < rides; ++r) {
+        const unsigned char *entry = entries.data() + r * kListEntrySize;
+        if (rideFileName(entry) != fileName)
+            continue;
+        std::memset(m_packet.data(), 0, m_packet.size());
+        int length = sizeof ZartoMkAFun::kCmdRideStart;
+        if (!m_link->sendComCmd(ZartoMkAFun::kCmdRideStart, &length, m_packet.data(), kPacketBufferSize)) {
+            logMessage(1, "[RideTransfer][deleteRide][End] not started");
+            return;
+        }
+        if (!m_link->connectPort()) {
+            logMessage(1, "[RideTransfer][deleteRide][End] port not opened");
+            return;
+        }
+        const std::vector<unsigned char> frame = rideFrame(0x79, entry);
+        m_link->port().write(frame.data(), int(frame.size()));
+        QThread::msleep(3);
+        m_link->port().clearError();
+        m_link->closePort();
+        logMessage(1, "[RideTransfer][deleteRide][End] deleted %s", qPrintable(fileName));
+        return;
+    }
+    logMessage(1, "[RideTransfer][deleteRide][End] no ride %s", qPrintable(fileName));
 }

@@ -130,6 +130,217 @@ void MkASimulator::setHandler(quint8 command, Handler handler)
     m_handlers.insert(command, std::move(handler));
 }
 
+void MkASimulator::setRawHandler(quint8 command, RawHandler handler)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_rawHandlers.insert(command, std::move(handler));
+}
+
+namespace {
+
+void put16(QByteArray &b, int at, quint16 v)
+{
+    b[at] = char(v & 0xFF);
+    b[at + 1] = char(v >> 8);
+}
+
+void put32(QByteArray &b, int at, quint32 v)
+{
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = char((v >> (8 * i)) & 0xFF);
+}
+
+} // namespace
+
+QByteArray MkASimulator::Ride::listEntry() const
+{
+    QByteArray e(24, '\0');
+    for (int i = 0; i < 6; ++i)
+        e[i] = char(start[i]);
+    for (int i = 6; i < 18; ++i)
+        e[i] = char(0x40 + i); // filler the agent ignores
+    e[18] = char(id[0]);
+    e[19] = char(id[1]);
+    return e;
+}
+
+QByteArray MkASimulator::Ride::header() const
+{
+    QByteArray h(56, '\0');
+    for (int i = 0; i < 6; ++i)
+        h[i] = char(start[i]);
+    put16(h, 6, quint16(points.size()));
+    put32(h, 8, duration);
+    put32(h, 12, distance);
+    put16(h, 16, quint16(laps.size()));
+    put16(h, 24, calories);
+    put32(h, 28, quint32(maxSpeed));
+    h[32] = char(maxHeartRate);
+    h[33] = char(avgHeartRate);
+    put16(h, 34, ascent);
+    put16(h, 36, descent);
+    put16(h, 38, quint16(minAltitude));
+    put16(h, 40, quint16(maxAltitude));
+    put16(h, 42, avgCadence);
+    put16(h, 44, maxCadence);
+    put16(h, 46, avgPower);
+    put16(h, 48, maxPower);
+    return h;
+}
+
+QByteArray MkASimulator::Ride::lapRecords() const
+{
+    QByteArray out;
+    for (const auto &lap : laps) {
+        QByteArray l(40, '\0');
+        put16(l, 36, quint16(lap.first));
+        put16(l, 38, quint16(lap.second));
+        out += l;
+    }
+    return out;
+}
+
+QByteArray MkASimulator::Ride::pointRecords() const
+{
+    QByteArray out;
+    for (const RidePoint &p : points) {
+        QByteArray r(32, '\0');
+        put32(r, 0, quint32(p.lat));
+        put32(r, 4, quint32(p.lon));
+        put16(r, 8, quint16(p.ele));
+        put32(r, 12, quint32(p.speed));
+        r[16] = char(p.heartRate);
+        put32(r, 20, p.step);
+        put16(r, 24, p.cadence);
+        put16(r, 28, p.power);
+        out += r;
+    }
+    return out;
+}
+
+QByteArray MkASimulator::Ride::rideData() const
+{
+    return header() + lapRecords() + pointRecords();
+}
+
+QList<QByteArray> MkASimulator::Ride::packets(int perPacket) const
+{
+    QList<QByteArray> out;
+    out << rideHeaderPacket(header());
+    const QByteArray l = lapRecords();
+    for (int first = 0; first < laps.size(); first += perPacket) {
+        const int last = qMin(int(laps.size()), first + perPacket) - 1;
+        out << rideRecordPacket(0xAA, first, last, l.mid(first * 40, (last - first + 1) * 40));
+    }
+    const QByteArray p = pointRecords();
+    for (int first = 0; first < points.size(); first += perPacket) {
+        const int last = qMin(int(points.size()), first + perPacket) - 1;
+        out << rideRecordPacket(0x55, first, last, p.mid(first * 32, (last - first + 1) * 32));
+    }
+    return out;
+}
+
+QByteArray MkASimulator::rideHeaderPacket(const QByteArray &header)
+{
+    return replyFrame(0x80, header);
+}
+
+QByteArray MkASimulator::rideRecordPacket(quint8 marker, int first, int last, const QByteArray &records)
+{
+    // Bytes 3-20 ignored, 21-22 first, 23-24 last, 25 marker, 26 ignored.
+    QByteArray payload(24, '\0');
+    put16(payload, 18, quint16(first));
+    put16(payload, 20, quint16(last));
+    payload[22] = char(marker);
+    payload += records;
+    return replyFrame(0x80, payload);
+}
+
+QByteArray MkASimulator::rideEndPacket()
+{
+    return replyFrame(0x8A, QByteArray());
+}
+
+void MkASimulator::setRides(const QList<Ride> &rides, const QByteArray &listTail)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_rides = rides;
+        m_listTail = listTail;
+        if (m_profile.isEmpty())
+            m_profile = QByteArray(404, '\0');
+    }
+    setHandler(0x78, [this](const QByteArray &) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        QByteArray list;
+        for (const Ride &r : m_rides)
+            list += r.listEntry();
+        return list + m_listTail;
+    });
+    setHandler(0x75, [](const QByteArray &) { return QByteArray(1, '\0'); });
+    setHandler(0x86, [this](const QByteArray &) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_profile;
+    });
+    setRawHandler(0x80, [this](const QByteArray &request) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_pendingPackets.clear();
+        for (const Ride &r : m_rides) {
+            if (request.size() == 5 && quint8(request[3]) == r.id[0] && quint8(request[4]) == r.id[1]) {
+                m_pendingPackets = r.packets();
+                break;
+            }
+        }
+        m_pendingPackets << rideEndPacket();
+        return m_pendingPackets.takeFirst();
+    });
+    setRawHandler(0x81, [this](const QByteArray &) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_acks;
+        if (m_hangUpAfterAcks >= 0 && m_acks >= m_hangUpAfterAcks)
+            return QByteArray("HANGUP");
+        return m_pendingPackets.isEmpty() ? QByteArray() : m_pendingPackets.takeFirst();
+    });
+    setRawHandler(0x79, [this](const QByteArray &request) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const QByteArray id = request.mid(3, 2);
+        m_deletedIds << id;
+        for (int i = 0; i < m_rides.size(); ++i) {
+            if (id.size() == 2 && quint8(id[0]) == m_rides[i].id[0] && quint8(id[1]) == m_rides[i].id[1]) {
+                m_rides.removeAt(i);
+                break;
+            }
+        }
+        return QByteArray(); // the agent does not read the answer
+    });
+}
+
+QList<MkASimulator::Ride> MkASimulator::rides() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_rides;
+}
+
+void MkASimulator::setProfile(const QByteArray &name, quint8 type)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_profile = QByteArray(404, '\0');
+    m_profile.replace(0, qMin(int(name.size()), 404), name.left(404));
+    m_profile[300] = char(type);
+}
+
+QList<QByteArray> MkASimulator::deletedIds() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_deletedIds;
+}
+
+QList<QByteArray> MkASimulator::requestFrames() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_requestFrames;
+}
+
 void MkASimulator::setFault(Fault fault, int count)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -193,6 +404,16 @@ void MkASimulator::feed(unsigned char byte)
             ++m_badFrames;
             return;
         }
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            QByteArray frame;
+            frame.append(char(0x02));
+            frame.append(char((m_length >> 8) & 0xFF));
+            frame.append(char(m_length & 0xFF));
+            frame.append(m_payload);
+            frame.append(char(byte));
+            m_requestFrames << frame;
+        }
         answer(m_payload);
     }
     }
@@ -218,20 +439,28 @@ void MkASimulator::answer(const QByteArray &payload)
 {
     const quint8 command = static_cast<quint8>(payload.at(0));
     Handler handler;
+    RawHandler rawHandler;
     Fault fault = NoFault;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_commands << command;
         handler = m_handlers.value(command);
+        rawHandler = m_rawHandlers.value(command);
         if (m_faultCount != 0) {
             fault = m_fault;
             if (m_faultCount > 0)
                 --m_faultCount;
         }
     }
-    if (!handler)
+    if (!handler && !rawHandler)
         return; // unknown command: the device stays silent
-    QByteArray frame = replyFrame(command, handler(payload));
+    QByteArray frame = rawHandler ? rawHandler(payload) : replyFrame(command, handler(payload));
+    if (rawHandler && frame == "HANGUP") {
+        hangUpNow();
+        return;
+    }
+    if (frame.isEmpty())
+        return;
     switch (fault) {
     case NoFault:
         break;

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QPair>
 #include <QString>
 
 #include <atomic>
@@ -40,6 +41,54 @@ public:
 
     // Builds a reply payload from a request payload (command byte first).
     using Handler = std::function<QByteArray(const QByteArray &requestPayload)>;
+    // Builds the whole bytes to send (empty: nothing) from a request payload.
+    using RawHandler = std::function<QByteArray(const QByteArray &requestPayload)>;
+
+    // One track point of a ride as the device stores it.
+    struct RidePoint
+    {
+        qint32 lat = 0; // millionths of a degree
+        qint32 lon = 0;
+        qint16 ele = 0;
+        qint32 speed = 0; // hundredths of a km/h
+        quint8 heartRate = 0;
+        quint32 step = 0; // tenths of a second since the previous point
+        quint16 cadence = 0;
+        quint16 power = 0;
+    };
+
+    // A recorded ride: its list entry, header fields, laps and points.
+    struct Ride
+    {
+        quint8 start[6] = {14, 5, 1, 7, 30, 5}; // year - 2000, month, day, h, m, s
+        quint8 id[2] = {0x00, 0x01};
+        quint32 duration = 0; // tenths of a second
+        quint32 distance = 0; // metres
+        quint16 calories = 0;
+        qint32 maxSpeed = 0;
+        quint8 maxHeartRate = 0;
+        quint8 avgHeartRate = 0;
+        quint16 ascent = 0;
+        quint16 descent = 0;
+        qint16 minAltitude = 0;
+        qint16 maxAltitude = 0;
+        quint16 avgCadence = 0;
+        quint16 maxCadence = 0;
+        quint16 avgPower = 0;
+        quint16 maxPower = 0;
+        QList<QPair<int, int>> laps; // first and last point index
+        QList<RidePoint> points;
+
+        QByteArray listEntry() const;    // 24 bytes
+        QByteArray header() const;       // 56 bytes
+        QByteArray lapRecords() const;   // 40 bytes each
+        QByteArray pointRecords() const; // 32 bytes each
+        // Header, laps and points as the agent collects them.
+        QByteArray rideData() const;
+        // The packets sent for a ride read: header, lap and point packets
+        // (at most perPacket records each); the end packet is not included.
+        QList<QByteArray> packets(int perPacket = 100) const;
+    };
 
     MkASimulator();
     ~MkASimulator();
@@ -56,6 +105,27 @@ public:
     void setIdentity(const Identity &identity);
     Identity identity() const;
     void setHandler(quint8 command, Handler handler);
+    // A raw handler wins over a framed one for its command.
+    void setRawHandler(quint8 command, RawHandler handler);
+
+    // Serves the ride commands from rides: list 0x78, 0x75, ride read 0x80
+    // with one packet per acknowledgement 0x81 and the end packet 0x8A, ride
+    // deletion 0x79 (removes the ride from the list) and the user profile
+    // 0x86. listTail is appended to the list data.
+    void setRides(const QList<Ride> &rides, const QByteArray &listTail = QByteArray());
+    QList<Ride> rides() const;
+    void setProfile(const QByteArray &name, quint8 type);
+    // Identifiers of the deleted rides, in order.
+    QList<QByteArray> deletedIds() const;
+    // Every well-formed request frame as it arrived, start byte to check byte.
+    QList<QByteArray> requestFrames() const;
+    // Hangs the line up once the given number of acknowledgements arrived
+    // (-1: never).
+    void setHangUpAfterAcks(int acks) { m_hangUpAfterAcks = acks; }
+
+    static QByteArray rideHeaderPacket(const QByteArray &header);
+    static QByteArray rideRecordPacket(quint8 marker, int first, int last, const QByteArray &records);
+    static QByteArray rideEndPacket();
 
     // The fault applies to the next count replies (-1: to all of them).
     void setFault(Fault fault, int count = -1);
@@ -91,6 +161,15 @@ private:
     mutable std::mutex m_mutex;
     Identity m_identity;
     QMap<quint8, Handler> m_handlers;
+    QMap<quint8, RawHandler> m_rawHandlers;
+    QList<Ride> m_rides;
+    QByteArray m_listTail;
+    QByteArray m_profile;
+    QList<QByteArray> m_deletedIds;
+    QList<QByteArray> m_requestFrames;
+    QList<QByteArray> m_pendingPackets;
+    std::atomic<int> m_hangUpAfterAcks{-1};
+    int m_acks = 0;
     Fault m_fault = NoFault;
     int m_faultCount = 0;
     QList<quint8> m_commands;
