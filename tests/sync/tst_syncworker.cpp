@@ -1,0 +1,466 @@
+#include "core/folders.h"
+#include "core/inisettings.h"
+#include "core/logger.h"
+#include "core/vuragentctrlmgr.h"
+#include "fakeservice.h"
+#include "fakesyncmodel.h"
+#include "mkbvolumes.h"
+#include "sync/presyncworker.h"
+#include "sync/syncworker.h"
+#include "synctest.h"
+#include "testenv.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using namespace SyncTest;
+
+namespace {
+
+const QString kSession = QStringLiteral("S3cr3t-session");
+const QString kUser = QStringLiteral("rider@vur.example");
+
+// A data folder, the fake sync service and a ZartoMkB with rides.
+struct Fixture
+{
+    TestEnv env;
+    FakeService service;
+    FakeSyncModel model;
+    MkBVolumes mkb;
+
+    Fixture()
+    {
+        model.install(service);
+        IniSettings::createUserFileFromDefaults();
+        IniSettings settings;
+        settings.setValue(QStringLiteral("URL"), QStringLiteral("WebApi"), service.soapUrl());
+        settings.setValue(QStringLiteral("SYNC"), QStringLiteral("KeptHistory"), QStringLiteral("false"));
+        QDir().mkpath(Folders::tempFolder());
+        mkb.build();
+    }
+    QString tracks() const { return mkb.dataRoot() + QStringLiteral("Kelpa/Tracks"); }
+    QString ride(const QString &name) const { return tracks() + QStringLiteral("/Profile1/") + name; }
+    void addRide(const QString &name, const QByteArray &content, bool companions = false)
+    {
+        writeFile(ride(name), content);
+        if (companions) {
+            const QString base = ride(name).chopped(3);
+            for (const char *ext : {"bin", "fit", "seg"})
+                writeFile(base + QLatin1String(ext), "x");
+        }
+    }
+    QString checkRequest() const
+    {
+        return QStringLiteral("{\"type\":\"MkB\",\"mount\":\"%1\",\"session\":\"%2\",\"user\":\"%3\"}")
+            .arg(mkb.dataRoot(), kSession, kUser);
+    }
+    QString listRequest(const QString &kept = QStringLiteral("false"),
+                        const QString &type = QStringLiteral("MkB"), const QString &drive = QString()) const
+    {
+        return QStringLiteral("{\"type\":\"%1\",\"drive\":\"%2\",\"session\":\"%3\",\"user\":\"%4\","
+                              "\"kept\":\"%5\"}")
+            .arg(type, drive.isEmpty() ? mkb.dataRoot() : drive, kSession, kUser, kept);
+    }
+    QString script() const
+    {
+        return QString::fromUtf8(readFile(Folders::join(Folders::tempFolder(), "Sync.script")));
+    }
+    void setScript(const QByteArray &text) const
+    {
+        writeFile(Folders::join(Folders::tempFolder(), "Sync.script"), text);
+    }
+    // Runs a list check on a worker of its own; returns the 71 text.
+    QString runCheck()
+    {
+        SyncWorker worker;
+        QSignalSpy spy(&worker, &SyncWorker::emitStatus);
+        worker.checkSync(checkRequest());
+        if (!waitFinal(spy))
+            return QStringLiteral("<no final status>");
+        if (statuses(spy) != QList<int>{71})
+            return QStringLiteral("<statuses>");
+        return spy.first().at(1).toString();
+    }
+};
+
+QJsonArray jsonArray(const QString &text)
+{
+    return QJsonDocument::fromJson(text.toUtf8()).array();
+}
+
+} // namespace
+
+class TstSyncWorker : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void serviceAddress();
+    void listCheckWritesScriptAndCounts();
+    void listCheckUnreadableReplyLeavesNoScript();
+    void fullSyncUploadsDownloadsAndDeletesConfirmedRides();
+    void keptHistoryKeepsEveryRide_data();
+    void keptHistoryKeepsEveryRide();
+    void unconfirmedRecordIsNeverDeleted();
+    void corruptUploadEndsWith74();
+    void uploadEscapesRideText();
+    void uploadWithoutRecordGoesOn();
+    void failedDownloadKeepsLineAndStops();
+    void stoppedDownloadRemovesPartialFile();
+    void vanishedVolumeGives77();
+    void deleteLine_data();
+    void deleteLine();
+    void serialDeviceDropsDownloads();
+    void downloadDestination_data();
+    void downloadDestination();
+    void droppedRecordCheckCountsAsNotStored();
+};
+
+void TstSyncWorker::initTestCase()
+{
+    VurAgentCtrlMgr::setResultHoldMs(0);
+}
+
+void TstSyncWorker::serviceAddress()
+{
+    Fixture f;
+    SyncWorker configured;
+    QCOMPARE(configured.serviceUrl(), f.service.soapUrl());
+    IniSettings().setValue(QStringLiteral("URL"), QStringLiteral("WebApi"), QString());
+    SyncWorker builtIn;
+    QVERIFY(builtIn.serviceUrl().endsWith(QLatin1String("/wifisync/agent_v1/SyncService.php")));
+    QVERIFY(builtIn.serviceUrl().startsWith(VurAgentCtrlMgr::builtInSiteBase(false)));
+}
+
+void TstSyncWorker::listCheckWritesScriptAndCounts()
+{
+    Fixture f;
+    f.addRide(QStringLiteral("r1.gpx"), rideGpx(QStringLiteral("2026-05-01T10:00:00Z")));
+    f.addRide(QStringLiteral("r2.gpx"), rideGpx(QStringLiteral("2026-05-02T10:00:00Z")));
+    writeFile(f.tracks() + QStringLiteral("/route.gpx"), rideGpx(QString()));
+    f.model.addOffer(
+        {QStringLiteral("h9"), QStringLiteral("Evening loop"), f.service.url(QStringLiteral("/r/9.gpx"))});
+
+    const QString result = f.runCheck();
+    QCOMPARE(result, QStringLiteral("{\"records\":\"2\",\"tracks\":\"1\",\"delete\":\"0\",\"error\":\"0\"}"));
+
+    const QJsonArray rcf = jsonArray(f.model.lastRcf());
+    QCOMPARE(rcf.size(), 2);
+    QCOMPARE(rcf.at(0).toObject().value("o_file").toString(), QStringLiteral("r1.gpx"));
+    QCOMPARE(jsonArray(f.model.lastTcf()).size(), 1);
+    const QStringList lines = f.script().split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.at(0), QStringLiteral("upload;") + rcf.at(0).toObject().value("o_hash").toString());
+    QCOMPARE(lines.at(2), QStringLiteral("download;h9;Evening loop;") + f.service.url("/r/9.gpx"));
+
+    // Sent gzip-encoded with the session; the dump and the log never hold it.
+    const auto requests = f.service.requests(FakeService::kSoapPath);
+    QCOMPARE(requests.size(), 1);
+    QVERIFY(requests.first().gzipOk);
+    QCOMPARE(requests.first().param("SessionID"), kSession);
+    const QByteArray dump = readFile(Folders::join(Folders::tempFolder(), "Sync.xml"));
+    QVERIFY(dump.contains("<SessionID xsi:type=\"xsd:string\"></SessionID>"));
+    QVERIFY(!dump.contains(kSession.toUtf8()));
+    QVERIFY(!readFile(Logger::instance().filePath()).contains(kSession.toUtf8()));
+    QCOMPARE(readFile(Folders::join(Folders::tempFolder(), "TempRCF.txt")),
+             readFile(Folders::join(Folders::tempFolder(), "RCF.txt")));
+}
+
+void TstSyncWorker::listCheckUnreadableReplyLeavesNoScript()
+{
+    Fixture f;
+    f.setScript("upload;old\n");
+    f.service.setFault(FakeService::kSoapPath, FakeFault::httpStatus(500));
+    QCOMPARE(f.runCheck(), QString());
+    QVERIFY(!QFile::exists(Folders::join(Folders::tempFolder(), "Sync.script")));
+}
+
+void TstSyncWorker::fullSyncUploadsDownloadsAndDeletesConfirmedRides()
+{
+    Fixture f;
+    f.addRide(QStringLiteral("r1.gpx"), rideGpx(QStringLiteral("2026-05-01T10:00:00Z")), true);
+    f.addRide(QStringLiteral("r2.gpx"), rideGpx(QStringLiteral("2026-05-02T10:00:00Z")), true);
+    const QByteArray offered = rideGpx(QStringLiteral("2026-04-01T08:00:00Z"));
+    f.service.addFile(QStringLiteral("/r/9.gpx"), offered);
+    f.model.addOffer(
+        {QStringLiteral("h9"), QStringLiteral("Evening loop"), f.service.url(QStringLiteral("/r/9.gpx"))});
+    QVERIFY(f.runCheck().startsWith(QLatin1String("{\"records\":\"2\",\"tracks\":\"1\"")));
+
+    SyncWorker worker;
+    QSignalSpy spy(&worker, &SyncWorker::emitStatus);
+    worker.synclist(f.listRequest());
+    QVERIFY(waitFinal(spy));
+    QCOMPARE(statuses(spy), (QList<int>{78, 78, 78, 78, 73}));
+    QCOMPARE(texts(spy).mid(0, 4),
+             (QStringList{"{\"records\":\"2\",\"tracks\":\"1\"}", "{\"records\":\"1\",\"tracks\":\"1\"}",
+                          "{\"records\":\"0\",\"tracks\":\"1\"}", "{\"records\":\"0\",\"tracks\":\"0\"}"}));
+    QCOMPARE(f.model.uploads().size(), 2);
+    QCOMPARE(f.model.uploads().first().metaType, QStringLiteral("RCF"));
+    QCOMPARE(f.model.uploads().first().trackContent, QString::fromUtf8(rideGpx("2026-05-01T10:00:00Z")));
+    QCOMPARE(readFile(f.tracks() + QStringLiteral("/Evening loop.gpx")), offered);
+    QCOMPARE(f.script(), QString());
+
+    // Both records are confirmed: their rides and companions are gone, the
+    // downloaded ride stays.
+    QCOMPARE(f.model.existChecks().size(), 2);
+    for (const char *name : {"r1.gpx", "r1.bin", "r1.fit", "r1.seg", "r2.gpx", "r2.seg"})
+        QVERIFY2(!QFile::exists(f.ride(QLatin1String(name))), name);
+    QVERIFY(QFile::exists(f.tracks() + QStringLiteral("/Evening loop.gpx")));
+}
+
+void TstSyncWorker::keptHistoryKeepsEveryRide_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("setting") << "true"
+                             << "false";
+    QTest::newRow("request") << "false"
+                             << "true";
+}
+
+void TstSyncWorker::keptHistoryKeepsEveryRide()
+{
+    QFETCH(QString, setting);
+    QFETCH(QString, kept);
+    Fixture f;
+    IniSettings().setValue(QStringLiteral("SYNC"), QStringLiteral("KeptHistory"), setting);
+    f.addRide(QStringLiteral("r1.gpx"), rideGpx(QStringLiteral("2026-05-01T10:00:00Z")), true);
+    f.addRide(QStringLiteral("r2.gpx"), rideGpx(QStringLiteral("2026-05-02T10:00:00Z")));
+    QVERIFY(!f.runCheck().isEmpty());
+    // The service asks for one upload and, for the stored one, a deletion.
+    const QJsonArray rcf = jsonArray(f.model.lastRcf());
+    f.model.storeRecord(rcf.at(1).toObject().value("o_hash").toString());
+    f.model.setDeleteStored(true);
+    QVERIFY(f.runCheck().startsWith(QLatin1String("{\"records\":\"1\",\"tracks\":\"0\",\"delete\":\"1\"")));
+
+    SyncWorker worker;
+    QSignalSpy spy(&worker, &SyncWorker::emitStatus);
+    worker.synclist(f.listRequest(kept));
+    QVERIFY(waitFinal(spy));
+    QCOMPARE(statuses(spy).last(), 73);
+    QCOMPARE(f.model.existChecks().size(), 2);
+    for (const char *name : {"r1.gpx", "r1.bin", "r1.fit", "r1.seg", "r2.gpx"})
+        QVERIFY2(QFile::exists(f.ride(QLatin1String(name))), name);
+}
+
+void TstSyncWorker::unconfirmedRecordIsNeverDeleted()
+{
+    Fixture f;
+    f.addRide(QStringLiteral("r1.gpx"), rideGpx(QStringLiteral("2026-05-01T10:00:00Z")), true);
+    QVERIFY(!f.runCheck().isEmpty());
+    // Every reply of the service is broken: nothing is confirmed.
+    f.service.setFault(FakeService::kSoapPath, FakeFault::badXml());
+    SyncWorker worker;
+    QSignalSpy spy(&worker, &SyncWorker::emitStatus);
+    worker.synclist(f.listRequest());
+    QVERIFY(waitFinal(spy));
+    QCOMPARE(statuses(spy).last(), 73);
+    QCOMPARE(f.model.existChecks().size(), 1);
+    for (const char *name : {"r1.gpx", "r1.bin", "r1.fit", "r1.seg"})
+        QVERIFY2(QFile::exists(f.ride(QLatin1String(name))), name);
+}
+
+void TstSyncWorker::corruptUploadEndsWith74()
+{
+    Fixture f;
+    f.addRide(QStringLiteral("r1.gpx"), rideGpx(QStringLiteral("2026-05-01T10:00:00Z")));
+    f.addRide(QStringLiteral("r2.gpx"), rideGpx(QStringLiteral("2026-05-02T10:00:00Z")));
+    QVERIFY(!f.runCheck().isEmpty());
+    const QString hash = jsonArray(f.model.lastRcf()).at(0).toObject().value("o_hash").toString();
+    f.model.setUploadReply(hash, QString::fromLatin1(FakeSyncModel::kCorrupt));
+    SyncWorker worker;
+    QSignalSpy spy(&worker, &SyncWorker::emitStatus);
+    worker.synclist(f.listRequest());
+    QVERIFY(waitFinal(spy));
+    QCOMPARE(f.model.uploads().size(), 2);
+    QCOMPARE(statuses(spy).last(), 74);
+    QCOMPARE(texts(spy).last(), QStringLiteral("true"));
+    QVERIFY(worker.uploadCorrupt());
+}
+
+void TstSyncWorker::uploadEscapesRideText()
+{
+    Fixture f;
+    const QByteArray content =
+        rideGpx(QStringLiteral("2026-05-01T10:00:00Z"), QStringLiteral("21.5"),
+                QStringLiteral("<calories>&amp; &quot;x&quot; &lt;y&gt; 'z'</calories>"));
+    f.addRide(QStringLiteral("quote\"d.gpx"), content);
+    QVERIFY(!f.runCheck().isEmpty());
+    SyncWorker worker;
+    QSignalSpy spy(&worker, &SyncWorker::emitStatus);
+    worker.synclist(f.listRequest());
+    QVERIFY(waitFinal(spy));
+    QCOMPARE(f.model.uploads().size(), 1);
+    const FakeSyncModel::Upload upload = f.model.uploads().first();
+    QCOMPARE(upload.trackContent.toUtf8(), content);
+    QCOMPARE(upload.session, kSession);
+    QCOMPARE(upload.user, kUser);
+    const QJsonObject meta = QJsonDocument::fromJson(upload.metaData.toUtf8()).object();
+    QCOMPARE(meta.value("o_file").toString(), QStringLiteral("quote\"d.gpx"));
+    QCOMPARE(meta.value("o_calories").toString(), QStringLiteral("& \"x\" <y> 'z'"));
+    QCOMPARE(meta.value("o_hash").toString(), upload.hash);
+    const QByteArray raw = f.service.requests(FakeService::kSoapPath).at(1).body;
+    QVERIFY(raw.contains("quote\\&quot;d.gpx"));
+}
+
+void TstSyncWorker::uploadWithoutRecordGoesOn()
+{
+    Fixture f;
+    f.setScript("upload;unknownhash\nupload;\n");
+    SyncWorker worker;
+    QSignalSpy spy(&worker, &SyncWorker::emitStatus);
+    worker.synclist(f.listRequest());
+    QVERIFY(waitFinal(spy));
+    QCOMPARE(statuses(spy), (QList<int>{78, 78, 78, 73}));
+    QVERIFY(f.model.uploads().isEmpty());
+}
+
+void TstSyncWorker::failedDownloadKeepsLineAndStops()
+{
+    Fixture f;
+    const QString line = QStringLiteral("download;h1;Lost;") + f.service.url("/missing.gpx");
+    f.setScript((line + "\nupload;x\n").toUtf8());
+    SyncWorker worker;
+    QSignalSpy spy(&worker, &SyncWorker::emitStatus);
+    worker.synclist(f.listRequest());
+    QVERIFY(waitFinal(spy));
+    QCOMPARE(statuses(spy), (QList<int>{78, 76}));
+    QVERIFY(f.script().startsWith(line + "\n"));
+}
+
+void TstSyncWorker::stoppedDownloadRemovesPartialFile()
+{
+    Fixture f;
+    f.service.addFile(QStringLiteral("/big.gpx"), QByteArray(200000, 'g'));
+    f.service.setFault(QStringLiteral("/big.gpx"), FakeFault::stall(1000));
+    f.setScript(("download;h1;Big;" + f.service.url("/big.gpx") + "\n").toUtf8());
+    const QString target = f.tracks() + QStringLiteral("/Big.gpx");
+    auto worker = std::make_unique<SyncWorker>();
+    QSignalSpy spy(worker.get(), &SyncWorker::emitStatus);
+    worker->synclist(f.listRequest());
+    QVERIFY(f.service.waitForRequests(1));
+    QTRY_VERIFY(QFile::exists(target));
+    worker.reset();
+    QVERIFY(!QFile::exists(target));
+    QCOMPARE(statuses(spy), QList<int>{78});
+}
+
+void TstSyncWorker::vanishedVolumeGives77()
+{
+    Fixture f;
+    const QString line = QStringLiteral("download;h1;Ride;") + f.service.url("/r.gpx");
+    f.setScript((line + "\n").toUtf8());
+    SyncWorker worker;
+    QSignalSpy spy(&worker, &SyncWorker::emitStatus);
+    const QString gone = f.env.root() + QStringLiteral("/unplugged/");
+    worker.synclist(f.listRequest(QStringLiteral("false"), QStringLiteral("MkB"), gone));
+    QCOMPARE(statuses(spy), (QList<int>{78, 77}));
+    QCOMPARE(texts(spy).last(), QStringLiteral("true"));
+    QVERIFY(!QFileInfo::exists(gone));
+    QCOMPARE(f.service.requestCount(), 0);
+    QCOMPARE(f.script(), line + "\n");
+}
+
+void TstSyncWorker::deleteLine_data()
+{
+    QTest::addColumn<QString>("hash");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("matching hash") << "hashA"
+                                   << "false" << true;
+    QTest::newRow("kept") << "hashA"
+                          << "true" << false;
+    QTest::newRow("empty hash") << ""
+                                << "false" << false;
+    QTest::newRow("unknown hash") << "hashZ"
+                                  << "false" << false;
+}
+
+void TstSyncWorker::deleteLine()
+{
+    QFETCH(QString, hash);
+    QFETCH(QString, kept);
+    QFETCH(bool, deleted);
+    Fixture f;
+    f.addRide(QStringLiteral("ride.gpx"), "a", true);
+    f.addRide(QStringLiteral("other.gpx"), "b", true);
+    const QString rcf =
+        QStringLiteral("[{\"o_file\":\"ride.gpx\",\"o_file_location\":\"%1\",\"o_hash\":\"hashA\"},"
+                       "{\"o_file\":\"other.gpx\",\"o_file_location\":\"%2\",\"o_hash\":\"\"}]")
+            .arg(f.ride("ride.gpx"), f.ride("other.gpx"));
+    writeFile(Folders::join(Folders::tempFolder(), "RCF.txt"), rcf.toUtf8());
+    f.setScript(("delete;" + hash + ";ride;http://x/\n").toUtf8());
+    SyncWorker worker;
+    QSignalSpy spy(&worker, &SyncWorker::emitStatus);
+    worker.synclist(f.listRequest(kept));
+    QVERIFY(waitFinal(spy));
+    QCOMPARE(statuses(spy), (QList<int>{78, 78, 73}));
+    for (const char *name : {"ride.gpx", "ride.bin", "ride.fit", "ride.seg"})
+        QCOMPARE(QFile::exists(f.ride(QLatin1String(name))), !deleted);
+    for (const char *name : {"other.gpx", "other.bin", "other.fit", "other.seg"})
+        QVERIFY(QFile::exists(f.ride(QLatin1String(name))));
+}
+
+void TstSyncWorker::serialDeviceDropsDownloads()
+{
+    Fixture f;
+    f.setScript(("download;h1;Ride;" + f.service.url("/r.gpx") + "\nupload;nohash\n").toUtf8());
+    SyncWorker worker;
+    QSignalSpy spy(&worker, &SyncWorker::emitStatus);
+    worker.synclist(
+        f.listRequest(QStringLiteral("false"), QStringLiteral("MkA"), QStringLiteral("/dev/ttyFAKE")));
+    QVERIFY(waitFinal(spy));
+    QCOMPARE(statuses(spy), (QList<int>{78, 78, 78, 73}));
+    QCOMPARE(texts(spy).first(), QStringLiteral("{\"records\":\"1\",\"tracks\":\"0\"}"));
+    QVERIFY(f.service.requests(QStringLiteral("/r.gpx")).isEmpty());
+}
+
+void TstSyncWorker::downloadDestination_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("plain") << "Loop" << QStringList() << "Loop.gpx";
+    QTest::newRow("reserved") << "a/b:c*d?e\"f<g>h|i\\j" << QStringList() << "a_b_c_d_e_f_g_h_i_j.gpx";
+    QTest::newRow("taken twice") << "a/b:c*d" << QStringList{"a_b_c_d.gpx", "a_b_c_d_(1).gpx"}
+                                 << "a_b_c_d_(2).gpx";
+    QTest::newRow("placeholder") << "%1 %2" << QStringList() << "%1 %2.gpx";
+    QTest::newRow("dots") << ".." << QStringList() << "...gpx";
+}
+
+void TstSyncWorker::downloadDestination()
+{
+    QFETCH(QString, title);
+    QFETCH(QStringList, existing);
+    QFETCH(QString, expected);
+    Fixture f;
+    for (const QString &name : existing)
+        writeFile(f.tracks() + QLatin1Char('/') + name, "x");
+    QCOMPARE(SyncWorker::downloadDestination(f.mkb.dataRoot(), title),
+             f.tracks() + QLatin1Char('/') + expected);
+}
+
+void TstSyncWorker::droppedRecordCheckCountsAsNotStored()
+{
+    Fixture f;
+    writeFile(Folders::join(Folders::tempFolder(), "TempRCF.txt"),
+              "[{\"o_file\":\"a.gpx\",\"o_file_location\":\"/nowhere/"
+              "a.gpx\",\"o_filesize\":\"1\",\"o_hash\":\"h\"}]");
+    f.service.setFault(FakeService::kSoapPath, FakeFault::drop());
+    SyncWorker worker;
+    QSignalSpy spy(&worker, &SyncWorker::emitStatus);
+    QVERIFY(worker.doSyncUpload());
+    QVERIFY(waitFinal(spy));
+    // The transport reports a dropped exchange as ended: the record counts as
+    // not stored and the pass ends.
+    QCOMPARE(statuses(spy), QList<int>{73});
+    QVERIFY(!worker.checkPassActive());
+}
+
+QTEST_MAIN(TstSyncWorker)
+#include "tst_syncworker.moc"
