@@ -13,6 +13,7 @@
 #include "update/scriptlines.h"
 
 #include <QDir>
+#include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 
@@ -154,6 +155,12 @@ void DeviceUpdateWorker::doCheckUpdate(QString sRequest)
 bool DeviceUpdateWorker::procCheckUpdate()
 {
     logMessage(1, "[DeviceUpdateThread][procCheckUpdate][Entry]");
+    QDomDocument doc;
+    if (!ScriptLines::loadXml(m_sReplyFile, &doc)) {
+        // A broken reply is a failed check, not an empty offer.
+        logMessage(1, "[DeviceUpdateThread][procCheckUpdate][End] reply not readable");
+        return false;
+    }
     ProcDevUpdateXml reader;
     const bool read = reader.open(m_sReplyFile);
     const QString code = VurAgentCtrlMgr::getInstance()->takeLastErrorCode();
@@ -200,6 +207,13 @@ void DeviceUpdateWorker::netFinish(bool bSuccess)
     }
     if (m_nAction != 0)
         return;
+    if (!QFile::exists(m_sReplyFile)) {
+        // The transport writes no reply when the service could not be
+        // reached or refused the request: that is no "nothing on offer".
+        logMessage(1, "[DeviceUpdateThread][netFinish] no reply");
+        emit emitStatus(DEVICE_INTERNETERROR, QStringLiteral("true"));
+        return;
+    }
     if (!procCheckUpdate() || !appendUpdateToMapList()) {
         emit emitStatus(DEVICE_CHECKERROR, QStringLiteral("true"));
         return;

@@ -1,0 +1,294 @@
+#include "core/folders.h"
+#include "core/inisettings.h"
+#include "core/vuragentctrlmgr.h"
+#include "core/workfiles.h"
+#include "fakeupdateservice.h"
+#include "mkbvolumes.h"
+#include "platform/diskspace.h"
+#include "platform/shell.h"
+#include "testenv.h"
+#include "update/deviceupdateworker.h"
+#include "updatetest.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using namespace UpdateTest;
+using Package = FakeUpdateService::DevicePackage;
+
+// Device software: the check against the fake device update service, and
+// install runs that download real archives and unpack them onto device folders.
+class TestDeviceUpdateWorker : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<FakeService> m_service;
+    std::unique_ptr<FakeUpdateService> m_update;
+    std::unique_ptr<MkBVolumes> m_volumes;
+    VurAgentCtrlMgr *m_ctrl = nullptr;
+    quint64 m_deviceFreeKB = 1u << 30;
+
+    static QString script()
+    {
+        return WorkFiles::tempFile(WorkFiles::kUpdateScript);
+    }
+    QString line(const QString &kind, const QString &version, const QByteArray &content, const QString &name)
+    {
+        m_update->addPackage("/pkg/" + name, content);
+        return QStringLiteral("%1;2015-03-04;%2;%3;%4;http://notes").arg(kind, version).arg(content.size()).arg(
+            m_service->url("/pkg/" + name));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_env = std::make_unique<TestEnv>();
+        m_ctrl = VurAgentCtrlMgr::getInstance();
+        VurAgentCtrlMgr::setResultHoldMs(0);
+        m_service = std::make_unique<FakeService>();
+        m_update = std::make_unique<FakeUpdateService>(*m_service);
+        DiskSpace::setQueryOverride([this](const QString &path, quint64 *freeBytes, quint64 *totalBytes) {
+            if (!m_volumes || !path.startsWith(m_volumes->systemRoot()))
+                return false;
+            *freeBytes = m_deviceFreeKB << 10;
+            *totalBytes = *freeBytes * 2;
+            return true;
+        });
+    }
+
+    void init()
+    {
+        m_update->pointSettings();
+        m_volumes = std::make_unique<MkBVolumes>();
+        m_volumes->build();
+        m_ctrl->m_ZartoMkBRecord.driveRoots = {m_volumes->systemRoot(), m_volumes->dataRoot()};
+        m_ctrl->m_ZartoMkBRecord.info.sSwVer = "104";
+        m_deviceFreeKB = 1u << 30;
+        QDir(Folders::tempFolder()).removeRecursively();
+        QDir().mkpath(Folders::tempFolder());
+        m_update->clearPosts();
+        Shell::setProgramStarter({});
+    }
+
+    void checkRequestAndScript()
+    {
+        writeFile(WorkFiles::tempFile(WorkFiles::kMapListScript), "BugFixMapUpdate;old\r\n");
+        m_update->setDeviceReply(FakeUpdateService::deviceOffer(
+            {{"IMAGE", "d1", "200", "10", "http://h/Rom.zip", "n1"}, {"AGENT", "d2", "3", "20", "http://h/A.zip", "n2"}}));
+        QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+        m_ctrl->checkDeviceUpdate("{\"sku\":\"1\",\"uuid\":\"U%2\",\"model\":\"Zarto <50> & \\\"co\\\"\","
+                                  "\"acc\":\"a&b@x\",\"image\":105,\"application\":\"1.2\"}",
+                                  false);
+        QCOMPARE(waitFinal(spy, {121, 123, 124}), 121);
+        QCOMPARE(textOf(spy, 121), QString());
+        QVERIFY(!m_ctrl->deviceUpdateWorker());
+
+        const auto posts = m_update->posts();
+        QCOMPARE(posts.size(), 1);
+        QCOMPARE(posts[0].body, QByteArray("<device><skuid>1</skuid><checkType>Beta</checkType><os>WIN32</os>"
+                                           "<uuid>U%2</uuid><model>Zarto &lt;50&gt; &amp; &quot;co&quot;</model>"
+                                           "<acc>a&amp;b@x</acc><type name=\"IMAGE\" version=\"105\"/>"
+                                           "<type name=\"APPLICATION\" version=\"1.2\"/>"
+                                           "<type name=\"AGENT\" version=\"\"/></device>"));
+        const QByteArray lines = "AGENT;d2;3;20;http://h/A.zip;n2\r\nIMAGE;d1;200;10;http://h/Rom.zip;n1\r\n";
+        QCOMPARE(readFile(script()), lines);
+        QCOMPARE(readFile(WorkFiles::tempFile(WorkFiles::kMapListScript)), "BugFixMapUpdate;old\r\n" + lines);
+    }
+
+    void checkOutcomes_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("httpStatus");
+        QTest::addColumn<int>("status");
+        QTest::newRow("nothing on offer") << QByteArray("<r/>") << 200 << 121;
+        QTest::newRow("empty code") << FakeUpdateService::deviceError("", "x") << 200 << 121;
+        QTest::newRow("server error code") << FakeUpdateService::deviceError("E12", "unknown device") << 200 << 123;
+        QTest::newRow("broken reply") << QByteArray("<r><update>") << 200 << 123;
+        QTest::newRow("service unreachable") << QByteArray() << 500 << 124;
+    }
+    void checkOutcomes()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(int, httpStatus);
+        QFETCH(int, status);
+        // Built-in address without "DevUpdate": the check asks for "Prod".
+        if (httpStatus != 200)
+            m_service->setFault(FakeUpdateService::kDevUpdatePath, FakeFault::httpStatus(httpStatus));
+        m_update->setDeviceReply(reply);
+        QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+        m_ctrl->checkDeviceUpdate("{}", false);
+        QCOMPARE(waitFinal(spy, {121, 123, 124}), status);
+        m_service->clearFaults();
+        if (status == 123 && !reply.contains("<update>"))
+            QCOMPARE(m_ctrl->takeLastErrorText(), QString("unknown device"));
+        if (status == 121)
+            QCOMPARE(readFile(script()), QByteArray());
+        m_ctrl->setLastError(QString(), QString());
+    }
+
+    void builtInAddressIsProd()
+    {
+        IniSettings().setValue("URL", "DevUpdate", QString());
+        DeviceUpdateWorker worker(false);
+        QCOMPARE(DeviceUpdateWorker::serviceUrl(), DeviceUpdateWorker::builtInServiceUrl());
+        QVERIFY(DeviceUpdateWorker::builtInServiceUrl().endsWith("/Kelpa/IaaCheckUpdateServlet"));
+        QVERIFY(DeviceUpdateWorker::buildCheckDocument("{}", false).contains("<checkType>Prod</checkType>"));
+    }
+
+    void applicationRecordedOnlyWhenNewer_data()
+    {
+        QTest::addColumn<QString>("deviceVersion");
+        QTest::addColumn<bool>("recorded");
+        QTest::newRow("older device") << "104" << true;
+        QTest::newRow("same version") << "105" << false;
+        QTest::newRow("no version.app") << "0.0.0" << true;
+    }
+    void applicationRecordedOnlyWhenNewer()
+    {
+        QFETCH(QString, deviceVersion);
+        QFETCH(bool, recorded);
+        m_ctrl->m_ZartoMkBRecord.info.sSwVer = deviceVersion;
+        const QString app = line("APPLICATION", "105", makeZip({{"Kelpa/Program/app.bin", "APP"}}), "App105.zip");
+        writeFile(script(), app.toUtf8() + "\r\n");
+        QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+        m_ctrl->installDeviceUpdate("drive," + m_volumes->systemRoot(), false);
+        QCOMPARE(waitFinal(spy, {122, 124, 126, 144, 159}), 122);
+        QCOMPARE(textOf(spy, 122), QString());
+        QCOMPARE(statuses(spy).first(), 127);
+        QVERIFY(textOf(spy, 127).startsWith("{\"file\":\"App105.zip\",\"read\":\"1\",\"total\":\""));
+        // Downloaded, not unpacked.
+        QVERIFY(QFile::exists(WorkFiles::tempFile("App105.zip")));
+        QVERIFY(!QFile::exists(m_volumes->systemRoot() + "Kelpa/Program/app.bin"));
+        QCOMPARE(readFile(script()), recorded ? app.toUtf8() + "\r\n" : QByteArray());
+    }
+
+    void imageThenApplicationUnpacked()
+    {
+        const QString image = line("IMAGE", "300", makeZip({{"Kelpa/rom.img", QByteArray(200 * 1024, 'r')}}), "Rom.zip");
+        const QString app = line("APPLICATION", "106", makeZip({{"Kelpa/Program/app.bin", "APP"}}), "App.zip");
+        writeFile(script(), (image + "\r\n" + app + "\r\n").toUtf8());
+        QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+        m_ctrl->installDeviceUpdate("drive," + m_volumes->systemRoot(), false);
+        QCOMPARE(waitFinal(spy, {122, 124, 126, 144, 159}), 144);
+        QCOMPARE(readFile(m_volumes->systemRoot() + "Kelpa/rom.img").size(), 200 * 1024);
+        QCOMPARE(readFile(m_volumes->systemRoot() + "Kelpa/Program/app.bin"), QByteArray("APP"));
+        QCOMPARE(readFile(script()), (image + "\r\n" + app + "\r\n").toUtf8());
+        QVERIFY(statuses(spy).contains(128));
+        QCOMPARE(textOf(spy, 128), QString("{\"file\":\"Rom.zip\",\"unzip\":\"0\",\"item\":\"IMAGE\"}"));
+    }
+
+    void imageThatDoesNotFit_data()
+    {
+        QTest::addColumn<int>("freeKB");
+        QTest::newRow("too small") << 100;
+        QTest::newRow("free space unknown") << 0;
+    }
+    void imageThatDoesNotFit()
+    {
+        QFETCH(int, freeKB);
+        m_deviceFreeKB = quint64(freeKB);
+        const QString image = line("IMAGE", "300", makeZip({{"Kelpa/rom.img", QByteArray(200 * 1024, 'r')}}), "Rom.zip");
+        writeFile(script(), (image + "\r\n").toUtf8());
+        QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+        m_ctrl->installDeviceUpdate("drive," + m_volumes->systemRoot(), false);
+        QCOMPARE(waitFinal(spy, {122, 124, 126, 144, 159}), 159);
+        QCOMPARE(textOf(spy, 159), QString("200"));
+        QVERIFY(!QFile::exists(m_volumes->systemRoot() + "Kelpa/rom.img"));
+        QCOMPARE(readFile(script()), (image + "\r\n").toUtf8());
+    }
+
+    void agentInstallerStartedFromVerifiedPackage()
+    {
+        QStringList started;
+        Shell::setProgramStarter([&started](const QString &program, const QStringList &arguments) {
+            started << program << arguments;
+            return true;
+        });
+        const QString agent = line("AGENT", "3.1", makeZip({{"AgentSetup.exe", "MZ installer"}}), "AgentSetup.zip");
+        const QString app = line("APPLICATION", "106", "x", "App.zip");
+        writeFile(script(), (agent + "\r\n" + app + "\r\n").toUtf8());
+        QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+        m_ctrl->installDeviceUpdate("drive," + m_volumes->systemRoot(), false);
+        QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, 15000);
+        QCOMPARE(started.first(), QFileInfo(WorkFiles::tempFile("AgentSetup.exe")).absoluteFilePath());
+        QCOMPARE(readFile(started.first()), QByteArray("MZ installer"));
+        QTest::qWait(200);
+        QCOMPARE(statuses(spy), (QList<int>{127, 128, 128}));
+        // The other lines wait for a later run.
+        QCOMPARE(readFile(script()), (agent + "\r\n" + app + "\r\n").toUtf8());
+    }
+
+    void agentPackageWithoutInstallerStartsNothing()
+    {
+        QStringList started;
+        Shell::setProgramStarter([&started](const QString &program, const QStringList &) {
+            started << program;
+            return true;
+        });
+        // A stale installer from an earlier run must not be started.
+        writeFile(WorkFiles::tempFile("AgentSetup.exe"), "stale");
+        const QString agent = line("AGENT", "3.1", makeZip({{"readme.txt", "none"}}), "AgentSetup.zip");
+        writeFile(script(), (agent + "\r\n").toUtf8());
+        QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+        m_ctrl->installDeviceUpdate("drive,", false);
+        QTRY_COMPARE_WITH_TIMEOUT(statuses(spy).count(128), 2, 15000);
+        QTest::qWait(300);
+        QVERIFY(started.isEmpty());
+    }
+
+    void downloadFailures_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("sizeDelta");
+        QTest::addColumn<bool>("missing");
+        QTest::newRow("not found") << "APPLICATION" << 0 << true;
+        QTest::newRow("short package") << "IMAGE" << 5 << false;
+        QTest::newRow("agent without size") << "AGENT" << -1000 << false;
+    }
+    void downloadFailures()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, sizeDelta);
+        QFETCH(bool, missing);
+        const QByteArray content = makeZip({{"AgentSetup.exe", "MZ"}});
+        QString entry = line(kind, "200", content, "AgentSetup.zip");
+        QStringList fields = entry.split(';');
+        fields[3] = sizeDelta == -1000 ? QString() : QString::number(content.size() + sizeDelta);
+        if (missing)
+            fields[4] = m_service->url("/pkg/none.zip");
+        entry = fields.join(';');
+        writeFile(script(), (entry + "\r\n").toUtf8());
+        QStringList started;
+        Shell::setProgramStarter([&started](const QString &program, const QStringList &) {
+            started << program;
+            return true;
+        });
+        QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+        m_ctrl->installDeviceUpdate("drive," + m_volumes->systemRoot(), false);
+        QCOMPARE(waitFinal(spy, {122, 124, 126, 144, 159}), 124);
+        QVERIFY(started.isEmpty());
+        QVERIFY(!statuses(spy).contains(128));
+        QCOMPARE(readFile(script()), (entry + "\r\n").toUtf8());
+        QVERIFY(!QFile::exists(WorkFiles::tempFile(missing ? "none.zip" : "AgentSetup.zip")));
+    }
+
+    void emptyScriptEndsAtOnce()
+    {
+        QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+        m_ctrl->installDeviceUpdate("drive," + m_volumes->systemRoot(), false);
+        QCOMPARE(waitFinal(spy, {122, 124, 126}), 122);
+        QCOMPARE(textOf(spy, 122), QString("true"));
+    }
+
+    void cleanupTestCase()
+    {
+        Shell::setProgramStarter({});
+        DiskSpace::setQueryOverride({});
+        m_ctrl->doStopUpdateWorkers();
+    }
+};
+
+QTEST_MAIN(TestDeviceUpdateWorker)
+#include "tst_deviceupdateworker.moc"
