@@ -248,7 +248,8 @@ QByteArray RideGpxWriter::rideGpxText(unsigned char *ride, int rideSize, const u
         for (int i = qMax(first, cursor + 1); i <= last; ++i) {
             ++cursor;
             const unsigned char *p = points + cursor * kPointSize;
-            line(out, 3, format("<trkpt lat=\"%.6f\" lon=\"%.6f\">", s32(p) / 1000000.0, s32(p + 4) / 1000000.0));
+            line(out, 3,
+                 format("<trkpt lat=\"%.6f\" lon=\"%.6f\">", s32(p) / 1000000.0, s32(p + 4) / 1000000.0));
             line(out, 3, format("<ele>%.1f</ele>", double(s16(p + 8))));
             line(out, 3, "<time>" + rideTimeText(h, tenths).toLatin1() + "</time>");
             line(out, 3, "<extensions>");

@@ -28,9 +28,7 @@ void pause(int ms)
 
 } // namespace
 
-RideTransfer::RideTransfer(ZartoMkAFun *link) : m_link(link)
-{
-}
+RideTransfer::RideTransfer(ZartoMkAFun *link) : m_link(link) {}
 
 void RideTransfer::setConnectedCheck(std::function<bool()> check)
 {
@@ -99,7 +97,8 @@ bool RideTransfer::readRideList(std::vector<unsigned char> &entries)
     std::memset(m_packet.data(), 0, m_packet.size());
     int length = sizeof ZartoMkAFun::kCmdRideList;
     int received = 0;
-    if (!m_link->sendComCmd(ZartoMkAFun::kCmdRideList, &length, m_packet.data(), kPacketBufferSize, &received) ||
+    if (!m_link->sendComCmd(ZartoMkAFun::kCmdRideList, &length, m_packet.data(), kPacketBufferSize,
+                            &received) ||
         m_packet[0] != 0x78)
         return false;
     const int payload = m_packet[1] * 256 + m_packet[2];

@@ -23,7 +23,8 @@ public:
 
     // Reads every ride on the device and writes each as folder + "/" + its
     // GPX file name. True when the ride list was read and every listed ride
-    // was written (an empty list included). False when the list cannot be
+    // was written (an empty list included; a second ride of an already
+    // written start second is left on the device for a later sync). False when the list cannot be
     // read, a ride's read cannot be started or is cut off (the device went
     // away: the download stops), or a ride arrived damaged or could not be
     // written (that ride has no file and the download goes on). A file is
@@ -40,8 +41,8 @@ public:
     // data. size is the byte count received; damaged, when given, is set for
     // a data packet that is cut short or whose record count does not fit its
     // length (it is then not a usable data packet and false is returned).
-    static bool classifyRidePacket(const unsigned char *packet, int size, bool &end, int &offset,
-                                   int &length, bool *damaged = nullptr);
+    static bool classifyRidePacket(const unsigned char *packet, int size, bool &end, int &offset, int &length,
+                                   bool *damaged = nullptr);
     // "%04d%02d%02d%02d%02d%02d.gpx" from the start time of a 24-byte list
     // entry (or of a ride header: the first six bytes agree).
     static QString rideFileName(const unsigned char *entry);

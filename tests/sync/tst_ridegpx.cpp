@@ -52,7 +52,8 @@ static bool validates(const QString &path, QString *why)
 {
     QProcess xmllint;
     xmllint.setProcessChannelMode(QProcess::MergedChannels);
-    xmllint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"), schemaPath(), path});
+    xmllint.start(QStringLiteral("xmllint"),
+                  {QStringLiteral("--noout"), QStringLiteral("--schema"), schemaPath(), path});
     if (!xmllint.waitForFinished(20000)) {
         *why = QStringLiteral("xmllint did not run");
         return false;
@@ -178,7 +179,8 @@ void tst_RideGpx::document()
     QCOMPARE(lines.at(3), QByteArray("  <time>2014-05-01T06:30:05Z</time>\r"));
     QCOMPARE(lines.at(6), QByteArray("  <name>20140501073005</name>\r"));
     QVERIFY(gpx.contains("\r\n    <extensions>\r\n    <profile>Anna</profile>\r\n"));
-    QVERIFY(gpx.contains("\r\n    <trkseg>\r\n   <trkpt lat=\"48.137154\" lon=\"11.576124\">\r\n   <ele>519.0</ele>\r\n"));
+    QVERIFY(gpx.contains(
+        "\r\n    <trkseg>\r\n   <trkpt lat=\"48.137154\" lon=\"11.576124\">\r\n   <ele>519.0</ele>\r\n"));
 
     QCOMPARE(values(gpx, "type"), QStringList{"0"}); // (1 + 2) % 3
     QCOMPARE(values(gpx, "length"), QStringList{"25000"});
@@ -218,15 +220,11 @@ void tst_RideGpx::laps_data()
     QTest::addColumn<QList<int>>("perSegment");
     QTest::addColumn<int>("firstOfLast"); // index of the first point of the last segment
 
-    QTest::newRow("three laps") << 30 << Ranges{{0, 9}, {10, 19}, {20, 29}} << QList<int>{10, 10, 10}
-                                << 20;
+    QTest::newRow("three laps") << 30 << Ranges{{0, 9}, {10, 19}, {20, 29}} << QList<int>{10, 10, 10} << 20;
     QTest::newRow("no lap") << 5 << Ranges{} << QList<int>{} << -1;
-    QTest::newRow("overlap written once") << 15 << Ranges{{0, 9}, {5, 14}} << QList<int>{10, 5}
-                                          << 10;
-    QTest::newRow("gap takes the next points") << 30 << Ranges{{0, 9}, {20, 29}}
-                                               << QList<int>{10, 10} << 10;
-    QTest::newRow("range past the points") << 8 << Ranges{{0, 3}, {4, 200}} << QList<int>{4, 4}
-                                           << 4;
+    QTest::newRow("overlap written once") << 15 << Ranges{{0, 9}, {5, 14}} << QList<int>{10, 5} << 10;
+    QTest::newRow("gap takes the next points") << 30 << Ranges{{0, 9}, {20, 29}} << QList<int>{10, 10} << 10;
+    QTest::newRow("range past the points") << 8 << Ranges{{0, 3}, {4, 200}} << QList<int>{4, 4} << 4;
 }
 
 void tst_RideGpx::laps()
@@ -263,18 +261,18 @@ void tst_RideGpx::positions_data()
 
     QTest::newRow("leading points take the next position")
         << Ranges{{0, 0}, {0, 0}, {0, 0}, {51500000, -100000}}
-        << QStringList{"51.500000,-0.100000", "51.500000,-0.100000", "51.500000,-0.100000", "51.500000,-0.100000"};
+        << QStringList{"51.500000,-0.100000", "51.500000,-0.100000", "51.500000,-0.100000",
+                       "51.500000,-0.100000"};
     QTest::newRow("trailing points take the last position")
         << Ranges{{1000000, 2000000}, {0, 0}, {0, 0}}
         << QStringList{"1.000000,2.000000", "1.000000,2.000000", "1.000000,2.000000"};
     QTest::newRow("gap between positions")
         << Ranges{{1000000, 1000000}, {0, 0}, {3000000, 3000000}}
         << QStringList{"1.000000,1.000000", "3.000000,3.000000", "3.000000,3.000000"};
-    QTest::newRow("no position at all") << Ranges{{0, 0}, {0, 0}}
-                                        << QStringList{"0.000000,0.000000", "0.000000,0.000000"};
+    QTest::newRow("no position at all")
+        << Ranges{{0, 0}, {0, 0}} << QStringList{"0.000000,0.000000", "0.000000,0.000000"};
     QTest::newRow("latitude zero alone is a position")
-        << Ranges{{0, 5000000}, {0, 0}}
-        << QStringList{"0.000000,5.000000", "0.000000,5.000000"};
+        << Ranges{{0, 5000000}, {0, 0}} << QStringList{"0.000000,5.000000", "0.000000,5.000000"};
 }
 
 void tst_RideGpx::positions()
@@ -318,11 +316,12 @@ void tst_RideGpx::timeText_data()
     // Standard time all year: a summer date is still UTC+1.
     QTest::newRow("summer date") << QByteArray("\x0e\x05\x01\x07\x1e\x05", 6) << 0 << "2014-05-01T06:30:05Z";
     QTest::newRow("winter date") << QByteArray("\x0e\x01\x0f\x0c\x00\x00", 6) << 0 << "2014-01-15T11:00:00Z";
-    QTest::newRow("second 59 plus 15 tenths") << QByteArray("\x0e\x05\x01\x07\x1e\x3b", 6) << 15
-                                              << "2014-05-01T06:31:00Z";
-    QTest::newRow("carry into the next year") << QByteArray("\x0f\x0c\x1f\x17\x3b\x3b", 6) << 600 << "2015-12-31T23:00:59Z";
-    QTest::newRow("past midnight local, day before in UTC") << QByteArray("\x10\x03\x01\x00\x20\x00", 6) << 0
-                                                           << "2016-02-29T23:32:00Z";
+    QTest::newRow("second 59 plus 15 tenths")
+        << QByteArray("\x0e\x05\x01\x07\x1e\x3b", 6) << 15 << "2014-05-01T06:31:00Z";
+    QTest::newRow("carry into the next year")
+        << QByteArray("\x0f\x0c\x1f\x17\x3b\x3b", 6) << 600 << "2015-12-31T23:00:59Z";
+    QTest::newRow("past midnight local, day before in UTC")
+        << QByteArray("\x10\x03\x01\x00\x20\x00", 6) << 0 << "2016-02-29T23:32:00Z";
 }
 
 void tst_RideGpx::timeText()
@@ -330,7 +329,8 @@ void tst_RideGpx::timeText()
     QFETCH(QByteArray, start);
     QFETCH(int, tenths);
     QFETCH(QString, text);
-    QCOMPARE(RideGpxWriter::rideTimeText(reinterpret_cast<const unsigned char *>(start.constData()), tenths), text);
+    QCOMPARE(RideGpxWriter::rideTimeText(reinterpret_cast<const unsigned char *>(start.constData()), tenths),
+             text);
 }
 
 void tst_RideGpx::totals_data()
@@ -342,11 +342,14 @@ void tst_RideGpx::totals_data()
     QTest::addColumn<QStringList>("expected"); // minlon, maxlon, minheartrate, avggrade, avgspeed
 
     QTest::newRow("meridian") << QList<int>{-10000, 5000, 20000} << QList<int>{0, 0, 0} << quint32(1000)
-                              << quint32(1000) << QStringList{"-0.010000", "0.020000", "0", "5.000000", "10.000000"};
+                              << quint32(1000)
+                              << QStringList{"-0.010000", "0.020000", "0", "5.000000", "10.000000"};
     QTest::newRow("heart rates") << QList<int>{1, 1, 1, 1} << QList<int>{0, 0, 120, 110} << quint32(2000)
-                                 << quint32(100) << QStringList{"0.000001", "0.000001", "110", "2.500000", "200.000000"};
-    QTest::newRow("distance and duration 0") << QList<int>{1} << QList<int>{90} << quint32(0) << quint32(0)
-                                             << QStringList{"0.000001", "0.000001", "90", "0.000000", "0.000000"};
+                                 << quint32(100)
+                                 << QStringList{"0.000001", "0.000001", "110", "2.500000", "200.000000"};
+    QTest::newRow("distance and duration 0")
+        << QList<int>{1} << QList<int>{90} << quint32(0) << quint32(0)
+        << QStringList{"0.000001", "0.000001", "90", "0.000000", "0.000000"};
 }
 
 void tst_RideGpx::totals()
@@ -384,11 +387,15 @@ void tst_RideGpx::profile_data()
     QTest::addColumn<QString>("written");
     QTest::addColumn<QString>("writtenType");
 
-    QTest::newRow("ampersand") << QByteArray("Tom & Jerry") << 0 << "Tom &amp; Jerry" << "2";
-    QTest::newRow("all five") << QByteArray("<a href=\"x\">'b'</a>") << 2 << "&lt;a href=&quot;x&quot;&gt;&apos;b&apos;&lt;/a&gt;"
+    QTest::newRow("ampersand") << QByteArray("Tom & Jerry") << 0 << "Tom &amp; Jerry"
+                               << "2";
+    QTest::newRow("all five") << QByteArray("<a href=\"x\">'b'</a>") << 2
+                              << "&lt;a href=&quot;x&quot;&gt;&apos;b&apos;&lt;/a&gt;"
                               << "1";
-    QTest::newRow("empty profile") << QByteArray() << 0 << "" << "2";
-    QTest::newRow("name fills the record") << QByteArray(404, 'n') << 1 << QString(404, QLatin1Char('n')) << "1"; // type byte is a name byte
+    QTest::newRow("empty profile") << QByteArray() << 0 << ""
+                                   << "2";
+    QTest::newRow("name fills the record")
+        << QByteArray(404, 'n') << 1 << QString(404, QLatin1Char('n')) << "1"; // type byte is a name byte
 }
 
 void tst_RideGpx::profile()
@@ -403,9 +410,9 @@ void tst_RideGpx::profile()
         profile[300] = char(type);
     Ride ride = rideWithPoints(1);
     QByteArray data = ride.rideData();
-    const QByteArray gpx = RideGpxWriter::rideGpxText(reinterpret_cast<unsigned char *>(data.data()),
-                                                      int(data.size()),
-                                                      reinterpret_cast<const unsigned char *>(profile.constData()));
+    const QByteArray gpx =
+        RideGpxWriter::rideGpxText(reinterpret_cast<unsigned char *>(data.data()), int(data.size()),
+                                   reinterpret_cast<const unsigned char *>(profile.constData()));
     QCOMPARE(values(gpx, "profile"), QStringList{written});
     QCOMPARE(values(gpx, "type"), QStringList{writtenType});
 }
@@ -416,7 +423,8 @@ void tst_RideGpx::writeFailureLeavesNoFile()
     QByteArray data = ride.rideData();
     const QByteArray profile(404, '\0');
     auto write = [&](const QString &path) {
-        return RideGpxWriter::writeRideGpx(path, reinterpret_cast<unsigned char *>(data.data()), int(data.size()),
+        return RideGpxWriter::writeRideGpx(path, reinterpret_cast<unsigned char *>(data.data()),
+                                           int(data.size()),
                                            reinterpret_cast<const unsigned char *>(profile.constData()));
     };
     const QString missing = m_dir.filePath(QStringLiteral("no/such/folder/r.gpx"));
@@ -437,7 +445,8 @@ void tst_RideGpx::writeFailureLeavesNoFile()
     QVERIFY(text.startsWith("<?xml"));
     QVERIFY(text.endsWith("</gpx>\r\n"));
     QVERIFY(!text.contains('x' + QByteArray(10, 'x')));
-    QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("replace.gpx*")}, QDir::Files | QDir::Hidden).size(), 1);
+    QCOMPARE(
+        QDir(m_dir.path()).entryList({QStringLiteral("replace.gpx*")}, QDir::Files | QDir::Hidden).size(), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_RideGpx)
