@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QStringDecoder>
 #include <QTextStream>
 
@@ -104,8 +105,14 @@ int PreSyncWorker::doCheckSync()
         }
         ZartoMkAFun *link = ZartoMkAFun::getInstance();
         link->setPortName(mount);
-        // The rides arrive as GPX files in the work folder:
-        //   link->downloadRides(m_sTempPath);
+        // Events run between the serial reads: a stop of the sync may
+        // release this object meanwhile.
+        QPointer<PreSyncWorker> self(this);
+        link->downloadRides(m_sTempPath);
+        if (!self) {
+            logMessage(1, "[PreSyncWorker][doCheckSync][End] stopped");
+            return 0;
+        }
         getRideFiles(m_sTempPath, records);
     } else if (!mount.isEmpty()) {
         const QString folder = trackFolder(mount);

@@ -19,6 +19,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTextStream>
 
 namespace {
@@ -292,8 +293,8 @@ void SyncWorker::slotProcFinish(int nExitCode, QProcess::ExitStatus exitStatus)
     logMessage(1, "[SyncWorker][slotProcFinish] action:%d exit:%d status:%d", m_nAction, nExitCode,
                int(exitStatus));
     deleteWorkerThread();
-    if (m_nAction == ActionSegmentInstall || m_nAction == ActionKomootInstall
-        || m_nAction == ActionRouteyouInstall || m_nAction == ActionStravaRouteInstall)
+    if (m_nAction == ActionSegmentInstall || m_nAction == ActionKomootInstall ||
+        m_nAction == ActionRouteyouInstall || m_nAction == ActionStravaRouteInstall)
         routeUnzipFinished(nExitCode);
 }
 
@@ -381,10 +382,16 @@ void SyncWorker::doSynclist(QString sRequest)
             return;
         } else if (kind == QLatin1String("delete")) {
             logMessage(1, "[SyncWorker][doSynclist]delete");
-            if (m_bKeptHistory || keptInSettings())
+            if (m_bKeptHistory || keptInSettings()) {
                 logMessage(1, "[SyncWorker][doSynclist] history kept, nothing deleted");
-            else
+            } else {
+                // A ZartoMkA deletion lets events run: the worker may be
+                // stopped meanwhile, and then nothing of it is touched.
+                QPointer<SyncWorker> self(this);
                 doDeleteSync(fields.value(1), m_bSerialDevice ? m_sDrive : QString());
+                if (!self)
+                    return;
+            }
         }
         lines.removeFirst();
         writeScript(lines);
@@ -492,8 +499,7 @@ bool SyncWorker::doDeleteSync(const QString &sHash, const QString &sPort)
         if (!sPort.isEmpty()) {
             ZartoMkAFun *link = ZartoMkAFun::getInstance();
             link->setPortName(sPort);
-            // The ride is deleted on the device by its GPX file name:
-            //   link->deleteRide(location.section(QLatin1Char('/'), -1));
+            link->deleteRide(location.section(QLatin1Char('/'), -1));
         } else {
             removeRideFiles(location);
         }

@@ -1,0 +1,146 @@
+#include "core/folders.h"
+#include "core/inisettings.h"
+#include "core/vuragentctrlmgr.h"
+#include "device/zartomkafun.h"
+#include "fakeservice.h"
+#include "fakesyncmodel.h"
+#include "mkasimulator.h"
+#include "sync/syncworker.h"
+#include "synctest.h"
+#include "testenv.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace SyncTest;
+
+// A ZartoMkA sync: the rides come over a pseudo-terminal into the work
+// folder, are described and uploaded, and a delete line removes the ride on
+// the device.
+class TstSyncMkA : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void ridesUploadedAndDeletedOnDevice();
+    void keptRidesStayOnDevice();
+
+private:
+    void runSync(const QString &kept);
+    static MkASimulator::Ride ride(quint8 minute, quint8 idLow);
+};
+
+MkASimulator::Ride TstSyncMkA::ride(quint8 minute, quint8 idLow)
+{
+    MkASimulator::Ride r;
+    r.start[4] = minute;
+    r.id[1] = idLow;
+    r.duration = 600;
+    r.distance = 1200;
+    for (int i = 0; i < 5; ++i) {
+        MkASimulator::RidePoint p;
+        p.lat = 51500000 + i * 100;
+        p.lon = 4400000 + i * 100;
+        p.speed = 2000;
+        p.step = 10;
+        r.points << p;
+    }
+    return r;
+}
+
+void TstSyncMkA::initTestCase()
+{
+    VurAgentCtrlMgr::setResultHoldMs(0);
+    VurAgentCtrlMgr::getInstance()->m_bDeviceConnected = true;
+    ZartoMkAFun::getInstance()->setTimings(20, 20, 5);
+}
+
+void TstSyncMkA::runSync(const QString &kept)
+{
+    TestEnv env;
+    FakeService service;
+    FakeSyncModel model;
+    model.install(service);
+    IniSettings::createUserFileFromDefaults();
+    IniSettings().setValue(QStringLiteral("URL"), QStringLiteral("WebApi"), service.soapUrl());
+    IniSettings().setValue(QStringLiteral("SYNC"), QStringLiteral("KeptHistory"), QStringLiteral("false"));
+    QDir().mkpath(Folders::tempFolder());
+    writeFile(Folders::join(Folders::tempFolder(), "old ride.gpx"), "stale");
+
+    MkASimulator sim;
+    QVERIFY(sim.start());
+    sim.setRides({ride(10, 1), ride(40, 2)});
+    const QString check =
+        QStringLiteral("{\"type\":\"MkA\",\"mount\":\"%1\",\"session\":\"S\",\"user\":\"u@x\"}")
+            .arg(sim.portPath());
+    {
+        SyncWorker worker;
+        QSignalSpy spy(&worker, &SyncWorker::emitStatus);
+        worker.checkSync(check);
+        QVERIFY(waitFinal(spy, 15000));
+        QCOMPARE(statuses(spy), QList<int>{71});
+        QCOMPARE(texts(spy).first(),
+                 QStringLiteral("{\"records\":\"2\",\"tracks\":\"0\",\"delete\":\"0\",\"error\":\"0\"}"));
+    }
+    QVERIFY(!QFile::exists(Folders::join(Folders::tempFolder(), "old ride.gpx")));
+    const QJsonArray rcf = QJsonDocument::fromJson(model.lastRcf().toUtf8()).array();
+    QCOMPARE(rcf.size(), 2);
+    QCOMPARE(model.lastTcf(), QString());
+    const QString first = rcf.at(0).toObject().value("o_file_location").toString();
+    QVERIFY(first.startsWith(Folders::tempFolder() + QLatin1Char('/')));
+
+    // The first ride is on the service already and may go from the device.
+    model.storeRecord(rcf.at(0).toObject().value("o_hash").toString());
+    model.setDeleteStored(true);
+    {
+        SyncWorker worker;
+        QSignalSpy spy(&worker, &SyncWorker::emitStatus);
+        worker.checkSync(check);
+        QVERIFY(waitFinal(spy, 15000));
+        QCOMPARE(texts(spy).first(),
+                 QStringLiteral("{\"records\":\"1\",\"tracks\":\"0\",\"delete\":\"1\",\"error\":\"0\"}"));
+    }
+    const QByteArray secondRide = readFile(rcf.at(1).toObject().value("o_file_location").toString());
+    SyncWorker worker;
+    QSignalSpy spy(&worker, &SyncWorker::emitStatus);
+    worker.synclist(
+        QStringLiteral(
+            "{\"type\":\"MkA\",\"drive\":\"%1\",\"session\":\"S\",\"user\":\"u@x\",\"kept\":\"%2\"}")
+            .arg(sim.portPath(), kept));
+    QVERIFY(waitFinal(spy, 15000));
+    QCOMPARE(statuses(spy).last(), 73);
+    QCOMPARE(model.uploads().size(), 1);
+    // Sent as written; the service's XML reading turns its CR LF into LF.
+    QVERIFY(secondRide.contains("\r\n"));
+    QCOMPARE(model.uploads().first().trackContent.toUtf8(), QByteArray(secondRide).replace("\r\n", "\n"));
+    bool rawCrLf = false;
+    for (const FakeService::Request &request : service.requests(FakeService::kSoapPath)) {
+        if (request.soapOperation == QLatin1String("uploadRec"))
+            rawCrLf = request.body.contains("&lt;/metadata&gt;\r\n");
+    }
+    QVERIFY(rawCrLf);
+    if (kept == QLatin1String("false")) {
+        QCOMPARE(sim.deletedIds(), QList<QByteArray>{QByteArray("\x00\x01", 2)});
+        // Both records are stored now: the pass removes the work-folder copies.
+        QVERIFY(!QFile::exists(first));
+    } else {
+        QVERIFY(sim.deletedIds().isEmpty());
+        QVERIFY(QFile::exists(first));
+    }
+}
+
+void TstSyncMkA::ridesUploadedAndDeletedOnDevice()
+{
+    runSync(QStringLiteral("false"));
+}
+
+void TstSyncMkA::keptRidesStayOnDevice()
+{
+    runSync(QStringLiteral("true"));
+}
+
+QTEST_MAIN(TstSyncMkA)
+#include "tst_syncmka.moc"
