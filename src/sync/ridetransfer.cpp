@@ -69,22 +69,20 @@ bool RideTransfer::classifyRidePacket(const unsigned char *packet, int size, boo
     if (packet[0] != 0x80)
         return false;
     end = false;
-    bool ok = size >= 3;
-    const int payload = ok ? packet[1] * 256 + packet[2] : 0;
-    // A data packet counts only when all of it arrived: length, data and
-    // check byte.
-    ok = ok && size >= payload + 4 && size >= 26;
+    // A data packet counts only when all the records it announces arrived.
+    // Its length bytes are not relied on, only the bytes received.
+    bool ok = size >= 26;
     if (ok && (packet[25] == 0xAA || packet[25] == 0x55)) {
         const int first = packet[21] | (packet[22] << 8);
         const int last = packet[23] | (packet[24] << 8);
         const int recordSize = packet[25] == 0xAA ? RideGpxWriter::kLapSize : RideGpxWriter::kPointSize;
         offset = 27;
         length = (last - first + 1) * recordSize;
-        ok = last >= first && offset + length <= payload + 3;
+        ok = last >= first && offset + length <= size;
     } else if (ok) {
         offset = 3;
         length = RideGpxWriter::kHeaderSize;
-        ok = offset + length <= payload + 3;
+        ok = offset + length <= size;
     }
     if (!ok && damaged)
         *damaged = true;

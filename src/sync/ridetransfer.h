@@ -39,8 +39,9 @@ public:
     // data packet. An end packet sets end; a data packet clears it and gives
     // the offset (3 for the header, 27 for laps and points) and length of its
     // data. size is the byte count received; damaged, when given, is set for
-    // a data packet that is cut short or whose record count does not fit its
-    // length (it is then not a usable data packet and false is returned).
+    // a data packet that holds fewer bytes than its header or its announced
+    // records need (it is then not a usable data packet and false is
+    // returned).
     static bool classifyRidePacket(const unsigned char *packet, int size, bool &end, int &offset, int &length,
                                    bool *damaged = nullptr);
     // "%04d%02d%02d%02d%02d%02d.gpx" from the start time of a 24-byte list

@@ -25,6 +25,8 @@ private slots:
     void cleanupTestCase();
     void init();
     void cleanup();
+    void classify_data();
+    void classify();
     void downloadOnTheWire();
     void listLengths_data();
     void listLengths();
@@ -160,6 +162,59 @@ QByteArray tst_RideTransfer::readFile(const QString &name) const
     if (!f.open(QIODevice::ReadOnly))
         return QByteArray();
     return f.readAll();
+}
+
+void tst_RideTransfer::classify_data()
+{
+    QTest::addColumn<QByteArray>("packet");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<bool>("end");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("damaged");
+
+    const Ride ride = makeRide(5, 1, 3, 2);
+    const QByteArray points = MkASimulator::rideRecordPacket(0x55, 4, 6, ride.pointRecords());
+    QByteArray otherLength = points;
+    otherLength[1] = char(0x7F); // the length bytes are not what counts
+    QByteArray backwards = MkASimulator::rideRecordPacket(0x55, 6, 4, ride.pointRecords());
+
+    QTest::newRow("end") << MkASimulator::rideEndPacket() << true << true << 0 << 0 << false;
+    QTest::newRow("header") << MkASimulator::rideHeaderPacket(ride.header()) << true << false << 3 << 56
+                            << false;
+    QTest::newRow("laps") << MkASimulator::rideRecordPacket(0xAA, 0, 1, ride.lapRecords()) << true << false
+                          << 27 << 80 << false;
+    QTest::newRow("points") << points << true << false << 27 << 96 << false;
+    QTest::newRow("other length bytes") << otherLength << true << false << 27 << 96 << false;
+    QTest::newRow("other command") << MkASimulator::replyFrame(0x78, QByteArray(30, '\0')) << false << false
+                                   << 0 << 0 << false;
+    QTest::newRow("header cut") << MkASimulator::rideHeaderPacket(ride.header()).left(40) << false << false
+                                << 3 << 56 << true;
+    QTest::newRow("points cut") << points.left(27 + 95) << false << false << 27 << 96 << true;
+    QTest::newRow("last before first") << backwards << false << false << 27 << -32 << true;
+}
+
+void tst_RideTransfer::classify()
+{
+    QFETCH(QByteArray, packet);
+    QFETCH(bool, result);
+    QFETCH(bool, end);
+    QFETCH(int, offset);
+    QFETCH(int, length);
+    QFETCH(bool, damaged);
+    bool isEnd = false;
+    bool isDamaged = false;
+    int off = 0;
+    int len = 0;
+    QCOMPARE(RideTransfer::classifyRidePacket(reinterpret_cast<const unsigned char *>(packet.constData()),
+                                              int(packet.size()), isEnd, off, len, &isDamaged),
+             result);
+    QCOMPARE(isEnd, end);
+    QCOMPARE(isDamaged, damaged);
+    if (!end) {
+        QCOMPARE(off, offset);
+        QCOMPARE(len, length);
+    }
 }
 
 void tst_RideTransfer::downloadOnTheWire()
