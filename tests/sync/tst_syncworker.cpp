@@ -103,6 +103,7 @@ private slots:
     void serviceAddress();
     void listCheckWritesScriptAndCounts();
     void listCheckUnreadableReplyLeavesNoScript();
+    void serialCheckWithoutWorkFolderGives76();
     void fullSyncUploadsDownloadsAndDeletesConfirmedRides();
     void keptHistoryKeepsEveryRide_data();
     void keptHistoryKeepsEveryRide();
@@ -178,6 +179,19 @@ void TstSyncWorker::listCheckUnreadableReplyLeavesNoScript()
     f.service.setFault(FakeService::kSoapPath, FakeFault::httpStatus(500));
     QCOMPARE(f.runCheck(), QString());
     QVERIFY(!QFile::exists(Folders::join(Folders::tempFolder(), "Sync.script")));
+}
+
+void TstSyncWorker::serialCheckWithoutWorkFolderGives76()
+{
+    Fixture f;
+    QDir(Folders::tempFolder()).removeRecursively();
+    writeFile(Folders::tempFolder(), "a file where the work folder belongs");
+    SyncWorker worker;
+    QSignalSpy spy(&worker, &SyncWorker::emitStatus);
+    worker.checkSync(
+        QStringLiteral("{\"type\":\"MkA\",\"mount\":\"/dev/ttyNONE\",\"session\":\"s\",\"user\":\"u\"}"));
+    QCOMPARE(statuses(spy), QList<int>{76});
+    QCOMPARE(f.service.requestCount(), 0);
 }
 
 void TstSyncWorker::fullSyncUploadsDownloadsAndDeletesConfirmedRides()
