@@ -493,9 +493,11 @@ bool MapFreeUpdateWorker::GenerateMapScript(bool bFlag)
     if (!opened)
         return false;
     // TeleAtlas and Navteq share the one installed version.
-    double running[5] = {ScriptLines::versionNumber(m_sBmVersion), ScriptLines::versionNumber(m_sTaVersion),
-                         ScriptLines::versionNumber(m_sOsmVersion), ScriptLines::versionNumber(m_sCountryVersion),
-                         ScriptLines::versionNumber(m_sIgnVersion)};
+    const double installed[5] = {
+        ScriptLines::versionNumber(m_sBmVersion), ScriptLines::versionNumber(m_sTaVersion),
+        ScriptLines::versionNumber(m_sOsmVersion), ScriptLines::versionNumber(m_sCountryVersion),
+        ScriptLines::versionNumber(m_sIgnVersion)};
+    double running[5] = {installed[0], installed[1], installed[2], installed[3], installed[4]};
     static const Marker kMarkers[] = {{"BM-", 0}, {"TA-", 1}, {"NQ", 1}, {"OSM-", 2}, {"CountryID-", 3}, {"IGN-", 4}};
     QStringList kept;
     for (const QString &line : lines) {
@@ -505,7 +507,10 @@ bool MapFreeUpdateWorker::GenerateMapScript(bool bFlag)
         const QString notes = ScriptLines::field(fields, 5);
         const double version = ScriptLines::versionNumber(ScriptLines::field(fields, 2));
         for (const Marker &marker : kMarkers) {
-            if (notes.contains(QLatin1String(marker.text)) && version > running[marker.version]) {
+            // Newer than the device, and not older than what was kept of the
+            // kind: packages of several regions often share one version.
+            if (notes.contains(QLatin1String(marker.text)) && version > installed[marker.version] &&
+                version >= running[marker.version]) {
                 running[marker.version] = version;
                 kept << line;
             }

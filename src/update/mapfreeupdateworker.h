@@ -92,6 +92,8 @@ public:
     void doWriteVerAndReDownload();
     static bool removeFolder(const QString &sPath, bool bRecursive);
 
+    // Fills the device members from a JSON request.
+    void readDeviceRequest(const QString &sRequest);
     // Device members of the request.
     QString model() const { return m_sModel; }
     QString sku() const { return m_sSku; }
@@ -107,9 +109,7 @@ public slots:
     void slotUnzipProcess(int nVal);
 
 private:
-    void readDeviceRequest(const QString &sRequest);
     void sendRequest(int nType, const QString &sUrl, const QString &sBody, const QString &sReplyFile);
-    void onDownloadFinished();
 
     bool m_bAutoCheck = false;
     WorkerThread *m_pThread = nullptr;
