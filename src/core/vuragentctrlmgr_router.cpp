@@ -100,7 +100,12 @@ void VurAgentCtrlMgr::routeResult(QObject *from, ACTION_STATUS status, const QSt
         stopFinished({DeviceKind});
         break;
     case DEVICE_NOTHINGTOINSTALL:
-        stopFinished({DeviceKind});
+        // The map install run reports it before its map packages and goes on:
+        // it ends the device worker, never that run.
+        if (!m_routingSenders.isEmpty() && m_routingSenders.last() == m_workerObjects[MapFreeKind])
+            doStopDeviceWorker();
+        else
+            stopFinished({DeviceKind});
         break;
     case MAP_CHECKSUCCESS:
         logMessage(1, "[VurAgentCtrlMgr][slotHandleResults][MAP_CHECKSUCCESS]");

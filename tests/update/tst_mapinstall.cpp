@@ -1,0 +1,295 @@
+#include "core/folders.h"
+#include "core/vuragentctrlmgr.h"
+#include "core/workfiles.h"
+#include "fakeupdateservice.h"
+#include "mkbvolumes.h"
+#include "platform/devicefiles.h"
+#include "platform/diskspace.h"
+#include "testenv.h"
+#include "update/mapfreeupdateworker.h"
+#include "updatetest.h"
+
+#include <QCryptographicHash>
+#include <QtTest>
+
+#include <memory>
+
+using namespace UpdateTest;
+
+// The map package download loop against the fake service (real archives,
+// MD5 checked while downloading) and the install run of both install
+// scripts onto device folders with the real archive tool.
+class TestMapInstall : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<FakeService> m_service;
+    std::unique_ptr<FakeUpdateService> m_update;
+    std::unique_ptr<MkBVolumes> m_volumes;
+    VurAgentCtrlMgr *m_ctrl = nullptr;
+    quint64 m_deviceFreeKB = 1u << 30;
+
+    static QString mapScript()
+    {
+        return WorkFiles::tempFile(WorkFiles::kMapScript);
+    }
+    static QString updateScript()
+    {
+        return WorkFiles::tempFile(WorkFiles::kUpdateScript);
+    }
+    static QString md5(const QByteArray &content)
+    {
+        return QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Md5).toHex());
+    }
+    // A map-script line for a package served by the fake.
+    QString served(const QString &group, const QString &notes, const QByteArray &content, const QString &digest,
+                   const QString &suffix = QString())
+    {
+        const QString name = notes + ".zip";
+        m_update->addPackage("/maps/" + name, content);
+        const QString url = m_service->url("/maps/" + name) + suffix;
+        QStringList f{group, "2016.1", QString::number(content.size()), "2016-01-02", notes, "r"};
+        if (group == "SellMapCredits")
+            f << "1" << url << digest << "rn" << "shop" << "0" << "e";
+        else
+            f << url << digest << "rn" << "0" << "e";
+        return f.join(';');
+    }
+    QString systemFile(const QString &relative) const
+    {
+        return DeviceFiles::resolve(m_volumes->systemRoot(), relative);
+    }
+    int fetches(const QString &path) const
+    {
+        int n = 0;
+        for (const auto &request : m_service->requests())
+            n += request.path == path ? 1 : 0;
+        return n;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_env = std::make_unique<TestEnv>();
+        m_ctrl = VurAgentCtrlMgr::getInstance();
+        VurAgentCtrlMgr::setResultHoldMs(0);
+        m_service = std::make_unique<FakeService>();
+        m_update = std::make_unique<FakeUpdateService>(*m_service);
+        m_update->pointSettings();
+        DiskSpace::setQueryOverride([this](const QString &path, quint64 *freeBytes, quint64 *totalBytes) {
+            if (!m_volumes || !path.startsWith(m_volumes->systemRoot()))
+                return false;
+            *freeBytes = m_deviceFreeKB << 10;
+            *totalBytes = *freeBytes * 2;
+            return true;
+        });
+    }
+
+    void init()
+    {
+        m_volumes = std::make_unique<MkBVolumes>();
+        m_volumes->build();
+        m_ctrl->m_ZartoMkBRecord.driveRoots = {m_volumes->systemRoot(), m_volumes->dataRoot()};
+        m_deviceFreeKB = 1u << 30;
+        m_ctrl->m_PcSizeInfo = MapPackageSizeInfo();
+        m_ctrl->m_DeviceSizeInfo = MapPackageSizeInfo();
+        m_ctrl->m_MapManagementUpdate = false;
+        m_ctrl->m_RomSizeManage = false;
+        QDir(Folders::tempFolder()).removeRecursively();
+        QDir().mkpath(Folders::tempFolder());
+        m_service->clearRequests();
+        m_service->clearFaults();
+        m_ctrl->setLastError(QString(), QString());
+    }
+
+    void downloadLoopVerifiesEachPackage()
+    {
+        const QByteArray bm = makeZip({{"bm.img", QByteArray(5000, 'b')}});
+        const QByteArray ta = makeZip({{"ta.img", "ta"}});
+        const QByteArray osm = makeZip({{"osm.img", "osm"}});
+        const QStringList lines{served("BugFixMapUpdate", "BM-1", bm, md5(bm).toUpper()),
+                                served("SellMapCredits", "TA-2", ta, md5(ta)),
+                                served("history", "OSM-3", osm, QString(32, 'F'), "?token=1")};
+        writeFile(mapScript(), (lines.join("\r\n") + "\r\n").toUtf8());
+        writeFile(WorkFiles::tempFile("BM-1/old1.zip"), "old");
+        writeFile(WorkFiles::tempFile("BM-1/.old2.zip"), "old");
+        writeFile(WorkFiles::tempFile("BM-1/notes.txt"), "kept");
+        QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+        m_ctrl->installMapUpdate("drive:" + m_volumes->systemRoot() + ",model:Zarto,sku:1,uuid:U1", false);
+        QCOMPARE(waitFinal(spy, {160, 143}), 160);
+        QCOMPARE(readFile(mapScript()), (lines.join("\r\n") + "\r\n").toUtf8());
+        QCOMPARE(readFile(WorkFiles::tempFile(WorkFiles::kMapDownloadScript)), QByteArray());
+        QCOMPARE(readFile(WorkFiles::tempFile("BM-1/BM-1.zip")), bm);
+        QCOMPARE(readFile(WorkFiles::tempFile("TA-2/TA-2.zip")), ta);
+        QCOMPARE(readFile(WorkFiles::tempFile("OSM-3/OSM-3.zip?token=1")), osm);
+        QVERIFY(!QFile::exists(WorkFiles::tempFile("BM-1/old1.zip")));
+        QVERIFY(!QFile::exists(WorkFiles::tempFile("BM-1/.old2.zip")));
+        QVERIFY(QFile::exists(WorkFiles::tempFile("BM-1/notes.txt")));
+        QVERIFY(QFile::exists(VurAgentCtrlMgr::listingPathOf(WorkFiles::tempFile("BM-1/BM-1.zip"))));
+        QCOMPARE(statuses(spy).count(162), 3);
+        QCOMPARE(statuses(spy).first(), 148);
+        QCOMPARE(textOf(spy, 148), QStringLiteral("{\"file\":\"BM-1.zip\",\"read\":\"1\",\"total\":\"%1\"}").arg(bm.size()));
+        QCOMPARE(textOf(spy, 162), QString("BM-1.zip"));
+    }
+
+    void loopStartAndFailures_data()
+    {
+        QTest::addColumn<QString>("firstGroup");
+        QTest::addColumn<QString>("digest");
+        QTest::addColumn<QString>("notes");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("fetched");
+        QTest::newRow("add-on line first") << "AdditionalMaps" << "" << "OSM-1" << 160 << 0;
+        QTest::newRow("digest mismatch, fetched twice") << "BugFixMapUpdate" << QString(32, '0') << "OSM-1" << 143 << 2;
+        QTest::newRow("folder outside temp") << "BugFixMapUpdate" << "" << ".." << 143 << 0;
+    }
+    void loopStartAndFailures()
+    {
+        QFETCH(QString, firstGroup);
+        QFETCH(QString, digest);
+        QFETCH(QString, notes);
+        QFETCH(int, status);
+        QFETCH(int, fetched);
+        const QByteArray content = makeZip({{"m.img", "map"}});
+        const QString line = served(firstGroup, notes, content, digest.isEmpty() ? md5(content) : digest);
+        writeFile(mapScript(), (line + "\r\n").toUtf8());
+        QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+        m_ctrl->installMapUpdate("drive:x,model:Zarto,sku:1,uuid:U1", false);
+        QCOMPARE(waitFinal(spy, {160, 143}), status);
+        QCOMPARE(fetches("/maps/" + notes + ".zip"), fetched);
+        QCOMPARE(readFile(mapScript()), (line + "\r\n").toUtf8());
+        QVERIFY(!QFile::exists(WorkFiles::tempFile(notes + "/" + notes + ".zip")));
+        QVERIFY(!QFile::exists(Folders::join(Folders::dataFolder(), "...zip")));
+    }
+
+    void failureAfterOnePassed()
+    {
+        const QByteArray content = makeZip({{"m.img", "map"}});
+        const QString good = served("BugFixMapUpdate", "BM-1", content, md5(content));
+        QString bad = served("BugFixMapUpdate", "TA-2", content, md5(content));
+        bad.replace("/maps/TA-2.zip", "/maps/missing.zip");
+        writeFile(mapScript(), (good + "\r\n" + bad + "\r\n").toUtf8());
+        QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+        m_ctrl->installMapUpdate("drive:x,model:Zarto,sku:1,uuid:U1", false);
+        QCOMPARE(waitFinal(spy, {160, 143}), 143);
+        QCOMPARE(readFile(mapScript()), (bad + "\r\n").toUtf8());
+        QCOMPARE(readFile(WorkFiles::tempFile(WorkFiles::kMapDownloadScript)), (good + "\r\n").toUtf8());
+        // The next worker starts a new record.
+        MapFreeUpdateWorker next(false);
+        QVERIFY(!QFile::exists(WorkFiles::tempFile(WorkFiles::kMapDownloadScript)));
+    }
+
+    void installRunUnpacksAndWritesVersions()
+    {
+        const QByteArray app = makeZip({{"Kelpa/Program/app.bin", "APP"}});
+        writeFile(WorkFiles::tempFile("ZartoApp.zip"), app);
+        writeFile(systemFile("Kelpa/Program/stale.bin"), "old program");
+        writeFile(updateScript(),
+                  QStringLiteral("APPLICATION;2016-03-04;106;%1;http://h/ZartoApp.zip;rn\r\n").arg(app.size()).toUtf8());
+        const QByteArray bm = makeZip({{"base.img", "BASE"}});
+        const QByteArray ta = makeZip({{"ta_eu.img", "TA"}});
+        writeFile(WorkFiles::tempFile("BM-1/BM-1.zip"), bm);
+        writeFile(WorkFiles::tempFile("TA-2/TA-2.zip"), ta);
+        const QString bmLine = "BugFixMapUpdate;2016.1;77;2016-01-02;BM-1;r;http://h/BM-1.zip;cs;rn;0;e";
+        const QString taLine = "SellMapCredits;2016.2;88;2016-02-03;TA-2;r;1;http://h/TA-2.zip;cs;rn;s;0;e";
+        writeFile(mapScript(), (bmLine + "\r\n" + taLine + "\r\n").toUtf8());
+
+        QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+        m_ctrl->installUpdate(m_volumes->systemRoot(), false, false);
+        QCOMPARE(waitFinal(spy, {144, 146, 126, 159}), 144);
+        QCOMPARE(readFile(systemFile("Kelpa/Program/app.bin")), QByteArray("APP"));
+        QVERIFY(!QFile::exists(systemFile("Kelpa/Program/stale.bin")));
+        QCOMPARE(readFile(systemFile("KELPA/Map/base.img")), QByteArray("BASE"));
+        QCOMPARE(readFile(systemFile("KELPA/Map/ta_eu.img")), QByteArray("TA"));
+        QCOMPARE(readFile(systemFile("Kelpa/version.app")), QStringLiteral("106;20160304;%1").arg(app.size()).toUtf8());
+        QCOMPARE(readFile(systemFile("Kelpa/version.bm")), QByteArray("2016.1;2016-01-02;77;"));
+        QCOMPARE(readFile(systemFile("Kelpa/version.map")), QByteArray("2016.2;2016-02-03;88;"));
+        QCOMPARE(readFile(updateScript()), QByteArray());
+        QCOMPARE(readFile(mapScript()), QByteArray());
+        const QList<int> seen = statuses(spy);
+        QCOMPARE(seen.mid(0, 3), (QList<int>{128, 128, 125}));
+        QCOMPARE(textOf(spy, 147), QString("{\"file\":\"BM-1.zip\",\"unzip\":\"0\",\"item\":\"BugFixMapUpdate\"}"));
+        QVERIFY(seen.count(147) == 4);
+    }
+
+    void installRunStops_data()
+    {
+        QTest::addColumn<QString>("case_");
+        QTest::addColumn<int>("status");
+        QTest::newRow("no room") << "room" << 159;
+        QTest::newRow("broken archive") << "broken" << 146;
+        QTest::newRow("France map left out") << "ign" << 144;
+    }
+    void installRunStops()
+    {
+        QFETCH(QString, case_);
+        QFETCH(int, status);
+        const QString ignLine = "BugFixMapUpdate;2016.3;5;2016-03-03;IGN-1;r;http://h/IGN-1.zip;cs;rn;0;e";
+        const QString bmLine = "BugFixMapUpdate;2016.1;77;2016-01-02;BM-1;r;http://h/BM-1.zip;cs;rn;0;e";
+        writeFile(WorkFiles::tempFile("IGN-1/IGN-1.zip"), case_ == "broken" ? "not a zip" : makeZip({{"fr.img", "FR"}}));
+        writeFile(WorkFiles::tempFile("BM-1/BM-1.zip"), makeZip({{"base.img", "BASE"}}));
+        const QByteArray scriptText = ((case_ == "room" ? bmLine : ignLine) + "\r\n").toUtf8();
+        writeFile(mapScript(), scriptText);
+        if (case_ == "room") {
+            m_deviceFreeKB = 1000;
+            m_ctrl->m_PcSizeInfo.baseMapKB = 1001;
+        }
+        if (case_ == "ign") {
+            m_ctrl->m_MapManagementUpdate = true;
+            m_ctrl->m_FranceMapSelected = false;
+        }
+        const QByteArray oldIgn = readFile(systemFile("Kelpa/version.ign"));
+        QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+        m_ctrl->installUpdate(m_volumes->systemRoot(), false, false);
+        QCOMPARE(waitFinal(spy, {144, 146, 126, 159}), status);
+        QVERIFY(!QFile::exists(systemFile("KELPA/Map/fr.img")));
+        QVERIFY(!QFile::exists(systemFile("KELPA/Map/base.img")));
+        if (case_ == "room") {
+            QCOMPARE(textOf(spy, 159), QString("1"));
+            QCOMPARE(readFile(mapScript()), scriptText);
+        } else if (case_ == "broken") {
+            QCOMPARE(m_ctrl->takeLastErrorCode(), QString("E02-2"));
+            QCOMPARE(m_ctrl->takeLastErrorText(), QString("unzip issue"));
+            QCOMPARE(readFile(mapScript()), scriptText);
+        } else {
+            // Not installed: the line goes, and no version is claimed for it.
+            QCOMPARE(readFile(mapScript()), QByteArray());
+            QVERIFY(!QFile::exists(systemFile("Kelpa/version.ign")) || readFile(systemFile("Kelpa/version.ign")) != "2016.3;2016-03-03;5;");
+            Q_UNUSED(oldIgn);
+        }
+    }
+
+    void roomManagementInstallsMapsOnly()
+    {
+        m_ctrl->m_RomSizeManage = true;
+        writeFile(updateScript(), "APPLICATION;d;106;1;http://h/App.zip;rn\r\n");
+        QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+        m_ctrl->installUpdate(m_volumes->systemRoot(), false, false);
+        QCOMPARE(waitFinal(spy, {144, 146, 126, 159}), 144);
+        QCOMPARE(statuses(spy), (QList<int>{125, 144}));
+        QVERIFY(!m_ctrl->m_RomSizeManage);
+        QCOMPARE(readFile(updateScript()), QByteArray());
+    }
+
+    void removeFolderTree()
+    {
+        QTemporaryDir dir;
+        writeFile(dir.filePath("t/a/b/.hidden"), "x");
+        writeFile(dir.filePath("t/file"), "x");
+        QVERIFY(!MapFreeUpdateWorker::removeFolder(dir.filePath("t"), false));
+        QVERIFY(QFile::exists(dir.filePath("t/a/b/.hidden")));
+        QVERIFY(MapFreeUpdateWorker::removeFolder(dir.filePath("t"), true));
+        QVERIFY(!QFileInfo::exists(dir.filePath("t")));
+        QVERIFY(MapFreeUpdateWorker::removeFolder(dir.filePath("none"), true));
+    }
+
+    void cleanupTestCase()
+    {
+        DiskSpace::setQueryOverride({});
+        m_ctrl->doStopUpdateWorkers();
+    }
+};
+
+QTEST_MAIN(TestMapInstall)
+#include "tst_mapinstall.moc"
