@@ -4,6 +4,7 @@
 #include "core/vuragentctrlmgr.h"
 #include "pages/mydevregwidget.h"
 #include "pages/mydevversionwidget.h"
+#include "sync/mydevsharesyncwidget.h"
 #include "ui_mydevicewidget.h"
 
 #include <QLabel>
@@ -20,19 +21,6 @@ static const char kScrollStyle[] =
     "QScrollBar::sub-line:vertical{border-image: url(:/res/progress_top.png); height: 5px; width: 8px;"
     " subcontrol-position: top; subcontrol-origin: margin;}"
     "QScrollArea#scrollArea{background-color: transparent;}";
-
-// Stands in the sync section's place in layout 0, with its height.
-static QWidget *createSyncSection()
-{
-    auto *section = new QWidget;
-    section->setObjectName(QStringLiteral("syncSection"));
-    section->setFixedSize(800, 95);
-    auto *background = new QLabel(section);
-    background->setGeometry(0, 0, 800, 95);
-    background->setPixmap(QPixmap(QStringLiteral(":/background.png")));
-    background->setScaledContents(true);
-    return section;
-}
 
 MyDeviceWidget::MyDeviceWidget(QWidget *parent, int layout)
     : QWidget(parent), ui(new Ui::MyDeviceWidget), m_parent(parent), m_layout(layout)
@@ -96,7 +84,7 @@ void MyDeviceWidget::SetLayoutStyle(int layout)
         sections << m_reg;
     }
     if (layout == 0) {
-        m_sync = createSyncSection();
+        m_sync = new MyDevShareSyncWidget();
         sections << m_sync;
     }
     if (layout >= 0 && layout <= 3) {
