@@ -2,6 +2,7 @@
 
 #include "core/logger.h"
 #include "core/vuragentctrlmgr.h"
+#include "mappages/mapmanagementwidget.h"
 #include "pages/customtabwidget.h"
 #include "pages/mydevicewidget.h"
 #include "pages/nodevicewidget.h"
@@ -35,18 +36,6 @@ QString jsonRequest(const QList<QPair<QString, QString>> &members)
     for (const auto &member : members)
         parts << jsonString(member.first) + QLatin1Char(':') + jsonString(member.second);
     return QLatin1Char('{') + parts.join(QLatin1Char(',')) + QLatin1Char('}');
-}
-
-// A page that shows the background only.
-QWidget *createPlainPage(QWidget *parent, const QString &name)
-{
-    auto *page = new QWidget(parent);
-    page->setObjectName(name);
-    auto *background = new QLabel(page);
-    background->setGeometry(0, 0, 800, 433);
-    background->setPixmap(QPixmap(QStringLiteral(":/background.png")));
-    background->setScaledContents(true);
-    return page;
 }
 
 } // namespace
@@ -125,10 +114,10 @@ void VurAgentInfoWidget::addNoDeviceTab(int state)
 
 void VurAgentInfoWidget::addMapTab(bool listLayout)
 {
-    // The "Map Management" page (MapManagementWidget(this), and its
-    // ShowMapListLayout(2) when listLayout is set) takes this place.
-    Q_UNUSED(listLayout);
-    m_map = createPlainPage(this, QStringLiteral("MapManagementPage"));
+    auto *page = new MapManagementWidget(this);
+    if (listLayout)
+        page->ShowMapListLayout(2);
+    m_map = page;
     m_tab->addTab(m_map, QIcon(QStringLiteral(":/res/map_n.png")), QObject::tr("Map Management"));
 }
 

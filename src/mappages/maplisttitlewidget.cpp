@@ -1,0 +1,53 @@
+#include "mappages/maplisttitlewidget.h"
+
+#include "mappages/maplistwidget.h"
+#include "ui_maplisttitlewidget.h"
+
+#include <QIcon>
+
+MapListTitleWidget::MapListTitleWidget(QWidget *list, Worker::MAPSIZE_ORDER order, bool selectAll)
+    : QWidget(list), ui(new Ui::MapListTitleWidget), m_order(order), m_selectAll(selectAll)
+{
+    ui->setupUi(this);
+    connect(ui->SizeButton, &QPushButton::clicked, this, &MapListTitleWidget::MapListTitleSizeButtonClicked);
+    connect(ui->mapSelectButton, &QPushButton::clicked, this, &MapListTitleWidget::AllMapSelectButtonClicked);
+    if (auto *owner = qobject_cast<MapListWidget *>(list)) {
+        connect(this, &MapListTitleWidget::emitMapListTitleSizeButtonClicked, owner,
+                &MapListWidget::MapListTitleSizeChange);
+        connect(this, &MapListTitleWidget::emitAllMapSelectButton, owner,
+                &MapListWidget::MapListAllMapSelectButtonClicked);
+    }
+    refreshIcons();
+}
+
+MapListTitleWidget::~MapListTitleWidget()
+{
+    delete ui;
+}
+
+QSize MapListTitleWidget::sizeHint() const
+{
+    return ui->label->sizeHint().expandedTo(ui->label->minimumSize());
+}
+
+void MapListTitleWidget::refreshIcons()
+{
+    ui->SizeButton->setIcon(QIcon(int(m_order) == 1 ? QStringLiteral(":res/ico_size_arrow_up.png")
+                                                    : QStringLiteral(":res/ico_size_arrow.png")));
+    ui->mapSelectButton->setIcon(QIcon(m_selectAll ? QStringLiteral(":res/check-box_check.png")
+                                                   : QStringLiteral(":res/check-box.png")));
+}
+
+void MapListTitleWidget::MapListTitleSizeButtonClicked()
+{
+    m_order = int(m_order) == 1 ? Worker::MAPSIZE_ORDER(0) : Worker::MAPSIZE_ORDER(1);
+    refreshIcons();
+    emit emitMapListTitleSizeButtonClicked(m_order);
+}
+
+void MapListTitleWidget::AllMapSelectButtonClicked()
+{
+    m_selectAll = !m_selectAll;
+    refreshIcons();
+    emit emitAllMapSelectButton(m_selectAll);
+}
