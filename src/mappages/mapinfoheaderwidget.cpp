@@ -3,6 +3,7 @@
 #include "ui_mapinfoheaderwidget.h"
 
 #include <QEvent>
+#include <QPixmap>
 
 MapInfoHeaderWidget::MapInfoHeaderWidget(QWidget *parent) : QWidget(parent), ui(new Ui::MapInfoHeaderWidget)
 {
@@ -33,6 +34,7 @@ void MapInfoHeaderWidget::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        ui->label_4->setPixmap(QPixmap(QStringLiteral(":/background.png")));
         applyTitle();
     }
 }

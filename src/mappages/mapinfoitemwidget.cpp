@@ -5,6 +5,7 @@
 #include "ui_mapinfoitemwidget.h"
 
 #include <QEvent>
+#include <QPixmap>
 
 MapInfoItemWidget::MapInfoItemWidget(QWidget *parent) : QWidget(parent), ui(new Ui::MapInfoItemWidget)
 {
@@ -31,7 +32,8 @@ void MapInfoItemWidget::copyRegisteredRegions()
 
 QString MapInfoItemWidget::regionToolTip(const QString &names)
 {
-    return QStringLiteral("    <html>\n    <div style=\"width: 300px;\"><font size='+2'>%1</font></div>    </html>")
+    return QStringLiteral(
+               "    <html>\n    <div style=\"width: 300px;\"><font size='+2'>%1</font></div>    </html>")
         .arg(names);
 }
 
@@ -40,7 +42,8 @@ QString MapInfoItemWidget::regionLineText(const QString &names)
     const QStringList pieces = names.split(QLatin1Char(','), Qt::KeepEmptyParts);
     if (pieces.size() <= 3)
         return QStringLiteral("%1     <img src=\":/res/graybg_info_mark.png\">").arg(names);
-    const QString shortList = pieces.at(0) + QStringLiteral(", ") + pieces.at(1) + QStringLiteral(", ") + pieces.at(2);
+    const QString shortList =
+        pieces.at(0) + QStringLiteral(", ") + pieces.at(1) + QStringLiteral(", ") + pieces.at(2);
     return QStringLiteral("%1...     <img src=\":/res/graybg_info_mark.png\">").arg(shortList);
 }
 
@@ -92,6 +95,9 @@ void MapInfoItemWidget::slotMapStatus(ACTION_STATUS status, QString result)
 void MapInfoItemWidget::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
-        ui->retranslateUi(this);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    ui->retranslateUi(this);
+    // The form's texts clear the background picture; it stays.
+    ui->label->setPixmap(QPixmap(QStringLiteral(":/background.png")));
 }

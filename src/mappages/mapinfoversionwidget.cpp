@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QPixmap>
 #include <QTextStream>
 
 namespace {
@@ -103,26 +104,33 @@ void MapInfoVersionWidget::applyDeviceLines()
         return;
     const QString root = m_ctrl->driveRoots().value(0);
     // Without a system volume root no file of the device can be meant.
-    const bool keepFile = !root.isEmpty() && QFileInfo::exists(DeviceFiles::resolve(root, QStringLiteral("HDD/APP/keepfile.xml")));
-    const bool versionMap = !root.isEmpty() && QFileInfo::exists(DeviceFiles::resolve(root, QStringLiteral("Kelpa/version.map")));
+    const bool keepFile =
+        !root.isEmpty() &&
+        QFileInfo::exists(DeviceFiles::resolve(root, QStringLiteral("HDD/APP/keepfile.xml")));
+    const bool versionMap =
+        !root.isEmpty() && QFileInfo::exists(DeviceFiles::resolve(root, QStringLiteral("Kelpa/version.map")));
     if (keepFile)
         ui->Label_Datecode_OSM->hide();
 
     ui->Label_Datecode_OSM->setText(vendorLine(QObject::tr("OSM"), dateCode(info->sOsmDate)));
-    ui->Label_Datecode_OSM->setToolTip(toolTipFrame(QObject::tr("OSM map provides paved or unpaved road data.")));
+    ui->Label_Datecode_OSM->setToolTip(
+        toolTipFrame(QObject::tr("OSM map provides paved or unpaved road data.")));
 
     if (m_ctrl->m_bSecondBrand && !info->bTeleAtlas) {
         ui->Label_DateCode_TA->setText(vendorLine(QObject::tr("HERE"), dateCode(info->sTaDate)));
-        ui->Label_DateCode_TA->setToolTip(toolTipFrame(QObject::tr("HERE map provides map data with addresses.")));
+        ui->Label_DateCode_TA->setToolTip(
+            toolTipFrame(QObject::tr("HERE map provides map data with addresses.")));
     } else {
         const QString date = keepFile && !versionMap ? QStringLiteral("2014-08-07") : dateCode(info->sTaDate);
         ui->Label_DateCode_TA->setText(vendorLine(QObject::tr("Tele Atlas"), date));
-        ui->Label_DateCode_TA->setToolTip(toolTipFrame(QObject::tr("TA map provides map data with addresses.")));
+        ui->Label_DateCode_TA->setToolTip(
+            toolTipFrame(QObject::tr("TA map provides map data with addresses.")));
     }
 
     if (info->sIgnVer != QStringLiteral("0")) {
         ui->Label_DateCode_IGN->setText(
-            QStringLiteral("<b>%1</b>:%2").arg(QObject::tr("IGN"), info->sIgnVer.section(QLatin1Char(' '), 0, 0)));
+            QStringLiteral("<b>%1</b>:%2")
+                .arg(QObject::tr("IGN"), info->sIgnVer.section(QLatin1Char(' '), 0, 0)));
         ui->Label_DateCode_IGN->show();
     }
 
@@ -130,7 +138,8 @@ void MapInfoVersionWidget::applyDeviceLines()
         ui->Label_UpdateStatus->setText(QStringLiteral("[%1]").arg(QObject::tr("Update available")));
         ui->btn_Update->setText(QObject::tr("Updates"));
     } else {
-        ui->Label_UpdateStatus->setText(QStringLiteral("[%1]").arg(QObject::tr("The device software is up-to-date.")));
+        ui->Label_UpdateStatus->setText(
+            QStringLiteral("[%1]").arg(QObject::tr("The device software is up-to-date.")));
         ui->btn_Update->setText(QObject::tr("Check for Updates"));
     }
 }
@@ -162,7 +171,8 @@ void MapInfoVersionWidget::doProcUpdateCheck()
         ui->Label_UpdateStatus->setText(QStringLiteral("[%1]").arg(QObject::tr("Update available")));
         m_sUpdateButtonText = QObject::tr("Updates");
     } else {
-        ui->Label_UpdateStatus->setText(QStringLiteral("[%1]").arg(QObject::tr("The device software is up-to-date.")));
+        ui->Label_UpdateStatus->setText(
+            QStringLiteral("[%1]").arg(QObject::tr("The device software is up-to-date.")));
         m_sUpdateButtonText = QObject::tr("Check for Updates");
     }
     ui->btn_Update->setText(m_sUpdateButtonText);
@@ -244,6 +254,7 @@ void MapInfoVersionWidget::changeEvent(QEvent *event)
     if (event->type() != QEvent::LanguageChange)
         return;
     ui->retranslateUi(this);
+    ui->label->setPixmap(QPixmap(QStringLiteral(":/background.png")));
     if (m_device.nDevType != 1)
         applyDeviceLines();
 }

@@ -7,7 +7,8 @@ MapListHeadWidget::MapListHeadWidget(QWidget *parent) : QWidget(parent), ui(new 
     ui->setupUi(this);
     retranslateInstallButton();
     if (parent) {
-        connect(ui->SelectComboBox, SIGNAL(currentIndexChanged(int)), parent, SLOT(SelectComboBoxIndexChanged(int)));
+        connect(ui->SelectComboBox, SIGNAL(currentIndexChanged(int)), parent,
+                SLOT(SelectComboBoxIndexChanged(int)));
         connect(ui->InstallButton, SIGNAL(clicked()), parent, SLOT(InstallButtonPressed()));
     }
 }

@@ -51,15 +51,16 @@ void MapListSubItemWidget::refresh()
         name = QStringLiteral("%1 - %2").arg(m_item.mapName, QObject::tr("Installed"));
         break;
     case 2:
-        name = QStringLiteral("%1 - <FONT COLOR='red'>%2</FONT>").arg(m_item.mapName, QObject::tr("Update available"));
+        name = QStringLiteral("%1 - <FONT COLOR='red'>%2</FONT>")
+                   .arg(m_item.mapName, QObject::tr("Update available"));
         break;
     default:
         break;
     }
     ui->MapNameLabel->setText(name);
     ui->MapSizeLabel->setText(sizeText(m_item.sizeKB));
-    ui->MapSelectButton->setIcon(
-        QIcon(m_item.selected ? QStringLiteral(":res/check-box_check.png") : QStringLiteral(":res/check-box.png")));
+    ui->MapSelectButton->setIcon(QIcon(m_item.selected ? QStringLiteral(":res/check-box_check.png")
+                                                       : QStringLiteral(":res/check-box.png")));
 }
 
 void MapListSubItemWidget::MapSelectButtonClicked()

@@ -11,7 +11,8 @@ MapListSubTitleWidget::MapListSubTitleWidget(QWidget *list, int idx)
 {
     ui->setupUi(this);
     m_ctrl = VurAgentCtrlMgr::getInstance();
-    connect(ui->GroupMapExtendButton, &QPushButton::clicked, this, &MapListSubTitleWidget::GroupMapExtendButtonClicked);
+    connect(ui->GroupMapExtendButton, &QPushButton::clicked, this,
+            &MapListSubTitleWidget::GroupMapExtendButtonClicked);
     connect(ui->GroupMapSelectAllButton, &QPushButton::clicked, this,
             &MapListSubTitleWidget::GroupMapSelectAllButtonClicked);
     if (auto *owner = qobject_cast<MapListWidget *>(list)) {
@@ -47,8 +48,8 @@ void MapListSubTitleWidget::refresh()
     ui->GroupMapSizeLabel->setText(QStringLiteral("%1%2").arg(m_size, QObject::tr("MB")));
     ui->GroupMapExtendButton->setIcon(
         QIcon(m_expanded ? QStringLiteral(":res/ico_close.png") : QStringLiteral(":res/ico_open.png")));
-    ui->GroupMapSelectAllButton->setIcon(
-        QIcon(m_selected ? QStringLiteral(":res/check-box_check.png") : QStringLiteral(":res/check-box.png")));
+    ui->GroupMapSelectAllButton->setIcon(QIcon(m_selected ? QStringLiteral(":res/check-box_check.png")
+                                                          : QStringLiteral(":res/check-box.png")));
 }
 
 void MapListSubTitleWidget::GroupMapExtendButtonClicked()

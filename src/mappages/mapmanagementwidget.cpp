@@ -20,7 +20,8 @@
 namespace {
 
 const char kScrollAreaStyle[] =
-    "QScrollBar:vertical {border-image: url(:/res/progress_middle.png) 2 0 2 0;margin: 5px 1 5px 1;width: 10px;}"
+    "QScrollBar:vertical {border-image: url(:/res/progress_middle.png) 2 0 2 0;margin: 5px 1 5px 1;width: "
+    "10px;}"
     "QScrollBar::handle:vertical {border-image : url(:/res/progress_middle.png);margin: 0px 0 0px 0;}"
     "QScrollBar::add-line:vertical {background-image: url(:/res/progress_bottom.png);height: 5px; width: "
     "8px;subcontrol-position: bottom;subcontrol-origin: margin;}"
@@ -30,7 +31,8 @@ const char kScrollAreaStyle[] =
 
 QString filterItemsText()
 {
-    return QStringLiteral("%1,%2,%3").arg(QObject::tr("All maps"), QObject::tr("Installed"), QObject::tr("not installed"));
+    return QStringLiteral("%1,%2,%3")
+        .arg(QObject::tr("All maps"), QObject::tr("Installed"), QObject::tr("not installed"));
 }
 
 // A value of the "key:value,key:value" request; a comma would start a key
@@ -99,8 +101,8 @@ void MapManagementWidget::deleteSections()
     // A rebuild can run inside a status that the old sections are still
     // receiving, or inside a click of one of them: they leave the stack and
     // the controller at once and are deleted back in the event loop.
-    QWidget *sections[] = {m_mapHeader, m_regions,  m_mapBottom,    m_version, m_myMapsHeader,
-                           m_storage,   m_myMapsBottom, m_listHead, m_mapList};
+    QWidget *sections[] = {m_mapHeader, m_regions,      m_mapBottom, m_version, m_myMapsHeader,
+                           m_storage,   m_myMapsBottom, m_listHead,  m_mapList};
     for (QWidget *section : sections) {
         if (!section)
             continue;
@@ -183,7 +185,8 @@ void MapManagementWidget::SetLayoutStyle(int style)
 
 void MapManagementWidget::MapInstallSizeChanged(quint64 kb)
 {
-    logMessage(1, "[MapManagementWidget][MapInstallSizeChanged] size %llu", static_cast<unsigned long long>(kb));
+    logMessage(1, "[MapManagementWidget][MapInstallSizeChanged] size %llu",
+               static_cast<unsigned long long>(kb));
     logMessage(1, "[MapManagementWidget][MapInstallSizeChanged] Other size %llu",
                static_cast<unsigned long long>(m_ctrl->m_OtherSizeKB));
     logMessage(1, "[MapManagementWidget][MapInstallSizeChanged] InstallFixsize %llu",
@@ -232,12 +235,16 @@ void MapManagementWidget::InstallButtonPressed()
 void MapManagementWidget::doDownloadMapUpdateFile()
 {
     logMessage(1, "[MapManagementWidget][doDownloadMapUpdateFile][Entry]");
-    const Worker::DEVINFO &info = m_ctrl->currentDevInfo();
-    const QString request = QStringLiteral("drive:%1,model:%2,sku:%3,uuid:%4")
-                                .arg(requestValue(m_ctrl->driveRoots().value(0)), requestValue(info.sHwName),
-                                     requestValue(info.sSkuId), requestValue(info.sUUID));
-    m_ctrl->installMapUpdate(request, false);
+    m_ctrl->installMapUpdate(downloadRequest(), false);
     logMessage(1, "[MapManagementWidget][doDownloadMapUpdateFile][End]");
+}
+
+QString MapManagementWidget::downloadRequest() const
+{
+    const Worker::DEVINFO &info = m_ctrl->currentDevInfo();
+    return QStringLiteral("drive:%1,model:%2,sku:%3,uuid:%4")
+        .arg(requestValue(m_ctrl->driveRoots().value(0)), requestValue(info.sHwName),
+             requestValue(info.sSkuId), requestValue(info.sUUID));
 }
 
 void MapManagementWidget::endRetrieval()
@@ -251,7 +258,8 @@ QString MapManagementWidget::progressTextOf(const QString &file, quint64 read, q
                                             const QString &remaining)
 {
     return QStringLiteral("%1(%2)..%3MB/%4MB(%5)")
-        .arg(QObject::tr("Downloading"), file, QString::number(read >> 20), QString::number(total >> 20), remaining);
+        .arg(QObject::tr("Downloading"), file, QString::number(read >> 20), QString::number(total >> 20),
+             remaining);
 }
 
 void MapManagementWidget::showDownloadProgress(const QString &sResult)

@@ -31,6 +31,8 @@ public:
     void SetLayoutStyle(int style);
     void chkLayoutStyle();
     void doDownloadMapUpdateFile();
+    // "drive:%1,model:%2,sku:%3,uuid:%4" of the current device.
+    QString downloadRequest() const;
 
     int layoutStyle() const { return m_layoutStyle; }
     bool isRetrieving() const { return m_retrieving; }

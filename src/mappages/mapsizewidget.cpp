@@ -104,10 +104,10 @@ void MapSizeWidget::paintEvent(QPaintEvent *event)
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.fillRect(0, 0, w, h, QColor(134, 132, 130));
-        const qint64 usedEnd = qBound<qint64>(0, usedW, w);
+        const qint64 usedEnd = qBound(qint64(0), usedW, qint64(w));
         if (usedEnd > 0)
             painter.fillRect(0, 0, int(usedEnd), h, QColor(55, 55, 55));
-        const qint64 selEnd = qBound<qint64>(0, usedW + selW, w);
+        const qint64 selEnd = qBound(qint64(0), usedW + selW, qint64(w));
         if (selEnd > usedEnd)
             painter.fillRect(int(usedEnd), 0, int(selEnd - usedEnd), h, QColor(231, 109, 37));
     }
@@ -173,6 +173,8 @@ void MapSizeWidget::changeEvent(QEvent *event)
         return;
     applyButtonFont();
     ui->retranslateUi(this);
+    // The form's texts clear the background picture; it stays.
+    ui->label_4->setPixmap(QPixmap(QStringLiteral(":/background.png")));
     ui->RetrieveMaps_Btn->setText(QObject::tr("Retrieve maps"));
     m_title = QObject::tr("Map Storage");
     refreshText();
