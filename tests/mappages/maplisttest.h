@@ -2,9 +2,26 @@
 
 // Map rows for the map page tests: group titles followed by their maps.
 
+#include "core/inisettings.h"
+#include "fakeservice.h"
 #include "maps/maplistitem.h"
 
 #include <QVector>
+
+#include <memory>
+
+// The map services never answer, so no shop or map result that a test did
+// not emit itself reaches the pages.
+inline std::unique_ptr<FakeService> silenceMapServices()
+{
+    auto service = std::make_unique<FakeService>();
+    const QString path = QStringLiteral("/map");
+    service->setFault(path, FakeFault::stall());
+    IniSettings settings;
+    for (const char *key : {"MapUpdate", "Eshop", "MapLanguage"})
+        settings.setValue(QStringLiteral("URL"), QString::fromLatin1(key), service->url(path));
+    return service;
+}
 
 inline MapListItem mapTitle(const QString &group, quint64 sizeKB, bool expanded = true)
 {

@@ -56,12 +56,14 @@ private:
     void setCapacity(quint64 totalKB, quint64 fixKB, quint64 otherKB);
 
     std::unique_ptr<PagesTestHome> home;
+    std::unique_ptr<FakeService> mapServices;
 };
 
 void TestMapList::initTestCase()
 {
     home = std::make_unique<PagesTestHome>();
     home->detachAccountWorker();
+    mapServices = silenceMapServices();
 }
 
 void TestMapList::init()

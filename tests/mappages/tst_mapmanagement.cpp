@@ -1,4 +1,5 @@
 #include "../pages/pagestest.h"
+#include "core/workfiles.h"
 #include "maplisttest.h"
 #include "mappages/mapdialoglauncher.h"
 #include "mappages/mapinfoheaderwidget.h"
@@ -30,6 +31,7 @@ private slots:
     void installButton();
     void filterFromHead();
     void retrievalEndsWithFullList();
+    void retrievalDownloadsAfterDevicePackages();
     void retrievalRefusedWhileDialogOpen();
     void retrievalFailures_data();
     void retrievalFailures();
@@ -52,6 +54,7 @@ private:
     void emitStatus(int status, const QString &text = QString());
 
     std::unique_ptr<PagesTestHome> home;
+    std::unique_ptr<FakeService> mapServices;
     QList<MapDialogLauncher::Kind> opened;
     std::function<void()> whileOpen;
 };
@@ -60,6 +63,7 @@ void TestMapManagement::initTestCase()
 {
     home = std::make_unique<PagesTestHome>();
     home->detachAccountWorker();
+    mapServices = silenceMapServices();
 }
 
 void TestMapManagement::init()
@@ -224,6 +228,24 @@ void TestMapManagement::retrievalEndsWithFullList()
     QCoreApplication::processEvents();
 }
 
+void TestMapManagement::retrievalDownloadsAfterDevicePackages()
+{
+    // With no map package left to fetch, the controller's downloads end at
+    // once (160) and the page shows the whole list.
+    QFile::remove(WorkFiles::tempFile(WorkFiles::kMapScript));
+    MapManagementWidget page;
+    page.ShowMapListLayout(2);
+    whileOpen = [&] { emitStatus(122); };
+    page.RetrieveMapsBtnClicked();
+    QTRY_COMPARE(page.layoutStyle(), 4);
+    QVERIFY(!page.isRetrieving());
+    // Without a retrieval, 122 starts nothing.
+    page.SetLayoutStyle(5);
+    emitStatus(122);
+    QCoreApplication::processEvents();
+    QCOMPARE(page.layoutStyle(), 5);
+}
+
 void TestMapManagement::retrievalRefusedWhileDialogOpen()
 {
     MapManagementWidget page;
@@ -306,7 +328,6 @@ void TestMapManagement::downloadProgress()
     page.ShowMapListLayout(2);
     QString seen;
     whileOpen = [&] {
-        emitStatus(122);
         emitStatus(
             status,
             QStringLiteral("{\"file\":\"%1\",\"read\":\"%2\",\"total\":\"%3\"}").arg(file, read, total));

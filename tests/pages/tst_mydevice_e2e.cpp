@@ -90,6 +90,10 @@ void TestMyDeviceEndToEnd::plugRegisterAndSeeRegistered()
 
     // The account worker takes the service address when the controller is made.
     IniSettings().setValue(QStringLiteral("URL"), QStringLiteral("WebApi"), service.soapUrl());
+    // The map tab's shop query gets no answer, so no map message comes between.
+    service.setFault(QStringLiteral("/map"), FakeFault::stall());
+    for (const char *key : {"MapUpdate", "Eshop", "MapLanguage"})
+        IniSettings().setValue(QStringLiteral("URL"), QString::fromLatin1(key), service.url(QStringLiteral("/map")));
     VurAgentCtrlMgr *ctrl = VurAgentCtrlMgr::getInstance();
     if (!ctrl->generalWorker())
         QSKIP("no account worker in this build");
