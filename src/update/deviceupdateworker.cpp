@@ -71,7 +71,8 @@ QString installerName(const QString &package)
 
 } // namespace
 
-DeviceUpdateWorker::DeviceUpdateWorker(bool bAutoCheck, QObject *parent) : QObject(parent), m_bAutoCheck(bAutoCheck)
+DeviceUpdateWorker::DeviceUpdateWorker(bool bAutoCheck, QObject *parent)
+    : QObject(parent), m_bAutoCheck(bAutoCheck)
 {
     logMessage(1, "[DeviceUpdateThread][DeviceUpdateThread][Entry]");
     m_sUrl = serviceUrl();
@@ -133,7 +134,8 @@ QString DeviceUpdateWorker::buildCheckDocument(const QString &sRequest, bool bBe
     doc += QStringLiteral("<model>") + value("model") + QStringLiteral("</model>");
     doc += QStringLiteral("<acc>") + value("acc") + QStringLiteral("</acc>");
     doc += QStringLiteral("<type name=\"IMAGE\" version=\"") + value("image") + QStringLiteral("\"/>");
-    doc += QStringLiteral("<type name=\"APPLICATION\" version=\"") + value("application") + QStringLiteral("\"/>");
+    doc += QStringLiteral("<type name=\"APPLICATION\" version=\"") + value("application") +
+           QStringLiteral("\"/>");
     doc += QStringLiteral("<type name=\"AGENT\" version=\"") + value("agent") + QStringLiteral("\"/>");
     doc += QStringLiteral("</device>");
     return doc;
@@ -142,8 +144,7 @@ QString DeviceUpdateWorker::buildCheckDocument(const QString &sRequest, bool bBe
 void DeviceUpdateWorker::doCheckUpdate(QString sRequest)
 {
     logMessage(1, "[DeviceUpdateThread][doCheckUpdate][Entry]");
-    const bool beta =
-        !IniSettings().getString(QStringLiteral("URL"), QStringLiteral("DevUpdate")).isEmpty();
+    const bool beta = !IniSettings().getString(QStringLiteral("URL"), QStringLiteral("DevUpdate")).isEmpty();
     const QString body = buildCheckDocument(sRequest, beta);
     discardThread();
     m_pThread = new WorkerThread(this, 0);
@@ -347,7 +348,8 @@ void DeviceUpdateWorker::doInstallUpdate()
 
 void DeviceUpdateWorker::doUnzipUpdate(const QString &sArchive, const QString &sTarget, const QString &sKind)
 {
-    logMessage(1, "[DeviceUpdateThread][doUnzipUpdate] src:%s, Dest:%s", qPrintable(sArchive), qPrintable(sTarget));
+    logMessage(1, "[DeviceUpdateThread][doUnzipUpdate] src:%s, Dest:%s", qPrintable(sArchive),
+               qPrintable(sTarget));
     emit emitStatus(DEVICE_INSTALLPROCESS, unzipStartText(m_sFileName, sKind));
     if (!ArchiveTool::isAvailable()) {
         VurAgentCtrlMgr::getInstance()->setLastError(QString::fromLatin1(ArchiveTool::kMissingError),

@@ -111,7 +111,8 @@ const char *typeName(int type)
 
 } // namespace
 
-MapFreeUpdateWorker::MapFreeUpdateWorker(bool bAutoCheck, QObject *parent) : QObject(parent), m_bAutoCheck(bAutoCheck)
+MapFreeUpdateWorker::MapFreeUpdateWorker(bool bAutoCheck, QObject *parent)
+    : QObject(parent), m_bAutoCheck(bAutoCheck)
 {
     logMessage(1, "[MapFreeUpdateThread][MapFreeUpdateThread][Entry]");
     m_sMapReplyFile = tempPath(QStringLiteral("mapfreework.xml"));
@@ -124,8 +125,8 @@ MapFreeUpdateWorker::MapFreeUpdateWorker(bool bAutoCheck, QObject *parent) : QOb
     m_sEshopUrl = setting("Eshop", builtIn("update.zarto.example", "/KelpaAgentMapUpdate/Eshop.action"));
     m_sLanguageUrl =
         setting("MapLanguage", builtIn("update.zarto.example", "/KelpaAgentMapUpdate/VurmoreUtility.action"));
-    m_sCountryXmlUrl = setting(
-        "CountryXml", builtIn("download.zarto.example", "/VurZarto/AP/Docs/CountriesSource/country_global.xml"));
+    m_sCountryXmlUrl = setting("CountryXml", builtIn("download.zarto.example",
+                                                     "/VurZarto/AP/Docs/CountriesSource/country_global.xml"));
     setObjectName(QStringLiteral("MapFreeUpdateWorker"));
     const QString downloaded = tempPath(WorkFiles::kMapDownloadScript);
     if (QFile::exists(downloaded))
@@ -143,12 +144,13 @@ MapFreeUpdateWorker::~MapFreeUpdateWorker()
 
 // ---- requests ------------------------------------------------------------------
 
-QString MapFreeUpdateWorker::buildRequestDocument(const QString &sType, const QList<QPair<QString, QString>> &params)
+QString MapFreeUpdateWorker::buildRequestDocument(const QString &sType,
+                                                  const QList<QPair<QString, QString>> &params)
 {
     QString doc = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><VurMoreUpdate><request>");
     const auto param = [&doc](const QString &name, const QString &value) {
-        doc += QStringLiteral("<param name=\"") + ScriptLines::xmlEscaped(name) + QStringLiteral("\" value=\"") +
-               ScriptLines::xmlEscaped(value) + QStringLiteral("\"/>");
+        doc += QStringLiteral("<param name=\"") + ScriptLines::xmlEscaped(name) +
+               QStringLiteral("\" value=\"") + ScriptLines::xmlEscaped(value) + QStringLiteral("\"/>");
     };
     param(QStringLiteral("type"), sType);
     for (const auto &pair : params)
@@ -160,7 +162,9 @@ QString MapFreeUpdateWorker::buildRequestDocument(const QString &sType, const QL
 void MapFreeUpdateWorker::readDeviceRequest(const QString &sRequest)
 {
     const QVariantMap request = parseJson(sRequest);
-    const auto value = [&request](const char *key) { return request.value(QString::fromLatin1(key)).toString(); };
+    const auto value = [&request](const char *key) {
+        return request.value(QString::fromLatin1(key)).toString();
+    };
     m_sModel = value("model");
     m_sSku = value("sku");
     m_sUuid = value("uuid");
@@ -171,7 +175,8 @@ void MapFreeUpdateWorker::readDeviceRequest(const QString &sRequest)
     m_sIgnVersion = value("ign");
 }
 
-void MapFreeUpdateWorker::sendRequest(int nType, const QString &sUrl, const QString &sBody, const QString &sReplyFile)
+void MapFreeUpdateWorker::sendRequest(int nType, const QString &sUrl, const QString &sBody,
+                                      const QString &sReplyFile)
 {
     m_nType = nType;
     delete m_pThread;
@@ -217,16 +222,18 @@ void MapFreeUpdateWorker::checkQueryMapCredit(QString sRequest)
 
 void MapFreeUpdateWorker::doCheckMapFreeUpdate(QString sRequest)
 {
-    logMessage(1, "[MapFreeUpdateWorker][doCheckMapFreeUpdate][Entry][sRequest] %s", qPrintable(sRequest));
+    logMessage(1, "[MapFreeUpdateWorker][doCheckMapFreeUpdate][Entry]");
     readDeviceRequest(sRequest);
-    sendRequest(CHECKMAP, m_sMapUpdateUrl,
-                buildRequestDocument(QStringLiteral("VurMoreDeviceMapData"), deviceParams(m_sModel, m_sSku, m_sUuid)),
-                m_sMapReplyFile);
+    sendRequest(
+        CHECKMAP, m_sMapUpdateUrl,
+        buildRequestDocument(QStringLiteral("VurMoreDeviceMapData"), deviceParams(m_sModel, m_sSku, m_sUuid)),
+        m_sMapReplyFile);
 }
 
 void MapFreeUpdateWorker::doCheckMapHistoryUpdate(QString sRequest)
 {
-    logMessage(1, "[MapFreeUpdateWorker][doCheckMapHistoryUpdate][Entry][sRequest] %s", qPrintable(sRequest));
+    Q_UNUSED(sRequest);
+    logMessage(1, "[MapFreeUpdateWorker][doCheckMapHistoryUpdate][Entry]");
     sendRequest(CHECKMAPHISTORY, m_sMapUpdateUrl,
                 buildRequestDocument(QStringLiteral("VurMoreDeviceDownloadHistory"),
                                      deviceParams(m_sModel, m_sSku, m_sUuid)),
@@ -235,26 +242,25 @@ void MapFreeUpdateWorker::doCheckMapHistoryUpdate(QString sRequest)
 
 void MapFreeUpdateWorker::doQueryAddMap(QString sRequest)
 {
-    logMessage(1, "[MapFreeUpdateWorker][doQueryAddMap][Entry][sRequest] %s", qPrintable(sRequest));
+    logMessage(1, "[MapFreeUpdateWorker][doQueryAddMap][Entry]");
     readDeviceRequest(sRequest);
     const QString doc =
         buildRequestDocument(QStringLiteral("VurMoreDeviceMapData"), deviceParams(m_sModel, m_sSku, m_sUuid));
-    logMessage(1, "[MapFreeUpdateWorker][doQueryAddMap] %s", qPrintable(doc));
     sendRequest(QUERYADDMAP, m_sMapUpdateUrl, doc, m_sAddMapReplyFile);
 }
 
 void MapFreeUpdateWorker::doQueryAddMapHistoryUpdate(QString sRequest)
 {
-    logMessage(1, "[MapFreeUpdateWorker][doQueryAddMapHistoryUpdate][Entry][sRequest] %s", qPrintable(sRequest));
+    Q_UNUSED(sRequest);
+    logMessage(1, "[MapFreeUpdateWorker][doQueryAddMapHistoryUpdate][Entry]");
     const QString doc = buildRequestDocument(QStringLiteral("VurMoreDeviceDownloadHistory"),
                                              deviceParams(m_sModel, m_sSku, m_sUuid));
-    logMessage(1, "[MapFreeUpdateWorker][doQueryAddMapHistoryUpdate] %s", qPrintable(doc));
     sendRequest(QUERYADDMAPHISTORY, m_sMapUpdateUrl, doc, m_sAddMapReplyFile);
 }
 
 void MapFreeUpdateWorker::doChkBuyMapAvailData(QString sRequest)
 {
-    logMessage(1, "[MapFreeUpdateWorker][doChkBuyMapAvailData][Entry][sRequest] %s", qPrintable(sRequest));
+    logMessage(1, "[MapFreeUpdateWorker][doChkBuyMapAvailData][Entry]");
     readDeviceRequest(sRequest);
     sendRequest(GETESHOPURL, m_sMapUpdateUrl,
                 buildRequestDocument(QStringLiteral("VurMoreAvailableAdditionData"),
@@ -264,17 +270,17 @@ void MapFreeUpdateWorker::doChkBuyMapAvailData(QString sRequest)
 
 void MapFreeUpdateWorker::doQueryCreditHistoryMapUpdate(QString sRequest)
 {
-    logMessage(1, "[MapFreeUpdateWorker][doQueryCreditHistoryMapUpdate][Entry][sRequest] %s", qPrintable(sRequest));
+    logMessage(1, "[MapFreeUpdateWorker][doQueryCreditHistoryMapUpdate][Entry]");
     readDeviceRequest(sRequest);
     const QString doc = buildRequestDocument(QStringLiteral("VurMoreDeviceDownloadHistory"),
                                              deviceParams(m_sModel, m_sSku, m_sUuid));
-    logMessage(1, "[MapFreeUpdateWorker][doQueryCreditHistoryMapUpdate] %s", qPrintable(doc));
     sendRequest(QUERYCREDITHISTORY, m_sMapUpdateUrl, doc, m_sMapReplyFile);
 }
 
 void MapFreeUpdateWorker::doQueryMapCredit(QString sRequest)
 {
-    logMessage(1, "[MapFreeUpdateWorker][doQueryMapCredit][Entry][sRequest] %s", qPrintable(sRequest));
+    Q_UNUSED(sRequest);
+    logMessage(1, "[MapFreeUpdateWorker][doQueryMapCredit][Entry]");
     QString notes;
     for (const QString &line : ScriptLines::read(mapScript())) {
         const QStringList fields = ScriptLines::fields(line);
@@ -282,9 +288,9 @@ void MapFreeUpdateWorker::doQueryMapCredit(QString sRequest)
             ScriptLines::field(fields, 5).contains(QLatin1String("TA")))
             notes = ScriptLines::field(fields, 5);
     }
-    const QString doc = buildRequestDocument(QStringLiteral("VurMoreMapCreditQuery"),
-                                             {{QStringLiteral("Notes"), notes}, {QStringLiteral("UUID"), m_sUuid}});
-    logMessage(1, "[MapFreeUpdateWorker][doQueryMapCredit] %s", qPrintable(doc));
+    const QString doc =
+        buildRequestDocument(QStringLiteral("VurMoreMapCreditQuery"),
+                             {{QStringLiteral("Notes"), notes}, {QStringLiteral("UUID"), m_sUuid}});
     sendRequest(QUERYMAPCREDIT, m_sEshopUrl, doc, m_sCreditReplyFile);
 }
 
@@ -292,7 +298,8 @@ void MapFreeUpdateWorker::GetCountryString(QString langCode)
 {
     logMessage(1, "[MapFreeUpdateThread][GetCountryString]");
     sendRequest(GETMAPLANGUAGE, m_sLanguageUrl,
-                buildRequestDocument(QStringLiteral("VurMoreAgentLanguage"), {{QStringLiteral("langCode"), langCode}}),
+                buildRequestDocument(QStringLiteral("VurMoreAgentLanguage"),
+                                     {{QStringLiteral("langCode"), langCode}}),
                 m_sLanguageReplyFile);
 }
 
@@ -383,7 +390,8 @@ void MapFreeUpdateWorker::netFinish(bool bSuccess)
         break;
     case CHECKMAPHISTORY:
         if (procHistoryMap() && GenerateMapScript(false) && appendMapToMapList())
-            emit emitStatus(MAP_CHECKSUCCESS, m_bAutoCheck ? QStringLiteral("AutoCheck") : QStringLiteral("success"));
+            emit emitStatus(MAP_CHECKSUCCESS,
+                            m_bAutoCheck ? QStringLiteral("AutoCheck") : QStringLiteral("success"));
         else
             emit emitStatus(MAP_CHECKERROR, QStringLiteral("proc history map error"));
         break;
@@ -400,7 +408,8 @@ void MapFreeUpdateWorker::netFinish(bool bSuccess)
                            static_cast<long long>(expected));
                 good = false;
             } else if (!md5.isEmpty() &&
-                       m_sCheckSum.compare(QStringLiteral("FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF"), Qt::CaseInsensitive) != 0) {
+                       m_sCheckSum.compare(QStringLiteral("FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF"),
+                                           Qt::CaseInsensitive) != 0) {
                 good = m_sCheckSum.compare(QString::fromLatin1(md5), Qt::CaseInsensitive) == 0;
                 logMessage(1, "[MapFreeUpdateWorker][netFinish] md5 %s expected %s", md5.constData(),
                            qPrintable(m_sCheckSum));
@@ -498,11 +507,13 @@ bool MapFreeUpdateWorker::GenerateMapScript(bool bFlag)
         ScriptLines::versionNumber(m_sOsmVersion), ScriptLines::versionNumber(m_sCountryVersion),
         ScriptLines::versionNumber(m_sIgnVersion)};
     double running[5] = {installed[0], installed[1], installed[2], installed[3], installed[4]};
-    static const Marker kMarkers[] = {{"BM-", 0}, {"TA-", 1}, {"NQ", 1}, {"OSM-", 2}, {"CountryID-", 3}, {"IGN-", 4}};
+    static const Marker kMarkers[] = {{"BM-", 0},  {"TA-", 1},        {"NQ", 1},
+                                      {"OSM-", 2}, {"CountryID-", 3}, {"IGN-", 4}};
     QStringList kept;
     for (const QString &line : lines) {
         const QStringList fields = ScriptLines::fields(line);
-        if (ScriptLines::field(fields, 1).contains(kCredits) && ScriptLines::field(fields, 7) == QLatin1String("0"))
+        if (ScriptLines::field(fields, 1).contains(kCredits) &&
+            ScriptLines::field(fields, 7) == QLatin1String("0"))
             continue;
         const QString notes = ScriptLines::field(fields, 5);
         const double version = ScriptLines::versionNumber(ScriptLines::field(fields, 2));
@@ -620,26 +631,32 @@ void MapFreeUpdateWorker::writeDefaultCountryScript()
         QStringLiteral("China:China"),
         QStringLiteral(
             "USA &amp; Canada:Alberta_Canada,Arizona_USA,British_Columbia_Canada,California_USA,Colorado_USA,"
-            "Connecticut_USA,Delaware_USA, Florida_USA,Georgia_USA,Idaho_USA,Illinois_USA,Indiana_USA,Iowa_USA,"
-            "Kentucky_USA,Maine_USA,Manitoba_Canada,Maryland_USA,Massachusetts_USA,Michigan_USA,Minnesota_USA,"
+            "Connecticut_USA,Delaware_USA, "
+            "Florida_USA,Georgia_USA,Idaho_USA,Illinois_USA,Indiana_USA,Iowa_USA,"
+            "Kentucky_USA,Maine_USA,Manitoba_Canada,Maryland_USA,Massachusetts_USA,Michigan_USA,Minnesota_"
+            "USA,"
             "Montana_USA,Nevada_USA,Newfoundland_And_Labrador_Canada,New_Brunswick_Canada,New_Hampshire_USA,"
             "New_Jersey_USA,New_York_USA,Northwest_Territories_Canada,North_Carolina_USA,North_Dakota_USA,"
             "Nova_Scotia_Canada,Nunavut_Canada,Ohio_USA,Ontario_Canada,Oregon_USA,Pennsylvania_USA,"
-            "Prince_Edward_Island_Canada,Quebec_Canada,Rhode_Island_USA,Saskatchewan_Canada,South_Carolina_USA,"
+            "Prince_Edward_Island_Canada,Quebec_Canada,Rhode_Island_USA,Saskatchewan_Canada,South_Carolina_"
+            "USA,"
             "USA,Utah_USA,Vermont_USA,Virginia_USA,Washington_USA,West_Virginia_USA,Wisconsin_USA,"
             "Yukon_Territory_Canada"),
-        QStringLiteral("Western Europe:United_Kingdom,Ireland,Sweden,Denmark,Finland,Norway,Italy,San_Marino,"
-                       "Vatican_City,Andorra,Gibraltar,Spain,Portugal,France,Monaco,Germany,Austria,Switzerland,"
-                       "Liechtenstein,Belgium,Luxembourg,Netherlands"),
-        QStringLiteral("Central Europe:Austria,Bulgaria,Croatia,Czech_Republic,Denmark,Estonia,Germany,Greece,"
-                       "Hungary, Italy,Kosovo,Latvia,Lithuania,Poland,Romania,Serbia,Slovakia,Slovenia,Turkey,"
-                       "Ukraine,Vatican_City"),
+        QStringLiteral(
+            "Western Europe:United_Kingdom,Ireland,Sweden,Denmark,Finland,Norway,Italy,San_Marino,"
+            "Vatican_City,Andorra,Gibraltar,Spain,Portugal,France,Monaco,Germany,Austria,Switzerland,"
+            "Liechtenstein,Belgium,Luxembourg,Netherlands"),
+        QStringLiteral(
+            "Central Europe:Austria,Bulgaria,Croatia,Czech_Republic,Denmark,Estonia,Germany,Greece,"
+            "Hungary, Italy,Kosovo,Latvia,Lithuania,Poland,Romania,Serbia,Slovakia,Slovenia,Turkey,"
+            "Ukraine,Vatican_City"),
         QStringLiteral("AUSNZL:Australia,New_Zealand"),
         QStringLiteral(
             "USA:Alabama_USA,Alaska_USA,Arizona_USA,Arkansas_USA,California_USA,Colorado_USA,Connecticut_USA,"
             "Delaware_USA,Florida_USA,Georgia_USA,Hawaii_USA,Idaho_USA,Illinois_USA,Indiana_USA,Iowa_USA,"
             "Kansas_USA,Kentucky_USA,Louisiana_USAa,Maine_USA,Maryland_USA,Massachusetts_USA,Michigan_USA,"
-            "Minnesota_USA,Mississippi_USA,Missouri_USA,Nebraska_USA,Montana_USA,Nevada_USA,New_Hampshire_USA,"
+            "Minnesota_USA,Mississippi_USA,Missouri_USA,Nebraska_USA,Montana_USA,Nevada_USA,New_Hampshire_"
+            "USA,"
             "New_Jersey_USA,New_Mexico_USA,New_York_USA,North_Carolina_USA,North_Dakota_USA,Ohio_USA,"
             "Oklahoma_USA,Oregon_USA,Pennsylvania_USA,Rhode_Island_USA,South_Carolina_USA,South_Dakota_USA,"
             "Tennessee_USA,Texas_USA,Utah_USA,Vermont_USA,Virginia_USA,Washington_USA,West_Virginia_USA,"
@@ -713,7 +730,8 @@ void MapFreeUpdateWorker::doDownloadUpdate()
                qPrintable(m_sDownloadFile));
     // The service names the folder and the file: neither may leave "temp".
     const QString downloadAddress = ScriptLines::downloadAddressOf(address);
-    if (!ScriptLines::isPlainName(notes) || !ScriptLines::isPlainName(m_sFileName) || downloadAddress.isEmpty()) {
+    if (!ScriptLines::isPlainName(notes) || !ScriptLines::isPlainName(m_sFileName) ||
+        downloadAddress.isEmpty()) {
         logMessage(1, "[MapFreeUpdateThread][doDownloadUpdate] no usable package name or address");
         emit emitStatus(MAP_INTERNETERROR, QStringLiteral("true"));
         return;
@@ -840,8 +858,8 @@ void MapFreeUpdateWorker::doInstallUpdate()
                           QStringList());
         } else if (kind == QLatin1String("AGENT")) {
             logMessage(1, "[DeviceUpdateThread][doInstallUpdate][Agent]:%s", qPrintable(archive));
-            doUnzipUpdate(archive, Folders::tempFolder(), DEVICE_INSTALLPROCESS, QStringLiteral("AGENT"), false,
-                          QStringList());
+            doUnzipUpdate(archive, Folders::tempFolder(), DEVICE_INSTALLPROCESS, QStringLiteral("AGENT"),
+                          false, QStringList());
         } else {
             // Nothing to unpack for it: the line is dropped.
             doWriteVerAndReDownload();
@@ -899,10 +917,12 @@ void MapFreeUpdateWorker::doInstallUpdate()
     doUnzipUpdate(archive, target, MAP_INSTALLPROCESS, item, true, names);
 }
 
-bool MapFreeUpdateWorker::doUnzipUpdate(const QString &sArchive, const QString &sTarget, ACTION_STATUS startStatus,
-                                        const QString &sItem, bool bList, const QStringList &members)
+bool MapFreeUpdateWorker::doUnzipUpdate(const QString &sArchive, const QString &sTarget,
+                                        ACTION_STATUS startStatus, const QString &sItem, bool bList,
+                                        const QStringList &members)
 {
-    logMessage(1, "[MapFreeUpdateThread][doUnzipUpdate] src:%s, Dest:%s", qPrintable(sArchive), qPrintable(sTarget));
+    logMessage(1, "[MapFreeUpdateThread][doUnzipUpdate] src:%s, Dest:%s", qPrintable(sArchive),
+               qPrintable(sTarget));
     emit emitStatus(startStatus, unzipStartText(m_sFileName, sItem));
     m_nType = UNZIPMAP;
     if (!ArchiveTool::isAvailable()) {
@@ -964,9 +984,11 @@ void MapFreeUpdateWorker::doWriteVerAndReDownload()
         if (ScriptLines::field(fields, 1) == QLatin1String("APPLICATION")) {
             QString date = ScriptLines::field(fields, 2);
             date.remove(QLatin1Char('-'));
-            const QString record = QStringList{ScriptLines::field(fields, 3), date, ScriptLines::field(fields, 4)}
-                                       .join(QLatin1Char(';'));
-            if (!writeVersionFile(DeviceFiles::resolve(m_sDrive, QStringLiteral("Kelpa/version.app")), record))
+            const QString record =
+                QStringList{ScriptLines::field(fields, 3), date, ScriptLines::field(fields, 4)}.join(
+                    QLatin1Char(';'));
+            if (!writeVersionFile(DeviceFiles::resolve(m_sDrive, QStringLiteral("Kelpa/version.app")),
+                                  record))
                 logMessage(1, "[MapFreeUpdateThread][doWriteVerAndReDownload] version.app not written");
         }
         ScriptLines::write(tempPath(WorkFiles::kUpdateScript), updates);
@@ -982,9 +1004,9 @@ void MapFreeUpdateWorker::doWriteVerAndReDownload()
     }
     const QStringList fields = ScriptLines::fields(maps.takeFirst());
     const QString notes = ScriptLines::field(fields, 5);
-    static const char *const kFiles[][2] = {{"BM-", "version.bm"},       {"TA-", "version.map"},
-                                            {"OSM-", "version.osm"},     {"CountryID-", "version.cnt"},
-                                            {"NQ", "version.nq"},        {"IGN-", "version.ign"}};
+    static const char *const kFiles[][2] = {{"BM-", "version.bm"},   {"TA-", "version.map"},
+                                            {"OSM-", "version.osm"}, {"CountryID-", "version.cnt"},
+                                            {"NQ", "version.nq"},    {"IGN-", "version.ign"}};
     for (const auto &entry : kFiles) {
         if (!notes.contains(QLatin1String(entry[0])))
             continue;
@@ -992,8 +1014,8 @@ void MapFreeUpdateWorker::doWriteVerAndReDownload()
                                            ScriptLines::field(fields, 3)}
                                    .join(QLatin1Char(';')) +
                                QLatin1Char(';');
-        if (!writeVersionFile(DeviceFiles::resolve(m_sDrive, QStringLiteral("Kelpa/") + QLatin1String(entry[1])),
-                              record))
+        if (!writeVersionFile(
+                DeviceFiles::resolve(m_sDrive, QStringLiteral("Kelpa/") + QLatin1String(entry[1])), record))
             logMessage(1, "[MapFreeUpdateThread][doWriteVerAndReDownload] %s not written", entry[1]);
         break;
     }

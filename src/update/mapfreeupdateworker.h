@@ -2,8 +2,8 @@
 
 #include "core/actionstatus.h"
 
-#include <QObject>
 #include <QList>
+#include <QObject>
 #include <QPair>
 #include <QProcess>
 #include <QString>

@@ -31,7 +31,8 @@ bool ProcAvailableAddMapXml::open(const QString &path)
     }
     QStringList out;
     for (QDomNode node = list.firstChild(); !node.isNull(); node = node.nextSibling())
-        out << QStringList{QStringLiteral("availableaddmap"), childElementText(node, QStringLiteral("region")),
+        out << QStringList{QStringLiteral("availableaddmap"),
+                           childElementText(node, QStringLiteral("region")),
                            childElementText(node, QStringLiteral("regionType")),
                            childElementText(node, QStringLiteral("eshopUrl"))}
                    .join(QLatin1Char(';'));

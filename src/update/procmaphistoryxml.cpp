@@ -14,8 +14,8 @@ bool ProcMapHistoryXml::appendTo(const QString &path, const QString &script)
     const QDomElement list = doc.documentElement().firstChildElement(QStringLiteral("updatelist"));
     if (list.isNull())
         return false;
-    static const char *const kFields[] = {"version",  "size",     "release_date", "notes",
-                                          "regionid", "downloadurl", "checksum",  "releasenote_url"};
+    static const char *const kFields[] = {"version",  "size",        "release_date", "notes",
+                                          "regionid", "downloadurl", "checksum",     "releasenote_url"};
     QStringList out;
     for (QDomNode node = list.firstChild(); !node.isNull(); node = node.nextSibling()) {
         QStringList fields{QStringLiteral("history")};

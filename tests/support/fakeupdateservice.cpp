@@ -52,7 +52,8 @@ void mapEntry(QXmlStreamWriter &w, const char *name, const FakeUpdateService::Ma
 
 } // namespace
 
-FakeUpdateService::FakeUpdateService(FakeService &service) : m_service(service), m_state(std::make_shared<State>())
+FakeUpdateService::FakeUpdateService(FakeService &service)
+    : m_service(service), m_state(std::make_shared<State>())
 {
     auto state = m_state;
     m_service.setHandler(QString::fromLatin1(kDevUpdatePath), [state](const FakeService::Request &request) {
@@ -81,9 +82,11 @@ FakeUpdateService::FakeUpdateService(FakeService &service) : m_service(service),
         post.body = request.body;
         QDomDocument doc;
         QString type;
-        if (doc.setContent(request.body) && doc.documentElement().tagName() == QLatin1String("VurMoreUpdate")) {
+        if (doc.setContent(request.body) &&
+            doc.documentElement().tagName() == QLatin1String("VurMoreUpdate")) {
             const QDomElement req = doc.documentElement().firstChildElement("request");
-            for (QDomElement p = req.firstChildElement("param"); !p.isNull(); p = p.nextSiblingElement("param")) {
+            for (QDomElement p = req.firstChildElement("param"); !p.isNull();
+                 p = p.nextSiblingElement("param")) {
                 post.params << p.attribute("name") + QLatin1Char('=') + p.attribute("value");
                 post.values.insert(p.attribute("name"), p.attribute("value"));
             }
@@ -177,8 +180,8 @@ QByteArray FakeUpdateService::mapHistory(const QList<MapPackage> &entries)
     });
 }
 
-QByteArray FakeUpdateService::creditReply(const QString &total, const QString &available, const QString &expired,
-                                          const QString &firstDate)
+QByteArray FakeUpdateService::creditReply(const QString &total, const QString &available,
+                                          const QString &expired, const QString &firstDate)
 {
     return document([&](QXmlStreamWriter &w) {
         w.writeStartElement("VurMoreUpdate");

@@ -1,5 +1,6 @@
 #include "core/folders.h"
 #include "core/inisettings.h"
+#include "core/logger.h"
 #include "core/vuragentctrlmgr.h"
 #include "core/workfiles.h"
 #include "fakeupdateservice.h"
@@ -30,15 +31,14 @@ class TestDeviceUpdateWorker : public QObject
     VurAgentCtrlMgr *m_ctrl = nullptr;
     quint64 m_deviceFreeKB = 1u << 30;
 
-    static QString script()
-    {
-        return WorkFiles::tempFile(WorkFiles::kUpdateScript);
-    }
+    static QString script() { return WorkFiles::tempFile(WorkFiles::kUpdateScript); }
     QString line(const QString &kind, const QString &version, const QByteArray &content, const QString &name)
     {
         m_update->addPackage("/pkg/" + name, content);
-        return QStringLiteral("%1;2015-03-04;%2;%3;%4;http://notes").arg(kind, version).arg(content.size()).arg(
-            m_service->url("/pkg/" + name));
+        return QStringLiteral("%1;2015-03-04;%2;%3;%4;http://notes")
+            .arg(kind, version)
+            .arg(content.size())
+            .arg(m_service->url("/pkg/" + name));
     }
 
 private slots:
@@ -75,8 +75,9 @@ private slots:
     void checkRequestAndScript()
     {
         writeFile(WorkFiles::tempFile(WorkFiles::kMapListScript), "BugFixMapUpdate;old\r\n");
-        m_update->setDeviceReply(FakeUpdateService::deviceOffer(
-            {{"IMAGE", "d1", "200", "10", "http://h/Rom.zip", "n1"}, {"AGENT", "d2", "3", "20", "http://h/A.zip", "n2"}}));
+        m_update->setDeviceReply(
+            FakeUpdateService::deviceOffer({{"IMAGE", "d1", "200", "10", "http://h/Rom.zip", "n1"},
+                                            {"AGENT", "d2", "3", "20", "http://h/A.zip", "n2"}}));
         QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
         m_ctrl->checkDeviceUpdate("{\"sku\":\"1\",\"uuid\":\"U%2\",\"model\":\"Zarto <50> & \\\"co\\\"\","
                                   "\"acc\":\"a&b@x\",\"image\":105,\"application\":\"1.2\"}",
@@ -87,11 +88,12 @@ private slots:
 
         const auto posts = m_update->posts();
         QCOMPARE(posts.size(), 1);
-        QCOMPARE(posts[0].body, QByteArray("<device><skuid>1</skuid><checkType>Beta</checkType><os>WIN32</os>"
-                                           "<uuid>U%2</uuid><model>Zarto &lt;50&gt; &amp; &quot;co&quot;</model>"
-                                           "<acc>a&amp;b@x</acc><type name=\"IMAGE\" version=\"105\"/>"
-                                           "<type name=\"APPLICATION\" version=\"1.2\"/>"
-                                           "<type name=\"AGENT\" version=\"\"/></device>"));
+        QCOMPARE(posts[0].body,
+                 QByteArray("<device><skuid>1</skuid><checkType>Beta</checkType><os>WIN32</os>"
+                            "<uuid>U%2</uuid><model>Zarto &lt;50&gt; &amp; &quot;co&quot;</model>"
+                            "<acc>a&amp;b@x</acc><type name=\"IMAGE\" version=\"105\"/>"
+                            "<type name=\"APPLICATION\" version=\"1.2\"/>"
+                            "<type name=\"AGENT\" version=\"\"/></device>"));
         const QByteArray lines = "AGENT;d2;3;20;http://h/A.zip;n2\r\nIMAGE;d1;200;10;http://h/Rom.zip;n1\r\n";
         QCOMPARE(readFile(script()), lines);
         QCOMPARE(readFile(WorkFiles::tempFile(WorkFiles::kMapListScript)), "BugFixMapUpdate;old\r\n" + lines);
@@ -104,7 +106,8 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::newRow("nothing on offer") << QByteArray("<r/>") << 200 << 121;
         QTest::newRow("empty code") << FakeUpdateService::deviceError("", "x") << 200 << 121;
-        QTest::newRow("server error code") << FakeUpdateService::deviceError("E12", "unknown device") << 200 << 123;
+        QTest::newRow("server error code")
+            << FakeUpdateService::deviceError("E12", "unknown device") << 200 << 123;
         QTest::newRow("broken reply") << QByteArray("<r><update>") << 200 << 123;
         QTest::newRow("service unreachable") << QByteArray() << 500 << 124;
     }
@@ -150,7 +153,8 @@ private slots:
         QFETCH(QString, deviceVersion);
         QFETCH(bool, recorded);
         m_ctrl->m_ZartoMkBRecord.info.sSwVer = deviceVersion;
-        const QString app = line("APPLICATION", "105", makeZip({{"Kelpa/Program/app.bin", "APP"}}), "App105.zip");
+        const QString app =
+            line("APPLICATION", "105", makeZip({{"Kelpa/Program/app.bin", "APP"}}), "App105.zip");
         writeFile(script(), app.toUtf8() + "\r\n");
         QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
         m_ctrl->installDeviceUpdate("drive," + m_volumes->systemRoot(), false);
@@ -166,8 +170,10 @@ private slots:
 
     void imageThenApplicationUnpacked()
     {
-        const QString image = line("IMAGE", "300", makeZip({{"Kelpa/rom.img", QByteArray(200 * 1024, 'r')}}), "Rom.zip");
-        const QString app = line("APPLICATION", "106", makeZip({{"Kelpa/Program/app.bin", "APP"}}), "App.zip");
+        const QString image =
+            line("IMAGE", "300", makeZip({{"Kelpa/rom.img", QByteArray(200 * 1024, 'r')}}), "Rom.zip");
+        const QString app =
+            line("APPLICATION", "106", makeZip({{"Kelpa/Program/app.bin", "APP"}}), "App.zip");
         writeFile(script(), (image + "\r\n" + app + "\r\n").toUtf8());
         QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
         m_ctrl->installDeviceUpdate("drive," + m_volumes->systemRoot(), false);
@@ -189,7 +195,8 @@ private slots:
     {
         QFETCH(int, freeKB);
         m_deviceFreeKB = quint64(freeKB);
-        const QString image = line("IMAGE", "300", makeZip({{"Kelpa/rom.img", QByteArray(200 * 1024, 'r')}}), "Rom.zip");
+        const QString image =
+            line("IMAGE", "300", makeZip({{"Kelpa/rom.img", QByteArray(200 * 1024, 'r')}}), "Rom.zip");
         writeFile(script(), (image + "\r\n").toUtf8());
         QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
         m_ctrl->installDeviceUpdate("drive," + m_volumes->systemRoot(), false);
@@ -206,7 +213,8 @@ private slots:
             started << program << arguments;
             return true;
         });
-        const QString agent = line("AGENT", "3.1", makeZip({{"AgentSetup.exe", "MZ installer"}}), "AgentSetup.zip");
+        const QString agent =
+            line("AGENT", "3.1", makeZip({{"AgentSetup.exe", "MZ installer"}}), "AgentSetup.zip");
         const QString app = line("APPLICATION", "106", "x", "App.zip");
         writeFile(script(), (agent + "\r\n" + app + "\r\n").toUtf8());
         QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
@@ -277,7 +285,10 @@ private slots:
     void emptyScriptEndsAtOnce()
     {
         QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
-        m_ctrl->installDeviceUpdate("drive," + m_volumes->systemRoot(), false);
+        m_ctrl->doDownloadDeivceUpdateFile();
+        QVERIFY(
+            readFile(Logger::instance().filePath())
+                .contains("[installDeviceUpdate][Entry] sRequest drive," + m_volumes->systemRoot().toUtf8()));
         QCOMPARE(waitFinal(spy, {122, 124, 126}), 122);
         QCOMPARE(textOf(spy, 122), QString("true"));
     }

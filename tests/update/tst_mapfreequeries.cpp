@@ -17,26 +17,28 @@ using MapPackage = FakeUpdateService::MapPackage;
 namespace {
 MapPackage pkg(const QString &version, const QString &notes, const QString &credit = QString())
 {
-    MapPackage p{version, "100", "2015-01-01", notes, "r", "http://h/" + notes + ".zip", "cs", "rn", "0", "e",
-                 credit, "http://shop"};
+    MapPackage p{version, "100", "2015-01-01", notes, "r",    "http://h/" + notes + ".zip",
+                 "cs",    "rn",  "0",          "e",   credit, "http://shop"};
     return p;
 }
 QString lineOf(const QString &group, const MapPackage &p)
 {
     if (group == "SellMapCredits")
-        return QStringList{group, p.version, p.size, p.releaseDate, p.notes, p.regionId, p.credit, p.url, p.checksum,
-                           p.releaseNoteUrl, p.eshopUrl, p.payFlag, p.expire}
+        return QStringList{group,      p.version, p.size,  p.releaseDate, p.notes,
+                           p.regionId, p.credit,  p.url,   p.checksum,    p.releaseNoteUrl,
+                           p.eshopUrl, p.payFlag, p.expire}
             .join(';');
     if (group == "history")
-        return QStringList{group, p.version, p.size, p.releaseDate, p.notes, p.regionId, p.url, p.checksum,
-                           p.releaseNoteUrl}
+        return QStringList{group,      p.version, p.size,     p.releaseDate,   p.notes,
+                           p.regionId, p.url,     p.checksum, p.releaseNoteUrl}
             .join(';');
-    return QStringList{group, p.version, p.size, p.releaseDate, p.notes, p.regionId, p.url, p.checksum,
-                       p.releaseNoteUrl, p.payFlag, p.expire}
+    return QStringList{group, p.version,  p.size,           p.releaseDate, p.notes, p.regionId,
+                       p.url, p.checksum, p.releaseNoteUrl, p.payFlag,     p.expire}
         .join(';');
 }
-const char *kRequest = "{\"model\":\"Zarto&50 %2\",\"sku\":\"1\",\"uuid\":\"U1\",\"bm\":\"2014.4\",\"ta\":\"2015.0\","
-                       "\"osm\":\"2015.0\",\"country\":\"3\",\"ign\":\"0\"}";
+const char *kRequest =
+    "{\"model\":\"Zarto&50 %2\",\"sku\":\"1\",\"uuid\":\"U1\",\"bm\":\"2014.4\",\"ta\":\"2015.0\","
+    "\"osm\":\"2015.0\",\"country\":\"3\",\"ign\":\"0\"}";
 } // namespace
 
 // The map service requests of the map worker: the map update check with its
@@ -79,8 +81,9 @@ private slots:
             FakeUpdateService::mapUpdateList(
                 {{"BugFixMapUpdate",
                   {pkg("2014.3", "BM-a"), pkg("2015.1", "BM-b"), pkg("2015.2", "TA-x"), pkg("2015.1", "TA-y"),
-                   pkg("2015.1", "OSM-1"), pkg("2015.2", "OSM-2"), pkg("2015.2", "OSM-3"), pkg("4", "CountryID-c"),
-                   pkg("5", "nomarker"), pkg("2015.5", "IGN-f"), pkg("2015.3", "NQ-n")}},
+                   pkg("2015.1", "OSM-1"), pkg("2015.2", "OSM-2"), pkg("2015.2", "OSM-3"),
+                   pkg("4", "CountryID-c"), pkg("5", "nomarker"), pkg("2015.5", "IGN-f"),
+                   pkg("2015.3", "NQ-n")}},
                  {"SellMapCredits", {pkg("2016", "TA-sold", "0"), pkg("2016", "OSM-sold", "1")}}}));
         m_update->setMapReply("VurMoreDeviceDownloadHistory",
                               FakeUpdateService::mapHistory({pkg("2016.1", "BM-h")}));
@@ -93,11 +96,12 @@ private slots:
 
         const auto lists = m_update->posts("VurMoreDeviceMapData");
         QCOMPARE(lists.size(), 1);
-        QCOMPARE(lists[0].body, QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?><VurMoreUpdate><request>"
-                                           "<param name=\"type\" value=\"VurMoreDeviceMapData\"/>"
-                                           "<param name=\"model\" value=\"Zarto&amp;50 %2\"/>"
-                                           "<param name=\"sku\" value=\"1\"/><param name=\"UUID\" value=\"U1\"/>"
-                                           "</request></VurMoreUpdate>"));
+        QCOMPARE(lists[0].body,
+                 QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?><VurMoreUpdate><request>"
+                            "<param name=\"type\" value=\"VurMoreDeviceMapData\"/>"
+                            "<param name=\"model\" value=\"Zarto&amp;50 %2\"/>"
+                            "<param name=\"sku\" value=\"1\"/><param name=\"UUID\" value=\"U1\"/>"
+                            "</request></VurMoreUpdate>"));
         QCOMPARE(lists[0].path, QString(FakeUpdateService::kMapUpdatePath));
         QCOMPARE(m_update->posts("VurMoreDeviceDownloadHistory").size(), 1);
 
@@ -110,25 +114,47 @@ private slots:
                                    lineOf("BugFixMapUpdate", pkg("2015.2", "TA-x")),
                                    lineOf("BugFixMapUpdate", pkg("2015.5", "IGN-f"))};
         const QByteArray text = (expected.join("\r\n") + "\r\n").toUtf8();
-        QCOMPARE(QString::fromUtf8(readFile(WorkFiles::tempFile(WorkFiles::kMapScript))), QString::fromUtf8(text));
+        QCOMPARE(QString::fromUtf8(readFile(WorkFiles::tempFile(WorkFiles::kMapScript))),
+                 QString::fromUtf8(text));
         QCOMPARE(readFile(WorkFiles::tempFile(WorkFiles::kMapListScript)), "IMAGE;d;1;2;u;n\r\n" + text);
+    }
+
+    void checkTwiceEachWithItsWorker()
+    {
+        m_update->setMapReply("VurMoreDeviceMapData", FakeUpdateService::errorReply("S00000", ""));
+        m_update->setMapReply("VurMoreDeviceDownloadHistory", FakeUpdateService::mapHistory({}));
+        QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+        m_ctrl->m_MapManagementUpdate = true;
+        m_ctrl->docheckFreeMapUpdate(kRequest, false);
+        MapFreeUpdateWorker *first = m_ctrl->mapFreeUpdateWorker();
+        QPointer<MapFreeUpdateWorker> firstAlive(first);
+        QVERIFY(!m_ctrl->m_MapManagementUpdate);
+        m_ctrl->m_MapManagementUpdate = true;
+        m_ctrl->docheckFreeMapUpdate(kRequest, false);
+        QVERIFY(!m_ctrl->m_MapManagementUpdate);
+        QVERIFY(m_ctrl->mapFreeUpdateWorker() != first);
+        QCOMPARE(waitFinal(spy, {141, 142, 143}), 141);
+        QTRY_VERIFY(firstAlive.isNull());
+        QTest::qWait(200);
+        QCOMPARE(statuses(spy).count(141), 1);
     }
 
     void reductionCases_data()
     {
         QTest::addColumn<QStringList>("notesAndVersions");
         QTest::addColumn<QStringList>("kept");
-        QTest::newRow("older and newer base map") << QStringList{"BM-a=2014.3", "BM-b=2015.1"} << QStringList{"BM-b"};
+        QTest::newRow("older and newer base map")
+            << QStringList{"BM-a=2014.3", "BM-b=2015.1"} << QStringList{"BM-b"};
         QTest::newRow("OSM one kind, equal kept")
             << QStringList{"OSM-1=2015.1", "OSM-2=2015.2", "OSM-3=2015.2"} << QStringList{"OSM-2", "OSM-3"};
-        QTest::newRow("older TA after newer passed over") << QStringList{"TA-x=2015.2", "TA-y=2015.1"}
-                                                          << QStringList{"TA-x"};
-        QTest::newRow("older TA first dropped later") << QStringList{"TA-y=2015.1", "TA-x=2015.2"}
-                                                      << QStringList{"TA-x"};
-        QTest::newRow("TA and NQ share the version") << QStringList{"TA-x=2015.2", "NQ-n=2015.1"}
-                                                     << QStringList{"TA-x"};
-        QTest::newRow("2015.10 reads older than 2015.9") << QStringList{"TA-x=2015.9", "TA-y=2015.10"}
-                                                         << QStringList{"TA-x"};
+        QTest::newRow("older TA after newer passed over")
+            << QStringList{"TA-x=2015.2", "TA-y=2015.1"} << QStringList{"TA-x"};
+        QTest::newRow("older TA first dropped later")
+            << QStringList{"TA-y=2015.1", "TA-x=2015.2"} << QStringList{"TA-x"};
+        QTest::newRow("TA and NQ share the version")
+            << QStringList{"TA-x=2015.2", "NQ-n=2015.1"} << QStringList{"TA-x"};
+        QTest::newRow("2015.10 reads older than 2015.9")
+            << QStringList{"TA-x=2015.9", "TA-y=2015.10"} << QStringList{"TA-x"};
         QTest::newRow("version not a number") << QStringList{"IGN-f=v2"} << QStringList{};
     }
     void reductionCases()
@@ -158,9 +184,10 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("historyPosts");
-        QTest::newRow("error code") << FakeUpdateService::errorReply("E5", "no") << false << 142 << "proc map error" << 0;
-        QTest::newRow("S00000 goes on") << FakeUpdateService::errorReply("S00000", "") << false << 141 << "success"
-                                        << 1;
+        QTest::newRow("error code") << FakeUpdateService::errorReply("E5", "no") << false << 142
+                                    << "proc map error" << 0;
+        QTest::newRow("S00000 goes on")
+            << FakeUpdateService::errorReply("S00000", "") << false << 141 << "success" << 1;
         QTest::newRow("history unreadable")
             << FakeUpdateService::mapUpdateList({{"BugFixMapUpdate", {pkg("2016", "BM-x")}}}) << true << 142
             << "proc history map error" << 1;
@@ -204,8 +231,10 @@ private slots:
     {
         QFETCH(QString, group);
         QFETCH(int, historyPosts);
-        m_update->setMapReply("VurMoreDeviceMapData", FakeUpdateService::mapUpdateList({{group, {pkg("1", "OSM-a")}}}));
-        m_update->setMapReply("VurMoreDeviceDownloadHistory", FakeUpdateService::mapHistory({pkg("1", "OSM-h")}));
+        m_update->setMapReply("VurMoreDeviceMapData",
+                              FakeUpdateService::mapUpdateList({{group, {pkg("1", "OSM-a")}}}));
+        m_update->setMapReply("VurMoreDeviceDownloadHistory",
+                              FakeUpdateService::mapHistory({pkg("1", "OSM-h")}));
         QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
         m_ctrl->QuerykAddMap();
         QCOMPARE(waitFinal(spy, {154, 143}), 154);
@@ -217,16 +246,18 @@ private slots:
         writeFile(WorkFiles::tempFile(WorkFiles::kMapScript), "history;1;2;3;TA-first;5;6;7;8\r\n");
         m_update->setMapReply("VurMoreDeviceDownloadHistory",
                               FakeUpdateService::mapHistory({pkg("2", "TA-second"), pkg("3", "ta-lower")}));
-        m_update->setMapReply("VurMoreMapCreditQuery", FakeUpdateService::creditReply("9", "4", "1", "2015/01/01"));
+        m_update->setMapReply("VurMoreMapCreditQuery",
+                              FakeUpdateService::creditReply("9", "4", "1", "2015/01/01"));
         QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
         m_ctrl->checkMapCreditQuery();
         QCOMPARE(waitFinal(spy, {151, 152, 143}), 151);
         const auto credit = m_update->posts("VurMoreMapCreditQuery");
         QCOMPARE(credit.size(), 1);
         QCOMPARE(credit[0].path, QString(FakeUpdateService::kEshopPath));
-        QCOMPARE(credit[0].params, (QStringList{"type=VurMoreMapCreditQuery", "Notes=TA-second", "UUID=" +
-                                                                                                  m_ctrl->currentDevInfo().sUUID}));
-        QCOMPARE(readFile(WorkFiles::tempFile(WorkFiles::kQueryMapCreditWork)), QByteArray("Credit;9;4;1;2015/01/01\r\n"));
+        QCOMPARE(credit[0].params, (QStringList{"type=VurMoreMapCreditQuery", "Notes=TA-second",
+                                                "UUID=" + m_ctrl->currentDevInfo().sUUID}));
+        QCOMPARE(readFile(WorkFiles::tempFile(WorkFiles::kQueryMapCreditWork)),
+                 QByteArray("Credit;9;4;1;2015/01/01\r\n"));
 
         m_update->setMapReply("VurMoreMapCreditQuery", FakeUpdateService::errorReply("E1", "x"));
         m_ctrl->checkMapCreditQuery();
@@ -240,7 +271,8 @@ private slots:
         QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
         m_ctrl->CheckBuyMapAddData();
         QCOMPARE(waitFinal(spy, {149, 150, 143}), 149);
-        QCOMPARE(m_update->posts("VurMoreAvailableAdditionData")[0].path, QString(FakeUpdateService::kMapUpdatePath));
+        QCOMPARE(m_update->posts("VurMoreAvailableAdditionData")[0].path,
+                 QString(FakeUpdateService::kMapUpdatePath));
         m_update->setMapReply("VurMoreAvailableAdditionData", FakeUpdateService::errorReply("E2", "x"));
         m_ctrl->CheckBuyMapAddData();
         QCOMPARE(waitFinal(spy, {150, 143}), 150);
@@ -249,7 +281,8 @@ private slots:
     void countryGroupFallsBackAndAsksTranslations()
     {
         m_ctrl->m_sLangCode = "de";
-        m_update->setMapReply("VurMoreAgentLanguage", FakeUpdateService::languageReply({{"Germany", "Deutschland"}}));
+        m_update->setMapReply("VurMoreAgentLanguage",
+                              FakeUpdateService::languageReply({{"Germany", "Deutschland"}}));
         QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
         m_ctrl->GetCountryGroup(false);
         QCOMPARE(waitFinal(spy, {153, 143}), 153);
@@ -262,7 +295,8 @@ private slots:
         const auto language = m_update->posts("VurMoreAgentLanguage");
         QCOMPARE(language.size(), 1);
         QCOMPARE(language[0].params, (QStringList{"type=VurMoreAgentLanguage", "langCode=de"}));
-        QCOMPARE(readFile(WorkFiles::tempFile(WorkFiles::kMapLanguageWork)), QByteArray("Germany;Deutschland\r\n"));
+        QCOMPARE(readFile(WorkFiles::tempFile(WorkFiles::kMapLanguageWork)),
+                 QByteArray("Germany;Deutschland\r\n"));
     }
 
     void builtInAddresses()
@@ -272,17 +306,15 @@ private slots:
             settings.setValue("URL", key, QString());
         // The worker falls back to the built-in hosts: nothing reaches the fake.
         MapFreeUpdateWorker worker(false);
-        QCOMPARE(MapFreeUpdateWorker::buildRequestDocument("VurMoreAgentLanguage", {{"langCode", "\"<&>"}}),
-                 QString("<?xml version=\"1.0\" encoding=\"utf-8\"?><VurMoreUpdate><request>"
-                         "<param name=\"type\" value=\"VurMoreAgentLanguage\"/>"
-                         "<param name=\"langCode\" value=\"&quot;&lt;&amp;&gt;\"/></request></VurMoreUpdate>"));
+        QCOMPARE(
+            MapFreeUpdateWorker::buildRequestDocument("VurMoreAgentLanguage", {{"langCode", "\"<&>"}}),
+            QString("<?xml version=\"1.0\" encoding=\"utf-8\"?><VurMoreUpdate><request>"
+                    "<param name=\"type\" value=\"VurMoreAgentLanguage\"/>"
+                    "<param name=\"langCode\" value=\"&quot;&lt;&amp;&gt;\"/></request></VurMoreUpdate>"));
         m_update->pointSettings();
     }
 
-    void cleanupTestCase()
-    {
-        m_ctrl->doStopUpdateWorkers();
-    }
+    void cleanupTestCase() { m_ctrl->doStopUpdateWorkers(); }
 };
 
 QTEST_MAIN(TestMapFreeQueries)

@@ -30,30 +30,29 @@ class TestMapInstall : public QObject
     VurAgentCtrlMgr *m_ctrl = nullptr;
     quint64 m_deviceFreeKB = 1u << 30;
 
-    static QString mapScript()
-    {
-        return WorkFiles::tempFile(WorkFiles::kMapScript);
-    }
-    static QString updateScript()
-    {
-        return WorkFiles::tempFile(WorkFiles::kUpdateScript);
-    }
+    static QString mapScript() { return WorkFiles::tempFile(WorkFiles::kMapScript); }
+    static QString updateScript() { return WorkFiles::tempFile(WorkFiles::kUpdateScript); }
     static QString md5(const QByteArray &content)
     {
         return QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Md5).toHex());
     }
     // A map-script line for a package served by the fake.
-    QString served(const QString &group, const QString &notes, const QByteArray &content, const QString &digest,
-                   const QString &suffix = QString())
+    QString served(const QString &group, const QString &notes, const QByteArray &content,
+                   const QString &digest, const QString &suffix = QString())
     {
         const QString name = notes + ".zip";
         m_update->addPackage("/maps/" + name, content);
         const QString url = m_service->url("/maps/" + name) + suffix;
         QStringList f{group, "2016.1", QString::number(content.size()), "2016-01-02", notes, "r"};
         if (group == "SellMapCredits")
-            f << "1" << url << digest << "rn" << "shop" << "0" << "e";
+            f << "1" << url << digest << "rn"
+              << "shop"
+              << "0"
+              << "e";
         else
-            f << url << digest << "rn" << "0" << "e";
+            f << url << digest << "rn"
+              << "0"
+              << "e";
         return f.join(';');
     }
     QString systemFile(const QString &relative) const
@@ -129,7 +128,8 @@ private slots:
         QVERIFY(QFile::exists(VurAgentCtrlMgr::listingPathOf(WorkFiles::tempFile("BM-1/BM-1.zip"))));
         QCOMPARE(statuses(spy).count(162), 3);
         QCOMPARE(statuses(spy).first(), 148);
-        QCOMPARE(textOf(spy, 148), QStringLiteral("{\"file\":\"BM-1.zip\",\"read\":\"1\",\"total\":\"%1\"}").arg(bm.size()));
+        QCOMPARE(textOf(spy, 148),
+                 QStringLiteral("{\"file\":\"BM-1.zip\",\"read\":\"1\",\"total\":\"%1\"}").arg(bm.size()));
         QCOMPARE(textOf(spy, 162), QString("BM-1.zip"));
     }
 
@@ -140,9 +140,14 @@ private slots:
         QTest::addColumn<QString>("notes");
         QTest::addColumn<int>("status");
         QTest::addColumn<int>("fetched");
-        QTest::newRow("add-on line first") << "AdditionalMaps" << "" << "OSM-1" << 160 << 0;
-        QTest::newRow("digest mismatch, fetched twice") << "BugFixMapUpdate" << QString(32, '0') << "OSM-1" << 143 << 2;
-        QTest::newRow("folder outside temp") << "BugFixMapUpdate" << "" << ".." << 143 << 0;
+        QTest::newRow("add-on line first") << "AdditionalMaps"
+                                           << ""
+                                           << "OSM-1" << 160 << 0;
+        QTest::newRow("digest mismatch, fetched twice")
+            << "BugFixMapUpdate" << QString(32, '0') << "OSM-1" << 143 << 2;
+        QTest::newRow("folder outside temp") << "BugFixMapUpdate"
+                                             << ""
+                                             << ".." << 143 << 0;
     }
     void loopStartAndFailures()
     {
@@ -185,8 +190,9 @@ private slots:
         const QByteArray app = makeZip({{"Kelpa/Program/app.bin", "APP"}});
         writeFile(WorkFiles::tempFile("ZartoApp.zip"), app);
         writeFile(systemFile("Kelpa/Program/stale.bin"), "old program");
-        writeFile(updateScript(),
-                  QStringLiteral("APPLICATION;2016-03-04;106;%1;http://h/ZartoApp.zip;rn\r\n").arg(app.size()).toUtf8());
+        writeFile(updateScript(), QStringLiteral("APPLICATION;2016-03-04;106;%1;http://h/ZartoApp.zip;rn\r\n")
+                                      .arg(app.size())
+                                      .toUtf8());
         const QByteArray bm = makeZip({{"base.img", "BASE"}});
         const QByteArray ta = makeZip({{"ta_eu.img", "TA"}});
         writeFile(WorkFiles::tempFile("BM-1/BM-1.zip"), bm);
@@ -202,14 +208,16 @@ private slots:
         QVERIFY(!QFile::exists(systemFile("Kelpa/Program/stale.bin")));
         QCOMPARE(readFile(systemFile("KELPA/Map/base.img")), QByteArray("BASE"));
         QCOMPARE(readFile(systemFile("KELPA/Map/ta_eu.img")), QByteArray("TA"));
-        QCOMPARE(readFile(systemFile("Kelpa/version.app")), QStringLiteral("106;20160304;%1").arg(app.size()).toUtf8());
+        QCOMPARE(readFile(systemFile("Kelpa/version.app")),
+                 QStringLiteral("106;20160304;%1").arg(app.size()).toUtf8());
         QCOMPARE(readFile(systemFile("Kelpa/version.bm")), QByteArray("2016.1;2016-01-02;77;"));
         QCOMPARE(readFile(systemFile("Kelpa/version.map")), QByteArray("2016.2;2016-02-03;88;"));
         QCOMPARE(readFile(updateScript()), QByteArray());
         QCOMPARE(readFile(mapScript()), QByteArray());
         const QList<int> seen = statuses(spy);
         QCOMPARE(seen.mid(0, 3), (QList<int>{128, 128, 125}));
-        QCOMPARE(textOf(spy, 147), QString("{\"file\":\"BM-1.zip\",\"unzip\":\"0\",\"item\":\"BugFixMapUpdate\"}"));
+        QCOMPARE(textOf(spy, 147),
+                 QString("{\"file\":\"BM-1.zip\",\"unzip\":\"0\",\"item\":\"BugFixMapUpdate\"}"));
         QVERIFY(seen.count(147) == 4);
     }
 
@@ -227,7 +235,8 @@ private slots:
         QFETCH(int, status);
         const QString ignLine = "BugFixMapUpdate;2016.3;5;2016-03-03;IGN-1;r;http://h/IGN-1.zip;cs;rn;0;e";
         const QString bmLine = "BugFixMapUpdate;2016.1;77;2016-01-02;BM-1;r;http://h/BM-1.zip;cs;rn;0;e";
-        writeFile(WorkFiles::tempFile("IGN-1/IGN-1.zip"), case_ == "broken" ? "not a zip" : makeZip({{"fr.img", "FR"}}));
+        writeFile(WorkFiles::tempFile("IGN-1/IGN-1.zip"),
+                  case_ == "broken" ? "not a zip" : makeZip({{"fr.img", "FR"}}));
         writeFile(WorkFiles::tempFile("BM-1/BM-1.zip"), makeZip({{"base.img", "BASE"}}));
         const QByteArray scriptText = ((case_ == "room" ? bmLine : ignLine) + "\r\n").toUtf8();
         writeFile(mapScript(), scriptText);
@@ -255,7 +264,8 @@ private slots:
         } else {
             // Not installed: the line goes, and no version is claimed for it.
             QCOMPARE(readFile(mapScript()), QByteArray());
-            QVERIFY(!QFile::exists(systemFile("Kelpa/version.ign")) || readFile(systemFile("Kelpa/version.ign")) != "2016.3;2016-03-03;5;");
+            QVERIFY(!QFile::exists(systemFile("Kelpa/version.ign")) ||
+                    readFile(systemFile("Kelpa/version.ign")) != "2016.3;2016-03-03;5;");
             Q_UNUSED(oldIgn);
         }
     }

@@ -44,10 +44,7 @@ class TestUpdateReaders : public QObject
         file.open(QIODevice::WriteOnly | QIODevice::Truncate);
         file.write(content);
     }
-    void clearError()
-    {
-        m_ctrl->setLastError(QString(), QString());
-    }
+    void clearError() { m_ctrl->setLastError(QString(), QString()); }
 
 private slots:
     void initTestCase()
@@ -61,8 +58,10 @@ private slots:
         QFile::remove(WorkFiles::tempFile(WorkFiles::kUpdateScript));
         // An older, longer script must not leave lines behind.
         write(WorkFiles::kUpdateScript, QByteArray(400, 'x'));
-        FakeUpdateService::DevicePackage image{"IMAGE", "2015-01-02", "200", "10", "http://h/Rom.zip", "http://n"};
-        FakeUpdateService::DevicePackage agent{"AGENT", "d", "3.1", "20", "http://h/AgentSetup.zip", QString()};
+        FakeUpdateService::DevicePackage image{"IMAGE", "2015-01-02",       "200",
+                                               "10",    "http://h/Rom.zip", "http://n"};
+        FakeUpdateService::DevicePackage agent{"AGENT",  "d", "3.1", "20", "http://h/AgentSetup.zip",
+                                               QString()};
         FakeUpdateService::DevicePackage app{"APPLICATION", "d2", "105", "30", "http://h/App.zip", "r;n"};
         ProcDevUpdateXml reader;
         QByteArray doc = FakeUpdateService::deviceOffer({image, agent, app});
@@ -99,7 +98,8 @@ private slots:
 
     void mapUpdateListLines()
     {
-        MapPackage ta{"2015.1", "100", "2015-02-03", "TA-EU", "7", "http://h/TA.zip", QString(), "rn", "1", "e", "", ""};
+        MapPackage ta{"2015.1",  "100", "2015-02-03", "TA-EU", "7", "http://h/TA.zip",
+                      QString(), "rn",  "1",          "e",     "",  ""};
         MapPackage credit = ta;
         credit.notes = "TA-US";
         credit.credit = "2";
@@ -108,16 +108,20 @@ private slots:
         MapPackage add = ta;
         add.notes = "OSM-x;y";
         add.checksum = "d41d8cd98f00b204e9800998ecf8427e";
-        const QByteArray doc = FakeUpdateService::mapUpdateList(
-            {{"BugFixMapUpdate", {ta}}, {"SellMapCredits", {credit}}, {"Other", {ta}}, {"AdditionalMaps", {add}}});
+        const QByteArray doc = FakeUpdateService::mapUpdateList({{"BugFixMapUpdate", {ta}},
+                                                                 {"SellMapCredits", {credit}},
+                                                                 {"Other", {ta}},
+                                                                 {"AdditionalMaps", {add}}});
         write(WorkFiles::kMapScript, "old line that is longer than the new content, much longer\r\n");
         ProcMapXml reader;
         QVERIFY(reader.open(reply(doc)));
-        QCOMPARE(read(WorkFiles::kMapScript),
-                 QByteArray("BugFixMapUpdate;2015.1;100;2015-02-03;TA-EU;7;http://h/TA.zip;;rn;1;e\r\n"
-                            "SellMapCredits;2015.1;100;2015-02-03;TA-US;7;2;http://h/TA.zip;abc;rn;http://shop;1;e\r\n"
-                            "AdditionalMaps;2015.1;100;2015-02-03;OSM-x;y;7;http://h/TA.zip;"
-                            "d41d8cd98f00b204e9800998ecf8427e;rn;1;e\r\n"));
+        QCOMPARE(
+            read(WorkFiles::kMapScript),
+            QByteArray(
+                "BugFixMapUpdate;2015.1;100;2015-02-03;TA-EU;7;http://h/TA.zip;;rn;1;e\r\n"
+                "SellMapCredits;2015.1;100;2015-02-03;TA-US;7;2;http://h/TA.zip;abc;rn;http://shop;1;e\r\n"
+                "AdditionalMaps;2015.1;100;2015-02-03;OSM-x;y;7;http://h/TA.zip;"
+                "d41d8cd98f00b204e9800998ecf8427e;rn;1;e\r\n"));
         ProcMapXml addReader;
         QVERIFY(addReader.openAddMap(reply(doc)));
         QCOMPARE(read(WorkFiles::kQueryAddMapWork),
@@ -136,7 +140,8 @@ private slots:
         QTest::addColumn<QString>("code");
         const MapPackage p{"1", "2", "3", "BM-x", "5", "u", "c", "r", "p", "e", "", ""};
         QTest::newRow("first list without group")
-            << FakeUpdateService::mapUpdateList({{QString(), {p}}, {"BugFixMapUpdate", {p}}}) << false << "old";
+            << FakeUpdateService::mapUpdateList({{QString(), {p}}, {"BugFixMapUpdate", {p}}}) << false
+            << "old";
         QTest::newRow("S00000") << FakeUpdateService::errorReply("S00000", "fine") << true << "";
         QTest::newRow("error code") << FakeUpdateService::errorReply("E5", "broken") << false << "E5";
         QTest::newRow("missing") << QByteArray() << false << "old";
@@ -192,7 +197,8 @@ private slots:
         QVERIFY(reader.open(reply(FakeUpdateService::shopReply(
             {{"Europe", "addition", "http://a"}, {"USA", "credits", "http://b?x=1&y=2"}}))));
         QCOMPARE(read(WorkFiles::kEshopUrlWork),
-                 QByteArray("availableaddmap;Europe;addition;http://a\r\navailableaddmap;USA;credits;http://b?x=1&y=2\r\n"));
+                 QByteArray("availableaddmap;Europe;addition;http://a\r\navailableaddmap;USA;credits;http://"
+                            "b?x=1&y=2\r\n"));
 
         m_ctrl->setLastError("old", "old");
         ProcAvailableAddMapXml empty;
@@ -207,8 +213,10 @@ private slots:
 
     void languageReply()
     {
-        QByteArray doc = FakeUpdateService::languageReply(
-            {{"Germany", QString::fromUtf8("Deutschland")}, {QString(), "x"}, {"Japan", QString::fromUtf8("\xe6\x97\xa5\xe6\x9c\xac")}});
+        QByteArray doc =
+            FakeUpdateService::languageReply({{"Germany", QString::fromUtf8("Deutschland")},
+                                              {QString(), "x"},
+                                              {"Japan", QString::fromUtf8("\xe6\x97\xa5\xe6\x9c\xac")}});
         doc.replace("</updatelist>", "<group><langList enName=\"Nested\">N</langList></group></updatelist>");
         ProcMapLanguageXml reader;
         QVERIFY(reader.open(reply(doc)));

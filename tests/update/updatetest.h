@@ -28,9 +28,9 @@ inline QByteArray makeZip(const QList<QPair<QString, QByteArray>> &files)
     }
     QProcess tool;
     tool.setWorkingDirectory(dir.path());
-    tool.start(QStringLiteral("7z"),
-               QStringList{QStringLiteral("a"), QStringLiteral("-tzip"), QStringLiteral("out.zip"), QStringLiteral("--")} +
-                   names);
+    tool.start(QStringLiteral("7z"), QStringList{QStringLiteral("a"), QStringLiteral("-tzip"),
+                                                 QStringLiteral("out.zip"), QStringLiteral("--")} +
+                                         names);
     tool.waitForFinished(20000);
     QFile zip(dir.filePath(QStringLiteral("out.zip")));
     zip.open(QIODevice::ReadOnly);
