@@ -44,11 +44,6 @@ const ServiceInfo kServices[MyDevShareSyncWidget::RouteServiceCount] = {
     {"Segment", nullptr, 100, &WorkFiles::kSegmentScript, &WorkFiles::kSegmentPackage, "Kelpa/segments"},
 };
 
-QString trQ(const char *text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
-
 // A JSON true, a non-zero number, or a text other than "", "0" and "false".
 bool settingBool(const QVariant &value)
 {
@@ -157,25 +152,33 @@ MyDevShareSyncWidget::~MyDevShareSyncWidget()
 
 QString MyDevShareSyncWidget::brandTitle() const
 {
-    return m_ctrl->isSecondBrand() ? trQ("OrbistanZarto synchronisation") : trQ("VurShare synchronisation");
+    return m_ctrl->isSecondBrand() ? QCoreApplication::translate("QObject", "OrbistanZarto synchronisation")
+                                   : QCoreApplication::translate("QObject", "VurShare synchronisation");
 }
 
 QString MyDevShareSyncWidget::doneText() const
 {
-    return m_ctrl->isSecondBrand() ? trQ("All data has been uploaded to OrbistanZarto successfully.")
-                                   : trQ("All data has been uploaded to VurShare successfully.");
+    return m_ctrl->isSecondBrand()
+               ? QCoreApplication::translate("QObject",
+                                             "All data has been uploaded to OrbistanZarto successfully.")
+               : QCoreApplication::translate("QObject",
+                                             "All data has been uploaded to VurShare successfully.");
 }
 
 QString MyDevShareSyncWidget::partialText() const
 {
-    return m_ctrl->isSecondBrand() ? trQ("Some data cannot be uploaded to OrbistanZarto.")
-                                   : trQ("Some data cannot be uploaded to VurShare.");
+    return m_ctrl->isSecondBrand()
+               ? QCoreApplication::translate("QObject", "Some data cannot be uploaded to OrbistanZarto.")
+               : QCoreApplication::translate("QObject", "Some data cannot be uploaded to VurShare.");
 }
 
 QString MyDevShareSyncWidget::offlineText() const
 {
-    return m_ctrl->isSecondBrand() ? trQ("Connect to the Internet to upload your data to OrbistanZarto.")
-                                   : trQ("Connect to the Internet to upload your data to VurShare.");
+    return m_ctrl->isSecondBrand()
+               ? QCoreApplication::translate("QObject",
+                                             "Connect to the Internet to upload your data to OrbistanZarto.")
+               : QCoreApplication::translate("QObject",
+                                             "Connect to the Internet to upload your data to VurShare.");
 }
 
 void MyDevShareSyncWidget::setButtonFont()
@@ -244,14 +247,14 @@ void MyDevShareSyncWidget::skinSync(ACTION_STATUS status, QString sResult)
         if (IniSettings().getBool(QStringLiteral("DEBUG"), QStringLiteral("Sync")))
             ui->btn_sync->setText(QCoreApplication::translate("MyDevShareSyncWidget", "test"));
         else
-            ui->btn_sync->setText(trQ("View my data"));
+            ui->btn_sync->setText(QCoreApplication::translate("QObject", "View my data"));
         ui->btn_sync_again->show();
         break;
     case 74:
         ui->label_sync->setText(doneText());
         ui->label_syncicon->hide();
         ui->label_syncicon->setPixmap(QPixmap(QStringLiteral(":/res/check-icon.png")));
-        ui->btn_sync->setText(trQ("View my data"));
+        ui->btn_sync->setText(QCoreApplication::translate("QObject", "View my data"));
         ui->btn_sync_again->show();
         m_ctrl->showMessage(15, QString(), nullptr);
         m_ctrl->openWebSite(false, true);
@@ -264,12 +267,12 @@ void MyDevShareSyncWidget::skinSync(ACTION_STATUS status, QString sResult)
     case 107:
         ui->label_sync->setText(offlineText());
         ui->label_syncicon->hide();
-        ui->btn_sync->setText(trQ("Try again"));
+        ui->btn_sync->setText(QCoreApplication::translate("QObject", "Try again"));
         break;
     case 77:
         ui->label_sync->setText(partialText());
         ui->label_syncicon->hide();
-        ui->btn_sync->setText(trQ("Sync again"));
+        ui->btn_sync->setText(QCoreApplication::translate("QObject", "Sync again"));
         m_ctrl->showMessage(16, QString(), nullptr);
         break;
     default:
@@ -291,7 +294,7 @@ void MyDevShareSyncWidget::changeEvent(QEvent *event)
     switch (m_nSyncStatus) {
     case 73:
         ui->label_sync->setText(doneText());
-        ui->btn_sync->setText(trQ("View my data"));
+        ui->btn_sync->setText(QCoreApplication::translate("QObject", "View my data"));
         ui->btn_sync_again->show();
         break;
     case 74:
@@ -307,10 +310,12 @@ void MyDevShareSyncWidget::changeEvent(QEvent *event)
         ui->label_sync->setText(offlineText());
         break;
     case 78:
-        ui->btn_sync->setText(trQ("Stop"));
-        ui->label_upload->setText(trQ("%1 Uploading history items").arg(m_sRecords));
-        ui->label_download->setText(trQ("%1 tracks downloading").arg(m_sTracks));
-        ui->label_segment->setText(trQ("segments downloading"));
+        ui->btn_sync->setText(QCoreApplication::translate("QObject", "Stop"));
+        ui->label_upload->setText(
+            QCoreApplication::translate("QObject", "%1 Uploading history items").arg(m_sRecords));
+        ui->label_download->setText(
+            QCoreApplication::translate("QObject", "%1 tracks downloading").arg(m_sTracks));
+        ui->label_segment->setText(QCoreApplication::translate("QObject", "segments downloading"));
         break;
     default:
         break;
@@ -343,15 +348,15 @@ void MyDevShareSyncWidget::sync()
 {
     logMessage(1, "[MyDevShareSyncWidget][sync][Entry]");
     const QString text = ui->btn_sync->text();
-    if (text == trQ("View my data")) {
+    if (text == QCoreApplication::translate("QObject", "View my data")) {
         m_ctrl->openWebSite(false, false);
         return;
     }
-    if (text == trQ("Stop")) {
+    if (text == QCoreApplication::translate("QObject", "Stop")) {
         m_ctrl->setMyDeviceRegWidgetButton(true);
         m_ctrl->terminateSync();
         endRun();
-        ui->btn_sync->setText(trQ("Sync again"));
+        ui->btn_sync->setText(QCoreApplication::translate("QObject", "Sync again"));
         m_nSyncStatus = 79;
         ui->label_upload->hide();
         ui->label_download->hide();
@@ -478,13 +483,15 @@ void MyDevShareSyncWidget::doParserSyncList(QString sResult)
     const bool packages =
         m_nKomootDownload || m_nRouteyouDownload || m_nStravaRouteDownload || m_nSegmentDownload;
     if (m_nRecords != 0 || m_nTracks != 0 || m_nDelete != 0 || packages) {
-        ui->label_upload->setText(trQ("%1 Uploading history items").arg(m_nRecords));
-        ui->label_download->setText(trQ("%1 tracks downloading").arg(m_nTracks));
+        ui->label_upload->setText(
+            QCoreApplication::translate("QObject", "%1 Uploading history items").arg(m_nRecords));
+        ui->label_download->setText(
+            QCoreApplication::translate("QObject", "%1 tracks downloading").arg(m_nTracks));
         ui->label_upload->show();
         ui->label_download->show();
         ui->label_sync->hide();
         ui->btn_sync->setEnabled(true);
-        ui->btn_sync->setText(trQ("Stop"));
+        ui->btn_sync->setText(QCoreApplication::translate("QObject", "Stop"));
         startBusy();
         nextDownloadAfter(-1);
         logMessage(1, "[MyDevShareSyncWidget][doParserSyncList][End] work");
@@ -494,7 +501,7 @@ void MyDevShareSyncWidget::doParserSyncList(QString sResult)
     ui->label_sync->show();
     ui->label_sync->setText(doneText());
     ui->label_syncicon->setPixmap(QPixmap(QStringLiteral(":/res/check-icon.png")));
-    ui->btn_sync->setText(trQ("View my data"));
+    ui->btn_sync->setText(QCoreApplication::translate("QObject", "View my data"));
     ui->btn_sync_again->show();
     // The section shows done already: the run is over whatever the pass says.
     endRun();
@@ -573,15 +580,18 @@ void MyDevShareSyncWidget::slotActionFinish(ACTION_STATUS status, QString sResul
             m_sRecords = counts.value(QStringLiteral("records")).toString();
         if (counts.contains(QStringLiteral("tracks")))
             m_sTracks = counts.value(QStringLiteral("tracks")).toString();
-        ui->label_upload->setText(trQ("%1 Uploading history items").arg(m_sRecords));
-        ui->label_download->setText(trQ("%1 tracks downloading").arg(m_sTracks));
+        ui->label_upload->setText(
+            QCoreApplication::translate("QObject", "%1 Uploading history items").arg(m_sRecords));
+        ui->label_download->setText(
+            QCoreApplication::translate("QObject", "%1 tracks downloading").arg(m_sTracks));
         ui->label_upload->show();
         ui->label_download->show();
         if (isZartoMkB()) {
             if (m_nSegmentDownload) {
                 if (m_bDelAfter) {
                     ui->label_segment->show();
-                    ui->label_segment->setText(trQ("segments downloading"));
+                    ui->label_segment->setText(
+                        QCoreApplication::translate("QObject", "segments downloading"));
                 }
             } else {
                 for (int service = Komoot; service <= StravaRoute; ++service) {
@@ -682,13 +692,13 @@ void MyDevShareSyncWidget::showPackageLabel(int service)
     if (service == Segment) {
         if (m_bDelAfter) {
             ui->label_segment->show();
-            ui->label_segment->setText(trQ("segments downloading"));
+            ui->label_segment->setText(QCoreApplication::translate("QObject", "segments downloading"));
         }
         return;
     }
     ui->label_segment->show();
     ui->label_segment->setText(
-        trQ("segments downloading")
+        QCoreApplication::translate("QObject", "segments downloading")
             .replace(QLatin1String("segments"), QLatin1String(kServices[service].labelWord)));
 }
 
