@@ -2,7 +2,9 @@
 
 #include "core/inisettings.h"
 
+#include <QDir>
 #include <QDomDocument>
+#include <QFile>
 #include <QMutexLocker>
 #include <QXmlStreamWriter>
 
@@ -272,4 +274,23 @@ void FakeUpdateService::clearPosts()
 {
     QMutexLocker locker(&m_state->mutex);
     m_state->posts.clear();
+}
+
+int FakeUpdateService::loadReplies(const QString &folder)
+{
+    int loaded = 0;
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList({QStringLiteral("*.xml")}, QDir::Files)) {
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray content = file.readAll();
+        const QString type = name.left(name.size() - 4);
+        if (type == QLatin1String("device"))
+            setDeviceReply(content);
+        else
+            setMapReply(type, content);
+        ++loaded;
+    }
+    return loaded;
 }

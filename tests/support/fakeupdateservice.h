@@ -76,6 +76,10 @@ public:
     // Canned answer of the map services, per "type" parameter.
     void setMapReply(const QString &type, const QByteArray &document);
     void setCountryDocument(const QByteArray &document);
+    // Canned answers from a folder: "device.xml" for the device update
+    // service, "<type>.xml" (such as "VurMoreDeviceMapData.xml") for the map
+    // services. Returns how many were loaded.
+    int loadReplies(const QString &folder);
     // A package file under its path ("/packages/x.zip").
     void addPackage(const QString &path, const QByteArray &content);
 

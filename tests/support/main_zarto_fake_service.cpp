@@ -2,7 +2,7 @@
 // to end without the real service. Point group "URL" of settings.ini at it.
 //
 //   zarto-fake-service [--port N] [--root FOLDER] [--cert PEM --key PEM]
-//                      [--accounts FILE]
+//                      [--accounts FILE] [--updates FOLDER]
 //
 // GET requests are served from FOLDER (with Range support). The SOAP endpoint
 // answers each operation with the text of FOLDER/soap/<operation>.txt as its
@@ -18,9 +18,15 @@
 //                 "devices":[{"UUID":"...","SKUID":"1","Model":"...",
 //                             "HardwareName":"...","AddDate":"2026/01/02"}]}]}
 // Other operations still come from FOLDER/soap.
+//
+// With --updates, the device update service and the map update services
+// answer at their built-in paths with FOLDER/device.xml and
+// FOLDER/<type>.xml (the "type" parameter of the request); packages are
+// served from --root like any file.
 
 #include "fakeaccountmodel.h"
 #include "fakeservice.h"
+#include "fakeupdateservice.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -28,6 +34,7 @@
 #include <QFile>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 QByteArray readFile(const QString &path)
@@ -64,6 +71,11 @@ int main(int argc, char **argv)
         QStringLiteral("Answer the account operations from the accounts in FILE (JSON)."),
         QStringLiteral("file"));
     parser.addOption(accountsOption);
+    const QCommandLineOption updatesOption(
+        QStringLiteral("updates"),
+        QStringLiteral("Answer the update services from device.xml and <type>.xml in FOLDER."),
+        QStringLiteral("folder"));
+    parser.addOption(updatesOption);
     parser.addOption(portOption);
     parser.addOption(rootOption);
     parser.addOption(certOption);
@@ -105,6 +117,11 @@ int main(int argc, char **argv)
         return 1;
     }
     service.setFilesRoot(root);
+    std::unique_ptr<FakeUpdateService> updates;
+    if (parser.isSet(updatesOption)) {
+        updates = std::make_unique<FakeUpdateService>(service);
+        updates->loadReplies(parser.value(updatesOption));
+    }
     const QString soapFolder = root + QStringLiteral("/soap");
     const bool withAccounts = parser.isSet(accountsOption);
     service.setSoapHandler([soapFolder, withAccounts, &accounts](const QString &operation,
