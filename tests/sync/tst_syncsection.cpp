@@ -7,6 +7,7 @@
 #include "core/vuragentctrlmgr.h"
 #include "fakeservice.h"
 #include "mkbvolumes.h"
+#include "pages/mydevicewidget.h"
 #include "platform/shell.h"
 #include "sync/mydevsharesyncwidget.h"
 #include "testenv.h"
@@ -17,6 +18,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -87,6 +89,7 @@ private slots:
     void autoRunReportsEnd();
     void secondStartRefused();
     void settingsNotRead();
+    void devicePageShowsSection();
 
 private:
     std::unique_ptr<MyDevShareSyncWidget> makeSection();
@@ -534,6 +537,20 @@ void TestSyncSection::settingsNotRead()
     QVERIFY(!child<QPushButton>(w.get(), "btn_sync_again")->isVisible());
     emitStatus(36, QStringLiteral("{}"));
     QVERIFY(statuses(spy).contains(70));
+}
+
+// The registered-device layout of the device page holds the section, and
+// a new layout deletes it.
+void TestSyncSection::devicePageShowsSection()
+{
+    MyDeviceWidget page(nullptr, 0);
+    auto *section = page.findChild<MyDevShareSyncWidget *>(QStringLiteral("MyDevShareSyncWidget"));
+    QVERIFY(section);
+    QCOMPARE(page.syncSection(), section);
+    QPointer<MyDevShareSyncWidget> guard(section);
+    page.SetLayoutStyle(1);
+    QVERIFY(guard.isNull());
+    QVERIFY(!page.findChild<MyDevShareSyncWidget *>());
 }
 
 QTEST_MAIN(TestSyncSection)
