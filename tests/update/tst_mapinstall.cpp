@@ -168,6 +168,32 @@ private slots:
         QVERIFY(!QFile::exists(Folders::join(Folders::dataFolder(), "...zip")));
     }
 
+    void completeFileOnDisk_data()
+    {
+        QTest::addColumn<bool>("damaged");
+        QTest::addColumn<int>("fetched");
+        QTest::newRow("good file is not fetched again") << false << 0;
+        QTest::newRow("damaged file of the right size is fetched anew") << true << 1;
+    }
+    void completeFileOnDisk()
+    {
+        QFETCH(bool, damaged);
+        QFETCH(int, fetched);
+        const QByteArray content = makeZip({{"m.img", QByteArray(3000, 'm')}});
+        const QString line = served("BugFixMapUpdate", "BM-1", content, md5(content));
+        QByteArray onDisk = content;
+        if (damaged)
+            onDisk[onDisk.size() / 2] = char(onDisk[onDisk.size() / 2] ^ 0x55);
+        writeFile(WorkFiles::tempFile("BM-1/BM-1.zip"), onDisk);
+        writeFile(mapScript(), (line + "\r\n").toUtf8());
+        QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+        m_ctrl->installMapUpdate("drive:x,model:Zarto,sku:1,uuid:U1", false);
+        QCOMPARE(waitFinal(spy, {160, 143}), 160);
+        QCOMPARE(fetches("/maps/BM-1.zip"), fetched);
+        QCOMPARE(readFile(WorkFiles::tempFile("BM-1/BM-1.zip")), content);
+        QCOMPARE(readFile(mapScript()), (line + "\r\n").toUtf8());
+    }
+
     void failureAfterOnePassed()
     {
         const QByteArray content = makeZip({{"m.img", "map"}});
