@@ -78,6 +78,10 @@ MapManagementWidget::MapManagementWidget(QWidget *parent) : QWidget(parent), ui(
 MapManagementWidget::~MapManagementWidget()
 {
     logMessage(1, "[MapManagementWidget][~MapManagementWidget][Entry]");
+    // The tab container drops the page on a removal before the page hears of
+    // it; the map worker of the gone device stops here then.
+    if (!m_ctrl->m_bDeviceConnected)
+        m_ctrl->terminateCheckUpdate();
     delete ui;
     logMessage(1, "[MapManagementWidget][~MapManagementWidget][End]");
 }

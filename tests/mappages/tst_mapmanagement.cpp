@@ -7,6 +7,8 @@
 #include "mappages/maplistwidget.h"
 #include "mappages/mapmanagementwidget.h"
 #include "mappages/mapsizewidget.h"
+#include "pages/customtabwidget.h"
+#include "pages/vuragentinfowidget.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -47,6 +49,7 @@ private slots:
     void storageButtonFont();
     void progressShrinksFont();
     void headFilterItems();
+    void tabContainerShowsListLayout();
 
 private:
     static QString storageText(MapManagementWidget &page);
@@ -519,6 +522,26 @@ void TestMapManagement::headFilterItems()
     QCOMPARE(index.count(), 2);
     QCOMPARE(index.at(0).first().toInt(), -1);
     QCOMPARE(index.at(1).first().toInt(), 0);
+}
+
+void TestMapManagement::tabContainerShowsListLayout()
+{
+    home->ctrl->m_bRefreshRequest = true;
+    home->ctrl->m_bMapManagementWidget = true;
+    VurAgentInfoWidget container;
+    auto *page = qobject_cast<MapManagementWidget *>(container.mapPage());
+    QVERIFY(page);
+    QCOMPARE(page->layoutStyle(), 5);
+    QCOMPARE(page->contentWidget()->minimumHeight(), 444);
+    QCOMPARE(container.tabWidget()->tabText(container.tabWidget()->indexOf(page)),
+             QStringLiteral("Map Management"));
+    // A removal stops the map worker and the container replaces the page.
+    home->ctrl->m_MapListItems.clear();
+    home->setDevice(false, 2);
+    emit home->ctrl->devRefresh(false);
+    QVERIFY(!container.mapPage());
+    QVERIFY(home->ctrl->mapFreeUpdateWorker());
+    QTRY_VERIFY(!home->ctrl->mapFreeUpdateWorker());
 }
 
 QTEST_MAIN(TestMapManagement)
