@@ -104,6 +104,132 @@
     </message>
 </context>
 <context>
+    <name>MapInfoHeaderWidget</name>
+    <message>
+        <source>MapInfo</source>
+        <translation>MapInfo</translation>
+    </message>
+</context>
+<context>
+    <name>MapInfoItemWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Form</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Germany,Austria &amp;amp; Switzerland&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Germany,Austria &amp;amp; Switzerland&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>MapInfoVersionWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Form</translation>
+    </message>
+    <message>
+        <source>Map Update</source>
+        <translation>Map Update</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>[Update available]</source>
+        <translation>[Update available]</translation>
+    </message>
+    <message>
+        <source>OSM Date code</source>
+        <translation>OSM Date code</translation>
+    </message>
+    <message>
+        <source>TA Date code</source>
+        <translation>TA Date code</translation>
+    </message>
+    <message>
+        <source>IGN Date code</source>
+        <translation>IGN Date code</translation>
+    </message>
+</context>
+<context>
+    <name>MapListHeadWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Form</translation>
+    </message>
+</context>
+<context>
+    <name>MapListSubItemWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Form</translation>
+    </message>
+    <message>
+        <source>Map name</source>
+        <translation>Map name</translation>
+    </message>
+</context>
+<context>
+    <name>MapListSubTitleWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Form</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Group name</translation>
+    </message>
+</context>
+<context>
+    <name>MapListTitleWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Form</translation>
+    </message>
+    <message>
+        <source>Map name</source>
+        <translation>Map name</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+</context>
+<context>
+    <name>MapListWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Form</translation>
+    </message>
+</context>
+<context>
+    <name>MapManagementWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Form</translation>
+    </message>
+</context>
+<context>
+    <name>MapSizeWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Form</translation>
+    </message>
+    <message>
+        <source>Map Storage (227MB / 500 MB)</source>
+        <translation>Map Storage (227MB / 500 MB)</translation>
+    </message>
+    <message>
+        <source>Retrieving map data...</source>
+        <translation>Retrieving map data...</translation>
+    </message>
+    <message>
+        <source>RetrieveMaps</source>
+        <translation>RetrieveMaps</translation>
+    </message>
+</context>
+<context>
     <name>MyDevRegWidget</name>
     <message>
         <source>Form</source>
@@ -128,6 +254,25 @@
     <message>
         <source>Restore</source>
         <translation>Restore</translation>
+    </message>
+</context>
+<context>
+    <name>MyDevShareSyncWidget</name>
+    <message>
+        <source>synchronisation</source>
+        <translation>synchronisation</translation>
+    </message>
+    <message>
+        <source>View my data</source>
+        <translation>View my data</translation>
+    </message>
+    <message>
+        <source>Sync again</source>
+        <translation>Sync again</translation>
+    </message>
+    <message>
+        <source>test</source>
+        <translation>test</translation>
     </message>
 </context>
 <context>
@@ -540,6 +685,130 @@
     <message>
         <source>Map Management</source>
         <translation>Map Management</translation>
+    </message>
+    <message>
+        <source>Premium service</source>
+        <translation>Premium service</translation>
+    </message>
+    <message>
+        <source>Map update</source>
+        <translation>Map update</translation>
+    </message>
+    <message>
+        <source>OSM</source>
+        <translation type="unfinished">OSM</translation>
+    </message>
+    <message>
+        <source>OSM map provides paved or unpaved road data.</source>
+        <translation>OSM map provides paved or unpaved road data.</translation>
+    </message>
+    <message>
+        <source>HERE</source>
+        <translation>HERE</translation>
+    </message>
+    <message>
+        <source>HERE map provides map data with addresses.</source>
+        <translation>HERE map provides map data with addresses.</translation>
+    </message>
+    <message>
+        <source>Tele Atlas</source>
+        <translation type="unfinished">Tele Atlas</translation>
+    </message>
+    <message>
+        <source>TA map provides map data with addresses.</source>
+        <translation>TA map provides map data with addresses.</translation>
+    </message>
+    <message>
+        <source>IGN</source>
+        <translation>IGN</translation>
+    </message>
+    <message>
+        <source>Install/Remove</source>
+        <translation>Install/Remove</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installed</translation>
+    </message>
+    <message>
+        <source>All maps</source>
+        <translation>All maps</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <translation>not installed</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation type="unfinished">Map</translation>
+    </message>
+    <message>
+        <source>My Maps</source>
+        <translation>My Maps</translation>
+    </message>
+    <message>
+        <source>Map Storage</source>
+        <translation>Map Storage</translation>
+    </message>
+    <message>
+        <source>Retrieving map data</source>
+        <translation>Retrieving map data</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Downloading</translation>
+    </message>
+    <message>
+        <source>Checking file</source>
+        <translation>Checking file</translation>
+    </message>
+    <message>
+        <source>Retrieve maps</source>
+        <translation>Retrieve maps</translation>
+    </message>
+    <message>
+        <source>Some data cannot be uploaded to OrbistanZarto.</source>
+        <translation>Some data cannot be uploaded to OrbistanZarto.</translation>
+    </message>
+    <message>
+        <source>Some data cannot be uploaded to VurShare.</source>
+        <translation>Some data cannot be uploaded to VurShare.</translation>
+    </message>
+    <message>
+        <source>Connect to the Internet to upload your data to OrbistanZarto.</source>
+        <translation>Connect to the Internet to upload your data to OrbistanZarto.</translation>
+    </message>
+    <message>
+        <source>Connect to the Internet to upload your data to VurShare.</source>
+        <translation>Connect to the Internet to upload your data to VurShare.</translation>
+    </message>
+    <message>
+        <source>View my data</source>
+        <translation>View my data</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>Sync again</source>
+        <translation>Sync again</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>%1 Uploading history items</source>
+        <translation>%1 Uploading history items</translation>
+    </message>
+    <message>
+        <source>%1 tracks downloading</source>
+        <translation>%1 tracks downloading</translation>
+    </message>
+    <message>
+        <source>segments downloading</source>
+        <translation>segments downloading</translation>
     </message>
 </context>
 <context>
