@@ -542,10 +542,14 @@ void MyDevShareSyncWidget::slotActionFinish(ACTION_STATUS status, QString sResul
     const int code = status;
     switch (code) {
     case 36:
-        if (m_nRunStep == 2) {
+        // A run that the user can stop is not joined by a second one. A run
+        // still in its checks is replaced: the controller keeps only the
+        // newest sync worker, so the older steps end without a status.
+        if (m_nRunStep == 2 && ui->btn_sync->isEnabled()) {
             logMessage(1, "[MyDevShareSyncWidget][slotActionFinish] a run is under way");
             return;
         }
+        m_pRetryTimer->stop();
         m_nRunStep = 1;
         doParserCustomSetting(sResult);
         if (m_ctrl->romSizeManage()) {

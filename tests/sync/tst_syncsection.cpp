@@ -509,7 +509,8 @@ void TestSyncSection::autoRunReportsEnd()
     QVERIFY(!statuses(spy).contains(80));
 }
 
-// While a run is under way, another start does not begin a second one.
+// While a run can be stopped, another start does not begin a second one;
+// a run still in its checks is replaced by the new one.
 void TestSyncSection::secondStartRefused()
 {
     setMkB(QStringLiteral("H999"));
@@ -518,10 +519,16 @@ void TestSyncSection::secondStartRefused()
     emitStatus(36, QStringLiteral("{}"));
     QCOMPARE(statuses(spy).count(70), 1);
     emitStatus(36, QStringLiteral("{}"));
-    QCOMPARE(statuses(spy).count(70), 1);
-    emitStatus(76);
+    QCOMPARE(statuses(spy).count(70), 2);
+    emitStatus(71, QStringLiteral("{\"records\":\"1\",\"tracks\":\"0\",\"delete\":\"0\"}"));
+    QCOMPARE(child<QPushButton>(w.get(), "btn_sync")->text(), QStringLiteral("Stop"));
     emitStatus(36, QStringLiteral("{}"));
     QCOMPARE(statuses(spy).count(70), 2);
+    QPushButton *again = child<QPushButton>(w.get(), "btn_sync_again");
+    QVERIFY(!again->isVisible());
+    emitStatus(76);
+    emitStatus(36, QStringLiteral("{}"));
+    QCOMPARE(statuses(spy).count(70), 3);
 }
 
 // Settings not read: the widgets stay as they were, a later 36 runs.
