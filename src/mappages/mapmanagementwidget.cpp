@@ -53,7 +53,9 @@ MapManagementWidget::MapManagementWidget(QWidget *parent) : QWidget(parent), ui(
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("MapManagementWidget"));
     ui->scrollArea->setStyleSheet(QString::fromLatin1(kScrollAreaStyle));
-    ui->scrollArea->viewport()->setStyleSheet(QStringLiteral("border-image: url(:/res/background.png);"));
+    // Scoped to the viewport itself: the sections below draw their own colours.
+    ui->scrollArea->viewport()->setStyleSheet(QStringLiteral("#%1 {border-image: url(:/res/background.png);}")
+                                                  .arg(ui->scrollArea->viewport()->objectName()));
 
     m_ctrl = VurAgentCtrlMgr::getInstance();
     m_ctrl->CheckBuyMapAddData();
