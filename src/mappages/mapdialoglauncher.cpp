@@ -2,13 +2,22 @@
 
 #include "core/logger.h"
 
-#if __has_include("dialogs/checkupdatedialog.h") && __has_include("dialogs/installupdatedialog.h")
+#include <type_traits>
+
+#if __has_include("dialogs/checkupdatedialog.h")
 #include "dialogs/checkupdatedialog.h"
-#include "dialogs/installupdatedialog.h"
-#define ZARTO_HAS_UPDATE_DIALOGS 1
+#define ZARTO_HAS_CHECK_DIALOG 1
 #else
-#define ZARTO_HAS_UPDATE_DIALOGS 0
+#define ZARTO_HAS_CHECK_DIALOG 0
 #endif
+#if __has_include("dialogs/installupdatedialog.h")
+#include "dialogs/installupdatedialog.h"
+#define ZARTO_HAS_INSTALL_DIALOG 1
+#else
+#define ZARTO_HAS_INSTALL_DIALOG 0
+#endif
+
+class QWidget;
 
 namespace {
 
@@ -18,29 +27,44 @@ MapDialogLauncher::Opener &opener()
     return theOpener;
 }
 
-void openRealDialog(MapDialogLauncher::Kind kind)
+// Runs a dialog made from the arguments modally; false when the dialog
+// cannot be made from them.
+template <typename Dialog, typename... Args> bool runDialog(Args... args)
 {
-#if ZARTO_HAS_UPDATE_DIALOGS
+    if constexpr (std::is_constructible_v<Dialog, Args...>) {
+        Dialog dialog(args...);
+        dialog.exec();
+        return true;
+    } else {
+        return false;
+    }
+}
+
+bool openRealDialog(MapDialogLauncher::Kind kind)
+{
     switch (kind) {
-    case MapDialogLauncher::MapPageCheck: {
-        CheckUpdateDialog dialog(true, false, false, nullptr);
-        dialog.exec();
-        break;
-    }
-    case MapDialogLauncher::VersionCheck: {
-        CheckUpdateDialog dialog(false, false, true, nullptr);
-        dialog.exec();
-        break;
-    }
-    case MapDialogLauncher::InstallChosenMaps: {
-        InstallUpdateDialog dialog(false, false, true, nullptr, true);
-        dialog.exec();
-        break;
-    }
-    }
+    case MapDialogLauncher::MapPageCheck:
+#if ZARTO_HAS_CHECK_DIALOG
+        // Map-page mode, no recovery, no backup offer.
+        return runDialog<CheckUpdateDialog>(true, false, false, static_cast<QWidget *>(nullptr));
 #else
-    logMessage(1, "[MapDialogLauncher][open] no update dialogs in this build (%d)", int(kind));
+        return false;
 #endif
+    case MapDialogLauncher::VersionCheck:
+#if ZARTO_HAS_CHECK_DIALOG
+        return runDialog<CheckUpdateDialog>(false, false, true, static_cast<QWidget *>(nullptr));
+#else
+        return false;
+#endif
+    case MapDialogLauncher::InstallChosenMaps:
+#if ZARTO_HAS_INSTALL_DIALOG
+        // No recovery, install all chosen maps, opened by the map page.
+        return runDialog<InstallUpdateDialog>(false, true, static_cast<QWidget *>(nullptr), true);
+#else
+        return false;
+#endif
+    }
+    return false;
 }
 
 } // namespace
@@ -53,7 +77,8 @@ void MapDialogLauncher::open(Kind kind)
         const Opener run = opener();
         run(kind);
     } else {
-        openRealDialog(kind);
+        if (!openRealDialog(kind))
+            logMessage(1, "[MapDialogLauncher][open] no such dialog in this build (%d)", int(kind));
     }
     logMessage(1, "[MapDialogLauncher][open][End]");
 }
@@ -65,5 +90,5 @@ void MapDialogLauncher::setOpener(Opener newOpener)
 
 bool MapDialogLauncher::dialogsAvailable()
 {
-    return ZARTO_HAS_UPDATE_DIALOGS != 0;
+    return ZARTO_HAS_CHECK_DIALOG != 0 && ZARTO_HAS_INSTALL_DIALOG != 0;
 }

@@ -12,7 +12,7 @@ public:
     {
         MapPageCheck,     // CheckUpdateDialog(true, false, false): map retrieval
         VersionCheck,     // CheckUpdateDialog(false, false, true): the Update button
-        InstallChosenMaps // InstallUpdateDialog(false, false, true, -, true)
+        InstallChosenMaps // InstallUpdateDialog(false, true, -, true): the chosen maps
     };
     using Opener = std::function<void(Kind)>;
 
