@@ -35,6 +35,9 @@ private slots:
     void retrievalEndsWithFullList();
     void retrievalDownloadsAfterDevicePackages();
     void retrievalRefusedWhileDialogOpen();
+    void retrievalEndsForAgentUpdate_data();
+    void retrievalEndsForAgentUpdate();
+    void busyAnimationCycles();
     void retrievalFailures_data();
     void retrievalFailures();
     void downloadProgress_data();
@@ -260,6 +263,56 @@ void TestMapManagement::retrievalRefusedWhileDialogOpen()
     QVERIFY(!page.storageLine()->isBusy());
     QVERIFY(opened.isEmpty());
     QCOMPARE(mapStatus.count(), 0);
+}
+
+void TestMapManagement::retrievalEndsForAgentUpdate_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("agent update") << "AGENT;1.2;url\nMAP;x\n" << true;
+    QTest::newRow("firmware image") << "MAP;x\nIMAGE;3;url\n" << true;
+    QTest::newRow("maps only") << "APPLICATION;2;url\n" << false;
+}
+
+void TestMapManagement::retrievalEndsForAgentUpdate()
+{
+    QFETCH(QString, script);
+    QFETCH(bool, ends);
+    {
+        QFile file(WorkFiles::tempFile(WorkFiles::kUpdateScript));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Text));
+        file.write(script.toUtf8());
+    }
+    MapManagementWidget page;
+    page.ShowMapListLayout(2);
+    bool retrieving = true;
+    whileOpen = [&] {
+        emitStatus(121);
+        retrieving = page.isRetrieving();
+    };
+    page.RetrieveMapsBtnClicked();
+    QCOMPARE(retrieving, !ends);
+    QCOMPARE(page.storageLine()->isBusy(), !ends);
+    QFile::remove(WorkFiles::tempFile(WorkFiles::kUpdateScript));
+}
+
+void TestMapManagement::busyAnimationCycles()
+{
+    QWidget page;
+    MapSizeWidget line(&page);
+    QList<int> frames;
+    for (int i = 0; i < 8; ++i) {
+        QMetaObject::invokeMethod(&line, "downloadBusySkin");
+        frames << line.busyFrame();
+    }
+    QCOMPARE(frames, (QList<int>{2, 3, 4, 5, 6, 7, 2, 3}));
+    QVERIFY(!line.findChild<QLabel *>(QStringLiteral("label_busyicon"))->pixmap().isNull());
+    line.setRetrieveState(false, true);
+    QVERIFY(line.isBusy());
+    line.setRetrieveState(true, false);
+    QVERIFY(!line.isBusy());
+    // The frame number survives a stop.
+    QCOMPARE(line.busyFrame(), 3);
 }
 
 void TestMapManagement::retrievalFailures_data()
