@@ -117,7 +117,8 @@ quint64 VurAgentCtrlMgr::getPCFreeSpaceKBytes()
         return 0;
     }
     const quint64 freeKB = freeBytes >> 10;
-    logMessage(1, "[VurAgentCtrlMgr][getPCFreeSpaceKBytes][End] size %llu", static_cast<unsigned long long>(freeKB));
+    logMessage(1, "[VurAgentCtrlMgr][getPCFreeSpaceKBytes][End] size %llu",
+               static_cast<unsigned long long>(freeKB));
     return freeKB;
 }
 
@@ -229,7 +230,8 @@ void VurAgentCtrlMgr::AnalysisDeviceInfo()
     m_MapInstallSizeKB = dev.mapTotalKB;
     m_InstallFixSizeKB = dev.fixTotalKB;
     logMessage(1, "[VurAgentCtrlMgr][AnalysisDeviceInfo][End] total %llu free %llu other %llu",
-               static_cast<unsigned long long>(m_DeviceTotalKB), static_cast<unsigned long long>(m_DeviceFreeKB),
+               static_cast<unsigned long long>(m_DeviceTotalKB),
+               static_cast<unsigned long long>(m_DeviceFreeKB),
                static_cast<unsigned long long>(m_OtherSizeKB));
 }
 
@@ -238,7 +240,8 @@ void VurAgentCtrlMgr::SumRegionMapSize(MapPackageSizeInfo &info)
     info.regionSizes.clear();
     for (const MapRegion &region : std::as_const(m_RegionList)) {
         quint64 sum = 0;
-        for (const QVector<MapFileInfo> *files : {&info.osmFiles, &info.taFiles, &info.nqFiles, &info.ignFiles}) {
+        for (const QVector<MapFileInfo> *files :
+             {&info.osmFiles, &info.taFiles, &info.nqFiles, &info.ignFiles}) {
             for (const MapFileInfo &file : *files) {
                 if (file.country == region.name)
                     sum += file.sizeKB;
@@ -316,7 +319,8 @@ void VurAgentCtrlMgr::readDeviceVersionFiles()
     dev.sIgnVer = ign.field1.isEmpty() ? zero : ign.field1;
     logMessage(1, "[VurAgentCtrlMgr][readDeviceVersionFiles][End] sw %s osm %s ta %s bm %s cnt %s ign %s",
                local(dev.sSwVer).constData(), local(dev.sOsmVer).constData(), local(dev.sTaVer).constData(),
-               local(dev.sBmVer).constData(), local(dev.sCountryVer).constData(), local(dev.sIgnVer).constData());
+               local(dev.sBmVer).constData(), local(dev.sCountryVer).constData(),
+               local(dev.sIgnVer).constData());
 }
 
 void VurAgentCtrlMgr::saveDeviceVersionInfo(const QString &sGroup, int nDevType)
@@ -449,7 +453,8 @@ bool VurAgentCtrlMgr::arePackagesDownloaded()
         if (path.isEmpty())
             continue;
         if (!QFileInfo(path).isFile()) {
-            logMessage(1, "[VurAgentCtrlMgr][arePackagesDownloaded][End] missing %s", local(path).constData());
+            logMessage(1, "[VurAgentCtrlMgr][arePackagesDownloaded][End] missing %s",
+                       local(path).constData());
             return false;
         }
     }
@@ -466,14 +471,16 @@ quint64 VurAgentCtrlMgr::GetDownloadFileSizeKBytes()
         const QString path = packagePathOfScriptLine(fields);
         if (path.isEmpty())
             continue;
-        const quint64 expected = sizeField(isDevicePackageKind(fields.value(0)) ? fields.value(3) : fields.value(2));
+        const quint64 expected =
+            sizeField(isDevicePackageKind(fields.value(0)) ? fields.value(3) : fields.value(2));
         const QFileInfo info(path);
         if (info.isFile() && quint64(info.size()) == expected)
             continue;
         total += expected;
     }
     const quint64 kb = total >> 10;
-    logMessage(1, "[VurAgentCtrlMgr][GetDownloadFileSizeKBytes] size %llu", static_cast<unsigned long long>(kb));
+    logMessage(1, "[VurAgentCtrlMgr][GetDownloadFileSizeKBytes] size %llu",
+               static_cast<unsigned long long>(kb));
     return kb;
 }
 
@@ -489,7 +496,7 @@ void VurAgentCtrlMgr::AnalysisPcFile()
     pc.osmKB = pc.taKB = pc.ignKB = pc.nqKB = 0;
 
     const QStringList markers{QStringLiteral("BM-"), QStringLiteral("CountryID-"), QStringLiteral("OSM-"),
-                              QStringLiteral("TA-"), QStringLiteral("IGN-"), QStringLiteral("NQ")};
+                              QStringLiteral("TA-"), QStringLiteral("IGN-"),       QStringLiteral("NQ")};
     const QStringList lines = WorkScript::readLines(WorkFiles::tempFile(WorkFiles::kMapListScript));
     for (const QString &line : lines) {
         const QStringList fields = WorkScript::fields(line);
@@ -558,8 +565,8 @@ QVector<MapListItem> VurAgentCtrlMgr::generateMapList()
     title.mapName = m_CurGroupName;
     title.selected = true;
     items.append(title);
-    logMessage(1, "[VurAgentCtrlMgr][generateMapList] GroupName:%s ItemName:%s", local(title.groupName).constData(),
-               local(title.mapName).constData());
+    logMessage(1, "[VurAgentCtrlMgr][generateMapList] GroupName:%s ItemName:%s",
+               local(title.groupName).constData(), local(title.mapName).constData());
     for (const MapRegion &region : std::as_const(m_RegionList)) {
         MapListItem row;
         row.expanded = true;
@@ -612,7 +619,8 @@ void VurAgentCtrlMgr::RomSizeManageAnaylysis()
     const MapPackageSizeInfo &pc = m_PcSizeInfo;
     const MapPackageSizeInfo &dev = m_DeviceSizeInfo;
     m_InstallFixSizeKB = pc.programKB + pc.baseMapKB + pc.countryKB;
-    logMessage(1, "[VurAgentCtrlMgr][RomSizeManageAnaylysis] SigReg MapListCount:%d", int(m_MapListItems.size()));
+    logMessage(1, "[VurAgentCtrlMgr][RomSizeManageAnaylysis] SigReg MapListCount:%d",
+               int(m_MapListItems.size()));
     for (MapListItem &row : m_MapListItems) {
         if (row.isGroupTitle)
             continue;
@@ -649,8 +657,8 @@ void VurAgentCtrlMgr::DeviceAndPcFileCompairAnalysis()
     const MapPackageSizeInfo &pc = m_PcSizeInfo;
     const MapPackageSizeInfo &dev = m_DeviceSizeInfo;
     auto either = [](quint64 pcValue, quint64 devValue) { return pcValue != 0 ? pcValue : devValue; };
-    m_InstallFixSizeKB =
-        either(pc.programKB, dev.programKB) + either(pc.baseMapKB, dev.baseMapKB) + either(pc.countryKB, dev.countryKB);
+    m_InstallFixSizeKB = either(pc.programKB, dev.programKB) + either(pc.baseMapKB, dev.baseMapKB) +
+                         either(pc.countryKB, dev.countryKB);
     logMessage(1, "[VurAgentCtrlMgr][DeviceAndPcFileCompairAnalysis] SigReg MapListCount:%d PCInfoCount:%d",
                int(items.size()), int(pc.regionSizes.size()));
 
@@ -663,7 +671,8 @@ void VurAgentCtrlMgr::DeviceAndPcFileCompairAnalysis()
                 continue;
             const quint64 pcKB = pc.regionSizes.at(i).sizeKB;
             const quint64 devKB = i < dev.regionSizes.size() ? dev.regionSizes.at(i).sizeKB : 0;
-            const bool update = pcKB != devKB || pc.osmVersion != dev.osmVersion || pc.taVersion != dev.taVersion ||
+            const bool update = pcKB != devKB || pc.osmVersion != dev.osmVersion ||
+                                pc.taVersion != dev.taVersion ||
                                 (pc.nqVersion != 0 && pc.nqVersion != dev.nqVersion);
             const bool franceUpdate =
                 pc.ignVersion != dev.ignVersion && row.mapName.contains(QLatin1String("France"));
@@ -679,8 +688,10 @@ void VurAgentCtrlMgr::DeviceAndPcFileCompairAnalysis()
                 for (const QString &country : std::as_const(m_SelectedCountries)) {
                     if (country != row.mapName)
                         continue;
-                    logMessage(1, "[VurAgentCtrlMgr][DeviceAndPcFileCompairAnalysis] m_MapListItems:%s set true by xml",
-                               local(row.mapName).constData());
+                    logMessage(
+                        1,
+                        "[VurAgentCtrlMgr][DeviceAndPcFileCompairAnalysis] m_MapListItems:%s set true by xml",
+                        local(row.mapName).constData());
                     row.selected = true;
                     row.status = MapListItem::UpdateAvailable;
                 }
@@ -754,7 +765,8 @@ QVector<MapListItem> VurAgentCtrlMgr::sortMapListBySize(Worker::MAPSIZE_ORDER or
             const MapListItem &b = items.at(j);
             if (a.groupName != b.groupName || a.mapName == b.mapName)
                 continue;
-            const bool swap = (int(order) == 1 && b.sizeKB < a.sizeKB) || (int(order) == 0 && b.sizeKB > a.sizeKB);
+            const bool swap =
+                (int(order) == 1 && b.sizeKB < a.sizeKB) || (int(order) == 0 && b.sizeKB > a.sizeKB);
             if (swap)
                 std::swap(items[k], items[j]);
         }
@@ -835,7 +847,8 @@ bool VurAgentCtrlMgr::isMapSelectOverSize(int nRow, quint64 &nExcessKB)
     const bool over = need >= m_DeviceTotalKB;
     nExcessKB = over ? need - m_DeviceTotalKB : 0;
     logMessage(1, "[VurAgentCtrlMgr][isMapSelectOverSize] row %d need %llu total %llu over %d", nRow,
-               static_cast<unsigned long long>(need), static_cast<unsigned long long>(m_DeviceTotalKB), int(over));
+               static_cast<unsigned long long>(need), static_cast<unsigned long long>(m_DeviceTotalKB),
+               int(over));
     return over;
 }
 
@@ -960,7 +973,8 @@ void VurAgentCtrlMgr::GenUnzipFileInfo(const QString &sName)
     }
     const QString tool = ArchiveTool::program();
     if (tool.isEmpty()) {
-        logMessage(1, "[VurAgentCtrlMgr][GenUnzipFileInfo][End] no archive tool (%s)", ArchiveTool::kMissingError);
+        logMessage(1, "[VurAgentCtrlMgr][GenUnzipFileInfo][End] no archive tool (%s)",
+                   ArchiveTool::kMissingError);
         return;
     }
 
@@ -1020,8 +1034,8 @@ quint64 VurAgentCtrlMgr::getUnzipTotalSizeKBytes(const QString &sListingPath)
         }
     }
     const quint64 kb = bytes >> 10;
-    logMessage(1, "[VurAgentCtrlMgr][getUnzipTotalSizeKBytes][End] %s %llu pieces %d", local(sListingPath).constData(),
-               static_cast<unsigned long long>(bytes), int(pieces.size()));
+    logMessage(1, "[VurAgentCtrlMgr][getUnzipTotalSizeKBytes][End] %s %llu pieces %d",
+               local(sListingPath).constData(), static_cast<unsigned long long>(bytes), int(pieces.size()));
     return kb;
 }
 
@@ -1057,7 +1071,8 @@ quint64 VurAgentCtrlMgr::getUnzipTotalSizeKBytesByName(const QString &sName)
         for (const MapFileInfo &file : *files) {
             if (file.country == row.mapName) {
                 sum += file.sizeKB;
-                logMessage(1, "[VurAgentCtrlMgr][getUnzipTotalSizeKBytesByName] %s", local(file.fileName).constData());
+                logMessage(1, "[VurAgentCtrlMgr][getUnzipTotalSizeKBytesByName] %s",
+                           local(file.fileName).constData());
             }
         }
     }
@@ -1130,8 +1145,7 @@ bool VurAgentCtrlMgr::ChkFileCheckSume(const QString &sPackagePath, const QStrin
             // A file that could not be read to its end is no good, whatever
             // the part that was read hashes to.
             const QString digest = QString::fromLatin1(hash.result().toHex());
-            good = remaining == 0 && file.atEnd() &&
-                   digest.compare(sExpectedMd5, Qt::CaseInsensitive) == 0;
+            good = remaining == 0 && file.atEnd() && digest.compare(sExpectedMd5, Qt::CaseInsensitive) == 0;
             if (good) {
                 QSaveFile digestFile(digestPathOf(sPackagePath));
                 if (digestFile.open(QIODevice::WriteOnly)) {
@@ -1193,7 +1207,8 @@ quint64 VurAgentCtrlMgr::NeedInstallFilesKByte(bool bRecover, bool bMapPage)
             if (!row.isGroupTitle)
                 need += row.sizeKB;
         }
-        logMessage(1, "[VurAgentCtrlMgr][NeedInstallFilesKByte][End] %llu", static_cast<unsigned long long>(need));
+        logMessage(1, "[VurAgentCtrlMgr][NeedInstallFilesKByte][End] %llu",
+                   static_cast<unsigned long long>(need));
         return need;
     }
 
@@ -1223,7 +1238,8 @@ quint64 VurAgentCtrlMgr::NeedInstallFilesKByte(bool bRecover, bool bMapPage)
                 row.selected = true;
         }
     }
-    logMessage(1, "[VurAgentCtrlMgr][NeedInstallFilesKByte][End] %llu", static_cast<unsigned long long>(need));
+    logMessage(1, "[VurAgentCtrlMgr][NeedInstallFilesKByte][End] %llu",
+               static_cast<unsigned long long>(need));
     return need;
 }
 
@@ -1265,7 +1281,8 @@ quint64 VurAgentCtrlMgr::getCanBeInstallSpaceKByte()
         if (kinds.osm)
             avail += dev.osmKB;
     }
-    logMessage(1, "[VurAgentCtrlMgr][getCanBeInstallSpaceKByte][End] %llu", static_cast<unsigned long long>(avail));
+    logMessage(1, "[VurAgentCtrlMgr][getCanBeInstallSpaceKByte][End] %llu",
+               static_cast<unsigned long long>(avail));
     return avail;
 }
 
@@ -1280,8 +1297,8 @@ int VurAgentCtrlMgr::reGeneralInstallScript()
     const QStringList updateLines = WorkScript::readLines(updatePath, &opened);
     bool sameProgram = false;
     for (const QString &line : updateLines) {
-        if (WorkScript::fields(line).value(0) == QLatin1String("APPLICATION") && pc.programKB == dev.programKB &&
-            pc.programVersion == dev.programVersion)
+        if (WorkScript::fields(line).value(0) == QLatin1String("APPLICATION") &&
+            pc.programKB == dev.programKB && pc.programVersion == dev.programVersion)
             sameProgram = true;
     }
     if (opened && sameProgram) {
@@ -1448,7 +1465,8 @@ bool VurAgentCtrlMgr::scanDeviceMapFiles()
     dev.nqFiles.clear();
 
     for (const QFileInfo &file : folderFiles(DeviceFiles::resolve(root, kMapFolder)))
-        dev.regionFiles.append(MapFileInfo{QString(), file.fileName(), quint64(file.size()) / 1024, QString()});
+        dev.regionFiles.append(
+            MapFileInfo{QString(), file.fileName(), quint64(file.size()) / 1024, QString()});
 
     struct Folder
     {
@@ -1481,8 +1499,8 @@ bool VurAgentCtrlMgr::scanDeviceMapFiles()
         }
     }
     logMessage(1, "[VurAgentCtrlMgr][scanDeviceMapFiles][End] osm %d ta %d ign %d nq %d base %d",
-               int(dev.osmFiles.size()), int(dev.taFiles.size()), int(dev.ignFiles.size()), int(dev.nqFiles.size()),
-               int(dev.regionFiles.size()));
+               int(dev.osmFiles.size()), int(dev.taFiles.size()), int(dev.ignFiles.size()),
+               int(dev.nqFiles.size()), int(dev.regionFiles.size()));
     return true;
 }
 
@@ -1507,7 +1525,8 @@ void VurAgentCtrlMgr::GenerCountryXml()
     writer.writeStartDocument();
     writer.writeStartElement(QStringLiteral("grouplist"));
     writer.writeStartElement(QStringLiteral("group"));
-    writer.writeTextElement(QStringLiteral("Name"), m_MapListItems.isEmpty() ? QString() : m_MapListItems.first().mapName);
+    writer.writeTextElement(QStringLiteral("Name"),
+                            m_MapListItems.isEmpty() ? QString() : m_MapListItems.first().mapName);
     for (int i = 1; i < m_MapListItems.size(); ++i) {
         if (m_MapListItems.at(i).selected)
             writer.writeTextElement(QStringLiteral("Country"), m_MapListItems.at(i).mapName);

@@ -7,10 +7,10 @@
 // One map file, inside a downloaded package or on the device.
 struct MapFileInfo
 {
-    QString country;   // registered region the file belongs to; empty for a base-map file
+    QString country; // registered region the file belongs to; empty for a base-map file
     QString fileName;
     quint64 sizeKB = 0; // bytes / 1024, remainder dropped
-    QString dateCode;  // for a package file: the name after its first "."
+    QString dateCode;   // for a package file: the name after its first "."
 };
 
 // KB of the map files of one registered region.

@@ -54,13 +54,14 @@ void TstDeviceInventory::init()
     m_totalBytes = 0;
     m_freeBytes = 0;
     const QString systemRoot = m_vol->systemRoot();
-    DiskSpace::setQueryOverride([this, systemRoot](const QString &path, quint64 *freeBytes, quint64 *totalBytes) {
-        if (!path.startsWith(systemRoot.left(systemRoot.size() - 1)))
-            return false;
-        *freeBytes = m_freeBytes;
-        *totalBytes = m_totalBytes;
-        return true;
-    });
+    DiskSpace::setQueryOverride(
+        [this, systemRoot](const QString &path, quint64 *freeBytes, quint64 *totalBytes) {
+            if (!path.startsWith(systemRoot.left(systemRoot.size() - 1)))
+                return false;
+            *freeBytes = m_freeBytes;
+            *totalBytes = m_totalBytes;
+            return true;
+        });
 }
 
 void TstDeviceInventory::cleanup()
@@ -236,7 +237,8 @@ void TstDeviceInventory::regionSizesAndFileCountry()
     QCOMPARE(info.regionSizes.at(2).name, QStringLiteral("Austria"));
     QCOMPARE(info.regionSizes.at(2).sizeKB, quint64(0));
 
-    QCOMPARE(m_ctrl->GetCountryNameOfFile(QStringLiteral("OSM_United_Kingdom.img")), QStringLiteral("United Kingdom"));
+    QCOMPARE(m_ctrl->GetCountryNameOfFile(QStringLiteral("OSM_United_Kingdom.img")),
+             QStringLiteral("United Kingdom"));
     QCOMPARE(m_ctrl->GetCountryNameOfFile(QStringLiteral("OSM_United Kingdom.img")), QString());
     QCOMPARE(m_ctrl->GetCountryNameOfFile(QStringLiteral("Austria_Germany.img")), QStringLiteral("Germany"));
     QCOMPARE(m_ctrl->GetCountryNameOfFile(QStringLiteral("Italy.img")), QString());
@@ -328,12 +330,14 @@ void TstDeviceInventory::updateSetting_data()
     QTest::addColumn<QString>("flag");
     QTest::addColumn<QString>("releaseUrl");
     QTest::newRow("update line") << QByteArray("APPLICATION;2014;2.2;100;http://h/a.zip;http://h/notes\r\n")
-                                 << QByteArray() << "true" << "http://h/notes";
+                                 << QByteArray() << "true"
+                                 << "http://h/notes";
     QTest::newRow("short update line") << QByteArray("APPLICATION;2014;2.2\r\n") << QByteArray() << "true"
                                        << "old";
     QTest::newRow("map only") << QByteArray() << QByteArray("AdditionalMaps;1;2;3;OSM-Germany\r\n") << "true"
                               << "old";
-    QTest::newRow("nothing") << QByteArray() << QByteArray() << "false" << "old";
+    QTest::newRow("nothing") << QByteArray() << QByteArray() << "false"
+                             << "old";
 }
 
 void TstDeviceInventory::updateSetting()
@@ -369,8 +373,9 @@ void TstDeviceInventory::agentImageUpdate_data()
     const QString app = QStringLiteral("APPLICATION;d;4;40;http://h/app.zip;n");
     QTest::newRow("image agent image") << QStringList{image1, agent, image2} << true << agent.toUtf8();
     QTest::newRow("image application") << QStringList{image1, app} << true << image1.toUtf8();
-    QTest::newRow("application only") << QStringList{app, app} << false
-                                      << (app + QStringLiteral("\r\n") + app + QStringLiteral("\r\n")).toUtf8();
+    QTest::newRow("application only")
+        << QStringList{app, app} << false
+        << (app + QStringLiteral("\r\n") + app + QStringLiteral("\r\n")).toUtf8();
 }
 
 void TstDeviceInventory::agentImageUpdate()

@@ -103,16 +103,19 @@ MapListItem TstInstallPlan::row(const QString &name, quint64 kb, int status, boo
 // chosen), Italy (not chosen).
 void TstInstallPlan::setRows()
 {
-    m_ctrl->m_MapListItems = {row(QStringLiteral("Europe"), 0, 0, true, true), row(QStringLiteral("Germany"), 100, 0, true),
-                              row(QStringLiteral("Austria"), 200, 1, true), row(QStringLiteral("Spain"), 400, 2, true),
-                              row(QStringLiteral("Italy"), 800, 0, false)};
+    m_ctrl->m_MapListItems = {
+        row(QStringLiteral("Europe"), 0, 0, true, true), row(QStringLiteral("Germany"), 100, 0, true),
+        row(QStringLiteral("Austria"), 200, 1, true), row(QStringLiteral("Spain"), 400, 2, true),
+        row(QStringLiteral("Italy"), 800, 0, false)};
 }
 
 void TstInstallPlan::needRecovery()
 {
     setRows();
-    writeTemp(QStringLiteral("Update.script"), "APPLICATION;d;2;1;http://h/a.zip;n\r\nIMAGE;d;2;1;http://h/i.zip;n\r\n");
-    writeTemp(QStringLiteral("map.script"), "BugFixMapUpdate;7;1;x;BM-7\r\nBugFixMapUpdate;5;1;x;CountryID-5\r\n");
+    writeTemp(QStringLiteral("Update.script"),
+              "APPLICATION;d;2;1;http://h/a.zip;n\r\nIMAGE;d;2;1;http://h/i.zip;n\r\n");
+    writeTemp(QStringLiteral("map.script"),
+              "BugFixMapUpdate;7;1;x;BM-7\r\nBugFixMapUpdate;5;1;x;CountryID-5\r\n");
     m_ctrl->m_PcSizeInfo.programKB = 1;
     m_ctrl->m_PcSizeInfo.baseMapKB = 2;
     m_ctrl->m_PcSizeInfo.countryKB = 4;
@@ -124,8 +127,8 @@ void TstInstallPlan::needChosenRows_data()
 {
     QTest::addColumn<QByteArray>("script");
     QTest::addColumn<quint64>("need");
-    QTest::newRow("OSM and TeleAtlas: row sizes") << QByteArray("A;1;1;x;OSM-Europe\r\nA;1;1;x;TA-Europe\r\n")
-                                                  << quint64(100 + 400);
+    QTest::newRow("OSM and TeleAtlas: row sizes")
+        << QByteArray("A;1;1;x;OSM-Europe\r\nA;1;1;x;TA-Europe\r\n") << quint64(100 + 400);
     // Only OSM: the downloaded OSM files whose region contains the row's name.
     QTest::newRow("OSM only: file sizes") << QByteArray("A;1;1;x;OSM-Europe\r\n") << quint64(10 + 20 + 40);
     QTest::newRow("TeleAtlas only: file sizes") << QByteArray("A;1;1;x;TA-Europe\r\n") << quint64(3);
@@ -137,11 +140,12 @@ void TstInstallPlan::needChosenRows()
     QFETCH(quint64, need);
     setRows();
     writeTemp(QStringLiteral("map.script"), script);
-    m_ctrl->m_PcSizeInfo.osmFiles = {MapFileInfo{QStringLiteral("Germany"), QStringLiteral("g1"), 10, QString()},
-                                     MapFileInfo{QStringLiteral("Germany"), QStringLiteral("g2"), 20, QString()},
-                                     MapFileInfo{QStringLiteral("Austria"), QStringLiteral("a"), 1000, QString()},
-                                     MapFileInfo{QStringLiteral("Spain"), QStringLiteral("s"), 40, QString()},
-                                     MapFileInfo{QStringLiteral("Italy"), QStringLiteral("i"), 5000, QString()}};
+    m_ctrl->m_PcSizeInfo.osmFiles = {
+        MapFileInfo{QStringLiteral("Germany"), QStringLiteral("g1"), 10, QString()},
+        MapFileInfo{QStringLiteral("Germany"), QStringLiteral("g2"), 20, QString()},
+        MapFileInfo{QStringLiteral("Austria"), QStringLiteral("a"), 1000, QString()},
+        MapFileInfo{QStringLiteral("Spain"), QStringLiteral("s"), 40, QString()},
+        MapFileInfo{QStringLiteral("Italy"), QStringLiteral("i"), 5000, QString()}};
     m_ctrl->m_PcSizeInfo.taFiles = {MapFileInfo{QStringLiteral("Spain"), QStringLiteral("t"), 3, QString()}};
     m_ctrl->m_PcSizeInfo.osmKB = 77777; // only added when no row counts
     QCOMPARE(m_ctrl->NeedInstallFilesKByte(false, false), need);
@@ -163,7 +167,8 @@ void TstInstallPlan::needWithoutCountedRows()
     QFETCH(quint64, need);
     QFETCH(bool, allSelected);
     setRows();
-    writeTemp(QStringLiteral("map.script"), "BugFixMapUpdate;7;1;x;BM-7\r\nBugFixMapUpdate;5;1;x;CountryID-5\r\n");
+    writeTemp(QStringLiteral("map.script"),
+              "BugFixMapUpdate;7;1;x;BM-7\r\nBugFixMapUpdate;5;1;x;CountryID-5\r\n");
     m_ctrl->m_PcSizeInfo.baseMapKB = 2;
     m_ctrl->m_PcSizeInfo.countryKB = 4;
     m_ctrl->m_PcSizeInfo.osmKB = 30;
@@ -183,8 +188,8 @@ void TstInstallPlan::available()
     dev.osmKB = 16;
     dev.countryKB = 32;
     writeTemp(QStringLiteral("Update.script"), "APPLICATION;d;2;1;http://h/a.zip;n\r\n");
-    writeTemp(QStringLiteral("map.script"),
-              "A;1;1;x;IGN-France\r\nA;1;1;x;IGN-France2\r\nA;1;1;x;BM-7\r\nA;1;1;x;CountryID-1\r\nA;1;1;x;OSM-E\r\n");
+    writeTemp(QStringLiteral("map.script"), "A;1;1;x;IGN-France\r\nA;1;1;x;IGN-France2\r\nA;1;1;x;BM-7\r\nA;"
+                                            "1;1;x;CountryID-1\r\nA;1;1;x;OSM-E\r\n");
     // Free 1000 KB, program 1, two IGN lines 2 + 2, base map 4, OSM 16.
     QCOMPARE(m_ctrl->getCanBeInstallSpaceKByte(), quint64(1000 + 1 + 4 + 4 + 16));
     // Need equal to availability passes, one more does not: the install run
@@ -217,9 +222,9 @@ void TstInstallPlan::franceFlag()
     QFETCH(bool, secondSelected);
     QFETCH(bool, flag);
     plugDevice();
-    m_ctrl->m_MapListItems = {row(QStringLiteral("Europe"), 0, 0, true, true), row(QStringLiteral("France"), 1, 0, firstSelected),
-                              row(QStringLiteral("Germany"), 1, 0, false),
-                              row(QStringLiteral("France Sud"), 1, 0, secondSelected)};
+    m_ctrl->m_MapListItems = {
+        row(QStringLiteral("Europe"), 0, 0, true, true), row(QStringLiteral("France"), 1, 0, firstSelected),
+        row(QStringLiteral("Germany"), 1, 0, false), row(QStringLiteral("France Sud"), 1, 0, secondSelected)};
     m_ctrl->m_FranceMapSelected = !flag;
     m_ctrl->getCanBeInstallSpaceKByte();
     QCOMPARE(m_ctrl->m_FranceMapSelected, !flag); // unchanged without a handed-back list
@@ -263,17 +268,18 @@ void TstInstallPlan::rewriteMapScript()
     pc.countryKB = 6;
     dev.countryKB = 9;
     pc.osmFiles = {MapFileInfo{QStringLiteral("Germany"), QStringLiteral("g"), 10, QString()}};
-    pc.taFiles = {MapFileInfo{QStringLiteral("Austria"), QStringLiteral("a"), 10, QString()}}; // installed row
+    pc.taFiles = {
+        MapFileInfo{QStringLiteral("Austria"), QStringLiteral("a"), 10, QString()}}; // installed row
     pc.nqFiles = {MapFileInfo{QStringLiteral("Spain"), QStringLiteral("s"), 10, QString()}};
     m_ctrl->m_MapInstallSizeKB = 500;
     writeTemp(QStringLiteral("map.script"),
-              "B;7;1;x;BM-7\r\n"            // same base map: dropped
-              "B;5;1;x;CountryID-5\r\n"     // other country data: kept
-              "A;1;1;x;OSM-Europe\r\n"      // Germany chosen: kept
-              "A;1;1;x;TA-Europe\r\n"       // only an installed row: dropped
-              "A;1;1;x;Map_NQ_Europe\r\n"   // "NQ" asked as "NQ-": Spain, kept
-              "A;1;1;x;IGN-France\r\n"      // no IGN files: dropped
-              "A;1;1;x;Other\r\n");         // no kind: dropped
+              "B;7;1;x;BM-7\r\n"          // same base map: dropped
+              "B;5;1;x;CountryID-5\r\n"   // other country data: kept
+              "A;1;1;x;OSM-Europe\r\n"    // Germany chosen: kept
+              "A;1;1;x;TA-Europe\r\n"     // only an installed row: dropped
+              "A;1;1;x;Map_NQ_Europe\r\n" // "NQ" asked as "NQ-": Spain, kept
+              "A;1;1;x;IGN-France\r\n"    // no IGN files: dropped
+              "A;1;1;x;Other\r\n");       // no kind: dropped
     m_ctrl->reGeneralInstallScript();
     QCOMPARE(readTemp(QStringLiteral("map.script")),
              QByteArray("B;5;1;x;CountryID-5\r\nA;1;1;x;OSM-Europe\r\nA;1;1;x;Map_NQ_Europe\r\n"));
@@ -299,12 +305,14 @@ void TstInstallPlan::deleteUnselected_data()
     QTest::addColumn<quint64>("pcOsmKB");
     QTest::addColumn<bool>("romSizeManage");
     QTest::addColumn<QStringList>("left");
-    const QStringList all{QStringLiteral("Austria.img"), QStringLiteral("Germany.img"), QStringLiteral("Italy.img"),
-                          QStringLiteral("Spain.img"), QStringLiteral("Sweden.img")};
+    const QStringList all{QStringLiteral("Austria.img"), QStringLiteral("Germany.img"),
+                          QStringLiteral("Italy.img"), QStringLiteral("Spain.img"),
+                          QStringLiteral("Sweden.img")};
     QTest::newRow("no OSM download") << quint64(0) << false << all;
     // Italy not chosen but installed, Spain replaced by its update; Austria
     // installed and chosen stays; Sweden (not chosen, not installed) stays.
-    const QStringList kept{QStringLiteral("Austria.img"), QStringLiteral("Germany.img"), QStringLiteral("Sweden.img")};
+    const QStringList kept{QStringLiteral("Austria.img"), QStringLiteral("Germany.img"),
+                           QStringLiteral("Sweden.img")};
     QTest::newRow("OSM downloaded") << quint64(5) << false << kept;
     QTest::newRow("room management") << quint64(0) << true << kept;
 }
@@ -315,14 +323,17 @@ void TstInstallPlan::deleteUnselected()
     QFETCH(bool, romSizeManage);
     QFETCH(QStringList, left);
     plugDevice();
-    for (const QString &name : {QStringLiteral("Austria.img"), QStringLiteral("Germany.img"), QStringLiteral("Italy.img"),
-                                QStringLiteral("Spain.img"), QStringLiteral("Sweden.img")})
+    for (const QString &name :
+         {QStringLiteral("Austria.img"), QStringLiteral("Germany.img"), QStringLiteral("Italy.img"),
+          QStringLiteral("Spain.img"), QStringLiteral("Sweden.img")})
         m_vol->writeSystemFile(QStringLiteral("Kelpa/map/osm/") + name, "x");
-    m_ctrl->m_MapListItems = {row(QStringLiteral("Europe"), 0, 0, true, true), row(QStringLiteral("Germany"), 1, 0, true),
-                              row(QStringLiteral("Austria"), 1, 1, true), row(QStringLiteral("Spain"), 1, 2, true),
-                              row(QStringLiteral("Italy"), 1, 1, false), row(QStringLiteral("Sweden"), 1, 0, false)};
-    m_ctrl->m_RegisteredCountries = {QStringLiteral("Germany"), QStringLiteral("Austria"), QStringLiteral("Spain"),
-                                     QStringLiteral("Italy"), QStringLiteral("Sweden")};
+    m_ctrl->m_MapListItems = {
+        row(QStringLiteral("Europe"), 0, 0, true, true), row(QStringLiteral("Germany"), 1, 0, true),
+        row(QStringLiteral("Austria"), 1, 1, true),      row(QStringLiteral("Spain"), 1, 2, true),
+        row(QStringLiteral("Italy"), 1, 1, false),       row(QStringLiteral("Sweden"), 1, 0, false)};
+    m_ctrl->m_RegisteredCountries = {QStringLiteral("Germany"), QStringLiteral("Austria"),
+                                     QStringLiteral("Spain"), QStringLiteral("Italy"),
+                                     QStringLiteral("Sweden")};
     QVERIFY(m_ctrl->scanDeviceMapFiles());
     QCOMPARE(m_ctrl->m_DeviceSizeInfo.osmFiles.size(), 5);
     m_ctrl->m_PcSizeInfo.osmKB = pcOsmKB;

@@ -30,7 +30,8 @@ private slots:
 
 private:
     // Regions A, B, France in group "Europe".
-    void setRegions(const QStringList &names = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("France")});
+    void setRegions(const QStringList &names = {QStringLiteral("A"), QStringLiteral("B"),
+                                                QStringLiteral("France")});
     static MapListItem row(const QString &name, quint64 kb, int status, bool selected, bool title = false);
 
     std::unique_ptr<TestEnv> m_env;
@@ -166,12 +167,12 @@ void TstMapList::comparePreset_data()
                                 << quint64(200);
     QTest::newRow("current") << quint64(300) << 3.0 << 0.0 << false << "A" << 1 << true << quint64(300)
                              << quint64(0);
-    QTest::newRow("IGN differs, not France") << quint64(300) << 4.0 << 0.0 << false << "A" << 1 << true
-                                             << quint64(300) << quint64(0);
-    QTest::newRow("IGN differs, France") << quint64(300) << 4.0 << 0.0 << false << "France" << 2 << true
-                                         << quint64(300) << quint64(300);
-    QTest::newRow("Navteq 0 on the computer") << quint64(300) << 3.0 << 0.0 << false << "A" << 1 << true
-                                              << quint64(300) << quint64(0);
+    QTest::newRow("IGN differs, not France")
+        << quint64(300) << 4.0 << 0.0 << false << "A" << 1 << true << quint64(300) << quint64(0);
+    QTest::newRow("IGN differs, France")
+        << quint64(300) << 4.0 << 0.0 << false << "France" << 2 << true << quint64(300) << quint64(300);
+    QTest::newRow("Navteq 0 on the computer")
+        << quint64(300) << 3.0 << 0.0 << false << "A" << 1 << true << quint64(300) << quint64(0);
     QTest::newRow("Navteq differs") << quint64(300) << 3.0 << 9.0 << false << "A" << 2 << true << quint64(300)
                                     << quint64(300);
 }
@@ -259,10 +260,10 @@ void TstMapList::compareOverCapacity()
     QFETCH(bool, retrievalAfter);
     setRegions();
     m_ctrl->m_DeviceSizeInfo.freeKB = freeKB;
-    m_ctrl->m_DeviceSizeInfo.regionSizes = {{QStringLiteral("A"), 0}, {QStringLiteral("B"), 0},
-                                            {QStringLiteral("France"), 0}};
-    m_ctrl->m_PcSizeInfo.regionSizes = {{QStringLiteral("A"), 10}, {QStringLiteral("B"), 20},
-                                        {QStringLiteral("France"), 30}};
+    m_ctrl->m_DeviceSizeInfo.regionSizes = {
+        {QStringLiteral("A"), 0}, {QStringLiteral("B"), 0}, {QStringLiteral("France"), 0}};
+    m_ctrl->m_PcSizeInfo.regionSizes = {
+        {QStringLiteral("A"), 10}, {QStringLiteral("B"), 20}, {QStringLiteral("France"), 30}};
     m_ctrl->m_MapRetrievalStarted = retrieval;
     m_ctrl->DeviceAndPcFileCompairAnalysis();
     QCOMPARE(m_ctrl->m_MapListItems.at(1).selected, selected);
@@ -281,7 +282,8 @@ void TstMapList::overSize_data()
     // Rows: title, A 100 selected, B 200 not selected, C 400 selected.
     // Fix 50 + other 50 = 100.
     QTest::newRow("click unselected B: fits") << 2 << false << quint64(801) << false << quint64(0);
-    QTest::newRow("click unselected B: equal is too much") << 2 << false << quint64(800) << true << quint64(0);
+    QTest::newRow("click unselected B: equal is too much")
+        << 2 << false << quint64(800) << true << quint64(0);
     QTest::newRow("click unselected B: over") << 2 << false << quint64(700) << true << quint64(100);
     QTest::newRow("click selected C: clears it") << 3 << false << quint64(201) << false << quint64(0);
     QTest::newRow("click selected title") << 0 << true << quint64(101) << false << quint64(0);
@@ -296,8 +298,9 @@ void TstMapList::overSize()
     QFETCH(quint64, totalKB);
     QFETCH(bool, over);
     QFETCH(quint64, excess);
-    m_ctrl->m_MapListItems = {row(QStringLiteral("Europe"), 700, 0, titleSelected, true), row(QStringLiteral("A"), 100, 1, true),
-                              row(QStringLiteral("B"), 200, 0, false), row(QStringLiteral("C"), 400, 1, true)};
+    m_ctrl->m_MapListItems = {row(QStringLiteral("Europe"), 700, 0, titleSelected, true),
+                              row(QStringLiteral("A"), 100, 1, true), row(QStringLiteral("B"), 200, 0, false),
+                              row(QStringLiteral("C"), 400, 1, true)};
     m_ctrl->m_InstallFixSizeKB = 50;
     m_ctrl->m_OtherSizeKB = 50;
     m_ctrl->m_DeviceTotalKB = totalKB;
@@ -309,9 +312,9 @@ void TstMapList::overSize()
 void TstMapList::sortBySize()
 {
     QVERIFY(m_ctrl->sortMapListBySize(Worker::MAPSIZE_DESC).isEmpty());
-    m_ctrl->m_MapListItems = {row(QStringLiteral("Europe"), 0, 0, true, true), row(QStringLiteral("A"), 30, 0, true),
-                              row(QStringLiteral("B"), 10, 0, true), row(QStringLiteral("C"), 20, 0, true),
-                              row(QStringLiteral("D"), 20, 0, true)};
+    m_ctrl->m_MapListItems = {row(QStringLiteral("Europe"), 0, 0, true, true),
+                              row(QStringLiteral("A"), 30, 0, true), row(QStringLiteral("B"), 10, 0, true),
+                              row(QStringLiteral("C"), 20, 0, true), row(QStringLiteral("D"), 20, 0, true)};
     auto names = [](const QVector<MapListItem> &items) {
         QStringList list;
         for (const MapListItem &item : items)
@@ -320,22 +323,24 @@ void TstMapList::sortBySize()
     };
     // 1: smallest first; equal sizes keep their order.
     QCOMPARE(names(m_ctrl->sortMapListBySize(Worker::MAPSIZE_ORDER(1))),
-             QStringList({QStringLiteral("Europe"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
-                          QStringLiteral("A")}));
+             QStringList({QStringLiteral("Europe"), QStringLiteral("B"), QStringLiteral("C"),
+                          QStringLiteral("D"), QStringLiteral("A")}));
     QCOMPARE(names(m_ctrl->m_MapListItems).at(1), QStringLiteral("B"));
     // 0: largest first; the exchanges may move equal rows past each other.
     QCOMPARE(names(m_ctrl->sortMapListBySize(Worker::MAPSIZE_ORDER(0))),
-             QStringList({QStringLiteral("Europe"), QStringLiteral("A"), QStringLiteral("D"), QStringLiteral("C"),
-                          QStringLiteral("B")}));
+             QStringList({QStringLiteral("Europe"), QStringLiteral("A"), QStringLiteral("D"),
+                          QStringLiteral("C"), QStringLiteral("B")}));
     // Any other order leaves the rows as they are.
     QCOMPARE(names(m_ctrl->sortMapListBySize(Worker::MAPSIZE_ORDER(5))),
-             QStringList({QStringLiteral("Europe"), QStringLiteral("A"), QStringLiteral("D"), QStringLiteral("C"),
-                          QStringLiteral("B")}));
+             QStringList({QStringLiteral("Europe"), QStringLiteral("A"), QStringLiteral("D"),
+                          QStringLiteral("C"), QStringLiteral("B")}));
     // Rows of equal size keep their order either way.
-    m_ctrl->m_MapListItems = {row(QStringLiteral("Europe"), 0, 0, true, true), row(QStringLiteral("X"), 5, 0, true),
-                              row(QStringLiteral("Y"), 5, 0, true), row(QStringLiteral("Z"), 5, 0, true)};
+    m_ctrl->m_MapListItems = {row(QStringLiteral("Europe"), 0, 0, true, true),
+                              row(QStringLiteral("X"), 5, 0, true), row(QStringLiteral("Y"), 5, 0, true),
+                              row(QStringLiteral("Z"), 5, 0, true)};
     QCOMPARE(names(m_ctrl->sortMapListBySize(Worker::MAPSIZE_ORDER(0))),
-             QStringList({QStringLiteral("Europe"), QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")}));
+             QStringList(
+                 {QStringLiteral("Europe"), QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")}));
 }
 
 void TstMapList::selectionChanged_data()
@@ -357,13 +362,15 @@ void TstMapList::selectionChanged()
     m_ctrl->m_MapListItems = {row(QStringLiteral("Europe"), 0, 2, true, true)};
     int i = 0;
     for (const QString &spec : rows.split(QLatin1Char(' ')))
-        m_ctrl->m_MapListItems.append(row(QString::number(i++), 1, spec.at(0).digitValue(), spec.at(1) == QLatin1Char('s')));
+        m_ctrl->m_MapListItems.append(
+            row(QString::number(i++), 1, spec.at(0).digitValue(), spec.at(1) == QLatin1Char('s')));
     QCOMPARE(m_ctrl->hasMapSelectionChanged(), changed);
 }
 
 void TstMapList::updateAndClear()
 {
-    m_ctrl->m_MapListItems = {row(QStringLiteral("Europe"), 0, 0, true, true), row(QStringLiteral("A"), 1, 0, true)};
+    m_ctrl->m_MapListItems = {row(QStringLiteral("Europe"), 0, 0, true, true),
+                              row(QStringLiteral("A"), 1, 0, true)};
     m_ctrl->UpdateMapList({});
     QVERIFY(!m_ctrl->m_MapManagementUpdate);
     QCOMPARE(m_ctrl->m_MapListItems.size(), 2);
@@ -371,7 +378,8 @@ void TstMapList::updateAndClear()
     QVERIFY(m_ctrl->m_MapManagementUpdate);
     QCOMPARE(m_ctrl->m_MapListItems.size(), 1);
 
-    m_ctrl->m_MapListItems = {row(QStringLiteral("Europe"), 0, 0, true, true), row(QStringLiteral("A"), 1, 0, true)};
+    m_ctrl->m_MapListItems = {row(QStringLiteral("Europe"), 0, 0, true, true),
+                              row(QStringLiteral("A"), 1, 0, true)};
     m_ctrl->m_MapRetrievalStarted = true;
     QSignalSpy refresh(m_ctrl.get(), &VurAgentCtrlMgr::devRefresh);
     m_ctrl->refreshDev();

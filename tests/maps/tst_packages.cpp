@@ -98,7 +98,9 @@ QString TstPackages::makeZip(const QString &relativePath, const QMap<QString, in
     QFile::remove(zip);
     QProcess tool;
     tool.setWorkingDirectory(source);
-    tool.start(ArchiveTool::program(), QStringList{QStringLiteral("a"), QStringLiteral("-tzip"), zip, QStringLiteral("--")} + members);
+    tool.start(ArchiveTool::program(),
+               QStringList{QStringLiteral("a"), QStringLiteral("-tzip"), zip, QStringLiteral("--")} +
+                   members);
     if (!tool.waitForFinished(20000) || tool.exitCode() != 0)
         return QString();
     return zip;
@@ -106,10 +108,10 @@ QString TstPackages::makeZip(const QString &relativePath, const QMap<QString, in
 
 void TstPackages::listingOfRealArchive()
 {
-    const QString zip = makeZip(QStringLiteral("OSM-Europe/osm.zip"),
-                                {{QStringLiteral("Germany.1404.img"), 300000},
-                                 {QStringLiteral("United_Kingdom.1404.img"), 20480},
-                                 {QStringLiteral("readme.txt"), 10}});
+    const QString zip =
+        makeZip(QStringLiteral("OSM-Europe/osm.zip"), {{QStringLiteral("Germany.1404.img"), 300000},
+                                                       {QStringLiteral("United_Kingdom.1404.img"), 20480},
+                                                       {QStringLiteral("readme.txt"), 10}});
     QVERIFY(!zip.isEmpty());
     m_ctrl->GenUnzipFileInfo(QStringLiteral("OSM-Europe/osm.zip"));
     const QString listing = temp(QStringLiteral("OSM-Europe/osm.lst"));
@@ -176,10 +178,11 @@ void TstPackages::unpackedSize_data()
                             "------------------- ----- ------------ ------------  ----------\n"
                             "2014-01-01 10:00:00 .....         2048         1000  Germany.img\n"
                             "------------------- ----- ------------ ------------  ----------\n";
-    QTest::newRow("summary with date") << head + "2014-01-01 10:00:00               2048         1000  1 files\n"
-                                       << quint64(2);
-    QTest::newRow("summary without date") << head + "                    3073         1000  2 files, 1 folders"
-                                          << quint64(3);
+    QTest::newRow("summary with date")
+        << head + "2014-01-01 10:00:00               2048         1000  1 files\n"
+        << quint64(2);
+    QTest::newRow("summary without date")
+        << head + "                    3073         1000  2 files, 1 folders" << quint64(3);
     QTest::newRow("above 4 GiB") << head + "2014-01-01 10:00:00        6442450944   6442450000  1 files\n"
                                  << quint64(6291456);
     QTest::newRow("empty last line") << head + "2014-01-01 10:00:00  2048  1000  1 files\n\n" << quint64(0);
@@ -295,7 +298,8 @@ void TstPackages::checksum()
     const QByteArray content("package bytes of some map");
     writeTemp(QStringLiteral("OSM-1/p.zip"), content);
     writeTemp(QStringLiteral("OSM-1/p.lst"), "listing\n");
-    const QString digest = QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Md5).toHex());
+    const QString digest =
+        QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Md5).toHex());
     expected.replace(QLatin1String("%1"), digest).replace(QLatin1String("%U"), digest.toUpper());
     const QString package = temp(QStringLiteral("OSM-1/p.zip"));
     QCOMPARE(m_ctrl->ChkFileCheckSume(package, expected), result);
@@ -313,7 +317,8 @@ void TstPackages::checksumLargeFile()
     for (int i = 0; i < content.size(); ++i)
         content[i] = char(i % 253);
     writeTemp(QStringLiteral("big.zip"), content);
-    const QString digest = QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Md5).toHex());
+    const QString digest =
+        QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Md5).toHex());
     QVERIFY(m_ctrl->ChkFileCheckSume(temp(QStringLiteral("big.zip")), digest));
     // One changed byte is a corrupt package.
     content[2 * 1048576 + 5] = char(content[2 * 1048576 + 5] + 1);
@@ -323,7 +328,8 @@ void TstPackages::checksumLargeFile()
     // No package at all.
     QVERIFY(!m_ctrl->ChkFileCheckSume(temp(QStringLiteral("gone.zip")), digest));
     // No check asked: true even without the package.
-    QVERIFY(m_ctrl->ChkFileCheckSume(temp(QStringLiteral("gone.zip")), QStringLiteral("FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF")));
+    QVERIFY(m_ctrl->ChkFileCheckSume(temp(QStringLiteral("gone.zip")),
+                                     QStringLiteral("FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF")));
 }
 
 void TstPackages::packagesDownloaded()
@@ -358,8 +364,8 @@ void TstPackages::downloadSize()
 {
     QCOMPARE(m_ctrl->GetDownloadFileSizeKBytes(), quint64(0));
     writeTemp(QStringLiteral("maplist.script"),
-              "APPLICATION;d;2.2;10240;http://h/app.zip;n\r\n"      // on disk, complete: 0
-              "AGENT;d;3;2048;http://h/agent.exe;n\r\n"             // partly there: all of it
+              "APPLICATION;d;2.2;10240;http://h/app.zip;n\r\n"                   // on disk, complete: 0
+              "AGENT;d;3;2048;http://h/agent.exe;n\r\n"                          // partly there: all of it
               "AdditionalMaps;14;5000000000;x;OSM-Europe;m;http://h/osm.zip\r\n" // above 4 GiB
               "AdditionalMaps;14;nonsense;x;TA-Europe;m;http://h/ta.zip\r\n");
     writeTemp(QStringLiteral("app.zip"), QByteArray(10240, 'a'));
@@ -371,13 +377,15 @@ void TstPackages::analysisPcFile()
 {
     QVERIFY(!makeZip(QStringLiteral("app.zip"), {{QStringLiteral("prog/a.bin"), 10240}}).isEmpty());
     QVERIFY(!makeZip(QStringLiteral("BM-7/bm.zip"), {{QStringLiteral("base.img"), 8192}}).isEmpty());
-    QVERIFY(!makeZip(QStringLiteral("OSM-TA-Europe/osm1.zip"), {{QStringLiteral("Germany.1.img"), 2048}}).isEmpty());
+    QVERIFY(!makeZip(QStringLiteral("OSM-TA-Europe/osm1.zip"), {{QStringLiteral("Germany.1.img"), 2048}})
+                 .isEmpty());
     QVERIFY(!makeZip(QStringLiteral("OSM-Europe/osm2.zip"),
                      {{QStringLiteral("Germany.2.img"), 4096}, {QStringLiteral("France.2.img"), 1024}})
                  .isEmpty());
-    QVERIFY(!makeZip(QStringLiteral("Map_NQEurope/nq.zip"), {{QStringLiteral("France.n.img"), 3072}}).isEmpty());
-    for (const char *name : {"app.zip", "BM-7/bm.zip", "OSM-TA-Europe/osm1.zip", "OSM-Europe/osm2.zip",
-                             "Map_NQEurope/nq.zip"})
+    QVERIFY(
+        !makeZip(QStringLiteral("Map_NQEurope/nq.zip"), {{QStringLiteral("France.n.img"), 3072}}).isEmpty());
+    for (const char *name :
+         {"app.zip", "BM-7/bm.zip", "OSM-TA-Europe/osm1.zip", "OSM-Europe/osm2.zip", "Map_NQEurope/nq.zip"})
         m_ctrl->GenUnzipFileInfo(QString::fromLatin1(name));
 
     MapPackageSizeInfo &pc = m_ctrl->m_PcSizeInfo;
@@ -404,7 +412,7 @@ void TstPackages::analysisPcFile()
     QCOMPARE(pc.nqVersion, 3.0);
     QCOMPARE(pc.nqKB, quint64(3));
     QCOMPARE(pc.regionSizes.size(), 3);
-    QCOMPARE(pc.regionSizes.at(0).sizeKB, quint64(4)); // Germany
+    QCOMPARE(pc.regionSizes.at(0).sizeKB, quint64(4));     // Germany
     QCOMPARE(pc.regionSizes.at(2).sizeKB, quint64(1 + 3)); // France: OSM and Navteq
 
     // An empty list clears the map kinds and keeps the rest.
