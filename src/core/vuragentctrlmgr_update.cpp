@@ -1,6 +1,7 @@
 #include "core/vuragentctrlmgr.h"
 
 #include "core/logger.h"
+#include "net/json.h"
 #include "update/deviceupdateworker.h"
 #include "update/mapfreeupdateworker.h"
 
@@ -13,13 +14,6 @@
 // router and retires the one it replaces) and call its entry.
 
 namespace {
-
-QString jsonString(const QString &value)
-{
-    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-    // ["..."] without the brackets.
-    return QString::fromUtf8(array.mid(1, array.size() - 2));
-}
 
 void logNoWorker(const char *operation)
 {

@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QStringList>
 
 namespace {
 bool toVariant(const QJsonValue &value, QVariant *out)
@@ -63,4 +64,19 @@ QVariantList scriptArrayToVariantList(const QJsonArray &array)
             list.append(v);
     }
     return list;
+}
+
+QString jsonString(const QString &value)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    // ["..."] without the brackets.
+    return QString::fromUtf8(array.mid(1, array.size() - 2));
+}
+
+QString jsonRequest(const QList<QPair<QString, QString>> &members)
+{
+    QStringList parts;
+    for (const auto &member : members)
+        parts << jsonString(member.first) + QLatin1Char(':') + jsonString(member.second);
+    return QLatin1Char('{') + parts.join(QLatin1Char(',')) + QLatin1Char('}');
 }

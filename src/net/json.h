@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
+#include <QString>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -12,3 +15,8 @@ class QJsonObject;
 QVariantMap parseJson(const QString &text);
 QVariantMap scriptValueToVariantMap(const QJsonObject &object);
 QVariantList scriptArrayToVariantList(const QJsonArray &array);
+
+// A text as a JSON string literal, quotes included.
+QString jsonString(const QString &value);
+// A JSON object text of string members, in the order given.
+QString jsonRequest(const QList<QPair<QString, QString>> &members);

@@ -4,6 +4,7 @@
 #include "core/logger.h"
 #include "core/passwordstore.h"
 #include "core/vuragentctrlmgr.h"
+#include "net/json.h"
 #include "platform/shell.h"
 
 #include "ui_login_fbwidget.h"
@@ -16,13 +17,6 @@
 namespace {
 
 const QString kLogin = QStringLiteral("LOGIN");
-
-// A value as a JSON string, quotes included.
-QString jsonString(const QString &value)
-{
-    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(array.mid(1, array.size() - 2));
-}
 
 } // namespace
 

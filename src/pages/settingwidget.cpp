@@ -4,6 +4,7 @@
 #include "core/inisettings.h"
 #include "core/logger.h"
 #include "core/vuragentctrlmgr.h"
+#include "net/json.h"
 #include "pages/basicsettingwidget.h"
 #include "pages/devsettingwidget.h"
 #include "pages/regsettingtitiewidget.h"
@@ -32,20 +33,6 @@ const char kScrollBarStyle[] = "QScrollBar:vertical{width: 10px; margin: 5px 0px
                                "top; subcontrol-origin: margin;"
                                " border-image: url(:/res/progress_top.png);}"
                                "QScrollArea#scrollArea{background-color: transparent}";
-
-QString jsonString(const QString &value)
-{
-    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(array.mid(1, array.size() - 2));
-}
-
-QString jsonRequest(const QList<QPair<QString, QString>> &members)
-{
-    QStringList parts;
-    for (const auto &member : members)
-        parts << jsonString(member.first) + QLatin1Char(':') + jsonString(member.second);
-    return QLatin1Char('{') + parts.join(QLatin1Char(',')) + QLatin1Char('}');
-}
 
 bool isConnectedKind(const Worker::DEVINFOEX &slot)
 {

@@ -20,21 +20,6 @@ namespace {
 
 int g_readDelay = 3000;
 
-// A JSON string literal of the text, quotes included.
-QString jsonString(const QString &value)
-{
-    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(array.mid(1, array.size() - 2));
-}
-
-QString jsonRequest(const QList<QPair<QString, QString>> &members)
-{
-    QStringList parts;
-    for (const auto &member : members)
-        parts << jsonString(member.first) + QLatin1Char(':') + jsonString(member.second);
-    return QLatin1Char('{') + parts.join(QLatin1Char(',')) + QLatin1Char('}');
-}
-
 QString boolText(bool value)
 {
     return value ? QStringLiteral("true") : QStringLiteral("false");

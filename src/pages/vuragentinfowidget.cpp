@@ -3,6 +3,7 @@
 #include "core/logger.h"
 #include "core/vuragentctrlmgr.h"
 #include "mappages/mapmanagementwidget.h"
+#include "net/json.h"
 #include "pages/customtabwidget.h"
 #include "pages/mydevicewidget.h"
 #include "pages/nodevicewidget.h"
@@ -21,22 +22,6 @@
 namespace {
 
 const int kMessageYes = 0x4000;
-
-// A JSON string literal for the value, quotes included.
-QString jsonString(const QString &value)
-{
-    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(array.mid(1, array.size() - 2));
-}
-
-// A JSON object of string members, in the order given.
-QString jsonRequest(const QList<QPair<QString, QString>> &members)
-{
-    QStringList parts;
-    for (const auto &member : members)
-        parts << jsonString(member.first) + QLatin1Char(':') + jsonString(member.second);
-    return QLatin1Char('{') + parts.join(QLatin1Char(',')) + QLatin1Char('}');
-}
 
 } // namespace
 

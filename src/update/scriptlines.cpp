@@ -1,5 +1,7 @@
 #include "update/scriptlines.h"
 
+#include "net/json.h"
+
 #include <QDomDocument>
 #include <QFile>
 #include <QJsonArray>
@@ -75,8 +77,7 @@ double ScriptLines::versionNumber(const QString &sText)
 
 QString ScriptLines::jsonString(const QString &sValue)
 {
-    const QByteArray array = QJsonDocument(QJsonArray{sValue}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(array.mid(1, array.size() - 2));
+    return ::jsonString(sValue);
 }
 
 QString ScriptLines::xmlEscaped(const QString &sValue)
