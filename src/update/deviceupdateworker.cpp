@@ -40,25 +40,6 @@ quint32 sizeNumber(const QString &text)
     return ok ? value : 0;
 }
 
-QString progressText(const QString &file, quint64 read, quint64 total)
-{
-    return QStringLiteral("{\"file\":%1,\"read\":\"%2\",\"total\":\"%3\"}")
-        .arg(ScriptLines::jsonString(file))
-        .arg(read)
-        .arg(total);
-}
-
-QString unzipStartText(const QString &file, const QString &item)
-{
-    return QStringLiteral("{\"file\":%1,\"unzip\":\"0\",\"item\":%2}")
-        .arg(ScriptLines::jsonString(file), ScriptLines::jsonString(item));
-}
-
-QString unzipEndText(const QString &file)
-{
-    return QStringLiteral("{\"file\":%1,\"unzip\":\"100\"}").arg(ScriptLines::jsonString(file));
-}
-
 // "AgentSetup.zip" -> "AgentSetup.exe".
 QString installerName(const QString &package)
 {
@@ -265,7 +246,8 @@ void DeviceUpdateWorker::doDownloadUpdate()
         m_nAction = 1;
     if (kind == kImage)
         m_bImageDownloaded = true;
-    emit emitStatus(DEVICE_DOWNLOADPROCESS, progressText(m_sFileName, 1, sizeNumber(m_sExpectedSize)));
+    emit emitStatus(DEVICE_DOWNLOADPROCESS,
+                    ScriptLines::progressText(m_sFileName, 1, sizeNumber(m_sExpectedSize)));
     if (!ScriptLines::isPlainName(m_sFileName) || address.isEmpty()) {
         // No package name inside "temp", or no address to fetch it from.
         logMessage(1, "[DeviceUpdateThread][doDownloadUpdate] no usable package address");
@@ -297,7 +279,7 @@ bool DeviceUpdateWorker::verifyDownloadedPackage()
 
 void DeviceUpdateWorker::slotDownloadProcess(uint nRead, uint nTotal)
 {
-    emit emitStatus(DEVICE_DOWNLOADPROCESS, progressText(m_sFileName, nRead, nTotal));
+    emit emitStatus(DEVICE_DOWNLOADPROCESS, ScriptLines::progressText(m_sFileName, nRead, nTotal));
 }
 
 void DeviceUpdateWorker::doInstallUpdate()
@@ -350,7 +332,7 @@ void DeviceUpdateWorker::doUnzipUpdate(const QString &sArchive, const QString &s
 {
     logMessage(1, "[DeviceUpdateThread][doUnzipUpdate] src:%s, Dest:%s", qPrintable(sArchive),
                qPrintable(sTarget));
-    emit emitStatus(DEVICE_INSTALLPROCESS, unzipStartText(m_sFileName, sKind));
+    emit emitStatus(DEVICE_INSTALLPROCESS, ScriptLines::unzipStartText(m_sFileName, sKind));
     if (!ArchiveTool::isAvailable()) {
         VurAgentCtrlMgr::getInstance()->setLastError(QString::fromLatin1(ArchiveTool::kMissingError),
                                                      QStringLiteral("7z.exe/7za not exist"));
@@ -375,7 +357,7 @@ void DeviceUpdateWorker::slotProcFinish(int nExitCode, QProcess::ExitStatus exit
         emit emitStatus(DEVICE_UNZIPERROR, QStringLiteral("true"));
         return;
     }
-    emit emitStatus(DEVICE_INSTALLPROCESS, unzipEndText(m_sFileName));
+    emit emitStatus(DEVICE_INSTALLPROCESS, ScriptLines::unzipEndText(m_sFileName));
     doWriteVerAndReDownload();
 }
 

@@ -60,25 +60,6 @@ QString digestOf(const QStringList &fields)
     return ScriptLines::field(fields, ScriptLines::field(fields, 1) == kCredits ? 9 : 8);
 }
 
-QString progressText(const QString &file, quint64 read, quint64 total)
-{
-    return QStringLiteral("{\"file\":%1,\"read\":\"%2\",\"total\":\"%3\"}")
-        .arg(ScriptLines::jsonString(file))
-        .arg(read)
-        .arg(total);
-}
-
-QString unzipStartText(const QString &file, const QString &item)
-{
-    return QStringLiteral("{\"file\":%1,\"unzip\":\"0\",\"item\":%2}")
-        .arg(ScriptLines::jsonString(file), ScriptLines::jsonString(item));
-}
-
-QString unzipEndText(const QString &file)
-{
-    return QStringLiteral("{\"file\":%1,\"unzip\":\"100\"}").arg(ScriptLines::jsonString(file));
-}
-
 bool isDevicePackage(const QString &fileName)
 {
     return fileName.contains(QLatin1String("Rom")) || fileName.contains(QLatin1String("App")) ||
@@ -760,7 +741,7 @@ void MapFreeUpdateWorker::delRedundantFile(const QString &sFolder, const QString
 void MapFreeUpdateWorker::slotDownloadProcess(uint nRead, uint nTotal)
 {
     logMessage(1, "[MapFreeUpdateWorker][slotDownloadProcess] read:%u ,total:%u", nRead, nTotal);
-    emit emitStatus(MAP_DOWNLOADPROCESS, progressText(m_sFileName, nRead, nTotal));
+    emit emitStatus(MAP_DOWNLOADPROCESS, ScriptLines::progressText(m_sFileName, nRead, nTotal));
 }
 
 // ---- install run -------------------------------------------------------------------
@@ -923,7 +904,7 @@ bool MapFreeUpdateWorker::doUnzipUpdate(const QString &sArchive, const QString &
 {
     logMessage(1, "[MapFreeUpdateThread][doUnzipUpdate] src:%s, Dest:%s", qPrintable(sArchive),
                qPrintable(sTarget));
-    emit emitStatus(startStatus, unzipStartText(m_sFileName, sItem));
+    emit emitStatus(startStatus, ScriptLines::unzipStartText(m_sFileName, sItem));
     m_nType = UNZIPMAP;
     if (!ArchiveTool::isAvailable()) {
         VurAgentCtrlMgr::getInstance()->setLastError(QString::fromLatin1(ArchiveTool::kMissingError),
@@ -946,7 +927,8 @@ void MapFreeUpdateWorker::slotProcFinish(int nExitCode, QProcess::ExitStatus exi
     logMessage(1, "[MapFreeUpdateWorker][slotProcFinish] nExitCode :%d", nExitCode);
     const bool device = isDevicePackage(m_sFileName);
     if (nExitCode == 0 && exitStatus == QProcess::NormalExit) {
-        emit emitStatus(device ? DEVICE_INSTALLPROCESS : MAP_INSTALLPROCESS, unzipEndText(m_sFileName));
+        emit emitStatus(device ? DEVICE_INSTALLPROCESS : MAP_INSTALLPROCESS,
+                        ScriptLines::unzipEndText(m_sFileName));
         doWriteVerAndReDownload();
         return;
     }

@@ -119,3 +119,22 @@ bool ScriptLines::isPlainName(const QString &sName)
            !sName.contains(QLatin1Char('/')) && !sName.contains(QLatin1Char('\\')) &&
            !sName.contains(QChar(0));
 }
+
+QString ScriptLines::progressText(const QString &sFile, quint64 nRead, quint64 nTotal)
+{
+    return QStringLiteral("{\"file\":%1,\"read\":\"%2\",\"total\":\"%3\"}")
+        .arg(jsonString(sFile))
+        .arg(nRead)
+        .arg(nTotal);
+}
+
+QString ScriptLines::unzipStartText(const QString &sFile, const QString &sItem)
+{
+    return QStringLiteral("{\"file\":%1,\"unzip\":\"0\",\"item\":%2}")
+        .arg(jsonString(sFile), jsonString(sItem));
+}
+
+QString ScriptLines::unzipEndText(const QString &sFile)
+{
+    return QStringLiteral("{\"file\":%1,\"unzip\":\"100\"}").arg(jsonString(sFile));
+}

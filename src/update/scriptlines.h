@@ -32,6 +32,10 @@ public:
     static double versionNumber(const QString &sText);
     // JSON string of a value, quotes included.
     static QString jsonString(const QString &sValue);
+    // Progress texts of the download and install statuses.
+    static QString progressText(const QString &sFile, quint64 nRead, quint64 nTotal);
+    static QString unzipStartText(const QString &sFile, const QString &sItem);
+    static QString unzipEndText(const QString &sFile);
     // Loads an XML file; false when it is missing or not well-formed.
     static bool loadXml(const QString &sPath, QDomDocument *pDoc);
     // Text with &, <, > and " replaced by their entities.
