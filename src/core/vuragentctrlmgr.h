@@ -125,6 +125,8 @@ public:
     // A new worker of the kind, held and connected to the router.
     DeviceUpdateWorker *newDeviceUpdateWorker(bool bAutoCheck);
     MapFreeUpdateWorker *newMapFreeUpdateWorker(bool bAutoCheck);
+    // Creates, holds and starts the backup worker in a mode (0 backup, 1 restore).
+    void startBackupRestoreWorker(const QString &sRequest, int nMode);
     // The map request {"model","sku","uuid","bm","ta","osm","country","ign"}
     // of the current device.
     QString currentMapRequest() const;

@@ -1,6 +1,7 @@
 #include "core/vuragentctrlmgr.h"
 
 #include "core/logger.h"
+#include "dialogs/backuprestoreworker.h"
 #include "net/json.h"
 #include "update/deviceupdateworker.h"
 #include "update/mapfreeupdateworker.h"
@@ -8,19 +9,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
-// BackupRestoreWorker comes with the backup dialogs: backupDev and restoreDev
-// only log until it is in the build. The device software and map operations
-// create their worker without parent, hold it (adoptWorker connects it to the
-// router and retires the one it replaces) and call its entry.
-
-namespace {
-
-void logNoWorker(const char *operation)
-{
-    logMessage(1, "[VurAgentCtrlMgr][%s] worker not available", operation);
-}
-
-} // namespace
+// The backup, device software and map operations create their worker
+// without parent, hold it (adoptWorker connects it to the router and retires
+// the one it replaces) and call its entry.
 
 DeviceUpdateWorker *VurAgentCtrlMgr::newDeviceUpdateWorker(bool bAutoCheck)
 {
@@ -139,12 +130,22 @@ void VurAgentCtrlMgr::checkMapCreditQuery()
     checkQueryMapCredit(currentMapRequest(), true);
 }
 
+void VurAgentCtrlMgr::startBackupRestoreWorker(const QString &sRequest, int nMode)
+{
+    auto *worker = new BackupRestoreWorker(nullptr);
+    worker->m_sRequest = sRequest;
+    worker->m_nMode = nMode;
+    const QStringList roots = m_ZartoMkBRecord.driveRoots;
+    worker->m_sSystemRoot = roots.isEmpty() ? QString() : roots.first();
+    m_pBackupRestoreWorker = worker;
+    adoptWorker(BackupKind, worker);
+    worker->start(QThread::InheritPriority);
+}
+
 bool VurAgentCtrlMgr::backupDev(QString sRequest)
 {
     logMessage(1, "[VurAgentCtrlMgr][backupDev][Entry]");
-    // new BackupRestoreWorker(nullptr); setRequest(sRequest); setMode(0); start(InheritPriority)
-    Q_UNUSED(sRequest);
-    logNoWorker("backupDev");
+    startBackupRestoreWorker(sRequest, BackupRestoreWorker::BackupMode);
     logMessage(1, "[VurAgentCtrlMgr][backupDev][End]");
     return true;
 }
@@ -152,9 +153,7 @@ bool VurAgentCtrlMgr::backupDev(QString sRequest)
 bool VurAgentCtrlMgr::restoreDev(QString sRequest)
 {
     logMessage(1, "[VurAgentCtrlMgr][restoreDev][Entry]");
-    // new BackupRestoreWorker(nullptr); setRequest(sRequest); setMode(1); start(InheritPriority)
-    Q_UNUSED(sRequest);
-    logNoWorker("restoreDev");
+    startBackupRestoreWorker(sRequest, BackupRestoreWorker::RestoreMode);
     logMessage(1, "[VurAgentCtrlMgr][restoreDev][End]");
     return true;
 }

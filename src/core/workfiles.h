@@ -52,6 +52,8 @@ inline const QString kBrandMarker = QStringLiteral("Orbistan.bin");
 inline const QString kLangFolder = QStringLiteral("lang");
 inline const QString kSelectCountry = QStringLiteral("SelectCountry.xml");
 inline const QString kDeviceFolder = QStringLiteral("Kelpa");
+// The list of files a backup keeps, on the system volume.
+inline const QString kKeepFile = QStringLiteral("HDD/APP/keepfile.xml");
 
 // "<data folder>/temp/<name>".
 QString tempFile(const QString &name);

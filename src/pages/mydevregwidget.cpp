@@ -3,6 +3,7 @@
 #include "core/inisettings.h"
 #include "core/logger.h"
 #include "core/vuragentctrlmgr.h"
+#include "dialogs/backuprestoredailog.h"
 #include "ui_mydevregwidget.h"
 
 #include <QEvent>
@@ -139,15 +140,17 @@ void MyDevRegWidget::slotBtnRegisterInfo()
 void MyDevRegWidget::backup()
 {
     logMessage(1, "[MyDevRegWidget][backup]");
-    // Opens the backup here: BackupRestoreDailog(0, false, false, nullptr), run
-    // modally and destroyed when it closes.
+    auto *dialog = new BackupRestoreDailog(0, false, false, nullptr);
+    dialog->exec();
+    delete dialog;
 }
 
 void MyDevRegWidget::restore()
 {
     logMessage(1, "[MyDevRegWidget][restore]");
-    // Opens the restore here: BackupRestoreDailog(1, false, false, nullptr), run
-    // modally and destroyed when it closes.
+    auto *dialog = new BackupRestoreDailog(1, false, false, nullptr);
+    dialog->exec();
+    delete dialog;
 }
 
 void MyDevRegWidget::enableBackupButtons(bool enable)

@@ -1,0 +1,267 @@
+#include "dialogs/backuprestoredailog.h"
+
+#include "core/logger.h"
+#include "core/vuragentctrlmgr.h"
+#include "core/workfiles.h"
+#include "dialogs/backuprestoreworker.h"
+#include "dialogs/prockeepfilexml.h"
+#include "dialogs/updatespace.h"
+#include "platform/devicefiles.h"
+#include "platform/windowmenu.h"
+#include "ui_backuprestoredailog.h"
+
+#if __has_include("dialogs/installupdatedialog.h")
+#include "dialogs/installupdatedialog.h"
+#define ZARTO_HAVE_INSTALL_DIALOG 1
+#endif
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+const QString kRequestTemplate = QStringLiteral("syssrc,%1;sysdst,%2;datasrc,%3;datadst,%4");
+
+// Replaces the final archive by the new one in one step, so there is never
+// a moment without a whole archive under the final name.
+void replaceArchive(const QString &sTemp, const QString &sFinal)
+{
+    if (!QFileInfo::exists(sTemp))
+        return;
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(sTemp).toStdString(), QFile::encodeName(sFinal).toStdString(),
+                            error);
+    if (error)
+        logMessage(1, "[BackupRestoreDailog][commitBackupArchives] rename failed: %s",
+                   error.message().c_str());
+}
+
+} // namespace
+
+BackupRestoreDailog::BackupRestoreDailog(int nMode, bool bInstallAfter, bool bRecover, QWidget *parent)
+    : QDialog(parent), ui(new Ui::BacukupRestoreDailog), m_nMode(nMode), m_bInstallAfter(bInstallAfter),
+      m_bRecover(bRecover)
+{
+    logMessage(1, "[BackupRestoreDailog][BackupRestoreDailog][Entry]");
+    ui->setupUi(this);
+    WindowMenu::setDialogDefaults(this);
+    WindowMenu::removeCloseCommand(this);
+    m_pCtrlMgr = VurAgentCtrlMgr::getInstance();
+    ui->btn_cancel->setVisible(m_nMode == 0);
+    connect(ui->btn_cancel, &QPushButton::clicked, this, &BackupRestoreDailog::slotStop);
+    connect(m_pCtrlMgr, &VurAgentCtrlMgr::actionFinish, this, &BackupRestoreDailog::slotActionFinish);
+    if (m_nMode == 0) {
+        setWindowTitle(QCoreApplication::translate("QObject", "Backup"));
+        doBackup();
+    } else if (m_nMode == 1) {
+        setWindowTitle(QCoreApplication::translate("QObject", "Restore"));
+        restoreDev();
+    }
+    logMessage(1, "[BackupRestoreDailog][BackupRestoreDailog][End]");
+}
+
+BackupRestoreDailog::~BackupRestoreDailog()
+{
+    logMessage(1, "[BackupRestoreDailog][~BackupRestoreDailog]");
+    cleanupBackupFiles();
+    delete ui;
+}
+
+bool BackupRestoreDailog::isUsableUuid(const QString &sUuid)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9_-][A-Za-z0-9_.-]*$"));
+    return pattern.match(sUuid).hasMatch();
+}
+
+void BackupRestoreDailog::failToStart()
+{
+    // Reported as the worker would, through the controller's result path.
+    QTimer::singleShot(0, this,
+                       [this] { slotActionFinish(m_nMode == 0 ? BACKUP_ERROR : RESTORE_ERROR, QString()); });
+}
+
+void BackupRestoreDailog::doBackup()
+{
+    logMessage(1, "[BackupRestoreDailog][doBackup][Entry]");
+    ui->label_info->setText(QCoreApplication::translate(
+        "QObject", "Back up in progress... Please do not disconnect your device."));
+    const QStringList roots = m_pCtrlMgr->driveRoots();
+    const QString sUuid = m_pCtrlMgr->currentDevInfo().sUUID;
+    if (roots.size() < 2 || !isUsableUuid(sUuid)) {
+        logMessage(1, "[BackupRestoreDailog][doBackup] no device volumes or identifier to back up");
+        failToStart();
+        return;
+    }
+    const QString sysRoot = roots.at(0);
+    const QString dataRoot = roots.at(1);
+    const QString backupFolder = WorkFiles::backupFolder();
+
+    QString sysSource;
+    QString dataSource;
+    if (DeviceFiles::exists(sysRoot, WorkFiles::kKeepFile)) {
+        ProcKeepFileXml reader;
+        reader.open(DeviceFiles::resolve(sysRoot, WorkFiles::kKeepFile));
+        reader.backupKeepFile();
+        sysSource = WorkFiles::backupStagingFolder() + QStringLiteral("/*");
+        dataSource = DeviceFiles::resolve(dataRoot, WorkFiles::kDeviceFolder) + QStringLiteral("/*");
+    } else {
+        sysSource = DeviceFiles::resolve(sysRoot, QStringLiteral("Kelpa/Settings")) + QStringLiteral("/*");
+        dataSource = DeviceFiles::resolve(dataRoot, QStringLiteral("Kelpa/Tracks")) + QStringLiteral("/*");
+    }
+    m_sSysArchive = QStringLiteral("%1/%2-sys.7z").arg(backupFolder, sUuid);
+    m_sDataArchive = QStringLiteral("%1/%2-data.7z").arg(backupFolder, sUuid);
+
+    const QString request = kRequestTemplate.arg(m_sSysArchive, sysSource, m_sDataArchive, dataSource);
+    if (request.count(QLatin1Char(';')) != 3) {
+        logMessage(1, "[BackupRestoreDailog][doBackup] a path holds \";\"");
+        failToStart();
+        return;
+    }
+    m_pCtrlMgr->backupDev(request);
+    logMessage(1, "[BackupRestoreDailog][doBackup][End]");
+}
+
+void BackupRestoreDailog::restoreDev()
+{
+    logMessage(1, "[BackupRestoreDailog][restoreDev][Entry]");
+    ui->label_info->setText(
+        QCoreApplication::translate("QObject", "Restoring... Please do not disconnect your device."));
+    const QStringList roots = m_pCtrlMgr->driveRoots();
+    const QString sUuid = m_pCtrlMgr->currentDevInfo().sUUID;
+    if (roots.size() < 2 || !isUsableUuid(sUuid)) {
+        logMessage(1, "[BackupRestoreDailog][restoreDev] no device volumes or identifier to restore");
+        failToStart();
+        return;
+    }
+    const QString sysRoot = roots.at(0);
+    const QString dataRoot = roots.at(1);
+    QString sysTarget;
+    QString dataTarget;
+    if (DeviceFiles::exists(sysRoot, WorkFiles::kKeepFile)) {
+        sysTarget = QStringLiteral("-o%1").arg(sysRoot);
+        dataTarget = QStringLiteral("-o%1").arg(DeviceFiles::resolve(dataRoot, WorkFiles::kDeviceFolder));
+    } else {
+        sysTarget =
+            QStringLiteral("-o%1").arg(DeviceFiles::resolve(sysRoot, QStringLiteral("Kelpa/Settings")));
+        dataTarget =
+            QStringLiteral("-o%1").arg(DeviceFiles::resolve(dataRoot, QStringLiteral("Kelpa/Tracks")));
+    }
+    const QString backupFolder = WorkFiles::backupFolder();
+    const QString sysArchive = QStringLiteral("%1/%2-sys.7z").arg(backupFolder, sUuid);
+    const QString dataArchive = QStringLiteral("%1/%2-data.7z").arg(backupFolder, sUuid);
+    const QString request = kRequestTemplate.arg(sysArchive, sysTarget, dataArchive, dataTarget);
+    if (request.count(QLatin1Char(';')) != 3) {
+        logMessage(1, "[BackupRestoreDailog][restoreDev] a path holds \";\"");
+        failToStart();
+        return;
+    }
+    m_pCtrlMgr->restoreDev(request);
+    logMessage(1, "[BackupRestoreDailog][restoreDev][End]");
+}
+
+void BackupRestoreDailog::commitBackupArchives()
+{
+    logMessage(1, "[BackupRestoreDailog][commitBackupArchives][Entry]");
+    for (const QString &archive : {m_sSysArchive, m_sDataArchive}) {
+        if (!archive.isEmpty())
+            replaceArchive(BackupRestoreWorker::tempArchivePath(archive), archive);
+    }
+    logMessage(1, "[BackupRestoreDailog][commitBackupArchives][End]");
+}
+
+void BackupRestoreDailog::cleanupBackupFiles()
+{
+    for (const QString &archive : {m_sSysArchive, m_sDataArchive}) {
+        if (archive.isEmpty())
+            continue;
+        const QString temp = BackupRestoreWorker::tempArchivePath(archive);
+        if (QFileInfo::exists(temp))
+            QFile::remove(temp);
+    }
+    const QString staging = WorkFiles::backupStagingFolder();
+    if (QFileInfo::exists(staging))
+        ProcKeepFileXml::deleteFolder(staging);
+}
+
+void BackupRestoreDailog::pause(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void BackupRestoreDailog::slotActionFinish(ACTION_STATUS status, QString sResult)
+{
+    if (m_bFinished)
+        return;
+    logMessage(1, "[BackupRestoreDailog][slotActionFinish] status %d", int(status));
+    switch (status) {
+    case BACKUP_SUCCESS:
+        m_bFinished = true;
+        ui->progressBar->setValue(100);
+        pause(1000);
+        commitBackupArchives();
+        if (m_bInstallAfter)
+            installAfterBackup();
+        else
+            m_pCtrlMgr->showMessage(0, QString(), this);
+        break;
+    case BACKUP_ERROR:
+        m_bFinished = true;
+        cleanupBackupFiles();
+        m_pCtrlMgr->showMessage(1, QString(), this);
+        break;
+    case BACKUP_PROCESS:
+    case RESTORE_PROCESS:
+        ui->progressBar->setValue(sResult.toInt());
+        break;
+    case RESTORE_SUCCESS:
+        m_bFinished = true;
+        if (m_pCtrlMgr->isDeviceConnected()) {
+            ui->progressBar->setValue(100);
+            pause(1000);
+            m_pCtrlMgr->showMessage(2, QString(), this);
+        } else {
+            m_pCtrlMgr->showMessage(3, QString(), this);
+        }
+        break;
+    case RESTORE_ERROR:
+        m_bFinished = true;
+        m_pCtrlMgr->showMessage(3, QString(), this);
+        break;
+    default:
+        break;
+    }
+}
+
+void BackupRestoreDailog::installAfterBackup()
+{
+    logMessage(1, "[BackupRestoreDailog][installAfterBackup][Entry]");
+    accept();
+    quint64 nNeeded = 0;
+    if (UpdateSpace::downloadFits(&nNeeded)) {
+#ifdef ZARTO_HAVE_INSTALL_DIALOG
+        auto *dialog = new InstallUpdateDialog(m_bRecover, false, nullptr, false);
+        dialog->exec();
+        delete dialog;
+#endif
+    } else {
+        m_pCtrlMgr->showMessage(13, QString::number(nNeeded), nullptr);
+    }
+    logMessage(1, "[BackupRestoreDailog][installAfterBackup][End]");
+}
+
+void BackupRestoreDailog::slotStop()
+{
+    logMessage(1, "[BackupRestoreDailog][slotStop]");
+    hide();
+    m_pCtrlMgr->terminateBackup();
+    accept();
+}

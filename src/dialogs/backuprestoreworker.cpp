@@ -1,0 +1,287 @@
+#include "dialogs/backuprestoreworker.h"
+
+#include "core/logger.h"
+#include "core/workfiles.h"
+#include "platform/archivetool.h"
+#include "platform/devicefiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+constexpr int kWaitSliceMs = 30000;
+constexpr unsigned long kStepPauseMs = 1000;
+
+// "-o<folder>" to the folder; empty when the text is no such target.
+QString targetFolder(const QString &sTarget)
+{
+    if (!sTarget.startsWith(QStringLiteral("-o")))
+        return QString();
+    return sTarget.mid(2);
+}
+
+// Only a folder named by a full path is ever emptied.
+bool usableFolder(const QString &sFolder)
+{
+    if (sFolder.isEmpty() || !QDir::isAbsolutePath(sFolder))
+        return false;
+    return QDir::cleanPath(sFolder) != QDir::rootPath();
+}
+
+} // namespace
+
+BackupRestoreWorker::BackupRestoreWorker(QObject *parent) : QThread(parent) {}
+
+BackupRestoreWorker::~BackupRestoreWorker()
+{
+    logMessage(1, "[BackupRestoreWorker][~BackupRestoreWorker][Entry]");
+    quit();
+    wait();
+    logMessage(1, "[BackupRestoreWorker][~BackupRestoreWorker][End]");
+}
+
+BackupRestoreWorker::Request BackupRestoreWorker::parseRequest(const QString &sRequest)
+{
+    Request request;
+    const QStringList items = sRequest.split(QLatin1Char(';'));
+    for (const QString &item : items) {
+        const int comma = item.indexOf(QLatin1Char(','));
+        // The key is the text before the first ","; the value all after it,
+        // so a path holding a "," arrives whole.
+        const QString key = comma < 0 ? item : item.left(comma);
+        const QString value = comma < 0 ? QString() : item.mid(comma + 1);
+        if (key == QLatin1String("syssrc"))
+            request.sysArchive = value;
+        else if (key == QLatin1String("sysdst"))
+            request.sysPath = value;
+        else if (key == QLatin1String("datasrc"))
+            request.dataArchive = value;
+        else if (key == QLatin1String("datadst"))
+            request.dataPath = value;
+    }
+    return request;
+}
+
+QString BackupRestoreWorker::tempArchivePath(const QString &sArchive)
+{
+    return sArchive.left(sArchive.size() - 3) + QStringLiteral("_tmp.7z");
+}
+
+bool BackupRestoreWorker::removeFolder(const QString &sPath)
+{
+    QDir dir(sPath);
+    if (sPath.isEmpty() || !dir.exists())
+        return true;
+    const QFileInfoList entries = dir.entryInfoList(
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::DirsFirst);
+    for (const QFileInfo &entry : entries) {
+        bool removed;
+        if (entry.isDir() && !entry.isSymLink())
+            removed = removeFolder(entry.absoluteFilePath());
+        else
+            removed = QFile::remove(entry.absoluteFilePath());
+        if (!removed)
+            return false;
+    }
+    return QDir().rmdir(sPath);
+}
+
+void BackupRestoreWorker::run()
+{
+    if (m_nMode == BackupMode)
+        doBackup(m_sRequest);
+    else if (m_nMode == RestoreMode)
+        doRestore(m_sRequest);
+    exec();
+    stopProcess(m_pSysProcess);
+    stopProcess(m_pDataProcess);
+}
+
+void BackupRestoreWorker::stopProcess(QProcess *&process)
+{
+    if (!process)
+        return;
+    if (process->state() != QProcess::NotRunning) {
+        process->terminate();
+        process->waitForFinished(1000);
+    }
+    process->close();
+    delete process;
+    process = nullptr;
+}
+
+void BackupRestoreWorker::fail()
+{
+    m_bFailed = true;
+    emit emitStatus(m_nMode == RestoreMode ? RESTORE_ERROR : BACKUP_ERROR, QString());
+}
+
+void BackupRestoreWorker::slotProcessFinish(int nExitCode, QProcess::ExitStatus exitStatus)
+{
+    logMessage(1, "[BackupRestoreWorker][slotProcessFinish] nExitCode:%d", nExitCode);
+    // A crashed tool has written no whole archive, whatever its code.
+    if (nExitCode != 0 || exitStatus != QProcess::NormalExit)
+        fail();
+}
+
+bool BackupRestoreWorker::runTool(QProcess *&process, const QStringList &arguments, const char *method)
+{
+    const QString program = ArchiveTool::program();
+    if (program.isEmpty()) {
+        logMessage(1, "[BackupRestoreWorker][%s] No 7z",
+                   m_nMode == RestoreMode ? "doRestoreProcess" : "doBackup");
+        fail();
+        return false;
+    }
+    stopProcess(process);
+    process = new QProcess;
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    // The process lives in this thread; its end is handled here, before the
+    // next check of the failed flag.
+    connect(process, &QProcess::finished, this, &BackupRestoreWorker::slotProcessFinish,
+            Qt::DirectConnection);
+    process->start(program, arguments);
+    if (!process->waitForStarted(kWaitSliceMs)) {
+        logMessage(1, "[BackupRestoreWorker][%s] the archive tool did not start", method);
+        fail();
+        return false;
+    }
+    while (!process->waitForFinished(kWaitSliceMs)) {
+        if (process->state() == QProcess::NotRunning)
+            break;
+        logMessage(1, "[BackupRestoreWorker][%s] waiting process finish", method);
+    }
+    return true;
+}
+
+bool BackupRestoreWorker::archiveReadable(const QString &sArchive)
+{
+    const QString program = ArchiveTool::program();
+    if (program.isEmpty() || !QFileInfo(sArchive).isFile())
+        return false;
+    QProcess test;
+    test.setProcessChannelMode(QProcess::MergedChannels);
+    test.setStandardInputFile(QProcess::nullDevice());
+    test.setStandardOutputFile(QProcess::nullDevice());
+    test.start(program, {QStringLiteral("t"), QStringLiteral("--"), sArchive});
+    if (!test.waitForStarted(kWaitSliceMs))
+        return false;
+    while (!test.waitForFinished(kWaitSliceMs)) {
+        if (test.state() == QProcess::NotRunning)
+            break;
+    }
+    return test.exitStatus() == QProcess::NormalExit && test.exitCode() == 0;
+}
+
+void BackupRestoreWorker::doBackupSysProcess(const QString &sArchive, const QString &sSource)
+{
+    logMessage(1, "[BackupRestoreWorker][doBackupSysProcess] a -r %s %s", qPrintable(sArchive),
+               qPrintable(sSource));
+    if (sArchive.isEmpty() || sSource.isEmpty()) {
+        fail();
+        return;
+    }
+    // "a" adds to an archive that is there: one left by an earlier run that
+    // never finished would mix into this backup.
+    QFile::remove(sArchive);
+    runTool(m_pSysProcess,
+            {QStringLiteral("a"), QStringLiteral("-r"), QStringLiteral("-mx0"), QStringLiteral("--"),
+             sArchive, sSource},
+            "doBackupSysProcess");
+}
+
+void BackupRestoreWorker::doBackupDataProcess(const QString &sArchive, const QString &sSource)
+{
+    logMessage(1, "[BackupRestoreWorker][doBackupDataProcess] a -r %s %s", qPrintable(sArchive),
+               qPrintable(sSource));
+    if (sArchive.isEmpty() || sSource.isEmpty()) {
+        fail();
+        return;
+    }
+    QFile::remove(sArchive);
+    runTool(m_pDataProcess,
+            {QStringLiteral("a"), QStringLiteral("-r"), QStringLiteral("-mx0"), QStringLiteral("--"),
+             sArchive, sSource},
+            "doBackupDataProcess");
+}
+
+bool BackupRestoreWorker::doRestoreProcess(QProcess *&process, const QString &sArchive,
+                                           const QString &sTarget)
+{
+    logMessage(1, "[BackupRestoreWorker][doRestoreProcess] x -y %s %s", qPrintable(sArchive),
+               qPrintable(sTarget));
+    return runTool(process, ArchiveTool::extractArguments(sArchive, sTarget), "doRestoreProcess");
+}
+
+void BackupRestoreWorker::doBackup(const QString &sRequest)
+{
+    logMessage(1, "[BackupRestoreWorker][doBackup][Entry]");
+    QDir().mkpath(WorkFiles::backupFolder());
+    const Request request = parseRequest(sRequest);
+
+    m_sSysTmpPath = request.sysArchive.isEmpty() ? QString() : tempArchivePath(request.sysArchive);
+    doBackupSysProcess(m_sSysTmpPath, request.sysPath);
+    emit emitStatus(BACKUP_PROCESS, QStringLiteral("50"));
+    msleep(kStepPauseMs);
+
+    // The data step runs even when the system step failed.
+    m_sDataTmpPath = request.dataArchive.isEmpty() ? QString() : tempArchivePath(request.dataArchive);
+    doBackupDataProcess(m_sDataTmpPath, request.dataPath);
+    if (!m_bFailed)
+        emit emitStatus(BACKUP_SUCCESS, QString());
+    logMessage(1, "[BackupRestoreWorker][doBackup][End]");
+}
+
+void BackupRestoreWorker::doRestore(const QString &sRequest)
+{
+    logMessage(1, "[BackupRestoreWorker][doRestore][Entry]");
+    const Request request = parseRequest(sRequest);
+    logMessage(1, "[BackupRestoreWorker][doRestore] sys");
+
+    const QString sysTarget = targetFolder(request.sysPath);
+    const QString dataTarget = targetFolder(request.dataPath);
+    const bool keepLayout =
+        !m_sSystemRoot.isEmpty() && DeviceFiles::exists(m_sSystemRoot, WorkFiles::kKeepFile);
+
+    // Nothing on the device is emptied unless both archives can be read.
+    if (!usableFolder(sysTarget) || !usableFolder(dataTarget) || !archiveReadable(request.sysArchive) ||
+        !archiveReadable(request.dataArchive)) {
+        if (ArchiveTool::program().isEmpty())
+            logMessage(1, "[BackupRestoreWorker][doRestoreProcess] No 7z");
+        else
+            logMessage(1, "[BackupRestoreWorker][doRestore] archive or target not usable, device untouched");
+        fail();
+        emit emitStatus(RESTORE_PROCESS, QStringLiteral("50"));
+        logMessage(1, "[BackupRestoreWorker][doRestore][End]");
+        return;
+    }
+
+    if (!keepLayout) {
+        removeFolder(sysTarget);
+        QDir().mkpath(sysTarget);
+    }
+    // With the kept-file layout the archive goes over the volume root, which
+    // keeps everything that is not in it.
+    doRestoreProcess(m_pSysProcess, request.sysArchive, sysTarget);
+
+    logMessage(1, "[BackupRestoreWorker][doRestore] data");
+    emit emitStatus(RESTORE_PROCESS, QStringLiteral("50"));
+    if (m_bFailed) {
+        logMessage(1, "[BackupRestoreWorker][doRestore][End]");
+        return;
+    }
+    msleep(kStepPauseMs);
+
+    removeFolder(dataTarget);
+    QDir().mkpath(dataTarget);
+    doRestoreProcess(m_pDataProcess, request.dataArchive, dataTarget);
+
+    logMessage(1, "[BackupRestoreWorker][doRestore] end");
+    if (!m_bFailed)
+        emit emitStatus(RESTORE_SUCCESS, QString());
+    logMessage(1, "[BackupRestoreWorker][doRestore][End]");
+}

@@ -1,0 +1,322 @@
+// The backup worker against the real 7z and folders laid out like a ZartoMkB.
+
+#include "core/folders.h"
+#include "core/workfiles.h"
+#include "dialogs/backuprestoreworker.h"
+#include "mkbvolumes.h"
+#include "testenv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <QPair>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <memory>
+
+using StatusList = QList<QPair<int, QString>>;
+
+// The tool for the test's own archive work, found once (tests hide it from
+// the worker by emptying PATH).
+static QString sevenZip()
+{
+    static const QString path = QStandardPaths::findExecutable(QStringLiteral("7z"));
+    return path;
+}
+
+class TstBackupRestoreWorker : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<MkBVolumes> m_device;
+
+    QString sysArchive() const { return WorkFiles::backupFolder() + QStringLiteral("/ZB1-sys.7z"); }
+    QString dataArchive() const { return WorkFiles::backupFolder() + QStringLiteral("/ZB1-data.7z"); }
+
+    // Runs one operation to its end and returns the statuses in order.
+    StatusList run(int mode, const QString &request)
+    {
+        StatusList statuses;
+        auto *worker = new BackupRestoreWorker;
+        worker->m_sRequest = request;
+        worker->m_nMode = mode;
+        worker->m_sSystemRoot = m_device->systemRoot();
+        connect(worker, &BackupRestoreWorker::emitStatus, this,
+                [&statuses](ACTION_STATUS status, QString text) {
+                    statuses.append({int(status), text});
+                });
+        worker->start();
+        // Deleting the worker waits until the operation has run to its end.
+        delete worker;
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        return statuses;
+    }
+
+    QString backupRequest(const QString &sysSource, const QString &dataSource) const
+    {
+        return QStringLiteral("syssrc,%1;sysdst,%2;datasrc,%3;datadst,%4")
+            .arg(sysArchive(), sysSource, dataArchive(), dataSource);
+    }
+
+    QString plainBackupRequest() const
+    {
+        return backupRequest(m_device->systemRoot() + QStringLiteral("Kelpa/Settings/*"),
+                             m_device->dataRoot() + QStringLiteral("Kelpa/Tracks/*"));
+    }
+
+    QString plainRestoreRequest() const
+    {
+        return QStringLiteral("syssrc,%1;sysdst,-o%2;datasrc,%3;datadst,-o%4")
+            .arg(sysArchive(), m_device->systemRoot() + QStringLiteral("Kelpa/Settings"), dataArchive(),
+                 m_device->dataRoot() + QStringLiteral("Kelpa/Tracks"));
+    }
+
+    static QStringList listArchive(const QString &archive)
+    {
+        QProcess tool;
+        tool.start(sevenZip(), {QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("--"), archive});
+        tool.waitForFinished(10000);
+        QStringList names;
+        const QStringList lines =
+            QString::fromLocal8Bit(tool.readAllStandardOutput()).split(QLatin1Char('\n'));
+        bool afterHeader = false;
+        for (const QString &line : lines) {
+            if (line.startsWith(QStringLiteral("----------")))
+                afterHeader = true;
+            else if (afterHeader && line.startsWith(QStringLiteral("Path = ")))
+                names << line.mid(7).trimmed();
+        }
+        names.sort();
+        return names;
+    }
+
+    static QByteArray read(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    void makeArchive(const QString &archive, const QString &folder)
+    {
+        QProcess tool;
+        tool.start(sevenZip(), {QStringLiteral("a"), QStringLiteral("-r"), QStringLiteral("-mx0"),
+                                QStringLiteral("--"), archive, folder + QStringLiteral("/*")});
+        QVERIFY(tool.waitForFinished(10000));
+        QCOMPARE(tool.exitCode(), 0);
+    }
+
+private slots:
+    void initTestCase() { QVERIFY2(!sevenZip().isEmpty(), "the 7z command line is needed"); }
+
+    void init()
+    {
+        m_env = std::make_unique<TestEnv>();
+        m_device = std::make_unique<MkBVolumes>(m_env->root() + QStringLiteral("/dev"));
+        m_device->build();
+        m_device->writeSystemFile(QStringLiteral("Kelpa/Settings/profile.set"), "weight=70\n");
+        m_device->writeSystemFile(QStringLiteral("Kelpa/Settings/bike/bike1.set"), "wheel=2096\n");
+        m_device->writeSystemFile(QStringLiteral("Kelpa/Settings/.hidden"), "h\n");
+        m_device->writeDataFile(QStringLiteral("Kelpa/Tracks/ride1.fit"), "ride-one");
+        m_device->writeDataFile(QStringLiteral("Kelpa/Tracks/2014/ride2.fit"), "ride-two");
+    }
+
+    void cleanup()
+    {
+        m_device.reset();
+        m_env.reset();
+    }
+
+    void parseRequest_data()
+    {
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("template") << QStringLiteral(
+                                         "syssrc,/b/a-sys.7z;sysdst,/s/*;datasrc,/b/a-data.7z;datadst,/d/*")
+                                  << QStringList{"/b/a-sys.7z", "/s/*", "/b/a-data.7z", "/d/*"};
+        QTest::newRow("comma in a path")
+            << QStringLiteral("syssrc,/home/a,b/x-sys.7z;sysdst,-o/m/s,1;datasrc,/d.7z;datadst,-o/m/d")
+            << QStringList{"/home/a,b/x-sys.7z", "-o/m/s,1", "/d.7z", "-o/m/d"};
+        QTest::newRow("key word inside a value")
+            << QStringLiteral("syssrc,/x.7z;sysdst,/datadst/*;datasrc,/syssrc/d.7z;datadst,/y/*")
+            << QStringList{"/x.7z", "/datadst/*", "/syssrc/d.7z", "/y/*"};
+        QTest::newRow("later item wins, unknown and empty items ignored")
+            << QStringLiteral(";foo,bar;syssrc,/a.7z;syssrc,/b.7z;sysdst;datadst,/z")
+            << QStringList{"/b.7z", "", "", "/z"};
+    }
+
+    void parseRequest()
+    {
+        QFETCH(QString, request);
+        QFETCH(QStringList, expected);
+        const BackupRestoreWorker::Request parsed = BackupRestoreWorker::parseRequest(request);
+        QCOMPARE((QStringList{parsed.sysArchive, parsed.sysPath, parsed.dataArchive, parsed.dataPath}),
+                 expected);
+        QCOMPARE(BackupRestoreWorker::tempArchivePath(QStringLiteral("/b/ZB1-sys.7z")),
+                 QStringLiteral("/b/ZB1-sys_tmp.7z"));
+    }
+
+    // Both archives under their temporary names, paths relative to the
+    // source folder, hidden files and subfolders included; then a restore
+    // empties the targets and brings the content back.
+    void backupThenRestoreRoundTrip()
+    {
+        const StatusList statuses = run(0, plainBackupRequest());
+        QCOMPARE(statuses, (StatusList{{53, "50"}, {51, ""}}));
+        QVERIFY(!QFileInfo::exists(sysArchive()));
+        QVERIFY(!QFileInfo::exists(dataArchive()));
+        const QString sysTemp = BackupRestoreWorker::tempArchivePath(sysArchive());
+        const QString dataTemp = BackupRestoreWorker::tempArchivePath(dataArchive());
+        QCOMPARE(listArchive(sysTemp), (QStringList{".hidden", "bike", "bike/bike1.set", "profile.set"}));
+        QCOMPARE(listArchive(dataTemp), (QStringList{"2014", "2014/ride2.fit", "ride1.fit"}));
+
+        QVERIFY(QFile::rename(sysTemp, sysArchive()));
+        QVERIFY(QFile::rename(dataTemp, dataArchive()));
+        m_device->writeSystemFile(QStringLiteral("Kelpa/Settings/profile.set"), "weight=99\n");
+        m_device->writeSystemFile(QStringLiteral("Kelpa/Settings/stray.set"), "x");
+        m_device->removeDataFile(QStringLiteral("Kelpa/Tracks/ride1.fit"));
+        m_device->writeDataFile(QStringLiteral("Kelpa/Tracks/new.fit"), "n");
+
+        QCOMPARE(run(1, plainRestoreRequest()), (StatusList{{58, "50"}, {56, ""}}));
+        const QString sys = m_device->systemRoot() + QStringLiteral("Kelpa/Settings/");
+        const QString data = m_device->dataRoot() + QStringLiteral("Kelpa/Tracks/");
+        QCOMPARE(read(sys + QStringLiteral("profile.set")), QByteArray("weight=70\n"));
+        QCOMPARE(read(sys + QStringLiteral("bike/bike1.set")), QByteArray("wheel=2096\n"));
+        QVERIFY(!QFileInfo::exists(sys + QStringLiteral("stray.set")));
+        QCOMPARE(read(data + QStringLiteral("ride1.fit")), QByteArray("ride-one"));
+        QVERIFY(!QFileInfo::exists(data + QStringLiteral("new.fit")));
+        // The rest of the device is untouched.
+        QVERIFY(QFileInfo::exists(m_device->systemRoot() + QStringLiteral("Kelpa/version.app")));
+    }
+
+    // A temporary archive left by an earlier run is not added to.
+    void staleTemporaryArchiveIsReplaced()
+    {
+        QDir().mkpath(WorkFiles::backupFolder());
+        QDir().mkpath(m_env->root() + QStringLiteral("/old"));
+        QFile stale(m_env->root() + QStringLiteral("/old/old.txt"));
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+        stale.close();
+        makeArchive(BackupRestoreWorker::tempArchivePath(sysArchive()),
+                    m_env->root() + QStringLiteral("/old"));
+        QCOMPARE(run(0, plainBackupRequest()).last().first, 51);
+        QVERIFY(!listArchive(BackupRestoreWorker::tempArchivePath(sysArchive()))
+                     .contains(QStringLiteral("old.txt")));
+    }
+
+    // A failed system step (its folder is missing: the tool warns, exit 1)
+    // reports 52, still runs the data step and never reports success.
+    void failedSystemStepNeverSucceeds()
+    {
+        const StatusList statuses =
+            run(0, backupRequest(m_device->systemRoot() + QStringLiteral("Kelpa/NoSuchFolder/*"),
+                                 m_device->dataRoot() + QStringLiteral("Kelpa/Tracks/*")));
+        QCOMPARE(statuses, (StatusList{{52, ""}, {53, "50"}}));
+        QCOMPARE(listArchive(BackupRestoreWorker::tempArchivePath(dataArchive())).size(), 3);
+    }
+
+    void missingTool()
+    {
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", m_env->root().toLocal8Bit());
+        const StatusList backup = run(0, plainBackupRequest());
+        makeArchive(sysArchive(), m_env->root()); // never read: the tool is missing
+        const StatusList restore = run(1, plainRestoreRequest());
+        qputenv("PATH", path);
+        QCOMPARE(backup, (StatusList{{52, ""}, {53, "50"}, {52, ""}}));
+        QCOMPARE(restore, (StatusList{{57, ""}, {58, "50"}}));
+        QVERIFY(QFileInfo::exists(m_device->systemRoot() + QStringLiteral("Kelpa/Settings/profile.set")));
+    }
+
+    // A broken or missing archive is found before anything on the device is
+    // emptied: both volumes stay as they were.
+    void unreadableArchiveLeavesDeviceUntouched_data()
+    {
+        QTest::addColumn<bool>("brokenSystem");
+        QTest::newRow("broken system archive") << true;
+        QTest::newRow("missing data archive") << false;
+    }
+
+    void unreadableArchiveLeavesDeviceUntouched()
+    {
+        QFETCH(bool, brokenSystem);
+        QDir().mkpath(WorkFiles::backupFolder());
+        makeArchive(sysArchive(), m_device->systemRoot() + QStringLiteral("Kelpa/Settings"));
+        if (brokenSystem) {
+            QFile file(sysArchive());
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("not an archive");
+            file.close();
+            makeArchive(dataArchive(), m_device->dataRoot() + QStringLiteral("Kelpa/Tracks"));
+        }
+        m_device->writeSystemFile(QStringLiteral("Kelpa/Settings/stray.set"), "x");
+        QCOMPARE(run(1, plainRestoreRequest()), (StatusList{{57, ""}, {58, "50"}}));
+        QVERIFY(QFileInfo::exists(m_device->systemRoot() + QStringLiteral("Kelpa/Settings/stray.set")));
+        QVERIFY(QFileInfo::exists(m_device->dataRoot() + QStringLiteral("Kelpa/Tracks/ride1.fit")));
+    }
+
+    // A system step that fails while extracting stops the restore before the
+    // data volume is touched.
+    void failedSystemExtractLeavesDataVolume()
+    {
+        QDir().mkpath(WorkFiles::backupFolder());
+        makeArchive(sysArchive(), m_device->systemRoot() + QStringLiteral("Kelpa/Settings"));
+        makeArchive(dataArchive(), m_device->dataRoot() + QStringLiteral("Kelpa/Tracks"));
+        // The system target cannot be created: a file stands where its folder goes.
+        const QString request =
+            QStringLiteral("syssrc,%1;sysdst,-o%2;datasrc,%3;datadst,-o%4")
+                .arg(sysArchive(), m_device->systemRoot() + QStringLiteral("device.xml/sub"), dataArchive(),
+                     m_device->dataRoot() + QStringLiteral("Kelpa/Tracks"));
+        m_device->writeDataFile(QStringLiteral("Kelpa/Tracks/new.fit"), "n");
+        QCOMPARE(run(1, request), (StatusList{{57, ""}, {58, "50"}}));
+        QVERIFY(QFileInfo::exists(m_device->dataRoot() + QStringLiteral("Kelpa/Tracks/new.fit")));
+    }
+
+    // With keepfile.xml the system archive goes over the volume root, which
+    // loses nothing, and the data volume's whole device folder is replaced.
+    void keepFileLayoutRestore()
+    {
+        m_device->writeSystemFile(QStringLiteral("HDD/APP/keepfile.xml"), "<kept/>");
+        const QString staging = m_env->root() + QStringLiteral("/staging");
+        QDir().mkpath(staging + QStringLiteral("/HDD/APP"));
+        QFile kept(staging + QStringLiteral("/HDD/APP/user.cfg"));
+        QVERIFY(kept.open(QIODevice::WriteOnly));
+        kept.write("kept");
+        kept.close();
+        QDir().mkpath(WorkFiles::backupFolder());
+        makeArchive(sysArchive(), staging);
+        makeArchive(dataArchive(), m_device->dataRoot() + QStringLiteral("Kelpa"));
+        m_device->writeDataFile(QStringLiteral("Kelpa/Other/extra.bin"), "e");
+
+        const QString request = QStringLiteral("syssrc,%1;sysdst,-o%2;datasrc,%3;datadst,-o%4")
+                                    .arg(sysArchive(), m_device->systemRoot(), dataArchive(),
+                                         m_device->dataRoot() + QStringLiteral("Kelpa"));
+        QCOMPARE(run(1, request), (StatusList{{58, "50"}, {56, ""}}));
+        QCOMPARE(read(m_device->systemRoot() + QStringLiteral("HDD/APP/user.cfg")), QByteArray("kept"));
+        QVERIFY(QFileInfo::exists(m_device->systemRoot() + QStringLiteral("Kelpa/Settings/profile.set")));
+        QVERIFY(QFileInfo::exists(m_device->systemRoot() + QStringLiteral("device.xml")));
+        QVERIFY(!QFileInfo::exists(m_device->dataRoot() + QStringLiteral("Kelpa/Other/extra.bin")));
+        QCOMPARE(read(m_device->dataRoot() + QStringLiteral("Kelpa/Tracks/2014/ride2.fit")),
+                 QByteArray("ride-two"));
+    }
+
+    void removeFolderTakesHiddenEntries()
+    {
+        const QString folder = m_env->root() + QStringLiteral("/tree");
+        QDir().mkpath(folder + QStringLiteral("/.sub/deeper"));
+        QFile file(folder + QStringLiteral("/.sub/deeper/.f"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QVERIFY(BackupRestoreWorker::removeFolder(folder));
+        QVERIFY(!QFileInfo::exists(folder));
+        QVERIFY(BackupRestoreWorker::removeFolder(folder)); // gone already
+    }
+};
+
+QTEST_GUILESS_MAIN(TstBackupRestoreWorker)
+#include "tst_backuprestoreworker.moc"
