@@ -1,0 +1,285 @@
+// The install-update dialog: its rows from the install scripts, the chain
+// through the real update workers, and the statuses it acts on.
+
+#include "core/workfiles.h"
+#include "dialogs/installupdatedialog.h"
+#include "dialogstest.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+#include <QtTest>
+
+class TstInstallUpdateDialog : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<DialogsTestHome> m_home;
+
+    static void writeScript(const QString &name, const QByteArray &content)
+    {
+        QDir().mkpath(WorkFiles::tempFile(QString()));
+        QFile file(WorkFiles::tempFile(name));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+    }
+
+    static QString text(QDialog &dialog, const char *name)
+    {
+        QLabel *label = dialog.findChild<QLabel *>(QString::fromLatin1(name));
+        return label->isHidden() ? QStringLiteral("hidden") : label->text();
+    }
+
+private slots:
+    void initTestCase() { m_home = std::make_unique<DialogsTestHome>(); }
+    void cleanupTestCase() { m_home.reset(); }
+
+    void init()
+    {
+        m_home->reset();
+        m_home->plugMkB();
+        writeScript(WorkFiles::kUpdateScript, "");
+        writeScript(WorkFiles::kMapScript, "");
+    }
+
+    void rows_data()
+    {
+        QTest::addColumn<bool>("secondBrand");
+        QTest::addColumn<QByteArray>("update");
+        QTest::addColumn<QByteArray>("map");
+        QTest::addColumn<QStringList>("expected"); // device header, ROM, software, OSM, TA, IGN
+        QTest::newRow("nothing") << false << QByteArray() << QByteArray()
+                                 << QStringList{"hidden", "hidden", "hidden", "hidden", "hidden", "hidden"};
+        QTest::newRow("agent only") << false
+                                    << QByteArray("AGENT;2014/01/01;2.1.0;100;http://x/setup.exe;n\r\n")
+                                    << QByteArray() << QStringList{"hidden", "hidden", "hidden",
+                                                                   "hidden", "hidden", "hidden"};
+        QTest::newRow("image and application")
+            << false << QByteArray("IMAGE;d;R3.07;1;u;n\r\nAPPLICATION;d;240;1;u;n\r\n") << QByteArray()
+            << QStringList{"Device update", "ROM (R03)", "Software (2.4.0)", "hidden", "hidden", "hidden"};
+        QTest::newRow("image, second brand")
+            << true << QByteArray("IMAGE;d;V12.3;1;u;n\r\n") << QByteArray()
+            << QStringList{"Device update", "ROM (V12)", "hidden", "hidden", "hidden", "hidden"};
+        QTest::newRow("image without letter")
+            << false << QByteArray("IMAGE;d;7.1;1;u;n\r\n") << QByteArray()
+            << QStringList{"Device update", "ROM (R07)", "hidden", "hidden", "hidden", "hidden"};
+        QTest::newRow("maps: later TA row wins, TA before OSM, base map no row")
+            << false << QByteArray()
+            << QByteArray("map;14;1;2014/02/01 10:00;NQ-Europe;x\r\nmap;15;1;2014/03/01;TA-Europe;x\r\n"
+                          "map;3;1;2014/04/01;OSM-TA-mix;x\r\nmap;1;1;2014/05/01;IGN-France;x\r\n"
+                          "map;7;1;2014/06/01;BM-World;x\r\nshort;line\r\n")
+            << QStringList{"hidden",
+                           "hidden",
+                           "hidden",
+                           "hidden",
+                           "TA Map update (2014/04/01)",
+                           "IGN Map update (2014/05/01)"};
+        QTest::newRow("osm and here")
+            << false << QByteArray()
+            << QByteArray("map;3;1;2014/04/01;OSM-Europe;x\r\nmap;3;1;2014/04/02 1:00;NQ;x\r\n")
+            << QStringList{"hidden",
+                           "hidden",
+                           "hidden",
+                           "OSM Map update (2014/04/01)",
+                           "HERE Map update (2014/04/02)",
+                           "hidden"};
+    }
+
+    void rows()
+    {
+        QFETCH(bool, secondBrand);
+        QFETCH(QByteArray, update);
+        QFETCH(QByteArray, map);
+        QFETCH(QStringList, expected);
+        m_home->ctrl->m_bSecondBrand = secondBrand;
+        writeScript(WorkFiles::kUpdateScript, update);
+        writeScript(WorkFiles::kMapScript, map);
+        InstallUpdateDialog dialog(false, false, nullptr, false);
+        QCOMPARE((QStringList{text(dialog, "label_DeviceUpdate"), text(dialog, "label_RomVersion"),
+                              text(dialog, "label_SoftVersion"), text(dialog, "label_OSMUpdateVersion"),
+                              text(dialog, "label_TAUpdateVersion"), text(dialog, "label_IGNUpdateVersion")}),
+                 expected);
+        QCOMPARE(dialog.accessibleName(), QStringLiteral("InstallUpdateDialog"));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Updates"));
+        QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
+    }
+
+    // Nothing to install: the real workers run the whole chain, device
+    // packages (122), map downloads (160), install (144), and the dialog ends
+    // with the success message.
+    void emptyChainRunsToTheEnd_data()
+    {
+        QTest::addColumn<bool>("recover");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("update") << false << QStringLiteral("Update successfully.");
+        QTest::newRow("recover") << true << QStringLiteral("Recover successfully.");
+    }
+
+    void emptyChainRunsToTheEnd()
+    {
+        QFETCH(bool, recover);
+        QFETCH(QString, message);
+        QList<int> seen;
+        auto connection = connect(m_home->ctrl, &VurAgentCtrlMgr::actionFinish, this,
+                                  [&seen](ACTION_STATUS status, QString) { seen << int(status); });
+        auto *dialog = new InstallUpdateDialog(recover, false, nullptr, false);
+        QCOMPARE(dialog->windowTitle(), recover ? QStringLiteral("Recover") : QStringLiteral("Updates"));
+        dialog->open();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_home->presenter.texts.isEmpty(), 15000);
+        disconnect(connection);
+        QVERIFY2(m_home->presenter.texts.first().startsWith(message),
+                 qPrintable(m_home->presenter.texts.first()));
+        QVERIFY(seen.contains(122) && seen.contains(160) && seen.contains(144));
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        delete dialog;
+        QVERIFY(!m_home->ctrl->deviceUpdateWorker());
+        QVERIFY(!m_home->ctrl->mapFreeUpdateWorker());
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("device download") << 124 << QString() << QStringLiteral("Failed to connect");
+        QTest::newRow("map download") << 143 << QString() << QStringLiteral("Failed to connect");
+        QTest::newRow("device unzip") << 126 << QString() << QStringLiteral("Update failed");
+        QTest::newRow("map unzip") << 146 << QString() << QStringLiteral("Update failed");
+        QTest::newRow("computer short")
+            << 200 << QStringLiteral("2048") << QStringLiteral("Insufficient memory space in");
+        QTest::newRow("device short")
+            << 159 << QStringLiteral("500")
+            << QStringLiteral("Insufficient memory space on the connected device. 500 KB");
+    }
+
+    // Failures close the dialog through their message, before the chain's
+    // first step (one second after construction) has started.
+    void failures()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, argument);
+        QFETCH(QString, message);
+        QDir(m_home->device().systemRoot() + QStringLiteral("Kelpa")).removeRecursively();
+        InstallUpdateDialog dialog(false, false, nullptr, false);
+        dialog.open();
+        emit m_home->ctrl->actionFinish(ACTION_STATUS(status), argument);
+        QCOMPARE(m_home->presenter.texts.size(), 1);
+        QVERIFY2(m_home->presenter.texts.first().startsWith(message),
+                 qPrintable(m_home->presenter.texts.first()));
+        QVERIFY(dialog.isHidden());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        if (status == 159) {
+            QVERIFY(QFileInfo(m_home->device().systemRoot() + QStringLiteral("KELPA")).isDir());
+            QVERIFY(m_home->ctrl->skipNextUpdateCheck());
+        }
+    }
+
+    void deviceRemovalCloses()
+    {
+        InstallUpdateDialog dialog(false, false, nullptr, false);
+        dialog.open();
+        emit m_home->ctrl->devRefresh(true);
+        QVERIFY(dialog.isVisible());
+        emit m_home->ctrl->devRefresh(false);
+        QCOMPARE(m_home->presenter.texts.size(), 1);
+        QVERIFY(m_home->presenter.texts.first().startsWith(QStringLiteral("Failed to connect")));
+        QVERIFY(!dialog.isVisible());
+    }
+
+    void downloadProgress_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<int>("bar");
+        QTest::newRow("1 MiB: nothing") << 127 << "x_Rom.zip"
+                                        << "1"
+                                        << "1048576"
+                                        << "Downloading..."
+                                        << "" << 0;
+        QTest::newRow("one byte more, start") << 127 << "x_Rom.zip"
+                                              << "1"
+                                              << "1048577"
+                                              << "Downloading (ROM)..."
+                                              << "0MB/1MB" << 0;
+        QTest::newRow("agent installer") << 127 << "Rom_setup.exe"
+                                         << "1"
+                                         << "3145728"
+                                         << "Downloading (ZartoAgent)..."
+                                         << "0MB/3MB" << 0;
+        QTest::newRow("map package, half") << 148 << "OSM-Europe.zip"
+                                           << "2097152"
+                                           << "4194304"
+                                           << "Downloading (OSM Map update)..."
+                                           << "2MB/4MB (" << 50;
+    }
+
+    void downloadProgress()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, file);
+        QFETCH(QString, read);
+        QFETCH(QString, total);
+        QFETCH(QString, title);
+        QFETCH(QString, size);
+        QFETCH(int, bar);
+        InstallUpdateDialog dialog(false, false, nullptr, false);
+        emit m_home->ctrl->actionFinish(
+            ACTION_STATUS(status),
+            QStringLiteral("{\"file\":\"%1\",\"read\":\"%2\",\"total\":\"%3\"}").arg(file, read, total));
+        QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("label_title"))->text(), title);
+        const QString shown = dialog.findChild<QLabel *>(QStringLiteral("label_status_2"))->text();
+        QVERIFY2(size.isEmpty() ? shown.isEmpty() : shown.startsWith(size), qPrintable(shown));
+        if (size.endsWith(QLatin1Char('(')))
+            QVERIFY(shown.endsWith(QLatin1Char(')')));
+        else if (!size.isEmpty())
+            QCOMPARE(shown, size);
+        QCOMPARE(dialog.findChild<QProgressBar *>(QStringLiteral("progressBar"))->value(), bar);
+        if (status == 148)
+            QVERIFY(
+                dialog.findChild<QLabel *>(QStringLiteral("label_DeviceUpdate"))->text().contains("i_v.png"));
+
+        emit m_home->ctrl->actionFinish(MAP_DOWNLOADONE, QStringLiteral("OSM-Europe"));
+        QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("label_title"))->text(),
+                 QStringLiteral("Checking file (OSM-Europe)"));
+        QVERIFY(dialog.findChild<QProgressBar *>(QStringLiteral("progressBar"))->isHidden());
+    }
+
+    // After a device package is unpacked, other archives of its kind in the
+    // work folder go; subfolders and other kinds stay.
+    void redundantArchivesRemoved()
+    {
+        const QString temp = WorkFiles::tempFile(QString());
+        for (const char *name : {"x_App_1.zip", "y_App_0.zip", "z_Rom_1.zip", "App_notes.txt"})
+            writeScript(QString::fromLatin1(name), "z");
+        QDir().mkpath(temp + QStringLiteral("/OSM/sub"));
+        writeScript(QStringLiteral("OSM/a_App.zip"), "z");
+        InstallUpdateDialog dialog(false, false, nullptr, false);
+        emit m_home->ctrl->actionFinish(DEVICE_INSTALLPROCESS,
+                                        QStringLiteral("{\"file\":\"x_App_1.zip\",\"unzip\":\"100\"}"));
+        QVERIFY(QFileInfo::exists(WorkFiles::tempFile(QStringLiteral("x_App_1.zip"))));
+        QVERIFY(!QFileInfo::exists(WorkFiles::tempFile(QStringLiteral("y_App_0.zip"))));
+        QVERIFY(QFileInfo::exists(WorkFiles::tempFile(QStringLiteral("z_Rom_1.zip"))));
+        QVERIFY(QFileInfo::exists(WorkFiles::tempFile(QStringLiteral("App_notes.txt"))));
+        QVERIFY(QFileInfo::exists(WorkFiles::tempFile(QStringLiteral("OSM/a_App.zip"))));
+        QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("label_title"))->text(),
+                 QStringLiteral("Installing (Device update)... "));
+        QCOMPARE(dialog.findChild<QProgressBar *>(QStringLiteral("progressBar"))->value(), 100);
+    }
+
+    void helpers()
+    {
+        QCOMPARE(InstallUpdateDialog::romNumber(QStringLiteral("R05.1"), false), QStringLiteral("R05"));
+        QCOMPARE(InstallUpdateDialog::romNumber(QStringLiteral("5.1"), true), QStringLiteral("V05"));
+        QCOMPARE(InstallUpdateDialog::romNumber(QStringLiteral("x"), false), QStringLiteral("R00"));
+        QCOMPARE(InstallUpdateDialog::softwareVersion(QStringLiteral("123")), QStringLiteral("1.2.3"));
+    }
+};
+
+QTEST_MAIN(TstInstallUpdateDialog)
+#include "tst_installupdatedialog.moc"
