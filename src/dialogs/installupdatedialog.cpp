@@ -20,7 +20,7 @@ namespace {
 constexpr quint64 kOneMiB = 1048576;
 constexpr quint64 kSmallMapKBytes = 3072;
 
-QString tr(const char *text)
+QString qtr(const char *text)
 {
     return QCoreApplication::translate("QObject", text);
 }
@@ -57,10 +57,10 @@ QString mapDisplayName(const QString &sFile, bool bInstalling, QString *pKind)
     for (const auto &kind : kinds) {
         if (sFile.contains(QLatin1String(kind.marker))) {
             *pKind = QLatin1String(kind.marker);
-            return tr(kind.name);
+            return qtr(kind.name);
         }
     }
-    return bInstalling ? tr("Map update") : tr("Device update");
+    return bInstalling ? qtr("Map update") : qtr("Device update");
 }
 
 } // namespace
@@ -81,7 +81,7 @@ InstallUpdateDialog::InstallUpdateDialog(bool bRecover, bool bInstallAll, QWidge
     connect(m_pCtrlMgr, &VurAgentCtrlMgr::devRefresh, this, &InstallUpdateDialog::slotdevRefresh);
     connect(this, &InstallUpdateDialog::emitStatus, this, &InstallUpdateDialog::slotActionFinish,
             Qt::DirectConnection);
-    setWindowTitle(m_bRecover ? tr("Recover") : tr("Updates"));
+    setWindowTitle(m_bRecover ? qtr("Recover") : qtr("Updates"));
     buildInstallList();
     QTimer::singleShot(1000, this, &InstallUpdateDialog::startInstall);
     logMessage(1, "[InstallUpdateDialog][InstallUpdateDialog][End]");
@@ -126,20 +126,20 @@ void InstallUpdateDialog::buildInstallList()
                           ui->label_OSMUpdateVersion, ui->label_TAUpdateVersion, ui->label_IGNUpdateVersion})
         label->hide();
     ui->label_status->setText(
-        tr("This may take a few minutes. Please wait and do not disconnect your device."));
-    ui->label_DeviceUpdate->setText(tr("Device update"));
+        qtr("This may take a few minutes. Please wait and do not disconnect your device."));
+    ui->label_DeviceUpdate->setText(qtr("Device update"));
 
     for (const QStringList &fields : readScript(WorkFiles::kUpdateScript)) {
         if (fields.size() < 3)
             continue;
         if (fields.at(0) == QLatin1String("APPLICATION")) {
             ui->label_SoftVersion->setText(
-                QStringLiteral("%1 (%2)").arg(tr("Software"), softwareVersion(fields.at(2))));
+                QStringLiteral("%1 (%2)").arg(qtr("Software"), softwareVersion(fields.at(2))));
             ui->label_SoftVersion->show();
             ui->label_DeviceUpdate->show();
         } else if (fields.at(0) == QLatin1String("IMAGE")) {
             ui->label_RomVersion->setText(QStringLiteral("%1 (%2)").arg(
-                tr("ROM"), romNumber(fields.at(2), m_pCtrlMgr->isSecondBrand())));
+                qtr("ROM"), romNumber(fields.at(2), m_pCtrlMgr->isSecondBrand())));
             ui->label_RomVersion->show();
             ui->label_DeviceUpdate->show();
         }
@@ -151,19 +151,19 @@ void InstallUpdateDialog::buildInstallList()
         const QString kind = fields.at(4);
         const QString date = fields.at(3).section(QLatin1Char(' '), 0, 0);
         if (kind.contains(QLatin1String("NQ"))) {
-            m_sTaRowText = QStringLiteral("%1 (%2)").arg(tr("HERE Map update"), date);
+            m_sTaRowText = QStringLiteral("%1 (%2)").arg(qtr("HERE Map update"), date);
             ui->label_TAUpdateVersion->setText(m_sTaRowText);
             ui->label_TAUpdateVersion->show();
         } else if (kind.contains(QLatin1String("TA"))) {
-            m_sTaRowText = QStringLiteral("%1 (%2)").arg(tr("TA Map update"), date);
+            m_sTaRowText = QStringLiteral("%1 (%2)").arg(qtr("TA Map update"), date);
             ui->label_TAUpdateVersion->setText(m_sTaRowText);
             ui->label_TAUpdateVersion->show();
         } else if (kind.contains(QLatin1String("OSM"))) {
-            m_sOsmRowText = QStringLiteral("%1 (%2)").arg(tr("OSM Map update"), date);
+            m_sOsmRowText = QStringLiteral("%1 (%2)").arg(qtr("OSM Map update"), date);
             ui->label_OSMUpdateVersion->setText(m_sOsmRowText);
             ui->label_OSMUpdateVersion->show();
         } else if (kind.contains(QLatin1String("IGN"))) {
-            m_sIgnRowText = QStringLiteral("%1 (%2)").arg(tr("IGN Map update"), date);
+            m_sIgnRowText = QStringLiteral("%1 (%2)").arg(qtr("IGN Map update"), date);
             ui->label_IGNUpdateVersion->setText(m_sIgnRowText);
             ui->label_IGNUpdateVersion->show();
         }
@@ -220,7 +220,7 @@ void InstallUpdateDialog::slotActionFinish(ACTION_STATUS status, QString sResult
         m_pCtrlMgr->showMessage(8, QString(), this);
         break;
     case DEVICE_NOTHINGTOINSTALL:
-        ui->label_DeviceUpdate->setText(tickText(tr("Device update")));
+        ui->label_DeviceUpdate->setText(tickText(qtr("Device update")));
         break;
     case DEVICE_UNZIPERROR:
     case MAP_UNZIPERROR:
@@ -309,7 +309,7 @@ void InstallUpdateDialog::onDownloadProcess(ACTION_STATUS status, const QString 
     QString display;
     if (status == MAP_DOWNLOADPROCESS) {
         display = mapDisplayName(file, false, &m_sPackageKind);
-        tick(ui->label_DeviceUpdate, tr("Device update"));
+        tick(ui->label_DeviceUpdate, qtr("Device update"));
         if (file.contains(QLatin1String("TeleAtlas")) || file.contains(QLatin1String("NQ")))
             tick(ui->label_OSMUpdateVersion, m_sOsmRowText);
         else if (file.contains(QLatin1String("IGN")))
@@ -321,13 +321,13 @@ void InstallUpdateDialog::onDownloadProcess(ACTION_STATUS status, const QString 
         if (file.contains(QLatin1String("setup"))) {
             display = QStringLiteral("ZartoAgent");
         } else if (file.contains(QLatin1String("Rom")) || file.contains(QLatin1String("Zarto"))) {
-            display = tr("ROM");
+            display = qtr("ROM");
             m_bRomDownload = true;
         } else {
-            display = tr("Device update");
+            display = qtr("Device update");
         }
     }
-    ui->label_title->setText(QStringLiteral("%1 (%2)...").arg(tr("Downloading"), display));
+    ui->label_title->setText(QStringLiteral("%1 (%2)...").arg(qtr("Downloading"), display));
     const quint64 readMB = readBytes / kOneMiB;
     const quint64 totalMB = totalBytes / kOneMiB;
     QString size;
@@ -350,7 +350,7 @@ void InstallUpdateDialog::onDownloadProcess(ACTION_STATUS status, const QString 
 
 void InstallUpdateDialog::onDownloadChecking(const QString &sResult)
 {
-    ui->label_title->setText(QStringLiteral("%1 (%2)").arg(tr("Checking file"), sResult));
+    ui->label_title->setText(QStringLiteral("%1 (%2)").arg(qtr("Checking file"), sResult));
     ui->progressBar->hide();
     ui->label_status_2->hide();
 }
@@ -387,8 +387,8 @@ void InstallUpdateDialog::onDeviceInstallProcess(const QString &sResult)
     }
     logMessage(1, "[InstallUpdateDialog][install] unzip %s", qPrintable(unzip));
     const QString display =
-        file.contains(QLatin1String("setup")) ? QStringLiteral("ZartoAgent") : tr("Device update");
-    ui->label_title->setText(QStringLiteral("%1 (%2)... ").arg(tr("Installing"), display));
+        file.contains(QLatin1String("setup")) ? QStringLiteral("ZartoAgent") : qtr("Device update");
+    ui->label_title->setText(QStringLiteral("%1 (%2)... ").arg(qtr("Installing"), display));
     ui->label_status_2->setText(QString());
 }
 
@@ -425,7 +425,7 @@ void InstallUpdateDialog::onMapInstallProcess(const QString &sResult)
     } else {
         ui->progressBar->setValue(100);
     }
-    ui->label_title->setText(QStringLiteral("%1 (%2)... ").arg(tr("Installing"), display));
+    ui->label_title->setText(QStringLiteral("%1 (%2)... ").arg(qtr("Installing"), display));
     if (!keepSizeLine)
         ui->label_status_2->setText(QString());
 }

@@ -1,0 +1,214 @@
+#include "dialogs/checkupdatedialog.h"
+
+#include "core/inisettings.h"
+#include "core/logger.h"
+#include "core/vuragentctrlmgr.h"
+#include "core/workfiles.h"
+#include "dialogs/installupdatedialog.h"
+#include "dialogs/newupdateavailabledialog.h"
+#include "dialogs/updateavailabledialog.h"
+#include "dialogs/updatespace.h"
+#include "platform/windowmenu.h"
+#include "ui_checkupdatedialog.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QList>
+#include <QPair>
+#include <QTextStream>
+
+namespace {
+
+QString qtr(const char *text)
+{
+    return QCoreApplication::translate("QObject", text);
+}
+
+bool holdsLine(const QString &sName)
+{
+    QFile file(WorkFiles::tempFile(sName));
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Text))
+        return false;
+    QTextStream stream(&file);
+    return !stream.atEnd();
+}
+
+// A JSON object text with the keys in the order given, every value a string.
+QString jsonObject(const QList<QPair<QString, QString>> &members)
+{
+    QString text = QStringLiteral("{");
+    for (const auto &member : members) {
+        if (text.size() > 1)
+            text += QLatin1Char(',');
+        QJsonObject one{{member.first, member.second}};
+        QString single = QString::fromUtf8(QJsonDocument(one).toJson(QJsonDocument::Compact));
+        text += single.mid(1, single.size() - 2);
+    }
+    return text + QLatin1Char('}');
+}
+
+} // namespace
+
+CheckUpdateDialog::CheckUpdateDialog(bool bMapPage, bool bRecover, bool bOfferBackup, QWidget *parent)
+    : QDialog(parent), ui(new Ui::CheckUpdateDialog), m_bMapPage(bMapPage), m_bRecover(bRecover),
+      m_bOfferBackup(bOfferBackup)
+{
+    logMessage(1, "[CheckUpdateDialog][CheckUpdateDialog][Entry]");
+    ui->setupUi(this);
+    WindowMenu::setDialogDefaults(this);
+    setAccessibleName(QStringLiteral("CheckUpdateDialog"));
+    WindowMenu::removeCloseCommand(this);
+    setWindowTitle(m_bRecover ? qtr("Recover") : qtr("Updates"));
+    m_pCtrlMgr = VurAgentCtrlMgr::getInstance();
+    m_sUser = m_pCtrlMgr->signedInUser();
+    ui->progressBar_check->setRange(0, 0);
+    connect(m_pCtrlMgr, &VurAgentCtrlMgr::devRefresh, this, &CheckUpdateDialog::slotdevRefresh);
+    connect(m_pCtrlMgr, &VurAgentCtrlMgr::actionFinish, this, &CheckUpdateDialog::slotActionFinish);
+    connect(ui->Btn_Stop, &QPushButton::clicked, this, &CheckUpdateDialog::slotStop);
+    ui->Btn_Stop->hide();
+    ui->label->setText(qtr("Checking for updates"));
+    doCheckDeviceUpdate();
+    m_pCtrlMgr->setUpdateCheckStarted(true);
+    logMessage(1, "[CheckUpdateDialog][CheckUpdateDialog][End]");
+}
+
+CheckUpdateDialog::~CheckUpdateDialog()
+{
+    logMessage(1, "[CheckUpdateDialog][~CheckUpdateDialog]");
+    delete ui;
+}
+
+void CheckUpdateDialog::doCheckDeviceUpdate()
+{
+    logMessage(1, "[CheckUpdateDialog][doCheckDeviceUpdate][Entry]");
+    for (const QString &name : {WorkFiles::kUpdateScript, WorkFiles::kMapScript, WorkFiles::kMapListScript}) {
+        if (QFile::exists(WorkFiles::tempFile(name)))
+            QFile::remove(WorkFiles::tempFile(name));
+    }
+    QString agent = IniSettings().getString(QStringLiteral("AGENT"), QStringLiteral("version"));
+    if (agent.isEmpty())
+        agent = QStringLiteral("0");
+    const Worker::DEVINFO &info = m_pCtrlMgr->currentDevInfo();
+    const bool mka = m_pCtrlMgr->currentDevice().nDevType == 1;
+    const QString image = mka ? QStringLiteral("0") : info.sFwVer;
+    const QString application = (mka || m_bMapPage) ? QStringLiteral("0") : info.sSwVer;
+    const QString request = jsonObject({{QStringLiteral("sku"), info.sSkuId},
+                                        {QStringLiteral("uuid"), info.sUUID},
+                                        {QStringLiteral("model"), info.sHwName},
+                                        {QStringLiteral("acc"), m_sUser},
+                                        {QStringLiteral("image"), image},
+                                        {QStringLiteral("application"), application},
+                                        {QStringLiteral("agent"), agent}});
+    m_pCtrlMgr->checkDeviceUpdate(request, false);
+}
+
+void CheckUpdateDialog::doCheckMapUpdate()
+{
+    logMessage(1, "[CheckUpdateDialog][doCheckMapUpdate][Entry]");
+    if (m_pCtrlMgr->currentDevice().nDevType == 1)
+        return;
+    const Worker::DEVINFO &info = m_pCtrlMgr->currentDevInfo();
+    auto version = [this](const QString &value) { return m_bMapPage ? QStringLiteral("0") : value; };
+    const QString request = jsonObject({{QStringLiteral("model"), info.sHwName},
+                                        {QStringLiteral("sku"), info.sSkuId},
+                                        {QStringLiteral("uuid"), info.sUUID},
+                                        {QStringLiteral("bm"), version(info.sBmVer)},
+                                        {QStringLiteral("ta"), version(info.sTaVer)},
+                                        {QStringLiteral("osm"), version(info.sOsmVer)},
+                                        {QStringLiteral("country"), version(info.sCountryVer)},
+                                        {QStringLiteral("ign"), version(info.sIgnVer)}});
+    m_pCtrlMgr->docheckFreeMapUpdate(request, false);
+}
+
+bool CheckUpdateDialog::checkUpdateAvailable()
+{
+    return holdsLine(WorkFiles::kUpdateScript) || holdsLine(WorkFiles::kMapScript);
+}
+
+void CheckUpdateDialog::handOn()
+{
+    accept();
+    m_bHandedOn = true;
+}
+
+void CheckUpdateDialog::slotActionFinish(ACTION_STATUS status, QString sResult)
+{
+    logMessage(1, "[CheckUpdateDialog][slotActionFinish] status %d", int(status));
+    Q_UNUSED(sResult);
+    const bool mka = m_pCtrlMgr->currentDevice().nDevType == 1;
+    switch (status) {
+    case DEVICE_CHECKSUCCESS:
+        if (m_pCtrlMgr->checkAgentImageUpdateAvailable()) {
+            handOn();
+            auto *dialog = new UpdateAvailableDialog(nullptr);
+            dialog->exec();
+            delete dialog;
+        } else if (mka && checkUpdateAvailable()) {
+            handOn();
+            if (!m_bRecover) {
+                auto *dialog = new NewUpdateAvailableDialog(false, m_bOfferBackup, nullptr);
+                dialog->exec();
+                delete dialog;
+            }
+        } else if (mka) {
+            m_pCtrlMgr->showMessage(10, QString(), this);
+        } else {
+            doCheckMapUpdate();
+        }
+        break;
+    case MAP_CHECKSUCCESS: {
+        if (!checkUpdateAvailable()) {
+            m_pCtrlMgr->showMessage(10, QString(), this);
+            break;
+        }
+        handOn();
+        quint64 nNeeded = 0;
+        if (m_bRecover) {
+            if (UpdateSpace::downloadFits(&nNeeded)) {
+                auto *dialog = new InstallUpdateDialog(true, false, nullptr, false);
+                dialog->exec();
+                delete dialog;
+            } else {
+                m_pCtrlMgr->showMessage(13, QString::number(nNeeded), nullptr);
+            }
+        } else if (!m_bMapPage) {
+            auto *dialog = new NewUpdateAvailableDialog(false, m_bOfferBackup, nullptr);
+            dialog->exec();
+            delete dialog;
+        } else if (UpdateSpace::downloadFits(&nNeeded)) {
+            m_pCtrlMgr->doDownloadDeivceUpdateFile();
+        } else {
+            m_pCtrlMgr->reportPcSpaceShortage(QString::number(nNeeded));
+        }
+        break;
+    }
+    case DEVICE_CHECKERROR:
+    case MAP_CHECKERROR:
+        m_pCtrlMgr->showMessage(11, QString(), this);
+        break;
+    case DEVICE_INTERNETERROR:
+    case MAP_INTERNETERROR:
+        if (!m_bHandedOn)
+            m_pCtrlMgr->showMessage(8, QString(), this);
+        break;
+    default:
+        break;
+    }
+}
+
+void CheckUpdateDialog::slotdevRefresh(bool bArrival)
+{
+    logMessage(1, "[CheckUpdateDialog][slotdevRefresh]");
+    if (!bArrival)
+        m_pCtrlMgr->terminateCheckUpdate();
+    accept();
+}
+
+void CheckUpdateDialog::slotStop()
+{
+    logMessage(1, "[CheckUpdateDialog][slotStop]");
+    m_pCtrlMgr->terminateCheckUpdate();
+    accept();
+}

@@ -1,0 +1,234 @@
+#include "dialogs/newupdateavailabledialog.h"
+
+#include "core/inisettings.h"
+#include "core/logger.h"
+#include "core/vuragentctrlmgr.h"
+#include "core/workfiles.h"
+#include "dialogs/backuprestoredailog.h"
+#include "dialogs/installupdatedialog.h"
+#include "dialogs/updatespace.h"
+#include "pages/mydevversionwidget.h"
+#include "platform/devicefiles.h"
+#include "platform/shell.h"
+#include "platform/windowmenu.h"
+#include "ui_newupdateavailabledialog.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextStream>
+#include <QUrl>
+
+namespace {
+
+const QString kBullet = QString(QChar(0xFF0E));
+
+QString qtr(const char *text)
+{
+    return QCoreApplication::translate("QObject", text);
+}
+
+QList<QStringList> readScript(const QString &sName)
+{
+    QList<QStringList> lines;
+    QFile file(WorkFiles::tempFile(sName));
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Text))
+        return lines;
+    QTextStream stream(&file);
+    while (!stream.atEnd())
+        lines << stream.readLine().split(QLatin1Char(';'));
+    return lines;
+}
+
+double number(const QString &sText)
+{
+    bool ok = false;
+    const double value = sText.trimmed().toDouble(&ok);
+    return ok ? value : 0;
+}
+
+} // namespace
+
+NewUpdateAvailableDialog::NewUpdateAvailableDialog(bool bRecover, bool bOfferBackup, QWidget *parent)
+    : QDialog(parent), ui(new Ui::NewUpdateAvailableDialog), m_bRecover(bRecover),
+      m_bOfferBackup(bOfferBackup)
+{
+    logMessage(1, "[NewUpdateAvailableDialog][NewUpdateAvailableDialog][Entry]");
+    ui->setupUi(this);
+    setAccessibleName(QStringLiteral("NewUpdateAvailableDialog"));
+    WindowMenu::setDialogDefaults(this);
+    setWindowTitle(qtr("Updates"));
+    m_pCtrlMgr = VurAgentCtrlMgr::getInstance();
+    changeFontSize();
+    connect(m_pCtrlMgr, &VurAgentCtrlMgr::devRefresh, this, &NewUpdateAvailableDialog::slotdevRefresh);
+    connect(ui->btn_install, &QPushButton::clicked, this, &NewUpdateAvailableDialog::slotInstallUpdate);
+    connect(ui->btn_cancel, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->checkbox_backup, &QCheckBox::clicked, this, &NewUpdateAvailableDialog::slotBackup);
+    connect(ui->label_releasenote, &QLabel::linkActivated, this, &NewUpdateAvailableDialog::slotLink);
+    ui->verticalLayout_3->setAlignment(Qt::AlignTop);
+    ui->label_DeviceUpdate->setText(QStringLiteral("%1%2").arg(kBullet, qtr("Device update")));
+    ui->label_DeviceUpdate->hide();
+    for (QLabel *label : {ui->label_RomVersion, ui->label_SoftwareVersion, ui->label_OsmMapVersion,
+                          ui->label_TaMapVersion, ui->label_IgnMapVersion})
+        label->hide();
+    const bool offer = m_bOfferBackup && hasBackupSource();
+    ui->checkbox_backup->setVisible(offer);
+    ui->checkbox_backup->setChecked(offer);
+    doGetUpdateInfo();
+}
+
+NewUpdateAvailableDialog::~NewUpdateAvailableDialog()
+{
+    logMessage(1, "[NewUpdateAvailableDialog][~NewUpdateAvailableDialog]");
+    delete ui;
+}
+
+void NewUpdateAvailableDialog::changeFontSize()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(MyDevVersionWidget::buttonPointSize(m_pCtrlMgr->langCode()));
+    ui->btn_cancel->setFont(font);
+    ui->btn_install->setFont(font);
+}
+
+bool NewUpdateAvailableDialog::hasBackupSource()
+{
+    const QStringList roots = m_pCtrlMgr->driveRoots();
+    if (roots.size() < 2)
+        return false;
+    QString first;
+    QString second;
+    if (DeviceFiles::exists(roots.at(0), WorkFiles::kKeepFile)) {
+        first = WorkFiles::backupStagingFolder();
+        second = DeviceFiles::resolve(roots.at(1), WorkFiles::kDeviceFolder);
+    } else {
+        first = DeviceFiles::resolve(roots.at(0), QStringLiteral("Kelpa/Settings"));
+        second = DeviceFiles::resolve(roots.at(1), QStringLiteral("Kelpa/Tracks"));
+    }
+    return QFileInfo(first).isDir() && QFileInfo(second).isDir();
+}
+
+void NewUpdateAvailableDialog::doGetUpdateInfo()
+{
+    logMessage(1, "[NewUpdateAvailableDialog][doGetUpdateInfo][Entry]");
+    const Worker::DEVINFO &info = m_pCtrlMgr->currentDevInfo();
+    for (const QStringList &fields : readScript(WorkFiles::kUpdateScript)) {
+        const QString kind = fields.value(0);
+        const QString version = fields.value(2);
+        if (kind == QLatin1String("APPLICATION") && number(version) > number(info.sSwVer)) {
+            ui->label_SoftwareVersion->setText(
+                QStringLiteral("     %1(%2)")
+                    .arg(qtr("Software"), InstallUpdateDialog::softwareVersion(version)));
+            ui->label_SoftwareVersion->show();
+            ui->label_DeviceUpdate->show();
+        } else if (kind == QLatin1String("IMAGE")) {
+            ui->label_RomVersion->setText(
+                QStringLiteral("     %1 (%2)")
+                    .arg(qtr("ROM"), InstallUpdateDialog::romNumber(version, m_pCtrlMgr->isSecondBrand())));
+            ui->label_RomVersion->show();
+            ui->label_DeviceUpdate->show();
+        }
+    }
+
+    for (const QStringList &fields : readScript(WorkFiles::kMapScript)) {
+        const double version = number(fields.value(1));
+        const QString notes = fields.value(4);
+        const QString date = fields.value(3).section(QLatin1Char(' '), 0, 0);
+        QLabel *row = nullptr;
+        const char *word = nullptr;
+        if (notes.contains(QLatin1String("NQ")) && version > number(info.sTaVer)) {
+            row = ui->label_TaMapVersion;
+            word = "HERE Map update";
+        } else if (notes.contains(QLatin1String("TA")) && version > number(info.sTaVer)) {
+            row = ui->label_TaMapVersion;
+            word = "TA Map update";
+        } else if (notes.contains(QLatin1String("OSM")) && version > number(info.sOsmVer)) {
+            row = ui->label_OsmMapVersion;
+            word = "OSM Map update";
+        } else if (notes.contains(QLatin1String("IGN")) && version > number(info.sIgnVer)) {
+            row = ui->label_IgnMapVersion;
+            word = "IGN Map update";
+        }
+        if (row) {
+            row->setText(QStringLiteral("%1%2 (%3)").arg(kBullet, qtr(word), date));
+            row->show();
+        }
+    }
+
+    IniSettings settings;
+    const QString link = MyDevVersionWidget::releaseNoteLink(
+        settings.getString(info.sUUID, QStringLiteral("releaseurl")), qtr("Release notes"));
+    if (settings.getBool(info.sUUID, QStringLiteral("update")) && !link.isEmpty()) {
+        ui->label_releasenote->setText(link);
+        ui->label_releasenote->show();
+    } else {
+        ui->label_releasenote->hide();
+    }
+}
+
+void NewUpdateAvailableDialog::pruneInstallScripts()
+{
+    logMessage(1, "[NewUpdateAvailableDialog][pruneInstallScripts][Entry]");
+    QString kept;
+    {
+        QFile file(WorkFiles::tempFile(WorkFiles::kUpdateScript));
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            return;
+        QTextStream stream(&file);
+        while (!stream.atEnd()) {
+            const QString line = stream.readLine();
+            const QString kind = line.section(QLatin1Char(';'), 0, 0);
+            if (kind == QLatin1String("APPLICATION") || kind == QLatin1String("IMAGE"))
+                kept += line + QLatin1Char('\n');
+        }
+    }
+    QSaveFile out(WorkFiles::tempFile(WorkFiles::kUpdateScript));
+    if (out.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        QTextStream stream(&out);
+        stream << kept;
+        stream.flush();
+        out.commit();
+    }
+}
+
+void NewUpdateAvailableDialog::slotInstallUpdate()
+{
+    logMessage(1, "[NewUpdateAvailableDialog][slotInstallUpdate][Entry]");
+    hide();
+    pruneInstallScripts();
+    if (ui->checkbox_backup->isChecked()) {
+        accept();
+        auto *dialog = new BackupRestoreDailog(0, true, m_bRecover, nullptr);
+        dialog->exec();
+        delete dialog;
+        return;
+    }
+    quint64 nNeeded = 0;
+    if (UpdateSpace::downloadFits(&nNeeded)) {
+        auto *dialog = new InstallUpdateDialog(m_bRecover, false, nullptr, false);
+        dialog->exec();
+        delete dialog;
+    } else {
+        m_pCtrlMgr->showMessage(13, QString::number(nNeeded), nullptr);
+    }
+    accept();
+}
+
+void NewUpdateAvailableDialog::slotBackup()
+{
+    ui->checkbox_backup->setTristate(false);
+}
+
+void NewUpdateAvailableDialog::slotLink(QString sUrl)
+{
+    logMessage(1, "[NewUpdateAvailableDialog][slotLink]Url:%s", qPrintable(sUrl));
+    const QUrl url = QUrl::fromUserInput(sUrl);
+    if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
+        Shell::openUrl(url);
+}
+
+void NewUpdateAvailableDialog::slotdevRefresh(bool)
+{
+    accept();
+}

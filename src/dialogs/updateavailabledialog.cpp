@@ -1,0 +1,117 @@
+#include "dialogs/updateavailabledialog.h"
+
+#include "core/inisettings.h"
+#include "core/logger.h"
+#include "core/vuragentctrlmgr.h"
+#include "core/workfiles.h"
+#include "dialogs/installupdatedialog.h"
+#include "dialogs/updatespace.h"
+#include "pages/mydevversionwidget.h"
+#include "platform/shell.h"
+#include "platform/windowmenu.h"
+#include "ui_updateavailabledialog.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTextStream>
+#include <QUrl>
+
+namespace {
+
+QString qtr(const char *text)
+{
+    return QCoreApplication::translate("QObject", text);
+}
+
+} // namespace
+
+UpdateAvailableDialog::UpdateAvailableDialog(QWidget *parent)
+    : QDialog(parent), ui(new Ui::UpdateAvailableDialog)
+{
+    logMessage(1, "[UpdateAvailableDialog][UpdateAvailableDialog][Entry]");
+    ui->setupUi(this);
+    setAccessibleName(QStringLiteral("UpdateAvailableDialog"));
+    WindowMenu::setDialogDefaults(this);
+    setWindowTitle(qtr("Updates"));
+    m_pCtrlMgr = VurAgentCtrlMgr::getInstance();
+    changeFontSize();
+    connect(m_pCtrlMgr, &VurAgentCtrlMgr::devRefresh, this, &UpdateAvailableDialog::slotdevRefresh);
+    connect(ui->btn_install, &QPushButton::clicked, this, &UpdateAvailableDialog::slotInstallUpdate);
+    connect(ui->btn_cancel, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->label_releasenote, &QLabel::linkActivated, this, &UpdateAvailableDialog::slotLink);
+    ui->label_releasenote->hide();
+    doGetUpdateInfo();
+}
+
+UpdateAvailableDialog::~UpdateAvailableDialog()
+{
+    delete ui;
+}
+
+void UpdateAvailableDialog::changeFontSize()
+{
+    logMessage(1, "[UpdateAvailableDialog][changeFontSize][Entry]");
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(MyDevVersionWidget::buttonPointSize(m_pCtrlMgr->langCode()));
+    ui->btn_cancel->setFont(font);
+    ui->btn_install->setFont(font);
+}
+
+void UpdateAvailableDialog::doGetUpdateInfo()
+{
+    logMessage(1, "[UpdateAvailableDialog][doGetUpdateInfo][Entry]");
+    ui->label_title->setText(qtr("Update available"));
+    QString note;
+    QFile file(WorkFiles::tempFile(WorkFiles::kUpdateScript));
+    if (file.open(QIODevice::ReadWrite | QIODevice::Text)) {
+        QTextStream stream(&file);
+        while (!stream.atEnd()) {
+            const QStringList fields = stream.readLine().split(QLatin1Char(';'));
+            const QString version = fields.value(2);
+            if (fields.value(0) == QLatin1String("AGENT"))
+                note = QStringLiteral("ZartoAgent %1 (%2: %3)").arg(qtr("update"), qtr("version"), version);
+            else
+                note = QStringLiteral("%1 %2 (%3: %4)").arg(qtr("ROM"), qtr("update"), qtr("version"), version);
+        }
+    }
+    ui->label_ZartoAgentNote->setText(note);
+
+    IniSettings settings;
+    const QString group = m_pCtrlMgr->currentDevInfo().sUUID;
+    const QString address = settings.getString(group, QStringLiteral("releaseurl"));
+    const QString link = MyDevVersionWidget::releaseNoteLink(address, qtr("Release notes"));
+    if (settings.getBool(group, QStringLiteral("update")) && !link.isEmpty()) {
+        ui->label_releasenote->setText(link);
+        ui->label_releasenote->show();
+    } else {
+        ui->label_releasenote->hide();
+    }
+}
+
+void UpdateAvailableDialog::slotInstallUpdate()
+{
+    logMessage(1, "[UpdateAvailableDialog][slotInstallUpdate][Entry]");
+    hide();
+    quint64 nNeeded = 0;
+    if (UpdateSpace::downloadFits(&nNeeded)) {
+        auto *dialog = new InstallUpdateDialog(false, false, nullptr, false);
+        dialog->exec();
+        delete dialog;
+    } else {
+        m_pCtrlMgr->showMessage(13, QString::number(nNeeded), nullptr);
+    }
+    accept();
+}
+
+void UpdateAvailableDialog::slotLink(QString sUrl)
+{
+    logMessage(1, "[UpdateAvailableDialog][slotLink]Url:%s", qPrintable(sUrl));
+    const QUrl url = QUrl::fromUserInput(sUrl);
+    if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
+        Shell::openUrl(url);
+}
+
+void UpdateAvailableDialog::slotdevRefresh(bool)
+{
+    accept();
+}

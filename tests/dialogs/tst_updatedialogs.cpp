@@ -1,0 +1,401 @@
+// The update check and offer dialogs against the fake update services, and
+// with results emitted through the controller.
+
+#include "core/inisettings.h"
+#include "core/workfiles.h"
+#include "dialogs/checkupdatedialog.h"
+#include "dialogs/checkzartoagentupdatedialog.h"
+#include "dialogs/newupdateavailabledialog.h"
+#include "dialogs/updateavailabledialog.h"
+#include "dialogstest.h"
+#include "fakeservice.h"
+#include "fakeupdateservice.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+class TstUpdateDialogs : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<DialogsTestHome> m_home;
+    std::unique_ptr<FakeService> m_service;
+    std::unique_ptr<FakeUpdateService> m_update;
+    QStringList m_opened; // accessible names of the follow-on dialogs, with their texts
+
+    static void writeScript(const QString &name, const QByteArray &content)
+    {
+        QDir().mkpath(WorkFiles::tempFile(QString()));
+        QFile file(WorkFiles::tempFile(name));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+    }
+
+    static QByteArray readScript(const QString &name)
+    {
+        QFile file(WorkFiles::tempFile(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static QString text(QWidget &dialog, const char *name)
+    {
+        QLabel *label = dialog.findChild<QLabel *>(QString::fromLatin1(name));
+        return label->isHidden() ? QStringLiteral("hidden") : label->text();
+    }
+
+    // Notes and closes every follow-on dialog that opens modally.
+    void closeFollowOns()
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QDialog *>(widget);
+            if (!dialog || !dialog->isVisible() || dialog->property("seen").toBool())
+                continue;
+            const QString name = dialog->accessibleName();
+            if (name != QLatin1String("NewUpdateAvailableDialog") &&
+                name != QLatin1String("UpdateAvailableDialog") &&
+                name != QLatin1String("InstallUpdateDialog"))
+                continue;
+            dialog->setProperty("seen", true);
+            m_opened << name;
+            QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_home = std::make_unique<DialogsTestHome>();
+        m_service = std::make_unique<FakeService>();
+        m_update = std::make_unique<FakeUpdateService>(*m_service);
+        auto *watcher = new QTimer(this);
+        connect(watcher, &QTimer::timeout, this, &TstUpdateDialogs::closeFollowOns);
+        watcher->start(20);
+    }
+
+    void cleanupTestCase()
+    {
+        m_update.reset();
+        m_service.reset();
+        m_home.reset();
+    }
+
+    void init()
+    {
+        m_home->reset();
+        m_update->pointSettings();
+        m_update->clearPosts();
+        m_opened.clear();
+        m_home->plugMkB();
+        IniSettings().setValue(QStringLiteral("AGENT"), QStringLiteral("version"), QStringLiteral("1.2.0"));
+        m_home->ctrl->m_sSignedInUser = QStringLiteral("rider@example.org");
+    }
+
+    // The device request for each device kind and mode, the map request of
+    // a ZartoMkB after the device check, and where the offer leads.
+    void checkForUpdates_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("mapPage");
+        QTest::addColumn<QByteArray>("deviceOffer");
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<QString>("application");
+        QTest::addColumn<int>("mapPosts");
+        QTest::addColumn<QStringList>("opened");
+        QTest::addColumn<QString>("message");
+        const QByteArray none = FakeUpdateService::deviceOffer({});
+        const QByteArray agent =
+            FakeUpdateService::deviceOffer({{"AGENT", "d", "1.3.0", "10", "http://h/setup.exe", "n"},
+                                            {"APPLICATION", "d", "220", "10", "http://h/App.zip", "n"}});
+        const QByteArray app =
+            FakeUpdateService::deviceOffer({{"APPLICATION", "d", "220", "10", "http://h/App.zip", "n"}});
+        QTest::newRow("ZartoMkA, nothing")
+            << 1 << false << none << "0"
+            << "0" << 0 << QStringList{} << "The device software is up-to-date.";
+        QTest::newRow("ZartoMkA, software") << 1 << false << app << "0"
+                                            << "0" << 0 << QStringList{"NewUpdateAvailableDialog"} << "";
+        QTest::newRow("ZartoMkB, agent offered") << 2 << false << agent << "R3.07"
+                                                 << "210" << 0 << QStringList{"UpdateAvailableDialog"} << "";
+        QTest::newRow("ZartoMkB, map service has nothing")
+            << 2 << false << none << "R3.07"
+            << "210" << 1 << QStringList{}
+            << "Update failed. Please ensure that your ZartoMkB is still connected to your computer. If this "
+               "problem persists, contact Vur support.";
+        QTest::newRow("ZartoMkB, map page")
+            << 2 << true << none << "R3.07"
+            << "0" << 1 << QStringList{}
+            << "Update failed. Please ensure that your ZartoMkB is still connected to your computer. If this "
+               "problem persists, contact Vur support.";
+    }
+
+    void checkForUpdates()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, mapPage);
+        QFETCH(QByteArray, deviceOffer);
+        QFETCH(QString, image);
+        QFETCH(QString, application);
+        QFETCH(int, mapPosts);
+        QFETCH(QStringList, opened);
+        QFETCH(QString, message);
+        if (kind == 1) {
+            Worker::DEVINFO &info = m_home->setDevice(true, 1);
+            info.sUUID = QStringLiteral("MKA1");
+            info.sSkuId = QStringLiteral("3");
+            info.sHwName = QStringLiteral("ZartoMkA");
+            info.sFwVer = QStringLiteral("1.0");
+        }
+        m_update->setDeviceReply(deviceOffer);
+        m_update->setMapReply(QStringLiteral("VurMoreDeviceMapData"), FakeUpdateService::mapUpdateList({}));
+        writeScript(WorkFiles::kMapListScript, "stale\r\n");
+        auto *dialog = new CheckUpdateDialog(mapPage, false, true, nullptr);
+        QCOMPARE(dialog->accessibleName(), QStringLiteral("CheckUpdateDialog"));
+        QVERIFY(m_home->ctrl->updateCheckStarted());
+        QVERIFY(dialog->findChild<QPushButton *>(QStringLiteral("Btn_Stop"))->isHidden());
+        dialog->open();
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return !m_home->presenter.texts.isEmpty() ||
+                       (m_opened.size() == opened.size() && !opened.isEmpty());
+            },
+            10000));
+        QTest::qWait(100);
+        delete dialog;
+
+        const QList<FakeUpdateService::Post> posts = m_update->posts();
+        QVERIFY(!posts.isEmpty());
+        const QMap<QString, QString> device = posts.first().values;
+        QCOMPARE(device.value(QStringLiteral("type:IMAGE")), image);
+        QCOMPARE(device.value(QStringLiteral("type:APPLICATION")), application);
+        QCOMPARE(device.value(QStringLiteral("type:AGENT")), QStringLiteral("1.2.0"));
+        QCOMPARE(m_update->posts(QStringLiteral("VurMoreDeviceMapData")).size(), mapPosts);
+        QCOMPARE(m_opened, opened);
+        if (message.isEmpty())
+            QVERIFY(m_home->presenter.texts.isEmpty());
+        else
+            QCOMPARE(m_home->presenter.texts, QStringList{message});
+        if (opened == QStringList{"UpdateAvailableDialog"})
+            QVERIFY(readScript(WorkFiles::kUpdateScript).startsWith("AGENT;"));
+    }
+
+    void checkFailures_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("handedOn");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("service error") << 123 << false << "Update failed";
+        QTest::newRow("map service error") << 142 << false << "Update failed";
+        QTest::newRow("job failure") << 124 << false << "Failed to connect";
+        QTest::newRow("map job failure after hand-on") << 143 << true << "";
+    }
+
+    void checkFailures()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, handedOn);
+        QFETCH(QString, message);
+        m_update->setDeviceReply(QByteArray());
+        m_service->setFault(QString::fromLatin1(FakeUpdateService::kDevUpdatePath), FakeFault::stall());
+        CheckUpdateDialog dialog(false, false, false, nullptr);
+        dialog.open();
+        if (handedOn) {
+            writeScript(WorkFiles::kMapScript, "map;1;1;2014/01/01;OSM-x;u\r\n");
+            emit m_home->ctrl->actionFinish(MAP_CHECKSUCCESS, QString());
+            QTRY_COMPARE(m_opened, QStringList{"NewUpdateAvailableDialog"});
+        }
+        emit m_home->ctrl->actionFinish(ACTION_STATUS(status), QString());
+        if (message.isEmpty()) {
+            QVERIFY(m_home->presenter.texts.isEmpty());
+        } else {
+            QCOMPARE(m_home->presenter.texts.size(), 1);
+            QVERIFY2(m_home->presenter.texts.first().startsWith(message),
+                     qPrintable(m_home->presenter.texts.first()));
+        }
+        m_service->setFault(QString::fromLatin1(FakeUpdateService::kDevUpdatePath), FakeFault());
+        m_home->ctrl->doStopUpdateWorkers();
+    }
+
+    void deviceChangeCloses()
+    {
+        m_service->setFault(QString::fromLatin1(FakeUpdateService::kDevUpdatePath), FakeFault::stall());
+        for (bool arrival : {true, false}) {
+            CheckUpdateDialog dialog(false, false, false, nullptr);
+            dialog.open();
+            emit m_home->ctrl->devRefresh(arrival);
+            QVERIFY(!dialog.isVisible());
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        }
+        QVERIFY(m_home->presenter.texts.isEmpty());
+        m_service->setFault(QString::fromLatin1(FakeUpdateService::kDevUpdatePath), FakeFault());
+        m_home->ctrl->doStopUpdateWorkers();
+    }
+
+    void agentCheck_data()
+    {
+        QTest::addColumn<bool>("secondBrand");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("first brand") << false << "a@b.c"
+                                     << "1.2.0"
+                                     << "{\"sku\":\"1\",\"uuid\":\"\",\"model\":\"\",\"acc\":\"a@b.c\","
+                                        "\"image\":\"\",\"application\":\"\","
+                                        "\"agent\":\"1.2.0\"}";
+        QTest::newRow("second brand, nobody signed in, quotes escaped")
+            << true << ""
+            << "1\"2"
+            << "{\"sku\":\"2\",\"uuid\":\"\",\"model\":\"\",\"acc\":\"\",\"image\":\"\",\"application\":\"\","
+               "\"agent\":\"1\\\"2\"}";
+    }
+
+    void agentCheck()
+    {
+        QFETCH(bool, secondBrand);
+        QFETCH(QString, user);
+        QFETCH(QString, version);
+        QFETCH(QString, expected);
+        QCOMPARE(CheckZartoAgentUpdateDialog::agentRequest(secondBrand, user, version), expected);
+    }
+
+    // The agent check deletes old scripts, opens the offer when the service
+    // offers the agent and ignores a late job failure.
+    void agentCheckOffers()
+    {
+        m_home->setDevice(false, 2);
+        writeScript(WorkFiles::kMapScript, "old\r\n");
+        m_update->setDeviceReply(
+            FakeUpdateService::deviceOffer({{"AGENT", "d", "2.1.0", "10", "http://h/setup.exe", "n"}}));
+        auto *dialog = new CheckZartoAgentUpdateDialog(nullptr);
+        QVERIFY(!QFileInfo::exists(WorkFiles::tempFile(WorkFiles::kMapScript)));
+        dialog->open();
+        QTRY_COMPARE_WITH_TIMEOUT(m_opened, QStringList{"UpdateAvailableDialog"}, 10000);
+        emit m_home->ctrl->actionFinish(DEVICE_INTERNETERROR, QString());
+        QVERIFY(m_home->presenter.texts.isEmpty());
+        delete dialog;
+        QCOMPARE(m_update->posts().first().values.value(QStringLiteral("type:AGENT")),
+                 QStringLiteral("1.2.0"));
+    }
+
+    void offerRows_data()
+    {
+        QTest::addColumn<bool>("secondBrand");
+        QTest::addColumn<QByteArray>("update");
+        QTest::addColumn<QByteArray>("map");
+        QTest::addColumn<QStringList>("expected"); // header, ROM, software, OSM, TA, IGN
+        const QString bullet = QString(QChar(0xFF0E));
+        QTest::newRow("image, agent, old software")
+            << false << QByteArray("AGENT;d;2.0;1;u;n\r\nIMAGE;d;R07.2;1;u;n\r\nAPPLICATION;d;210;1;u;n\r\n")
+            << QByteArray()
+            << QStringList{
+                   bullet + "Device update", "     ROM (R07)", "hidden", "hidden", "hidden", "hidden"};
+        QTest::newRow("second brand, newer software")
+            << true << QByteArray("IMAGE;d;R07.2;1;u;n\r\nAPPLICATION;d;240;1;u;n\r\n") << QByteArray()
+            << QStringList{bullet + "Device update",
+                           "     ROM (V07)",
+                           "     Software(2.4.0)",
+                           "hidden",
+                           "hidden",
+                           "hidden"};
+        QTest::newRow("maps") << false << QByteArray()
+                              << QByteArray(
+                                     "m;20;1;2014/01/01 10:00;NQ-TA-x;u\r\nm;13;1;2014/01/01;OSM-x;u\r\n"
+                                     "m;4;1;2014/02/01;IGN-x;u\r\nm;9;1;2014/03/01;BM-x;u\r\n")
+                              << QStringList{"hidden",
+                                             "hidden",
+                                             "hidden",
+                                             "hidden",
+                                             bullet + "HERE Map update (2014/01/01)",
+                                             bullet + "IGN Map update (2014/02/01)"};
+    }
+
+    void offerRows()
+    {
+        QFETCH(bool, secondBrand);
+        QFETCH(QByteArray, update);
+        QFETCH(QByteArray, map);
+        QFETCH(QStringList, expected);
+        m_home->ctrl->m_bSecondBrand = secondBrand;
+        Worker::DEVINFO &info = m_home->ctrl->m_ZartoMkBRecord.info;
+        info.sTaVer = QStringLiteral("13.4");
+        info.sOsmVer = QStringLiteral("14.02");
+        info.sIgnVer = QStringLiteral("3");
+        writeScript(WorkFiles::kUpdateScript, update);
+        writeScript(WorkFiles::kMapScript, map);
+        NewUpdateAvailableDialog dialog(false, true, nullptr);
+        QCOMPARE((QStringList{text(dialog, "label_DeviceUpdate"), text(dialog, "label_RomVersion"),
+                              text(dialog, "label_SoftwareVersion"), text(dialog, "label_OsmMapVersion"),
+                              text(dialog, "label_TaMapVersion"), text(dialog, "label_IgnMapVersion")}),
+                 expected);
+        QCOMPARE(dialog.accessibleName(), QStringLiteral("NewUpdateAvailableDialog"));
+    }
+
+    // "Update" trims the update script to device software and goes to the
+    // install; with the backup box ticked, to the backup first.
+    void offerInstall()
+    {
+        m_home->device().writeSystemFile(QStringLiteral("Kelpa/Settings/p.set"), "p");
+        m_home->device().writeDataFile(QStringLiteral("Kelpa/Tracks/r.fit"), "r");
+        writeScript(WorkFiles::kUpdateScript,
+                    "AGENT;d;2.0;1;u;n\r\nIMAGE;d;R07.2;1;u;n\r\nAPPLICATION;d;210;1;u;n\r\n");
+        {
+            NewUpdateAvailableDialog dialog(false, false, nullptr);
+            QVERIFY(dialog.findChild<QCheckBox *>(QStringLiteral("checkbox_backup"))->isHidden());
+        }
+        NewUpdateAvailableDialog dialog(false, true, nullptr);
+        auto *box = dialog.findChild<QCheckBox *>(QStringLiteral("checkbox_backup"));
+        QVERIFY(!box->isHidden() && box->isChecked());
+        box->setChecked(false);
+        dialog.open();
+        QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("btn_install")), Qt::LeftButton);
+        QCOMPARE(m_opened, QStringList{"InstallUpdateDialog"});
+        QCOMPARE(readScript(WorkFiles::kUpdateScript),
+                 QByteArray("IMAGE;d;R07.2;1;u;n\nAPPLICATION;d;210;1;u;n\n"));
+        QVERIFY(!dialog.isVisible());
+    }
+
+    void agentOffer_data()
+    {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<bool>("update");
+        QTest::addColumn<QString>("releaseUrl");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<bool>("link");
+        QTest::newRow("agent") << QByteArray("AGENT;d;2.1.0;1;u;n\r\n") << true << "https://notes.example/r"
+                               << "ZartoAgent update (version: 2.1.0)" << true;
+        QTest::newRow("image") << QByteArray("IMAGE;d;R07.2;1;u;n\r\n") << true << ""
+                               << "ROM update (version: R07.2)" << false;
+        QTest::newRow("nothing, no flag") << QByteArray() << false << "https://notes.example/r"
+                                          << "" << false;
+        QTest::newRow("script address") << QByteArray() << true << "javascript:alert(1)"
+                                        << "" << false;
+    }
+
+    void agentOffer()
+    {
+        QFETCH(QByteArray, script);
+        QFETCH(bool, update);
+        QFETCH(QString, releaseUrl);
+        QFETCH(QString, note);
+        QFETCH(bool, link);
+        writeScript(WorkFiles::kUpdateScript, script);
+        IniSettings settings;
+        settings.setValue(QStringLiteral("ZB00112233445566"), QStringLiteral("update"),
+                          update ? QStringLiteral("true") : QStringLiteral("false"));
+        settings.setValue(QStringLiteral("ZB00112233445566"), QStringLiteral("releaseurl"), releaseUrl);
+        UpdateAvailableDialog dialog(nullptr);
+        QCOMPARE(text(dialog, "label_title"), QStringLiteral("Update available"));
+        QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("label_ZartoAgentNote"))->text(), note);
+        QCOMPARE(!dialog.findChild<QLabel *>(QStringLiteral("label_releasenote"))->isHidden(), link);
+        dialog.open();
+        emit m_home->ctrl->devRefresh(false);
+        QVERIFY(!dialog.isVisible());
+    }
+};
+
+QTEST_MAIN(TstUpdateDialogs)
+#include "tst_updatedialogs.moc"
