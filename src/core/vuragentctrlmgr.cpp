@@ -7,6 +7,7 @@
 #include "core/workfiles.h"
 #include "device/devmonitorthread.h"
 #include "device/usbmonitor.h"
+#include "dialogs/dialoglauncher.h"
 #include "net/generalworker.h"
 
 #include <QCoreApplication>
@@ -417,9 +418,7 @@ void VurAgentCtrlMgr::checkZartoAgentupdate()
     logMessage(1, "[VurAgentCtrlMgr][checkZartoAgentupdate]");
     if (checkUpdateDialog())
         return;
-    // The agent update dialog (update dialogs) is run here once it is in the build:
-    //   CheckZartoAgentUpdateDialog dialog(nullptr);
-    //   dialog.exec();
+    DialogLauncher::open(DialogLauncher::AgentCheck);
 }
 
 // ---- package listing of the map inventory ----------------------------------

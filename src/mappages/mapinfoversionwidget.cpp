@@ -5,7 +5,7 @@
 #include "core/logger.h"
 #include "core/vuragentctrlmgr.h"
 #include "core/workfiles.h"
-#include "mappages/mapdialoglauncher.h"
+#include "dialogs/dialoglauncher.h"
 #include "platform/devicefiles.h"
 #include "ui_mapinfoversionwidget.h"
 
@@ -244,7 +244,7 @@ void MapInfoVersionWidget::slotCheck()
         return;
     // The section may be deleted while the dialog runs; nothing of it is
     // touched afterwards.
-    MapDialogLauncher::open(MapDialogLauncher::VersionCheck);
+    DialogLauncher::open(DialogLauncher::VersionCheck);
     logMessage(1, "[MapInfoVersionWidget][slotCheck][End]");
 }
 

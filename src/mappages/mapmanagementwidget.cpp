@@ -2,7 +2,7 @@
 
 #include "core/logger.h"
 #include "core/vuragentctrlmgr.h"
-#include "mappages/mapdialoglauncher.h"
+#include "dialogs/dialoglauncher.h"
 #include "mappages/mapinfobottomwidget.h"
 #include "mappages/mapinfoheaderwidget.h"
 #include "mappages/mapinfoitemwidget.h"
@@ -225,7 +225,7 @@ void MapManagementWidget::RetrieveMapsBtnClicked()
         m_storage->setRetrieveState(false, true);
     // The page may be rebuilt while the dialog runs: nothing of it is used
     // after the dialog has closed.
-    MapDialogLauncher::open(MapDialogLauncher::MapPageCheck);
+    DialogLauncher::open(DialogLauncher::MapPageCheck);
 }
 
 void MapManagementWidget::InstallButtonPressed()
@@ -235,7 +235,7 @@ void MapManagementWidget::InstallButtonPressed()
         return;
     m_mapList->updateMapList();
     if (m_mapList->countSelectedMaps() > 0)
-        MapDialogLauncher::open(MapDialogLauncher::InstallChosenMaps);
+        DialogLauncher::open(DialogLauncher::InstallChosenMaps);
 }
 
 void MapManagementWidget::doDownloadMapUpdateFile()

@@ -4,6 +4,7 @@
 #include "core/inisettings.h"
 #include "core/logger.h"
 #include "core/vuragentctrlmgr.h"
+#include "dialogs/dialoglauncher.h"
 #include "net/json.h"
 #include "platform/shell.h"
 #include "ui_mydevversionwidget.h"
@@ -192,8 +193,8 @@ void MyDevVersionWidget::slotCheck()
     if (m_ctrl->checkUpdateDialog())
         return;
     m_ownCheck = true;
-    // Opens the update check here: CheckUpdateDialog(false, false, m_layout == 0, nullptr),
-    // run modally and destroyed when it closes.
+    // A backup is offered first only in the registered layout.
+    DialogLauncher::open(m_layout == 0 ? DialogLauncher::VersionCheck : DialogLauncher::DeviceCheck);
 }
 
 void MyDevVersionWidget::slotCheckUpdate()

@@ -2,6 +2,7 @@
 
 #include "core/logger.h"
 #include "core/vuragentctrlmgr.h"
+#include "dialogs/dialoglauncher.h"
 #include "ui_nodevicewidget.h"
 
 #include <QEvent>
@@ -79,8 +80,7 @@ void NoDeviceWidget::slotAction()
         emit emitRegisterInfo();
     } else if (text == QObject::tr("Recover")) {
         logMessage(1, "[NoDeviceWidget][slotAction] Recover");
-        // Opens the recovery check here: CheckUpdateDialog(false, true, true, nullptr),
-        // run modally and destroyed when it closes.
+        DialogLauncher::open(DialogLauncher::RecoverCheck);
     }
 }
 

@@ -1,8 +1,8 @@
 #include "../pages/pagestest.h"
 #include "core/logger.h"
 #include "core/workfiles.h"
+#include "dialogs/dialoglauncher.h"
 #include "maplisttest.h"
-#include "mappages/mapdialoglauncher.h"
 #include "mappages/mapinfoitemwidget.h"
 #include "mappages/mapinfoversionwidget.h"
 
@@ -44,7 +44,7 @@ private:
 
     std::unique_ptr<PagesTestHome> home;
     std::unique_ptr<FakeService> mapServices;
-    QList<MapDialogLauncher::Kind> opened;
+    QList<DialogLauncher::Kind> opened;
 };
 
 void TestMapInfo::initTestCase()
@@ -68,12 +68,12 @@ void TestMapInfo::init()
     home->ctrl->m_CountryLangLines.clear();
     home->ctrl->m_EShopAdditionCreditsUrl.clear();
     opened.clear();
-    MapDialogLauncher::setOpener([this](MapDialogLauncher::Kind kind) { opened << kind; });
+    DialogLauncher::setOpener([this](DialogLauncher::Kind kind) { opened << kind; });
 }
 
 void TestMapInfo::cleanup()
 {
-    MapDialogLauncher::setOpener({});
+    DialogLauncher::setOpener({});
 }
 
 int TestMapInfo::logCount(const QString &text)
@@ -362,7 +362,7 @@ void TestMapInfo::updateButtonOpensCheck()
     auto *btn = section.findChild<QPushButton *>(QStringLiteral("btn_Update"));
     emitStatus(59);
     btn->click();
-    QCOMPARE(opened, QList<MapDialogLauncher::Kind>{MapDialogLauncher::VersionCheck});
+    QCOMPARE(opened, QList<DialogLauncher::Kind>{DialogLauncher::VersionCheck});
     QWidget dialog;
     dialog.setAccessibleName(QStringLiteral("InstallUpdateDialog"));
     btn->click();

@@ -1,7 +1,7 @@
 #include "../pages/pagestest.h"
 #include "core/workfiles.h"
+#include "dialogs/dialoglauncher.h"
 #include "maplisttest.h"
-#include "mappages/mapdialoglauncher.h"
 #include "mappages/mapinfoheaderwidget.h"
 #include "mappages/maplistheadwidget.h"
 #include "mappages/maplistwidget.h"
@@ -61,7 +61,7 @@ private:
 
     std::unique_ptr<PagesTestHome> home;
     std::unique_ptr<FakeService> mapServices;
-    QList<MapDialogLauncher::Kind> opened;
+    QList<DialogLauncher::Kind> opened;
     std::function<void()> whileOpen;
 };
 
@@ -84,7 +84,7 @@ void TestMapManagement::init()
     home->ctrl->m_MapInstallSizeKB = 1024;
     opened.clear();
     whileOpen = nullptr;
-    MapDialogLauncher::setOpener([this](MapDialogLauncher::Kind kind) {
+    DialogLauncher::setOpener([this](DialogLauncher::Kind kind) {
         opened << kind;
         if (whileOpen)
             whileOpen();
@@ -93,7 +93,7 @@ void TestMapManagement::init()
 
 void TestMapManagement::cleanup()
 {
-    MapDialogLauncher::setOpener({});
+    DialogLauncher::setOpener({});
 }
 
 void TestMapManagement::emitStatus(int status, const QString &text)
@@ -184,7 +184,7 @@ void TestMapManagement::installButton()
     QVERIFY(install->isEnabled());
     QCOMPARE(page.storageLine()->selectedMB(), 3);
     install->click();
-    QCOMPARE(opened, QList<MapDialogLauncher::Kind>{MapDialogLauncher::InstallChosenMaps});
+    QCOMPARE(opened, QList<DialogLauncher::Kind>{DialogLauncher::InstallChosenMaps});
 
     // Nothing chosen: the rows still reach the controller, no dialog opens.
     page.mapList()->MapListAllMapSelectButtonClicked(false);
@@ -227,7 +227,7 @@ void TestMapManagement::retrievalEndsWithFullList()
         emitStatus(160);
     };
     page.RetrieveMapsBtnClicked();
-    QCOMPARE(opened, QList<MapDialogLauncher::Kind>{MapDialogLauncher::MapPageCheck});
+    QCOMPARE(opened, QList<DialogLauncher::Kind>{DialogLauncher::MapPageCheck});
     QVERIFY(!page.isRetrieving());
     QCOMPARE(page.layoutStyle(), 4);
     QCOMPARE(page.contentWidget()->minimumHeight(), 773);

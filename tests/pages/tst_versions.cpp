@@ -1,6 +1,7 @@
 #include "core/folders.h"
 #include "core/inisettings.h"
 #include "core/logger.h"
+#include "dialogs/dialoglauncher.h"
 #include "pages/mydevversionwidget.h"
 #include "pagestest.h"
 
@@ -40,6 +41,8 @@ private slots:
     void accountSettingsEnableButton();
     void automaticCheckAfterSync();
     void checkSkippedWhileUpdateDialogOpen();
+    void checkButtonOpensUpdateCheck_data();
+    void checkButtonOpensUpdateCheck();
 
 private:
     QLabel *label(QWidget *w, const char *name) { return w->findChild<QLabel *>(QLatin1String(name)); }
@@ -418,5 +421,28 @@ void TestVersions::checkSkippedWhileUpdateDialogOpen()
     QVERIFY(section.ownCheckStarted());
 }
 
+void TestVersions::checkButtonOpensUpdateCheck_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("registered: backup offered") << 0 << int(DialogLauncher::VersionCheck);
+    QTest::newRow("layout 1: no backup offer") << 1 << int(DialogLauncher::DeviceCheck);
+    QTest::newRow("layout 3: no backup offer") << 3 << int(DialogLauncher::DeviceCheck);
+}
+
+void TestVersions::checkButtonOpensUpdateCheck()
+{
+    QFETCH(int, layout);
+    QFETCH(int, kind);
+    QList<int> opened;
+    DialogLauncher::setOpener([&opened](DialogLauncher::Kind k) { opened << int(k); });
+    MyDevVersionWidget section;
+    section.setLayout(layout);
+    button(&section)->setEnabled(true);
+    QTest::mouseClick(button(&section), Qt::LeftButton);
+    QCOMPARE(opened, QList<int>{kind});
+}
+
 QTEST_MAIN(TestVersions)
 #include "tst_versions.moc"
+

@@ -2,6 +2,7 @@
 
 #include "core/folders.h"
 #include "core/logger.h"
+#include "dialogs/dialoglauncher.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,9 +22,14 @@ TestEnv::TestEnv(bool copyDefaults)
     qputenv("XDG_CONFIG_HOME", root.filePath(QStringLiteral("config")).toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", root.filePath(QStringLiteral("runtime")).toLocal8Bit());
     if (copyDefaults)
-        QFile::copy(sourceDir() + QStringLiteral("/defsettings.ini"), programFolder() + QStringLiteral("/defsettings.ini"));
+        QFile::copy(sourceDir() + QStringLiteral("/defsettings.ini"),
+                    programFolder() + QStringLiteral("/defsettings.ini"));
     QDir(dataFolder()).mkpath(QStringLiteral("."));
     reinit();
+    // No modal update dialog runs unasked in a test: a test that wants one
+    // installs its own opener, or the real one with setOpener({}).
+    DialogLauncher::setOpener(
+        [](DialogLauncher::Kind kind) { logMessage(1, "[TestEnv][dialog] %d not opened", int(kind)); });
 }
 
 TestEnv::~TestEnv()
