@@ -12,6 +12,21 @@
     </message>
 </context>
 <context>
+    <name>BacukupRestoreDailog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Back up in progress… Please do not disconnect your device.</source>
+        <translation>Back up in progress… Please do not disconnect your device.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>BasicSettingWidget</name>
     <message>
         <source>Form</source>
@@ -42,6 +57,36 @@
     </message>
 </context>
 <context>
+    <name>CheckUpdateDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Checking for update</source>
+        <translation>Checking for update</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished">Stop</translation>
+    </message>
+</context>
+<context>
+    <name>CheckZartoAgentUpdateDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Checking for update</source>
+        <translation>Checking for update</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished">Stop</translation>
+    </message>
+</context>
+<context>
     <name>DevSettingWidget</name>
     <message>
         <source>Form</source>
@@ -62,6 +107,45 @@
     <message>
         <source>Deregister</source>
         <translation>Deregister</translation>
+    </message>
+</context>
+<context>
+    <name>InstallUpdateDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>It may take a while, please wait and don't disconnect your device</source>
+        <translation>It may take a while, please wait and don't disconnect your device</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Downloading...</translation>
+    </message>
+    <message>
+        <source>Device update</source>
+        <translation>Device update</translation>
+    </message>
+    <message>
+        <source>ROM</source>
+        <translation>ROM</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>OSM Map update</source>
+        <translation>OSM Map update</translation>
+    </message>
+    <message>
+        <source>TA Map update</source>
+        <translation>TA Map update</translation>
+    </message>
+    <message>
+        <source>IGN Map update</source>
+        <translation>IGN Map update</translation>
     </message>
 </context>
 <context>
@@ -327,6 +411,33 @@
     <message>
         <source>Form</source>
         <translation type="unfinished">Form</translation>
+    </message>
+</context>
+<context>
+    <name>NewUpdateAvailableDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>New update available</source>
+        <translation>New update available</translation>
+    </message>
+    <message>
+        <source>Release notes</source>
+        <translation type="unfinished">Release notes</translation>
+    </message>
+    <message>
+        <source>Backup my device before update</source>
+        <translation>Backup my device before update</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished">Update</translation>
     </message>
 </context>
 <context>
@@ -810,6 +921,22 @@
         <source>segments downloading</source>
         <translation>segments downloading</translation>
     </message>
+    <message>
+        <source>Backup</source>
+        <translation type="unfinished">Backup</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation type="unfinished">Restore</translation>
+    </message>
+    <message>
+        <source>Back up in progress... Please do not disconnect your device.</source>
+        <translation>Back up in progress... Please do not disconnect your device.</translation>
+    </message>
+    <message>
+        <source>Restoring... Please do not disconnect your device.</source>
+        <translation>Restoring... Please do not disconnect your device.</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>
@@ -869,6 +996,25 @@
     <message>
         <source>V10.10.10.10</source>
         <translation>V10.10.10.10</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAvailableDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Release notes</source>
+        <translation type="unfinished">Release notes</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished">Update</translation>
     </message>
 </context>
 <context>
