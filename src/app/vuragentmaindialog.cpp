@@ -24,18 +24,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#if __has_include("pages/vuragentinfowidget.h")
-#include "pages/vuragentinfowidget.h"
-#define ZARTO_HAVE_INFO_WIDGET 1
-#endif
-#if __has_include("dialogs/checkupdatedialog.h")
-#include "dialogs/checkupdatedialog.h"
-#define ZARTO_HAVE_CHECK_UPDATE_DIALOG 1
-#endif
-#if __has_include("dialogs/newupdateavailabledialog.h")
+#include "dialogs/dialoglauncher.h"
 #include "dialogs/newupdateavailabledialog.h"
-#define ZARTO_HAVE_NEW_UPDATE_DIALOG 1
-#endif
+#include "pages/vuragentinfowidget.h"
 
 namespace {
 
@@ -223,13 +214,7 @@ void VurAgentMainDialog::applyTrayTexts()
 
 QWidget *VurAgentMainDialog::createInfoWidget()
 {
-#ifdef ZARTO_HAVE_INFO_WIDGET
     return new VurAgentInfoWidget(this);
-#else
-    auto *placeholder = new QWidget(this);
-    placeholder->setFixedSize(800, 493);
-    return placeholder;
-#endif
 }
 
 void VurAgentMainDialog::takeOutPages()
@@ -441,13 +426,9 @@ void VurAgentMainDialog::checkupdate()
     if (m_pCtrlMgr->checkUpdateDialog())
         return;
     if (m_pCtrlMgr->isDeviceConnected()) {
-#ifdef ZARTO_HAVE_CHECK_UPDATE_DIALOG
-        auto *dialog = new CheckUpdateDialog(false, false, m_pCtrlMgr->myDeviceLayout() == 0, nullptr);
-        dialog->exec();
-        delete dialog;
-#else
-        logMessage(1, "[VurAgentMainDialog][checkupdate] no device update check in this build");
-#endif
+        // A backup is offered first only when the device page shows the registered layout.
+        DialogLauncher::open(m_pCtrlMgr->myDeviceLayout() == 0 ? DialogLauncher::VersionCheck
+                                                               : DialogLauncher::DeviceCheck);
     } else {
         m_pCtrlMgr->checkZartoAgentupdate();
     }
@@ -469,11 +450,9 @@ void VurAgentMainDialog::doProcUpdateCheck(bool bAuto)
         m_nTrayMessageKind = TRAY_UPDATE;
         showTrayMessage(QObject::tr("New update available. Click here for more information."));
     } else if (bAuto) {
-#ifdef ZARTO_HAVE_NEW_UPDATE_DIALOG
         auto *dialog = new NewUpdateAvailableDialog(false, true, nullptr);
         dialog->exec();
         delete dialog;
-#endif
         m_pCheckUpdateAction->setEnabled(true);
     }
     logMessage(1, "[VurAgentMainDialog][doProcUpdateCheck][End]");

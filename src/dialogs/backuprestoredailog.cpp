@@ -10,10 +10,7 @@
 #include "platform/windowmenu.h"
 #include "ui_backuprestoredailog.h"
 
-#if __has_include("dialogs/installupdatedialog.h")
 #include "dialogs/installupdatedialog.h"
-#define ZARTO_HAVE_INSTALL_DIALOG 1
-#endif
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -247,11 +244,9 @@ void BackupRestoreDailog::installAfterBackup()
     accept();
     quint64 nNeeded = 0;
     if (UpdateSpace::downloadFits(&nNeeded)) {
-#ifdef ZARTO_HAVE_INSTALL_DIALOG
         auto *dialog = new InstallUpdateDialog(m_bRecover, false, nullptr, false);
         dialog->exec();
         delete dialog;
-#endif
     } else {
         m_pCtrlMgr->showMessage(13, QString::number(nNeeded), nullptr);
     }
