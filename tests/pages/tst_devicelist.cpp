@@ -1,6 +1,7 @@
 #include "core/inisettings.h"
 #include "core/logger.h"
 #include "core/vuragentctrlmgr.h"
+#include "messageboxdriver.h"
 #include "pages/devsettingwidget.h"
 #include "testenv.h"
 
@@ -18,26 +19,6 @@
 #include <memory>
 
 namespace {
-
-// Acts on the next message box that opens (from inside its own event loop).
-QPointer<QTimer> onNextBox(std::function<void(QMessageBox *)> act)
-{
-    auto *timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
-        const QWidgetList widgets = QApplication::topLevelWidgets();
-        for (QWidget *widget : widgets) {
-            auto *box = qobject_cast<QMessageBox *>(widget);
-            if (box && box->isVisible()) {
-                timer->stop();
-                timer->deleteLater();
-                act(box);
-                return;
-            }
-        }
-    });
-    timer->start(10);
-    return timer;
-}
 
 Worker::DEVINFO record(const QString &uuid, const QString &name, const QString &added = QString())
 {

@@ -4,6 +4,7 @@
 #include "core/vuragentctrlmgr.h"
 #include "fakeaccountmodel.h"
 #include "fakeservice.h"
+#include "messageboxdriver.h"
 #include "pages/basicsettingwidget.h"
 #include "pages/devsettingwidget.h"
 #include "pages/regsettingtitiewidget.h"
@@ -33,26 +34,6 @@ namespace {
 
 const char kUser[] = "rider@example.com";
 const char kPassword[] = "chain-ring";
-
-// Acts on the next message box that opens (from inside its own event loop).
-QPointer<QTimer> onNextBox(std::function<void(QMessageBox *)> act)
-{
-    auto *timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
-        const QWidgetList widgets = QApplication::topLevelWidgets();
-        for (QWidget *widget : widgets) {
-            auto *box = qobject_cast<QMessageBox *>(widget);
-            if (box && box->isVisible()) {
-                timer->stop();
-                timer->deleteLater();
-                act(box);
-                return;
-            }
-        }
-    });
-    timer->start(10);
-    return timer;
-}
 
 // What the controller's message boxes would have shown.
 class RecordingPresenter : public MessagePresenter

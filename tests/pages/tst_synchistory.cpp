@@ -2,6 +2,7 @@
 #include "core/vuragentctrlmgr.h"
 #include "fakeaccountmodel.h"
 #include "fakeservice.h"
+#include "messageboxdriver.h"
 #include "pages/syncsettingwidget.h"
 #include "testenv.h"
 
@@ -24,26 +25,6 @@ namespace {
 
 const char kUser[] = "rider@example.com";
 const char kPassword[] = "pedal&<pass";
-
-// Acts on the next message box that opens (from inside its own event loop).
-QPointer<QTimer> onNextBox(std::function<void(QMessageBox *)> act)
-{
-    auto *timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
-        const QWidgetList widgets = QApplication::topLevelWidgets();
-        for (QWidget *widget : widgets) {
-            auto *box = qobject_cast<QMessageBox *>(widget);
-            if (box && box->isVisible()) {
-                timer->stop();
-                timer->deleteLater();
-                act(box);
-                return;
-            }
-        }
-    });
-    timer->start(10);
-    return timer;
-}
 
 QString stored(const char *key)
 {
