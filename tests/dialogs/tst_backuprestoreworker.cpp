@@ -51,7 +51,10 @@ private:
                     statuses.append({int(status), text});
                 });
         worker->start();
-        // Deleting the worker waits until the operation has run to its end.
+        // A quit asked for before the event loop runs ends the thread once
+        // the operation has run to its end (deleting a backup would stop it).
+        worker->quit();
+        worker->wait();
         delete worker;
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
