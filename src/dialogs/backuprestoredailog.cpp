@@ -214,9 +214,15 @@ void BackupRestoreDailog::restoreDev()
 bool BackupRestoreDailog::commitBackupArchives()
 {
     logMessage(1, "[BackupRestoreDailog][commitBackupArchives][Entry]");
-    bool committed = !m_sSysArchive.isEmpty() && !m_sDataArchive.isEmpty();
+    // Both or neither: a new system archive beside an old data archive is
+    // no backup of one moment.
+    bool committed = !m_sSysArchive.isEmpty() && !m_sDataArchive.isEmpty() &&
+                     QFileInfo(BackupRestoreWorker::tempArchivePath(m_sSysArchive)).isFile() &&
+                     QFileInfo(BackupRestoreWorker::tempArchivePath(m_sDataArchive)).isFile();
+    if (!committed)
+        logMessage(1, "[BackupRestoreDailog][commitBackupArchives] a new archive is missing");
     for (const QString &archive : {m_sSysArchive, m_sDataArchive}) {
-        if (!archive.isEmpty() && !replaceArchive(BackupRestoreWorker::tempArchivePath(archive), archive))
+        if (committed && !replaceArchive(BackupRestoreWorker::tempArchivePath(archive), archive))
             committed = false;
     }
     logMessage(1, "[BackupRestoreDailog][commitBackupArchives][End] %s", committed ? "done" : "failed");
