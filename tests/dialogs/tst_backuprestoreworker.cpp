@@ -372,13 +372,13 @@ private slots:
         const bool ended = QTest::qWaitFor([&] { return !HeldArchiveTool::alive(tool.pid()); }, 10000);
         tool.release();
         finish(worker);
-        QVERIFY(ended);
 
-        QCOMPARE(statuses, expected);
-        QVERIFY(!tool.wentOn());
         QVERIFY2(!QFileInfo::exists(gone), "something was made where the volume was");
+        QCOMPARE(statuses, expected);
         if (!dataVolume)
             QCOMPARE(read(m_device->dataRoot() + QStringLiteral("Kelpa/Tracks/new.fit")), QByteArray("n"));
+        QVERIFY(ended);
+        QVERIFY(!tool.wentOn());
     }
 
     // Targets are full paths: a relative one would name a folder wherever
