@@ -479,6 +479,9 @@ private slots:
         m_home->ctrl->notityZartoDev(DeviceNotice(true, 1, QStringLiteral("ZA0000000001")).ex);
         QCOMPARE(m_home->ctrl->currentDevInfo().sUUID, QStringLiteral("ZA0000000001"));
         QCOMPARE(m_home->ctrl->driveRoots(), QStringList());
+        // Even a ZartoMkB record still naming volumes gives a ZartoMkA none.
+        m_home->ctrl->m_ZartoMkBRecord.driveRoots = roots;
+        QCOMPARE(m_home->ctrl->driveRoots(), QStringList());
         {
             NewUpdateAvailableDialog offer(false, true, nullptr);
             QVERIFY(offer.findChild<QCheckBox *>(QStringLiteral("checkbox_backup"))->isHidden());
