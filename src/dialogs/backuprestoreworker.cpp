@@ -42,7 +42,10 @@ struct FolderId
     bool valid = false;
     dev_t device = 0;
     ino_t inode = 0;
-    bool operator==(const FolderId &o) const { return valid && o.valid && device == o.device && inode == o.inode; }
+    bool operator==(const FolderId &o) const
+    {
+        return valid && o.valid && device == o.device && inode == o.inode;
+    }
 };
 
 FolderId folderId(const QString &sPath)
@@ -290,8 +293,8 @@ void BackupRestoreWorker::doBackupDataProcess(const QString &sArchive, const QSt
             "doBackupDataProcess");
 }
 
-bool BackupRestoreWorker::doRestoreProcess(QProcess *&process, const QString &sArchive, const QString &sTarget,
-                                           const std::function<bool()> &targetThere)
+bool BackupRestoreWorker::doRestoreProcess(QProcess *&process, const QString &sArchive,
+                                           const QString &sTarget, const std::function<bool()> &targetThere)
 {
     logMessage(1, "[BackupRestoreWorker][doRestoreProcess] x -y %s %s", qPrintable(sArchive),
                qPrintable(sTarget));

@@ -321,7 +321,8 @@ private slots:
         QFETCH(int, how);
         if (mode == 1) {
             QDir().mkpath(WorkFiles::backupFolder());
-            QVERIFY(makeArchive(sysArchive(), m_home->device().systemRoot() + QStringLiteral("Kelpa/Settings")));
+            QVERIFY(
+                makeArchive(sysArchive(), m_home->device().systemRoot() + QStringLiteral("Kelpa/Settings")));
             QVERIFY(makeArchive(dataArchive(), m_home->device().dataRoot() + QStringLiteral("Kelpa/Tracks")));
             m_home->device().writeSystemFile(QStringLiteral("Kelpa/Settings/profile.set"), "changed");
         }
@@ -492,9 +493,8 @@ private slots:
         delete dialog;
         QVERIFY(texts.size() == 1 && texts.first().startsWith(QStringLiteral("Backup failed")));
         QVERIFY(QDir(WorkFiles::backupFolder()).entryList(QDir::Files).isEmpty());
-        QVERIFY(IniSettings()
-                    .getString(QStringLiteral("ZA0000000001"), QStringLiteral("backuptime"))
-                    .isEmpty());
+        QVERIFY(
+            IniSettings().getString(QStringLiteral("ZA0000000001"), QStringLiteral("backuptime")).isEmpty());
         m_home->ctrl->notityZartoDev(DeviceNotice(false, 1, QStringLiteral("ZA0000000001")).ex);
     }
 
@@ -502,8 +502,8 @@ private slots:
     // when its volumes hold something to back up.
     void backupOfferedWithKeptFiles()
     {
-        m_home->device().writeSystemFile(WorkFiles::kKeepFile,
-                                         "<kept><file>Vur_system\\Kelpa\\Settings\\profile.set</file></kept>");
+        m_home->device().writeSystemFile(
+            WorkFiles::kKeepFile, "<kept><file>Vur_system\\Kelpa\\Settings\\profile.set</file></kept>");
         QDir(WorkFiles::backupStagingFolder()).removeRecursively();
         NewUpdateAvailableDialog offer(false, true, nullptr);
         auto *box = offer.findChild<QCheckBox *>(QStringLiteral("checkbox_backup"));

@@ -342,7 +342,8 @@ private slots:
         QTest::addColumn<QString>("held");
         QTest::addColumn<bool>("dataVolume");
         QTest::addColumn<StatusList>("expected");
-        QTest::newRow("data volume, archive test") << QStringLiteral(" t ") << true << StatusList{{57, ""}, {58, "50"}};
+        QTest::newRow("data volume, archive test")
+            << QStringLiteral(" t ") << true << StatusList{{57, ""}, {58, "50"}};
         QTest::newRow("system volume, system extraction")
             << QStringLiteral("-o%S") << false << StatusList{{57, ""}, {58, "50"}};
         QTest::newRow("data volume, data extraction")

@@ -299,7 +299,8 @@ private slots:
         QTest::addColumn<QString>("target");
         QTest::addColumn<bool>("made");
         QTest::newRow("under the data folder") << QStringLiteral("%D/temp/a/b") << true;
-        QTest::newRow("last folder under a folder that is there") << QStringLiteral("%R/vol/Kelpa/Map") << true;
+        QTest::newRow("last folder under a folder that is there")
+            << QStringLiteral("%R/vol/Kelpa/Map") << true;
         QTest::newRow("volume gone") << QStringLiteral("%R/gone/Kelpa/Map") << false;
         QTest::newRow("relative") << QStringLiteral("Kelpa") << false;
     }
