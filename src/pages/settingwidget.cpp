@@ -54,7 +54,10 @@ SettingWidget::SettingWidget(QWidget *parent) : QWidget(parent), ui(new Ui::Sett
     logMessage(1, "[SettingWidget][SettingWidget]");
     ui->setupUi(this);
     ui->scrollArea->verticalScrollBar()->setStyleSheet(QString::fromLatin1(kScrollBarStyle));
-    ui->scrollArea->viewport()->setStyleSheet(QStringLiteral("border-image: url(:/res/background.png);"));
+    // Scoped to the viewport itself: a bare rule would reach every section.
+    ui->scrollArea->viewport()->setStyleSheet(
+        QStringLiteral("QScrollArea#scrollArea > QWidget#qt_scrollarea_viewport"
+                       "{border-image: url(:/res/background.png);}"));
     // Before any section, so the page sees each status before they do.
     connect(VurAgentCtrlMgr::getInstance(), &VurAgentCtrlMgr::actionFinish, this,
             &SettingWidget::slotActionFinish);
@@ -123,6 +126,8 @@ void SettingWidget::skinReset()
 {
     logMessage(1, "[SettingWidget][skinReset]");
     clearSections();
+    // A rebuilt page starts at its top, "Basic settings" in view.
+    ui->scrollArea->verticalScrollBar()->setValue(0);
     if (m_style == SETTING_STYLE_LANG) {
         m_content->setMinimumSize(width(), m_basic->height());
         m_basic->SetSaveButtonHide(true);

@@ -31,6 +31,8 @@ private slots:
 
     void tabsAfterClicks_data();
     void tabsAfterClicks();
+    void sectionsKeepTheirBoxes_data();
+    void sectionsKeepTheirBoxes();
 
 private:
     // Saves a picture where ZARTO_PAGE_SHOTS names a folder, for a person to look at.
@@ -38,6 +40,7 @@ private:
     static void clickTab(QTabWidget *tabs, int index);
     static bool iconIs(QTabWidget *tabs, int index, const QString &path);
     static int darkTextPixels(const QImage &image, const QRect &rect);
+    static QList<Worker::DEVINFO> devices(int count);
 
     std::unique_ptr<PagesTestHome> home;
 };
@@ -184,6 +187,108 @@ void TestPageLook::tabsAfterClicks()
         QVERIFY(w.settingPage()->findChild<QComboBox *>(QStringLiteral("comboBox"))->isVisible());
     }
     keep(w.grab().toImage(), QStringLiteral("container-%1").arg(QString::fromLatin1(QTest::currentDataTag())));
+}
+
+QList<Worker::DEVINFO> TestPageLook::devices(int count)
+{
+    QList<Worker::DEVINFO> list;
+    for (int i = 0; i < count; ++i) {
+        Worker::DEVINFO info;
+        info.sUUID = QStringLiteral("UUID-R%1").arg(i);
+        info.sHwName = QStringLiteral("Vur Zarto 5%1").arg(i);
+        info.sAddDate = QStringLiteral("2026/01/0%1").arg(i + 1);
+        list << info;
+    }
+    return list;
+}
+
+static bool near(const QColor &c, int r, int g, int b, int tolerance)
+{
+    return qAbs(c.red() - r) <= tolerance && qAbs(c.green() - g) <= tolerance && qAbs(c.blue() - b) <= tolerance;
+}
+
+// Every section box of a page, scrolled into view: the #dfdddd fill where no
+// child covers it, the 1 px gray border, and rounded corners that show the
+// page behind them.
+void TestPageLook::sectionsKeepTheirBoxes_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("boxes");
+    QTest::newRow("Settings page") << "settings" << 4; // sync section and three device entries
+    QTest::newRow("My Device page") << "mydevice" << 2; // registration and versions sections
+}
+
+void TestPageLook::sectionsKeepTheirBoxes()
+{
+    QFETCH(QString, page);
+    QFETCH(int, boxes);
+
+    home->setDevice(true, 2).sUUID = QStringLiteral("UUID-R1");
+    home->ctrl->m_RegDevList = devices(3);
+    std::unique_ptr<QWidget> w;
+    if (page == QLatin1String("settings")) {
+        auto *settings = new SettingWidget;
+        settings->setLangOnlyStyle(0);
+        w.reset(settings);
+        emit home->ctrl->actionFinish(actionStatus(40), QString());
+        QVERIFY(settings->syncSection());
+    } else {
+        w.reset(new MyDeviceWidget(nullptr, 1));
+    }
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    auto *area = w->findChild<QScrollArea *>(QStringLiteral("scrollArea"));
+
+    QList<QGroupBox *> found;
+    for (QGroupBox *box : w->findChildren<QGroupBox *>()) {
+        if (box->isVisibleTo(w.get()) && box->width() > 600)
+            found << box;
+    }
+    QCOMPARE(found.size(), boxes);
+
+    for (QGroupBox *box : std::as_const(found)) {
+        const QString what = box->parentWidget()->metaObject()->className();
+        area->ensureWidgetVisible(box, 0, 0);
+        const QImage shot = w->grab().toImage();
+        keep(shot, QStringLiteral("box-%1-%2").arg(page, what));
+        const QPoint origin = box->mapTo(w.get(), QPoint(0, 0));
+        const int midY = box->height() / 2;
+        auto at = [&](int x, int y) { return shot.pixelColor(origin + QPoint(x, y)); };
+
+        // The frame's top: the first gray pixel down the box, right of any title.
+        const int column = box->width() * 3 / 4;
+        int top = -1;
+        for (int y = 0; y < midY && top < 0; ++y) {
+            if (near(at(column, y), 128, 128, 128, 24))
+                top = y;
+        }
+        QVERIFY2(top >= 0, qPrintable(what + QStringLiteral(": no gray top border")));
+        QVERIFY2(near(at(0, midY), 128, 128, 128, 24), qPrintable(what + QStringLiteral(": no gray left border")));
+        QVERIFY2(near(at(box->width() - 1, midY), 128, 128, 128, 24),
+                 qPrintable(what + QStringLiteral(": no gray right border")));
+
+        // The fill: the inside points no other widget covers.
+        int filled = 0;
+        int other = 0;
+        // Below the title, which the frame's top line carries.
+        for (int y = top + box->fontMetrics().height() + 4; y < box->height() - 10; y += 3) {
+            for (int x = 10; x < box->width() - 10; x += 7) {
+                if (w->childAt(origin + QPoint(x, y)) != box)
+                    continue;
+                if (near(at(x, y), 0xdf, 0xdd, 0xdd, 2))
+                    ++filled;
+                else
+                    ++other;
+            }
+        }
+        QVERIFY2(filled > 50 && other == 0,
+                 qPrintable(QStringLiteral("%1: %2 filled, %3 other").arg(what).arg(filled).arg(other)));
+
+        // Rounded corners: the frame's corner pixel lies outside the arc.
+        const QColor corner = at(0, top);
+        QVERIFY2(!near(corner, 128, 128, 128, 40) && !near(corner, 0xdf, 0xdd, 0xdd, 2),
+                 qPrintable(what + QStringLiteral(": square corner ") + corner.name()));
+    }
 }
 
 QTEST_MAIN(TestPageLook)
