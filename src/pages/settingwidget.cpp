@@ -68,6 +68,8 @@ SettingWidget::SettingWidget(QWidget *parent) : QWidget(parent), ui(new Ui::Sett
     m_layout->setSpacing(0);
     m_layout->setAlignment(Qt::AlignTop);
     ui->scrollArea->setWidget(m_content);
+    // The column shows the viewport's picture wherever no section lies.
+    m_content->setAutoFillBackground(false);
 
     m_basic = new BasicSettingWidget(this);
     m_basic->SetSaveButtonEnable(false);

@@ -11,6 +11,7 @@
 #include "pages/settingwidget.h"
 #include "pages/syncsettingwidget.h"
 #include "pages/vuragentinfowidget.h"
+#include "../mappages/maplisttest.h"
 #include "pagestest.h"
 
 #include <QComboBox>
@@ -33,6 +34,10 @@ private slots:
     void tabsAfterClicks();
     void sectionsKeepTheirBoxes_data();
     void sectionsKeepTheirBoxes();
+    void backgroundIsOneGray_data();
+    void backgroundIsOneGray();
+    void hintKeepsOffTheFrame_data();
+    void hintKeepsOffTheFrame();
 
 private:
     // Saves a picture where ZARTO_PAGE_SHOTS names a folder, for a person to look at.
@@ -43,12 +48,14 @@ private:
     static QList<Worker::DEVINFO> devices(int count);
 
     std::unique_ptr<PagesTestHome> home;
+    std::unique_ptr<FakeService> mapServices;
 };
 
 void TestPageLook::initTestCase()
 {
     home = std::make_unique<PagesTestHome>();
     home->detachAccountWorker();
+    mapServices = silenceMapServices();
 }
 
 void TestPageLook::init()
@@ -289,6 +296,127 @@ void TestPageLook::sectionsKeepTheirBoxes()
         QVERIFY2(!near(corner, 128, 128, 128, 40) && !near(corner, 0xdf, 0xdd, 0xdd, 2),
                  qPrintable(what + QStringLiteral(": square corner ") + corner.name()));
     }
+}
+
+// The page background is one picture: the margins left of the sections and
+// the room below them show the same gray from the top of a page to its bottom.
+void TestPageLook::backgroundIsOneGray_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("layout");
+    QTest::newRow("My Device, registered") << "mydevice" << 0;
+    QTest::newRow("My Device, not registered") << "mydevice" << 1;
+    QTest::newRow("My Device, other account") << "mydevice" << 2;
+    QTest::newRow("My Device, versions only") << "mydevice" << 3;
+    QTest::newRow("map page, regions and storage") << "map" << 3;
+    QTest::newRow("map page, everything") << "map" << 4;
+    QTest::newRow("map page, storage and list") << "map" << 5;
+    QTest::newRow("Settings, language only") << "settings" << 1;
+    QTest::newRow("Settings, full") << "settings" << 0;
+}
+
+void TestPageLook::backgroundIsOneGray()
+{
+    QFETCH(QString, page);
+    QFETCH(int, layout);
+
+    home->setDevice(true, 2).sUUID = QStringLiteral("UUID-R1");
+    home->ctrl->m_RegDevList = devices(1);
+    std::unique_ptr<QWidget> w;
+    if (page == QLatin1String("mydevice")) {
+        w.reset(new MyDeviceWidget(nullptr, layout));
+    } else if (page == QLatin1String("map")) {
+        auto *map = new MapManagementWidget;
+        map->SetLayoutStyle(layout);
+        w.reset(map);
+    } else {
+        auto *settings = new SettingWidget;
+        settings->setLangOnlyStyle(layout);
+        w.reset(settings);
+        emit home->ctrl->actionFinish(actionStatus(40), QString());
+    }
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    auto *area = w->findChild<QScrollArea *>(QStringLiteral("scrollArea"));
+    const QColor expected = QImage(QStringLiteral(":/background.png")).pixelColor(400, 300);
+
+    // Scrolled to the top and to the bottom.
+    for (int value : {0, area->verticalScrollBar()->maximum()}) {
+        area->verticalScrollBar()->setValue(value);
+        const QImage shot = w->grab().toImage();
+        keep(shot, QStringLiteral("background-%1-%2-%3").arg(page).arg(layout).arg(value));
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x : {3, 15}) {
+                QVERIFY2(shot.pixelColor(x, y) == expected,
+                         qPrintable(QStringLiteral("at %1,%2 (scrolled %3): %4, not %5")
+                                        .arg(x)
+                                        .arg(y)
+                                        .arg(value)
+                                        .arg(shot.pixelColor(x, y).name(), expected.name())));
+            }
+        }
+    }
+}
+
+// The registration section's hint sits inside its box with room above and
+// below: between the rule under the device line and the box's bottom border.
+void TestPageLook::hintKeepsOffTheFrame_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<bool>("secondBrand");
+    QTest::newRow("not registered") << 1 << false;
+    QTest::newRow("not registered, second brand") << 1 << true;
+    QTest::newRow("other account") << 2 << false;
+}
+
+void TestPageLook::hintKeepsOffTheFrame()
+{
+    QFETCH(int, layout);
+    QFETCH(bool, secondBrand);
+    home->ctrl->m_bSecondBrand = secondBrand;
+    home->setDevice(true, 2).sHwName = QStringLiteral("Vur Zarto 530");
+    MyDevRegWidget section(nullptr);
+    section.setLayout(layout);
+    section.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&section));
+    const QImage shot = section.grab().toImage();
+    keep(shot, QStringLiteral("hint-%1-%2").arg(layout).arg(secondBrand));
+
+    auto *box = section.findChild<QGroupBox *>(QStringLiteral("groupBox"));
+    const QRect frame = box->geometry();
+    const int x = frame.left() + frame.width() * 3 / 4;
+    // The bottom border: the lowest gray pixel in the box's column.
+    int border = -1;
+    for (int y = frame.bottom(); y > frame.top() && border < 0; --y) {
+        if (near(shot.pixelColor(x, y), 128, 128, 128, 24))
+            border = y;
+    }
+    QVERIFY(border > 0);
+    // The rule: the #b4b5b5 line above the hint.
+    int rule = -1;
+    for (int y = frame.top(); y < border && rule < 0; ++y) {
+        if (near(shot.pixelColor(frame.left() + 40, y), 0xb4, 0xb5, 0xb5, 6))
+            rule = y;
+    }
+    QVERIFY(rule > 0);
+    // The hint's text in the accent colour, anywhere across the box.
+    int first = -1;
+    int last = -1;
+    for (int y = frame.top(); y <= frame.bottom(); ++y) {
+        for (int px = frame.left(); px <= frame.right(); ++px) {
+            const QColor c = shot.pixelColor(px, y);
+            if (c.red() > 200 && c.green() < 160 && c.blue() < 120) {
+                if (first < 0)
+                    first = y;
+                last = y;
+                break;
+            }
+        }
+    }
+    QVERIFY(first > 0);
+    qInfo("rule %d, text %d..%d, border %d", rule, first, last, border);
+    QVERIFY2(first - rule >= 6, qPrintable(QStringLiteral("%1 px under the rule").arg(first - rule - 1)));
+    QVERIFY2(border - last >= 6, qPrintable(QStringLiteral("%1 px above the border").arg(border - last - 1)));
 }
 
 QTEST_MAIN(TestPageLook)
