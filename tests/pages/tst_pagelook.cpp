@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
@@ -38,6 +39,7 @@ private slots:
     void backgroundIsOneGray();
     void hintKeepsOffTheFrame_data();
     void hintKeepsOffTheFrame();
+    void aboutBoxIsCentred();
 
 private:
     // Saves a picture where ZARTO_PAGE_SHOTS names a folder, for a person to look at.
@@ -417,6 +419,53 @@ void TestPageLook::hintKeepsOffTheFrame()
     qInfo("rule %d, text %d..%d, border %d", rule, first, last, border);
     QVERIFY2(first - rule >= 6, qPrintable(QStringLiteral("%1 px under the rule").arg(first - rule - 1)));
     QVERIFY2(border - last >= 6, qPrintable(QStringLiteral("%1 px above the border").arg(border - last - 1)));
+}
+
+void TestPageLook::aboutBoxIsCentred()
+{
+    {
+        IniSettings settings;
+        settings.setValue(QStringLiteral("AGENT"), QStringLiteral("version"), QStringLiteral("1.2.3.4"));
+        settings.setValue(QStringLiteral("AGENT"), QStringLiteral("release"), QStringLiteral("2026/12/01"));
+    }
+    AboutDialog box(nullptr);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QCOMPARE(box.size(), QSize(514, 218));
+    QCOMPARE(box.minimumSize(), box.maximumSize());
+    const QImage shot = box.grab().toImage();
+    keep(shot, QStringLiteral("about"));
+
+    // Each line of text, and the button, centred across the box.
+    auto centreOf = [&](const QRect &band, auto isInk) {
+        int left = shot.width();
+        int right = -1;
+        for (int y = band.top(); y <= band.bottom(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                if (isInk(shot.pixelColor(x, y))) {
+                    left = qMin(left, x);
+                    right = qMax(right, x);
+                }
+            }
+        }
+        return right < 0 ? -1.0 : (left + right) / 2.0;
+    };
+    auto dark = [](const QColor &c) { return c.lightness() < 120; };
+    const double middle = (box.width() - 1) / 2.0;
+    for (const char *name : {"label_version", "label_release", "label_copyright"}) {
+        auto *label = box.findChild<QLabel *>(QString::fromLatin1(name));
+        const double centre = centreOf(label->geometry(), dark);
+        QVERIFY2(qAbs(centre - middle) <= 2.0, qPrintable(QStringLiteral("%1 centred at %2, the box at %3")
+                                                              .arg(QString::fromLatin1(name))
+                                                              .arg(centre)
+                                                              .arg(middle)));
+    }
+    auto *ok = box.findChild<QPushButton *>(QStringLiteral("btn_ok"));
+    auto frame = [](const QColor &c) { return c.lightness() < 235; };
+    const double buttonCentre = centreOf(QRect(0, ok->y() + 2, box.width(), 4), frame);
+    QVERIFY2(qAbs(buttonCentre - middle) <= 2.0, qPrintable(QString::number(buttonCentre)));
+    QCOMPARE(box.findChild<QLabel *>(QStringLiteral("label_version"))->text(), QStringLiteral("1.2.3.4"));
+    QCOMPARE(box.findChild<QLabel *>(QStringLiteral("label_release"))->text(), QStringLiteral("2026/12/01"));
 }
 
 QTEST_MAIN(TestPageLook)
