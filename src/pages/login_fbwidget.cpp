@@ -9,7 +9,9 @@
 
 #include "ui_login_fbwidget.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QUrl>
@@ -38,6 +40,9 @@ Login_fbWidget::Login_fbWidget(QWidget *parent) : QWidget(parent), ui(new Ui::Lo
     connect(ui->txt_email, &QLineEdit::editingFinished, this, &Login_fbWidget::emaileditingFinished);
     connect(ui->txt_pwd, &QLineEdit::selectionChanged, this, &Login_fbWidget::pwdSelChange);
     connect(m_pCtrlMgr, &VurAgentCtrlMgr::actionFinish, this, &Login_fbWidget::slotActionFinish);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { m_lastFocus = now; });
+    ui->txt_email->installEventFilter(this);
+    ui->txt_pwd->installEventFilter(this);
 
     applyTexts();
     ui->txt_pwd->setEchoMode(QLineEdit::Password);
@@ -208,6 +213,22 @@ void Login_fbWidget::confirm(QString sUrl)
 void Login_fbWidget::openUrl(const QUrl &url)
 {
     Shell::openUrl(url);
+}
+
+bool Login_fbWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn && (watched == ui->txt_email || watched == ui->txt_pwd)) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && !isAncestorOf(m_lastFocus)) {
+            // Handed on by a widget outside the page that went away (the Sign
+            // out button hidden at sign-out), not tabbed to by the user: the
+            // field takes the focus without selecting, so it keeps its text.
+            QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+            QCoreApplication::sendEvent(watched, &plain);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Login_fbWidget::changeEvent(QEvent *event)

@@ -2,6 +2,7 @@
 
 #include "core/actionstatus.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -41,6 +42,7 @@ public slots:
 
 protected:
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void applyTexts();
@@ -51,4 +53,6 @@ private:
     Ui::Login_fbWidget *ui;
     VurAgentCtrlMgr *m_pCtrlMgr = nullptr;
     QString m_sVerifyUrl;
+    // The widget that held the keyboard focus last, in any window.
+    QPointer<QWidget> m_lastFocus;
 };
