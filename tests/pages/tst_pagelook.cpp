@@ -40,6 +40,7 @@ private slots:
     void hintKeepsOffTheFrame_data();
     void hintKeepsOffTheFrame();
     void aboutBoxIsCentred();
+    void settingsPageBackAtTopAfterDeregistration();
 
 private:
     // Saves a picture where ZARTO_PAGE_SHOTS names a folder, for a person to look at.
@@ -466,6 +467,35 @@ void TestPageLook::aboutBoxIsCentred()
     QVERIFY2(qAbs(buttonCentre - middle) <= 2.0, qPrintable(QString::number(buttonCentre)));
     QCOMPARE(box.findChild<QLabel *>(QStringLiteral("label_version"))->text(), QStringLiteral("1.2.3.4"));
     QCOMPARE(box.findChild<QLabel *>(QStringLiteral("label_release"))->text(), QStringLiteral("2026/12/01"));
+}
+
+void TestPageLook::settingsPageBackAtTopAfterDeregistration()
+{
+    home->setDevice(false, 2);
+    home->ctrl->m_RegDevList = devices(5);
+    SettingWidget page;
+    page.setLangOnlyStyle(0);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    emit home->ctrl->actionFinish(actionStatus(40), QString());
+    auto *area = page.findChild<QScrollArea *>(QStringLiteral("scrollArea"));
+    QCoreApplication::processEvents();
+    QVERIFY(area->verticalScrollBar()->maximum() > 300);
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+
+    // The last entry is deregistered; the new list comes back shorter.
+    const QList<DevSettingWidget *> entries = page.findChildren<DevSettingWidget *>();
+    QCOMPARE(entries.size(), 5);
+    emit home->ctrl->actionFinish(actionStatus(26), QString());
+    home->ctrl->m_RegDevList = devices(4);
+    emit home->ctrl->actionFinish(actionStatus(40), QString());
+    QCoreApplication::processEvents();
+    QCOMPARE(page.findChildren<DevSettingWidget *>().size(), 4);
+    QCOMPARE(area->verticalScrollBar()->value(), 0);
+    auto *title = page.findChild<QLabel *>(QStringLiteral("label_setting"));
+    QVERIFY(title->isVisible());
+    QVERIFY(title->mapTo(&page, QPoint(0, 0)).y() >= 0);
+    keep(page.grab().toImage(), QStringLiteral("settings-after-deregistration"));
 }
 
 QTEST_MAIN(TestPageLook)
