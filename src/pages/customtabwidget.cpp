@@ -43,14 +43,15 @@ void CustomTabWidget::setIconsForIndex(int idx)
         const bool on = i == idx;
         switch (m_bar->tabRole(i)) {
         case TestTabBar::DeviceTab:
-            setTabIcon(i, QIcon(on ? QStringLiteral(":/res/device_h.png") : QStringLiteral(":/res/device_n.png")));
+            setTabIcon(
+                i, QIcon(on ? QStringLiteral(":/res/device_h.png") : QStringLiteral(":/res/device_n.png")));
             break;
         case TestTabBar::MapTab:
             setTabIcon(i, QIcon(on ? QStringLiteral(":/res/map_h.png") : QStringLiteral(":/res/map_n.png")));
             break;
         case TestTabBar::SettingTab:
-            setTabIcon(i,
-                       QIcon(on ? QStringLiteral(":/res/setting_h.png") : QStringLiteral(":/res/setting_n.png")));
+            setTabIcon(
+                i, QIcon(on ? QStringLiteral(":/res/setting_h.png") : QStringLiteral(":/res/setting_n.png")));
             break;
         default:
             break;

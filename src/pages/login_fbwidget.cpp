@@ -5,7 +5,7 @@
 #include "core/passwordstore.h"
 #include "core/vuragentctrlmgr.h"
 #include "net/json.h"
-#include "platform/shell.h"
+#include "pages/linkopener.h"
 
 #include "ui_login_fbwidget.h"
 
@@ -190,7 +190,10 @@ void Login_fbWidget::slotActionFinish(ACTION_STATUS status, QString sResult)
                                  "&auth=" + QUrl::toPercentEncoding(QString::fromLatin1(auth)) +
                                  "&autoLogin=true";
         url.setQuery(QString::fromLatin1(query), QUrl::StrictMode);
-        openUrl(url);
+        // The address carries the password: it never appears in a message,
+        // and where no browser starts the user is sent to the site itself.
+        LinkOpener::open(url, this, QUrl(m_pCtrlMgr->siteBase()),
+                         {QString::fromLatin1(auth), ui->txt_pwd->text()});
     } else if (status == LOGIN_SUCCESS) {
         rememberSignIn();
     }
@@ -212,14 +215,15 @@ void Login_fbWidget::confirm(QString sUrl)
 
 void Login_fbWidget::openUrl(const QUrl &url)
 {
-    Shell::openUrl(url);
+    LinkOpener::open(url, this);
 }
 
 bool Login_fbWidget::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn && (watched == ui->txt_email || watched == ui->txt_pwd)) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && !isAncestorOf(m_lastFocus)) {
+        if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) &&
+            !isAncestorOf(m_lastFocus)) {
             // Handed on by a widget outside the page that went away (the Sign
             // out button hidden at sign-out), not tabbed to by the user: the
             // field takes the focus without selecting, so it keeps its text.

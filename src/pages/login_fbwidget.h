@@ -48,7 +48,7 @@ private:
     void applyTexts();
     void setPasswordMode();
     void rememberSignIn();
-    static void openUrl(const QUrl &url);
+    void openUrl(const QUrl &url);
 
     Ui::Login_fbWidget *ui;
     VurAgentCtrlMgr *m_pCtrlMgr = nullptr;

@@ -11,7 +11,14 @@ class TestTabBar : public QTabBar
 public:
     // What a tab shows; kept with the tab, so a tab keeps its role wherever
     // it stands and whichever tabs are missing.
-    enum TabRole { NoRole = 0, DeviceTab, MapTab, SettingTab, LogoTab };
+    enum TabRole
+    {
+        NoRole = 0,
+        DeviceTab,
+        MapTab,
+        SettingTab,
+        LogoTab
+    };
 
     explicit TestTabBar(QWidget *parent = nullptr);
 

@@ -2,6 +2,7 @@
 // the Settings sections' boxes, the My Device sections and the About box,
 // checked on the rendered picture.
 
+#include "../mappages/maplisttest.h"
 #include "mappages/mapmanagementwidget.h"
 #include "pages/aboutdialog.h"
 #include "pages/customtabwidget.h"
@@ -11,7 +12,6 @@
 #include "pages/settingwidget.h"
 #include "pages/syncsettingwidget.h"
 #include "pages/vuragentinfowidget.h"
-#include "../mappages/maplisttest.h"
 #include "pagestest.h"
 
 #include <QComboBox>
@@ -178,8 +178,8 @@ void TestPageLook::tabsAfterClicks()
                 continue;
             }
             const QString icon = QStringLiteral(":/res/%1_%2.png")
-                                     .arg(picture.value(roles.at(i)), i == current ? QStringLiteral("h")
-                                                                                   : QStringLiteral("n"));
+                                     .arg(picture.value(roles.at(i)),
+                                          i == current ? QStringLiteral("h") : QStringLiteral("n"));
             QVERIFY2(iconIs(tabs, i, icon), qPrintable(at + QStringLiteral(" wants ") + icon));
             QVERIFY2(!tabs->tabText(i).isEmpty(), qPrintable(at));
             // The tab's text is drawn: the right half of the tab holds its end.
@@ -196,7 +196,8 @@ void TestPageLook::tabsAfterClicks()
         QCOMPARE(tabs->currentWidget(), static_cast<QWidget *>(w.settingPage()));
         QVERIFY(w.settingPage()->findChild<QComboBox *>(QStringLiteral("comboBox"))->isVisible());
     }
-    keep(w.grab().toImage(), QStringLiteral("container-%1").arg(QString::fromLatin1(QTest::currentDataTag())));
+    keep(w.grab().toImage(),
+         QStringLiteral("container-%1").arg(QString::fromLatin1(QTest::currentDataTag())));
 }
 
 QList<Worker::DEVINFO> TestPageLook::devices(int count)
@@ -214,7 +215,8 @@ QList<Worker::DEVINFO> TestPageLook::devices(int count)
 
 static bool near(const QColor &c, int r, int g, int b, int tolerance)
 {
-    return qAbs(c.red() - r) <= tolerance && qAbs(c.green() - g) <= tolerance && qAbs(c.blue() - b) <= tolerance;
+    return qAbs(c.red() - r) <= tolerance && qAbs(c.green() - g) <= tolerance &&
+           qAbs(c.blue() - b) <= tolerance;
 }
 
 // Every section box of a page, scrolled into view: the #dfdddd fill where no
@@ -224,7 +226,7 @@ void TestPageLook::sectionsKeepTheirBoxes_data()
 {
     QTest::addColumn<QString>("page");
     QTest::addColumn<int>("boxes");
-    QTest::newRow("Settings page") << "settings" << 4; // sync section and three device entries
+    QTest::newRow("Settings page") << "settings" << 4;  // sync section and three device entries
     QTest::newRow("My Device page") << "mydevice" << 2; // registration and versions sections
 }
 
@@ -273,7 +275,8 @@ void TestPageLook::sectionsKeepTheirBoxes()
                 top = y;
         }
         QVERIFY2(top >= 0, qPrintable(what + QStringLiteral(": no gray top border")));
-        QVERIFY2(near(at(0, midY), 128, 128, 128, 24), qPrintable(what + QStringLiteral(": no gray left border")));
+        QVERIFY2(near(at(0, midY), 128, 128, 128, 24),
+                 qPrintable(what + QStringLiteral(": no gray left border")));
         QVERIFY2(near(at(box->width() - 1, midY), 128, 128, 128, 24),
                  qPrintable(what + QStringLiteral(": no gray right border")));
 
