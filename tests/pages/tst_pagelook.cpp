@@ -365,7 +365,8 @@ void TestPageLook::backgroundIsOneGray()
 }
 
 // The registration section's hint sits inside its box with room above and
-// below: between the rule under the device line and the box's bottom border.
+// below: under the rule beneath the device line, and well clear of the box's
+// bottom border.
 void TestPageLook::hintKeepsOffTheFrame_data()
 {
     QTest::addColumn<int>("layout");
@@ -420,9 +421,9 @@ void TestPageLook::hintKeepsOffTheFrame()
         }
     }
     QVERIFY(first > 0);
-    qInfo("rule %d, text %d..%d, border %d", rule, first, last, border);
     QVERIFY2(first - rule >= 6, qPrintable(QStringLiteral("%1 px under the rule").arg(first - rule - 1)));
-    QVERIFY2(border - last >= 6, qPrintable(QStringLiteral("%1 px above the border").arg(border - last - 1)));
+    QVERIFY2(border - last >= 10,
+             qPrintable(QStringLiteral("%1 px above the border").arg(border - last - 1)));
 }
 
 void TestPageLook::aboutBoxIsCentred()
