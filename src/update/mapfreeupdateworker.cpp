@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 namespace {
 
@@ -358,7 +359,10 @@ void MapFreeUpdateWorker::netFinish(bool bSuccess)
     delete m_pThread;
     m_pThread = nullptr;
     if (!bSuccess && m_nType != GETCOUNTRYGROUP) {
-        emit emitStatus(MAP_INTERNETERROR, QStringLiteral("true"));
+        if (m_nType == DOWNLOADMAP)
+            endDownloadLoopFailed();
+        else
+            emit emitStatus(MAP_INTERNETERROR, QStringLiteral("true"));
         return;
     }
     VurAgentCtrlMgr *ctrl = VurAgentCtrlMgr::getInstance();
@@ -394,6 +398,8 @@ void MapFreeUpdateWorker::netFinish(bool bSuccess)
                 good = m_sCheckSum.compare(QString::fromLatin1(md5), Qt::CaseInsensitive) == 0;
                 logMessage(1, "[MapFreeUpdateWorker][netFinish] md5 %s expected %s", md5.constData(),
                            qPrintable(m_sCheckSum));
+                if (good)
+                    writeDigestFile(m_sDownloadFile, md5);
             } else {
                 // Nothing was transferred (the file was complete): read it.
                 good = ctrl->ChkFileCheckSume(m_sDownloadFile, m_sCheckSum);
@@ -404,7 +410,7 @@ void MapFreeUpdateWorker::netFinish(bool bSuccess)
                 if (++m_nChecksumFailures > kChecksumRetries) {
                     // A package that keeps arriving damaged is not installed.
                     ctrl->setLastError(QStringLiteral("E03"), QStringLiteral("checksum mismatch"));
-                    emit emitStatus(MAP_INTERNETERROR, QStringLiteral("true"));
+                    endDownloadLoopFailed();
                     return;
                 }
             } else {
@@ -668,14 +674,10 @@ void MapFreeUpdateWorker::installMapFreeUpdate(QString sRequest, bool bMapPage)
         emit emitStatus(MAP_DOWNLOADSUCCESS, QString());
         return;
     }
-    const QString group = ScriptLines::field(ScriptLines::fields(lines.first()), 1);
-    if (group == QLatin1String("history") || group == QLatin1String("freeupdate") ||
-        group == QLatin1String("BugFixMapUpdate") || group == kCredits) {
-        logMessage(1, "[MapFreeUpdateThread][installMapFreeUpdate]doDownloadUpdate()");
-        doDownloadUpdate();
-        return;
-    }
-    emit emitStatus(MAP_DOWNLOADSUCCESS, QString());
+    // Whatever its group, a line is installed only from a package that this
+    // loop fetched or found complete and checked: every line goes through it.
+    logMessage(1, "[MapFreeUpdateThread][installMapFreeUpdate]doDownloadUpdate()");
+    doDownloadUpdate();
 }
 
 void MapFreeUpdateWorker::doDownloadUpdate()
@@ -686,7 +688,7 @@ void MapFreeUpdateWorker::doDownloadUpdate()
     const QStringList lines = ScriptLines::read(mapScript(), &opened);
     if (!opened) {
         logMessage(1, "[MapFreeUpdateThread][doDownloadUpdate] map script not readable");
-        emit emitStatus(MAP_INTERNETERROR, QStringLiteral("true"));
+        endDownloadLoopFailed();
         return;
     }
     if (lines.isEmpty()) {
@@ -714,7 +716,7 @@ void MapFreeUpdateWorker::doDownloadUpdate()
     if (!ScriptLines::isPlainName(notes) || !ScriptLines::isPlainName(m_sFileName) ||
         downloadAddress.isEmpty()) {
         logMessage(1, "[MapFreeUpdateThread][doDownloadUpdate] no usable package name or address");
-        emit emitStatus(MAP_INTERNETERROR, QStringLiteral("true"));
+        endDownloadLoopFailed();
         return;
     }
     delete m_pThread;
@@ -725,6 +727,68 @@ void MapFreeUpdateWorker::doDownloadUpdate()
     m_pThread->setComputeMd5(true);
     logMessage(1, "[MapFreeUpdateThread][doDownloadUpdate]%s", qPrintable(m_sDownloadFile));
     m_pThread->start(QThread::InheritPriority);
+}
+
+void MapFreeUpdateWorker::endDownloadLoopFailed()
+{
+    // The lines verified so far go back ahead of the unfinished ones, so that
+    // the map script still names everything chosen; the next run finds their
+    // packages complete and checks them again.
+    const QString record = tempPath(WorkFiles::kMapDownloadScript);
+    bool recordOpened = false;
+    const QStringList done = ScriptLines::read(record, &recordOpened);
+    if (recordOpened && !done.isEmpty()) {
+        bool opened = false;
+        const QStringList rest = ScriptLines::read(mapScript(), &opened);
+        if (opened && ScriptLines::write(mapScript(), done + rest))
+            ScriptLines::write(record, QStringList());
+    }
+    logMessage(1, "[MapFreeUpdateThread][doDownloadUpdate] loop failed, %d verified lines kept",
+               int(done.size()));
+    emit emitStatus(MAP_INTERNETERROR, QStringLiteral("true"));
+}
+
+void MapFreeUpdateWorker::writeDigestFile(const QString &sPackage, const QByteArray &md5)
+{
+    QSaveFile file(VurAgentCtrlMgr::digestPathOf(sPackage));
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(md5.toLower());
+        file.commit();
+    }
+}
+
+bool MapFreeUpdateWorker::packageVerified(const QString &sPackage, const QString &sSize, const QString &sDigest)
+{
+    const QFileInfo package(sPackage);
+    if (!package.isFile()) {
+        logMessage(1, "[MapFreeUpdateThread][packageVerified] %s missing", qPrintable(sPackage));
+        return false;
+    }
+    bool sized = false;
+    const qint64 expected = sSize.trimmed().toLongLong(&sized);
+    if (sized && expected > 0 && package.size() != expected) {
+        logMessage(1, "[MapFreeUpdateThread][packageVerified] %s: %lld bytes, %lld expected",
+                   qPrintable(sPackage), static_cast<long long>(package.size()), static_cast<long long>(expected));
+        return false;
+    }
+    const QString digest = sDigest.trimmed();
+    if (digest.compare(QString(32, QLatin1Char('F')), Qt::CaseInsensitive) == 0)
+        return true;
+    // The digest file of a passed check, not older than the package.
+    const QFileInfo digestFile(VurAgentCtrlMgr::digestPathOf(sPackage));
+    if (digestFile.isFile() && digestFile.lastModified() >= package.lastModified()) {
+        QFile file(digestFile.absoluteFilePath());
+        if (file.open(QIODevice::ReadOnly) &&
+            QString::fromLatin1(file.readAll()).compare(digest, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return VurAgentCtrlMgr::getInstance()->ChkFileCheckSume(sPackage, digest);
+}
+
+void MapFreeUpdateWorker::refusePackage(ACTION_STATUS status)
+{
+    VurAgentCtrlMgr::getInstance()->setLastError(QStringLiteral("E03"), QStringLiteral("package not verified"));
+    emit emitStatus(status, QString());
 }
 
 void MapFreeUpdateWorker::delRedundantFile(const QString &sFolder, const QString &sKeep)
@@ -829,6 +893,13 @@ void MapFreeUpdateWorker::doInstallUpdate()
         const QString kind = ScriptLines::field(fields, 1);
         m_sFileName = ScriptLines::fileNameOf(ScriptLines::field(fields, 5));
         const QString archive = tempPath(m_sFileName);
+        const bool known = kind == QLatin1String("APPLICATION") || kind == QLatin1String("IMAGE") ||
+                           kind == QLatin1String("AGENT");
+        if (known && (!ScriptLines::isPlainName(m_sFileName) ||
+                      !packageVerified(archive, ScriptLines::field(fields, 4), QString(32, QLatin1Char('F'))))) {
+            refusePackage(DEVICE_UNZIPERROR);
+            return;
+        }
         if (kind == QLatin1String("APPLICATION") || kind == QLatin1String("IMAGE")) {
             if (m_sDrive.isEmpty()) {
                 logMessage(1, "[MapFreeUpdateThread][doInstallUpdate] no device drive");
@@ -867,9 +938,17 @@ void MapFreeUpdateWorker::doInstallUpdate()
         return;
     }
     const QString archive = Folders::join(tempPath(notes), m_sFileName);
+    const auto verified = [&]() {
+        if (packageVerified(archive, ScriptLines::field(fields, 3), digestOf(fields)))
+            return true;
+        refusePackage(MAP_UNZIPERROR);
+        return false;
+    };
     const QString target = DeviceFiles::resolve(m_sDrive, QStringLiteral("KELPA/Map"));
     const QString item = ScriptLines::field(fields, 1);
     if (notes.contains(QLatin1String("BM-")) || notes.contains(QLatin1String("CountryID-"))) {
+        if (!verified())
+            return;
         doUnzipUpdate(archive, target, MAP_INSTALLPROCESS, item, false, QStringList());
         return;
     }
@@ -890,6 +969,8 @@ void MapFreeUpdateWorker::doInstallUpdate()
         doInstallUpdate();
         return;
     }
+    if (!verified())
+        return;
     QStringList names;
     if (!kind.isEmpty()) {
         for (const MapFileInfo &info : ctrl->GetMapFileListByName(kind))
