@@ -162,8 +162,9 @@ void CheckUpdateDialog::slotActionFinish(ACTION_STATUS status, QString sResult)
     case MAP_CHECKSUCCESS: {
         // Nothing newer than the device holds is no offer: an offer dialog
         // without a row would be empty.
-        const bool offer = checkUpdateAvailable() && (m_bRecover || m_bMapPage ||
-                                                      NewUpdateAvailableDialog::hasOffer(m_pCtrlMgr->currentDevInfo()));
+        const bool offer =
+            checkUpdateAvailable() &&
+            (m_bRecover || m_bMapPage || NewUpdateAvailableDialog::hasOffer(m_pCtrlMgr->currentDevInfo()));
         if (!offer) {
             m_pCtrlMgr->showMessage(10, QString(), this);
             break;

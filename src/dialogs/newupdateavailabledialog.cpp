@@ -180,12 +180,13 @@ bool NewUpdateAvailableDialog::hasOffer(const Worker::DEVINFO &info)
     {
         const char *marker;
         const QString *installed;
-    } kinds[] = {{"NQ", &info.sTaVer},  {"TA", &info.sTaVer},  {"OSM", &info.sOsmVer},
+    } kinds[] = {{"NQ", &info.sTaVer},   {"TA", &info.sTaVer},  {"OSM", &info.sOsmVer},
                  {"IGN", &info.sIgnVer}, {"BM-", &info.sBmVer}, {"CountryID-", &info.sCountryVer}};
     for (const QStringList &fields : readScript(WorkFiles::kMapScript)) {
         const QString notes = fields.value(4);
         for (const auto &kind : kinds) {
-            if (notes.contains(QLatin1String(kind.marker)) && number(fields.value(1)) > number(*kind.installed))
+            if (notes.contains(QLatin1String(kind.marker)) &&
+                number(fields.value(1)) > number(*kind.installed))
                 return true;
         }
     }

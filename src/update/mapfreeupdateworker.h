@@ -113,6 +113,7 @@ public slots:
     static bool packageVerified(const QString &sPackage, const QString &sSize, const QString &sDigest);
 
 private:
+    void endOfDownload(const QByteArray &md5);
     void endDownloadLoopFailed();
     static void writeDigestFile(const QString &sPackage, const QByteArray &md5);
     void refusePackage(ACTION_STATUS status);

@@ -31,7 +31,8 @@ bool ProcAvailableAddMapXml::open(const QString &path)
     }
     QStringList out;
     for (QDomNode node = list.firstChild(); !node.isNull(); node = node.nextSibling()) {
-        const QStringList fields{QStringLiteral("availableaddmap"), childElementText(node, QStringLiteral("region")),
+        const QStringList fields{QStringLiteral("availableaddmap"),
+                                 childElementText(node, QStringLiteral("region")),
                                  childElementText(node, QStringLiteral("regionType")),
                                  childElementText(node, QStringLiteral("eshopUrl"))};
         QString line;

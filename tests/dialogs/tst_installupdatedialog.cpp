@@ -9,6 +9,8 @@
 #include "platform/devicefiles.h"
 #include "platform/diskspace.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -16,8 +18,6 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QTemporaryDir>
-#include <QCloseEvent>
-#include <QApplication>
 #include <QtTest>
 
 class TstInstallUpdateDialog : public QObject
@@ -60,7 +60,10 @@ private:
     {
         return dialog.findChild<QLabel *>(QString::fromLatin1(name))->text();
     }
-    static QProgressBar *bar(QDialog &dialog) { return dialog.findChild<QProgressBar *>(QStringLiteral("progressBar")); }
+    static QProgressBar *bar(QDialog &dialog)
+    {
+        return dialog.findChild<QProgressBar *>(QStringLiteral("progressBar"));
+    }
 
     static void writeScript(const QString &name, const QByteArray &content)
     {
@@ -297,8 +300,9 @@ private slots:
                     "                          4194304  1000  1 files, 0 folders");
         m_deviceFreeKB = 100000;
         InstallUpdateDialog dialog(false, false, nullptr, false);
-        emit m_home->ctrl->actionFinish(DEVICE_INSTALLPROCESS,
-                                        QStringLiteral("{\"file\":\"x_Rom_1.zip\",\"unzip\":\"0\",\"item\":\"IMAGE\"}"));
+        emit m_home->ctrl->actionFinish(
+            DEVICE_INSTALLPROCESS,
+            QStringLiteral("{\"file\":\"x_Rom_1.zip\",\"unzip\":\"0\",\"item\":\"IMAGE\"}"));
         m_deviceFreeKB = 100000 - 2048;
         // One tick of the refresh, now rather than in a second.
         QMetaObject::invokeMethod(&dialog, "updateInstallUI");
@@ -319,10 +323,10 @@ private slots:
         QTest::newRow("500 KB short")
             << quint64(3500) << quint64(3500)
             << QStringLiteral("Insufficient memory space on the connected device. 500 KB") << QString() << 0;
-        QTest::newRow("exactly fits, half written") << quint64(4000) << quint64(2000) << QString()
-                                                    << QStringLiteral("1MB/3MB (") << 50;
-        QTest::newRow("free space grew: complete") << quint64(4000) << quint64(9000) << QString()
-                                                   << QStringLiteral("3MB/3MB") << 100;
+        QTest::newRow("exactly fits, half written")
+            << quint64(4000) << quint64(2000) << QString() << QStringLiteral("1MB/3MB (") << 50;
+        QTest::newRow("free space grew: complete")
+            << quint64(4000) << quint64(9000) << QString() << QStringLiteral("3MB/3MB") << 100;
     }
     void mapUnpackRoomAndProgress()
     {
@@ -335,11 +339,13 @@ private slots:
         m_deviceFreeKB = freeAtStart;
         InstallUpdateDialog dialog(false, false, nullptr, false);
         dialog.open();
-        emit m_home->ctrl->actionFinish(MAP_INSTALLPROCESS,
-                                        QStringLiteral("{\"file\":\"BaseMap_1.zip\",\"unzip\":\"0\",\"item\":\"x\"}"));
+        emit m_home->ctrl->actionFinish(
+            MAP_INSTALLPROCESS,
+            QStringLiteral("{\"file\":\"BaseMap_1.zip\",\"unzip\":\"0\",\"item\":\"x\"}"));
         if (!message.isEmpty()) {
             QCOMPARE(m_home->presenter.texts.size(), 1);
-            QVERIFY2(m_home->presenter.texts.first().startsWith(message), qPrintable(m_home->presenter.texts.first()));
+            QVERIFY2(m_home->presenter.texts.first().startsWith(message),
+                     qPrintable(m_home->presenter.texts.first()));
             QVERIFY(dialog.isHidden());
             return;
         }
@@ -390,8 +396,10 @@ private slots:
                  qPrintable(m_home->presenter.texts.first()));
         delete dialog;
         const QString root = m_home->device().systemRoot();
-        QCOMPARE(readFile(DeviceFiles::resolve(root, QStringLiteral("Kelpa/Program/app.bin"))), QByteArray("APP 211"));
-        QCOMPARE(readFile(DeviceFiles::resolve(root, QStringLiteral("KELPA/Map/base_2016.img"))).size(), 4096);
+        QCOMPARE(readFile(DeviceFiles::resolve(root, QStringLiteral("Kelpa/Program/app.bin"))),
+                 QByteArray("APP 211"));
+        QCOMPARE(readFile(DeviceFiles::resolve(root, QStringLiteral("KELPA/Map/base_2016.img"))).size(),
+                 4096);
         QCOMPARE(readFile(DeviceFiles::resolve(root, QStringLiteral("Kelpa/version.app"))),
                  QStringLiteral("211;20160506;%1").arg(app.size()).toUtf8());
         QCOMPARE(readFile(DeviceFiles::resolve(root, QStringLiteral("Kelpa/version.bm"))),

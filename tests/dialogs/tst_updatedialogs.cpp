@@ -208,14 +208,16 @@ private slots:
             info.sUUID = QStringLiteral("MKA1");
             info.sHwName = QStringLiteral("ZartoMkA");
         }
-        m_update->setDeviceReply(
-            FakeUpdateService::deviceOffer({{"APPLICATION", "d", application, "10", "http://h/App.zip", "n"}}));
+        m_update->setDeviceReply(FakeUpdateService::deviceOffer(
+            {{"APPLICATION", "d", application, "10", "http://h/App.zip", "n"}}));
         m_update->setMapReply(QStringLiteral("VurMoreDeviceMapData"),
                               FakeUpdateService::errorReply(QStringLiteral("S00000"), QString()));
-        m_update->setMapReply(QStringLiteral("VurMoreDeviceDownloadHistory"), FakeUpdateService::mapHistory({}));
+        m_update->setMapReply(QStringLiteral("VurMoreDeviceDownloadHistory"),
+                              FakeUpdateService::mapHistory({}));
         auto *dialog = new CheckUpdateDialog(false, false, false, nullptr);
         dialog->open();
-        QVERIFY(QTest::qWaitFor([&] { return !m_home->presenter.texts.isEmpty() || !m_opened.isEmpty(); }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return !m_home->presenter.texts.isEmpty() || !m_opened.isEmpty(); },
+                                10000));
         QTest::qWait(100);
         delete dialog;
         QCOMPARE(m_opened, opened);
@@ -250,7 +252,8 @@ private slots:
         QTest::qWait(200);
         delete dialog;
         delete driver;
-        QCOMPARE(said, askedByUser ? QStringLiteral("NO DEVICE IS CONNECTED\nPlease connect your device") : QString());
+        QCOMPARE(said, askedByUser ? QStringLiteral("NO DEVICE IS CONNECTED\nPlease connect your device")
+                                   : QString());
         QVERIFY(m_opened.isEmpty());
     }
 

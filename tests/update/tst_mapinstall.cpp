@@ -246,9 +246,10 @@ private slots:
         const QByteArray ta = makeZip({{"ta_eu.img", "TA"}});
         writeFile(WorkFiles::tempFile("BM-1/BM-1.zip"), bm);
         writeFile(WorkFiles::tempFile("TA-2/TA-2.zip"), ta);
-        const QString bmLine = QStringLiteral("BugFixMapUpdate;2016.1;%1;2016-01-02;BM-1;r;http://h/BM-1.zip;%2;rn;0;e")
-                                   .arg(bm.size())
-                                   .arg(md5(bm));
+        const QString bmLine =
+            QStringLiteral("BugFixMapUpdate;2016.1;%1;2016-01-02;BM-1;r;http://h/BM-1.zip;%2;rn;0;e")
+                .arg(bm.size())
+                .arg(md5(bm));
         const QString taLine =
             QStringLiteral("SellMapCredits;2016.2;%1;2016-02-03;TA-2;r;1;http://h/TA-2.zip;%2;rn;s;0;e")
                 .arg(ta.size())
@@ -264,8 +265,10 @@ private slots:
         QCOMPARE(readFile(systemFile("KELPA/Map/ta_eu.img")), QByteArray("TA"));
         QCOMPARE(readFile(systemFile("Kelpa/version.app")),
                  QStringLiteral("106;20160304;%1").arg(app.size()).toUtf8());
-        QCOMPARE(readFile(systemFile("Kelpa/version.bm")), QStringLiteral("2016.1;2016-01-02;%1;").arg(bm.size()).toUtf8());
-        QCOMPARE(readFile(systemFile("Kelpa/version.map")), QStringLiteral("2016.2;2016-02-03;%1;").arg(ta.size()).toUtf8());
+        QCOMPARE(readFile(systemFile("Kelpa/version.bm")),
+                 QStringLiteral("2016.1;2016-01-02;%1;").arg(bm.size()).toUtf8());
+        QCOMPARE(readFile(systemFile("Kelpa/version.map")),
+                 QStringLiteral("2016.2;2016-02-03;%1;").arg(ta.size()).toUtf8());
         QCOMPARE(readFile(updateScript()), QByteArray());
         QCOMPARE(readFile(mapScript()), QByteArray());
         const QList<int> seen = statuses(spy);
@@ -293,12 +296,16 @@ private slots:
         QFETCH(int, status);
         const QByteArray ign = case_ == "broken" ? QByteArray("not a zip") : makeZip({{"fr.img", "FR"}});
         const QByteArray bm = makeZip({{"base.img", "BASE"}});
-        const QString ignLine = QStringLiteral("BugFixMapUpdate;2016.3;%1;2016-03-03;IGN-1;r;http://h/IGN-1.zip;%2;rn;0;e")
-                                    .arg(ign.size())
-                                    .arg(md5(ign));
-        const QString bmLine = QStringLiteral("BugFixMapUpdate;2016.1;%1;2016-01-02;BM-1;r;http://h/BM-1.zip;%2;rn;0;e")
-                                   .arg(case_ == "size" ? bm.size() + 1 : bm.size())
-                                   .arg(case_ == "stale" ? QString(32, '0') : case_ == "size" ? QString(32, 'F') : md5(bm));
+        const QString ignLine =
+            QStringLiteral("BugFixMapUpdate;2016.3;%1;2016-03-03;IGN-1;r;http://h/IGN-1.zip;%2;rn;0;e")
+                .arg(ign.size())
+                .arg(md5(ign));
+        const QString bmLine =
+            QStringLiteral("BugFixMapUpdate;2016.1;%1;2016-01-02;BM-1;r;http://h/BM-1.zip;%2;rn;0;e")
+                .arg(case_ == "size" ? bm.size() + 1 : bm.size())
+                .arg(case_ == "stale"  ? QString(32, '0')
+                     : case_ == "size" ? QString(32, 'F')
+                                       : md5(bm));
         writeFile(WorkFiles::tempFile("IGN-1/IGN-1.zip"), ign);
         writeFile(WorkFiles::tempFile("BM-1/BM-1.zip"), bm);
         const bool bmCase = case_ != "broken" && case_ != "ign";
@@ -364,9 +371,10 @@ private slots:
     {
         const QByteArray ta = makeZip({{"TA_Germany.img", "DE"}, {"TA_France.img", "FR"}});
         writeFile(WorkFiles::tempFile("TA-1/TA-1.zip"), ta);
-        const QString taLine = QStringLiteral("BugFixMapUpdate;2016.2;%1;2016-02-03;TA-1;r;http://h/TA-1.zip;%2;rn;0;e")
-                                   .arg(ta.size())
-                                   .arg(md5(ta));
+        const QString taLine =
+            QStringLiteral("BugFixMapUpdate;2016.2;%1;2016-02-03;TA-1;r;http://h/TA-1.zip;%2;rn;0;e")
+                .arg(ta.size())
+                .arg(md5(ta));
         writeFile(mapScript(), (taLine + "\r\n").toUtf8());
         MapFileInfo de;
         de.country = "Germany";

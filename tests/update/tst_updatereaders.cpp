@@ -156,13 +156,12 @@ private slots:
             << QByteArray("BugFixMapUpdate;1;2;3;OSM-1;5;u;c;r;p;e\r\n");
         QTest::newRow("history, line break") << "history" << injected << WorkFiles::kMapScript
                                              << QByteArray("history;1;2;3;OSM-1;5;u;c;r\r\n");
-        QTest::newRow("shop, separator")
-            << "shop" << QByteArray("a;b") << WorkFiles::kEshopUrlWork
-            << QByteArray("availableaddmap;Europe;addition;http://a\r\n");
+        QTest::newRow("shop, separator") << "shop" << QByteArray("a;b") << WorkFiles::kEshopUrlWork
+                                         << QByteArray("availableaddmap;Europe;addition;http://a\r\n");
         QTest::newRow("language, line break")
             << "language" << injected << WorkFiles::kMapLanguageWork << QByteArray("Germany;Deutschland\r\n");
-        QTest::newRow("credit, separator") << "credit" << QByteArray("4;5") << WorkFiles::kQueryMapCreditWork
-                                           << QByteArray();
+        QTest::newRow("credit, separator")
+            << "credit" << QByteArray("4;5") << WorkFiles::kQueryMapCreditWork << QByteArray();
     }
     void replyFieldsCannotMakeLines()
     {
@@ -182,7 +181,8 @@ private slots:
             const MapPackage good{"1", "2", "3", "OSM-1", "5", "u", "c", "r", "p", "e", "", ""};
             const MapPackage other{"1", "2", "3", "@@", "5", "u", "c", "r", "p", "e", "", ""};
             if (reader == "map") {
-                doc = FakeUpdateService::mapUpdateList({{"BugFixMapUpdate", {other, good}}}).replace("@@", bad);
+                doc =
+                    FakeUpdateService::mapUpdateList({{"BugFixMapUpdate", {other, good}}}).replace("@@", bad);
                 ok = ProcMapXml().open(reply(doc));
             } else {
                 doc = FakeUpdateService::mapHistory({other, good}).replace("@@", bad);
@@ -193,7 +193,8 @@ private slots:
                       .replace("@@", bad);
             ok = ProcAvailableAddMapXml().open(reply(doc));
         } else if (reader == "language") {
-            doc = FakeUpdateService::languageReply({{"Germany", "Deutschland"}, {"Japan", "@@"}}).replace("@@", bad);
+            doc = FakeUpdateService::languageReply({{"Germany", "Deutschland"}, {"Japan", "@@"}})
+                      .replace("@@", bad);
             ok = ProcMapLanguageXml().open(reply(doc));
         } else {
             doc = FakeUpdateService::creditReply("10", "@@", "1", "2015/01/01").replace("@@", bad);
