@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSaveFile>
 
 using namespace MapFreeUpdate;
@@ -117,8 +118,12 @@ void MapFreeUpdateWorker::endOfDownload(const QByteArray &md5)
             if (good)
                 writeDigestFile(m_sDownloadFile, md5);
         } else {
-            // Nothing was transferred (the file was complete): read it.
+            // Nothing was transferred (the file was complete): read it. The
+            // reading serves the event loop, where the worker may be stopped.
+            const QPointer<MapFreeUpdateWorker> self(this);
             good = ctrl->ChkFileCheckSume(m_sDownloadFile, m_sCheckSum);
+            if (!self)
+                return;
         }
         if (!good) {
             QFile::remove(m_sDownloadFile);

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 
 using namespace MapFreeUpdate;
 
@@ -159,11 +160,16 @@ void MapFreeUpdateWorker::doInstallUpdate()
         return;
     }
     const QString archive = Folders::join(tempPath(notes), m_sFileName);
+    // Reading a digest serves the event loop, where the worker may be
+    // stopped: then nothing of it is touched any more.
+    const QPointer<MapFreeUpdateWorker> self(this);
     const auto verified = [&]() {
-        if (packageVerified(archive, ScriptLines::field(fields, 3), digestOf(fields)))
-            return true;
-        refusePackage(MAP_UNZIPERROR);
-        return false;
+        const bool ok = packageVerified(archive, ScriptLines::field(fields, 3), digestOf(fields));
+        if (!self)
+            return false;
+        if (!ok)
+            refusePackage(MAP_UNZIPERROR);
+        return ok;
     };
     const QString target = DeviceFiles::resolve(m_sDrive, QStringLiteral("KELPA/Map"));
     const QString item = ScriptLines::field(fields, 1);

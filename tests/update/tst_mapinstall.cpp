@@ -398,6 +398,27 @@ private slots:
         m_ctrl->m_PcSizeInfo.taFiles.clear();
     }
 
+    // Stopping the run while a package's digest is read (the device was
+    // unplugged, say) ends it there: nothing is unpacked, nothing reported.
+    void stoppedWhileCheckingAPackage()
+    {
+        const QByteArray bm = makeZip({{"base.img", QByteArray(3 * 1048576, 'b')}});
+        writeFile(WorkFiles::tempFile("BM-1/BM-1.zip"), bm);
+        writeFile(
+            mapScript(),
+            QStringLiteral("BugFixMapUpdate;2016.1;%1;2016-01-02;BM-1;r;http://h/BM-1.zip;%2;rn;0;e\r\n")
+                .arg(bm.size())
+                .arg(md5(bm))
+                .toUtf8());
+        QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+        QTimer::singleShot(0, m_ctrl, [this]() { m_ctrl->doStopMapFreeWorker(); });
+        m_ctrl->installUpdate(m_volumes->systemRoot(), false, false);
+        QTest::qWait(300);
+        QVERIFY(!m_ctrl->mapFreeUpdateWorker());
+        QVERIFY(!statuses(spy).contains(144) && !statuses(spy).contains(147));
+        QVERIFY(!QFile::exists(systemFile("KELPA/Map/base.img")));
+    }
+
     // A file that ends before the size noted at the start is no good, even
     // when the part read hashes to the expected digest.
     void checksumRefusesShortRead()
