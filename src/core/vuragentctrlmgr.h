@@ -415,6 +415,11 @@ public:
     QString m_EShopAdditionUrl;
     QString m_EShopAdditionCreditsUrl;
     QString m_EShopCreditsUrl;
+    // The device (inventoryDeviceKey) that the region lists, the device
+    // record and its file lists were read from; empty when never read.
+    QString m_RegionsDevice;
+    QString m_DeviceRecordDevice;
+    QString m_DeviceFilesDevice;
 
     // Worker kinds the controller holds one of each.
     enum WorkerKind
@@ -442,6 +447,11 @@ private:
     void readFeatureSwitches();
     QString deviceGroup() const;
     void writeDeviceDate(const QString &sKey);
+    // The connected ZartoMkB as the inventory tells devices apart (its UUID
+    // and system volume); empty without one.
+    QString inventoryDeviceKey() const;
+    // Forgets what was read from another device than the connected one.
+    void forgetOtherDeviceInventory();
 
     void clearHeldWorker(WorkerKind kind);
     void stopWorker(WorkerKind kind);

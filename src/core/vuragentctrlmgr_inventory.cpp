@@ -5,6 +5,7 @@
 #include "core/logger.h"
 #include "core/workfiles.h"
 #include "maps/mapinfo.h"
+#include "maps/sizekb.h"
 #include "maps/workscript.h"
 #include "platform/archivetool.h"
 #include "platform/devicefiles.h"
@@ -73,11 +74,69 @@ QString firstMarker(const QString &notes, const QStringList &markers)
     return QString();
 }
 
-// Files directly in a folder (hidden ones too), sorted by name.
-QFileInfoList folderFiles(const QString &folder)
+// True when path, with every link resolved, lies in the folder boundary
+// (itself resolved) or is that folder. A path that does not exist is in none.
+bool staysInside(const QString &boundary, const QString &path)
 {
-    return QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                      QDir::Name);
+    const QString base = QFileInfo(boundary).canonicalFilePath();
+    const QString target = QFileInfo(path).canonicalFilePath();
+    if (base.isEmpty() || target.isEmpty())
+        return false;
+    if (target == base)
+        return true;
+    return target.startsWith(base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/'));
+}
+
+// Files directly in a folder of the volume at root (hidden ones too), sorted
+// by name. A folder or file reached through a link that leaves the volume is
+// not listed.
+QFileInfoList folderFiles(const QString &root, const QString &folder)
+{
+    QFileInfoList files;
+    if (!staysInside(root, folder))
+        return files;
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo &entry : entries) {
+        if (staysInside(root, entry.absoluteFilePath()))
+            files.append(entry);
+    }
+    return files;
+}
+
+// Bytes of the files in folder (and its subfolders when recursive) that lie
+// inside boundary; links that lead out of it are not followed.
+quint64 folderBytes(const QString &folder, bool recursive, const QString &boundary)
+{
+    quint64 total = 0;
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::DirsFirst);
+    for (const QFileInfo &entry : entries) {
+        if (!staysInside(boundary, entry.absoluteFilePath()))
+            continue;
+        if (entry.isDir()) {
+            // A link to a folder is not walked: it could lead back up the tree.
+            if (recursive && !entry.isSymLink())
+                total = SizeKB::add(total, folderBytes(entry.absoluteFilePath(), true, boundary));
+        } else {
+            total = SizeKB::add(total, quint64(qMax<qint64>(0, entry.size())));
+        }
+    }
+    return total;
+}
+
+// Deletes a file of the volume at root; never one that a link places
+// outside the volume.
+void removeVolumeFile(const QString &root, const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return;
+    if (!staysInside(root, path)) {
+        logMessage(1, "[VurAgentCtrlMgr][DeleteUnSelectFile] outside the volume, kept: %s",
+                   path.toUtf8().constData());
+        return;
+    }
+    QFile::remove(path);
 }
 
 struct VersionLine
@@ -104,6 +163,38 @@ VersionLine readVersionFile(const QString &path)
 }
 
 } // namespace
+
+// ---- which device the inventory describes ------------------------------------
+
+QString VurAgentCtrlMgr::inventoryDeviceKey() const
+{
+    const QString root = m_ZartoMkBRecord.driveRoots.value(0);
+    if (!m_bDeviceConnected || root.isEmpty())
+        return QString();
+    return currentDevInfo().sUUID + QLatin1Char('\n') + root;
+}
+
+void VurAgentCtrlMgr::forgetOtherDeviceInventory()
+{
+    const QString key = inventoryDeviceKey();
+    if (!m_RegionsDevice.isEmpty() && m_RegionsDevice != key) {
+        logMessage(1, "[VurAgentCtrlMgr][forgetOtherDeviceInventory] regions of another device");
+        m_RegisteredCountries.clear();
+        m_RegionList.clear();
+        m_CurGroupName.clear();
+        m_CurGroupFlag = false;
+        m_MapListItems.clear();
+        m_RegionsDevice.clear();
+    }
+    if ((!m_DeviceRecordDevice.isEmpty() && m_DeviceRecordDevice != key) ||
+        (!m_DeviceFilesDevice.isEmpty() && m_DeviceFilesDevice != key)) {
+        logMessage(1, "[VurAgentCtrlMgr][forgetOtherDeviceInventory] inventory of another device");
+        m_DeviceSizeInfo = MapPackageSizeInfo();
+        m_DeviceTotalKB = m_DeviceFreeKB = m_OtherSizeKB = m_InstallFixSizeKB = m_MapInstallSizeKB = 0;
+        m_DeviceRecordDevice.clear();
+        m_DeviceFilesDevice.clear();
+    }
+}
 
 // ---- space and the device inventory -----------------------------------------
 
@@ -158,18 +249,7 @@ quint64 VurAgentCtrlMgr::CalculatePathFileSize(const QString &sPath, bool bRecur
     QDir dir(sPath);
     if (sPath.isEmpty() || !dir.exists())
         return 0;
-    quint64 total = 0;
-    const QFileInfoList entries = dir.entryInfoList(
-        QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::DirsFirst);
-    for (const QFileInfo &entry : entries) {
-        if (entry.isDir()) {
-            // A link to a folder is not walked: it could lead back up the tree.
-            if (bRecursive && !entry.isSymLink())
-                total += CalculatePathFileSize(entry.absoluteFilePath(), true);
-        } else {
-            total += quint64(qMax<qint64>(0, entry.size()));
-        }
-    }
+    const quint64 total = folderBytes(sPath, bRecursive, sPath);
     logMessage(1, "[VurAgentCtrlMgr][CalculatePathFileSize] %s %llu", local(sPath).constData(),
                static_cast<unsigned long long>(total));
     return total;
@@ -183,6 +263,8 @@ void VurAgentCtrlMgr::AnalysisDeviceInfo()
         logMessage(1, "[VurAgentCtrlMgr][AnalysisDeviceInfo][End] no system volume");
         return;
     }
+    forgetOtherDeviceInventory();
+    m_DeviceRecordDevice = inventoryDeviceKey();
     MapPackageSizeInfo &dev = m_DeviceSizeInfo;
     dev.osmKB = dev.taKB = dev.ignKB = dev.baseMapKB = dev.countryKB = dev.nqKB = dev.programKB = 0;
 
@@ -190,8 +272,12 @@ void VurAgentCtrlMgr::AnalysisDeviceInfo()
     dev.totalKB = m_DeviceTotalKB;
     dev.freeKB = m_DeviceFreeKB;
 
-    auto folderKB = [&](const QString &folder, bool recursive) {
-        return CalculatePathFileSize(DeviceFiles::resolve(root, folder), recursive) >> 10;
+    // A device folder that a link places outside the volume counts nothing.
+    auto folderKB = [&](const QString &folder, bool recursive) -> quint64 {
+        const QString path = DeviceFiles::resolve(root, folder);
+        if (!staysInside(root, path))
+            return 0;
+        return CalculatePathFileSize(path, recursive) >> 10;
     };
     dev.osmKB = folderKB(kOsmFolder, false);
     dev.taKB = folderKB(kTaFolder, false);
@@ -217,16 +303,16 @@ void VurAgentCtrlMgr::AnalysisDeviceInfo()
     dev.ignVersion = WorkScript::versionNumber(info.sIgnVer);
     dev.nqVersion = dev.taVersion;
 
-    dev.fixTotalKB = dev.baseMapKB + dev.programKB + dev.countryKB;
-    dev.mapTotalKB = dev.taKB + dev.osmKB + dev.ignKB + dev.nqKB;
+    dev.fixTotalKB = SizeKB::add(SizeKB::add(dev.baseMapKB, dev.programKB), dev.countryKB);
+    dev.mapTotalKB = SizeKB::add(SizeKB::add(dev.taKB, dev.osmKB), SizeKB::add(dev.ignKB, dev.nqKB));
+    dev.programRead = dev.baseMapRead = dev.countryRead = true;
     SumRegionMapSize(dev);
 
     // Used space not taken by the program, base map, country data and maps.
     // The folder sizes can exceed the used space (a volume that counts
     // differently): then nothing else is on it.
-    const quint64 used = m_DeviceTotalKB >= m_DeviceFreeKB ? m_DeviceTotalKB - m_DeviceFreeKB : 0;
-    const quint64 known = dev.fixTotalKB + dev.mapTotalKB;
-    m_OtherSizeKB = used >= known ? used - known : 0;
+    const quint64 used = SizeKB::sub(m_DeviceTotalKB, m_DeviceFreeKB);
+    m_OtherSizeKB = SizeKB::sub(used, SizeKB::add(dev.fixTotalKB, dev.mapTotalKB));
     m_MapInstallSizeKB = dev.mapTotalKB;
     m_InstallFixSizeKB = dev.fixTotalKB;
     logMessage(1, "[VurAgentCtrlMgr][AnalysisDeviceInfo][End] total %llu free %llu other %llu",
@@ -244,7 +330,7 @@ void VurAgentCtrlMgr::SumRegionMapSize(MapPackageSizeInfo &info)
              {&info.osmFiles, &info.taFiles, &info.nqFiles, &info.ignFiles}) {
             for (const MapFileInfo &file : *files) {
                 if (file.country == region.name)
-                    sum += file.sizeKB;
+                    sum = SizeKB::add(sum, file.sizeKB);
             }
         }
         info.regionSizes.append(MapRegionSize{region.name, sum});
@@ -361,9 +447,10 @@ void VurAgentCtrlMgr::doUpdateSetting()
     const QStringList map = WorkScript::readLines(WorkFiles::tempFile(WorkFiles::kMapScript));
     IniSettings settings;
     if (!update.isEmpty()) {
+        // A line without a release-notes field stores an empty address, so no
+        // earlier package's notes stay offered.
         const QStringList fields = WorkScript::fields(update.first());
-        if (fields.size() >= 6)
-            settings.setValue(group, QStringLiteral("releaseurl"), fields.at(5));
+        settings.setValue(group, QStringLiteral("releaseurl"), fields.value(5));
         settings.setValue(group, QStringLiteral("update"), QStringLiteral("true"));
     }
     if (!map.isEmpty())
@@ -476,7 +563,7 @@ quint64 VurAgentCtrlMgr::GetDownloadFileSizeKBytes()
         const QFileInfo info(path);
         if (info.isFile() && quint64(info.size()) == expected)
             continue;
-        total += expected;
+        total = SizeKB::add(total, expected);
     }
     const quint64 kb = total >> 10;
     logMessage(1, "[VurAgentCtrlMgr][GetDownloadFileSizeKBytes] size %llu",
@@ -494,6 +581,8 @@ void VurAgentCtrlMgr::AnalysisPcFile()
     pc.nqFiles.clear();
     pc.osmVersion = pc.taVersion = pc.ignVersion = pc.nqVersion = 0;
     pc.osmKB = pc.taKB = pc.ignKB = pc.nqKB = 0;
+    // The figures kept from an earlier analysis were not read from this list.
+    pc.programRead = pc.baseMapRead = pc.countryRead = false;
 
     const QStringList markers{QStringLiteral("BM-"), QStringLiteral("CountryID-"), QStringLiteral("OSM-"),
                               QStringLiteral("TA-"), QStringLiteral("IGN-"),       QStringLiteral("NQ")};
@@ -508,6 +597,7 @@ void VurAgentCtrlMgr::AnalysisPcFile()
         if (kind == QLatin1String("APPLICATION")) {
             pc.programVersion = WorkScript::versionNumber(fields.value(2));
             pc.programKB = getUnzipTotalSizeKBytes(listing);
+            pc.programRead = pc.programKB != 0;
             logMessage(1, "[VurAgentCtrlMgr][AnalysisPcFile] Program version:%f size:%llu", pc.programVersion,
                        static_cast<unsigned long long>(pc.programKB));
             continue;
@@ -524,11 +614,13 @@ void VurAgentCtrlMgr::AnalysisPcFile()
         if (marker == QLatin1String("BM-")) {
             pc.baseMapVersion = version;
             pc.baseMapKB = getUnzipTotalSizeKBytes(listing);
+            pc.baseMapRead = pc.baseMapKB != 0;
             logMessage(1, "[VurAgentCtrlMgr][AnalysisPcFile] BaseMap version:%f size:%llu", pc.baseMapVersion,
                        static_cast<unsigned long long>(pc.baseMapKB));
         } else if (marker == QLatin1String("CountryID-")) {
             pc.countryVersion = version;
             pc.countryKB = getUnzipTotalSizeKBytes(listing);
+            pc.countryRead = pc.countryKB != 0;
             logMessage(1, "[VurAgentCtrlMgr][AnalysisPcFile] Country version:%f size:%llu", pc.countryVersion,
                        static_cast<unsigned long long>(pc.countryKB));
         } else if (marker == QLatin1String("OSM-")) {
@@ -549,7 +641,7 @@ quint64 VurAgentCtrlMgr::SumPCMapFileSize(const QVector<MapFileInfo> &files)
 {
     quint64 sum = 0;
     for (const MapFileInfo &file : files)
-        sum += file.sizeKB;
+        sum = SizeKB::add(sum, file.sizeKB);
     return sum;
 }
 
@@ -592,7 +684,7 @@ void summariseGroups(QVector<MapListItem> &items)
         for (const MapListItem &row : std::as_const(items)) {
             if (row.isGroupTitle || row.groupName != title.groupName)
                 continue;
-            sum += row.sizeKB;
+            sum = SizeKB::add(sum, row.sizeKB);
             all = all && row.selected;
         }
         title.sizeKB = sum;
@@ -605,7 +697,7 @@ quint64 selectedMapKB(const QVector<MapListItem> &items)
     quint64 sum = 0;
     for (const MapListItem &row : items) {
         if (!row.isGroupTitle && row.selected)
-            sum += row.sizeKB;
+            sum = SizeKB::add(sum, row.sizeKB);
     }
     return sum;
 }
@@ -618,14 +710,17 @@ void VurAgentCtrlMgr::RomSizeManageAnaylysis()
     m_MapListItems = generateMapList();
     const MapPackageSizeInfo &pc = m_PcSizeInfo;
     const MapPackageSizeInfo &dev = m_DeviceSizeInfo;
-    m_InstallFixSizeKB = pc.programKB + pc.baseMapKB + pc.countryKB;
+    m_InstallFixSizeKB = SizeKB::add(SizeKB::add(pc.programKB, pc.baseMapKB), pc.countryKB);
     logMessage(1, "[VurAgentCtrlMgr][RomSizeManageAnaylysis] SigReg MapListCount:%d",
                int(m_MapListItems.size()));
     for (MapListItem &row : m_MapListItems) {
         if (row.isGroupTitle)
             continue;
+        // A region counts as installed only with files on the device; every
+        // region has an entry, 0 KB when none of its files is there.
+        row.selected = false;
         for (const MapRegionSize &size : dev.regionSizes) {
-            if (size.name == row.mapName) {
+            if (size.name == row.mapName && size.sizeKB != 0) {
                 row.sizeKB = size.sizeKB;
                 row.selected = true;
                 row.status = MapListItem::Installed;
@@ -640,8 +735,8 @@ void VurAgentCtrlMgr::RomSizeManageAnaylysis()
         }
     }
     m_MapInstallSizeKB = selectedMapKB(m_MapListItems);
-    const quint64 capacity = dev.fixTotalKB + dev.freeKB + dev.mapTotalKB;
-    if (m_MapInstallSizeKB + m_InstallFixSizeKB > capacity) {
+    const quint64 capacity = SizeKB::add(SizeKB::add(dev.fixTotalKB, dev.freeKB), dev.mapTotalKB);
+    if (SizeKB::add(m_MapInstallSizeKB, m_InstallFixSizeKB) > capacity) {
         setAllMapSelectDisable();
         m_MapInstallSizeKB = 0;
     }
@@ -657,8 +752,9 @@ void VurAgentCtrlMgr::DeviceAndPcFileCompairAnalysis()
     const MapPackageSizeInfo &pc = m_PcSizeInfo;
     const MapPackageSizeInfo &dev = m_DeviceSizeInfo;
     auto either = [](quint64 pcValue, quint64 devValue) { return pcValue != 0 ? pcValue : devValue; };
-    m_InstallFixSizeKB = either(pc.programKB, dev.programKB) + either(pc.baseMapKB, dev.baseMapKB) +
-                         either(pc.countryKB, dev.countryKB);
+    m_InstallFixSizeKB =
+        SizeKB::add(SizeKB::add(either(pc.programKB, dev.programKB), either(pc.baseMapKB, dev.baseMapKB)),
+                    either(pc.countryKB, dev.countryKB));
     logMessage(1, "[VurAgentCtrlMgr][DeviceAndPcFileCompairAnalysis] SigReg MapListCount:%d PCInfoCount:%d",
                int(items.size()), int(pc.regionSizes.size()));
 
@@ -712,8 +808,8 @@ void VurAgentCtrlMgr::DeviceAndPcFileCompairAnalysis()
     logMessage(1, "[VurAgentCtrlMgr][DeviceAndPcFileCompairAnalysis] MapManagementUpdate: %d",
                int(m_MapManagementUpdate));
     m_MapInstallSizeKB = selectedMapKB(items);
-    const quint64 capacity = dev.fixTotalKB + dev.freeKB + dev.mapTotalKB;
-    if (m_MapInstallSizeKB + m_InstallFixSizeKB > capacity) {
+    const quint64 capacity = SizeKB::add(SizeKB::add(dev.fixTotalKB, dev.freeKB), dev.mapTotalKB);
+    if (SizeKB::add(m_MapInstallSizeKB, m_InstallFixSizeKB) > capacity) {
         if (m_MapRetrievalStarted) {
             m_MapListItems = items;
             setAllMapSelectDisable();
@@ -827,7 +923,7 @@ bool VurAgentCtrlMgr::isMapSelectOverSize(int nRow, quint64 &nExcessKB)
         if (!clicked.selected) {
             for (const MapListItem &row : std::as_const(m_MapListItems)) {
                 if (!row.isGroupTitle)
-                    sum += row.sizeKB;
+                    sum = SizeKB::add(sum, row.sizeKB);
             }
         }
     } else {
@@ -837,13 +933,13 @@ bool VurAgentCtrlMgr::isMapSelectOverSize(int nRow, quint64 &nExcessKB)
                 continue;
             if (i == nRow) {
                 if (!row.selected)
-                    sum += row.sizeKB;
+                    sum = SizeKB::add(sum, row.sizeKB);
             } else if (row.selected) {
-                sum += row.sizeKB;
+                sum = SizeKB::add(sum, row.sizeKB);
             }
         }
     }
-    const quint64 need = sum + m_InstallFixSizeKB + m_OtherSizeKB;
+    const quint64 need = SizeKB::add(SizeKB::add(sum, m_InstallFixSizeKB), m_OtherSizeKB);
     const bool over = need >= m_DeviceTotalKB;
     nExcessKB = over ? need - m_DeviceTotalKB : 0;
     logMessage(1, "[VurAgentCtrlMgr][isMapSelectOverSize] row %d need %llu total %llu over %d", nRow,
@@ -1070,7 +1166,7 @@ quint64 VurAgentCtrlMgr::getUnzipTotalSizeKBytesByName(const QString &sName)
             continue;
         for (const MapFileInfo &file : *files) {
             if (file.country == row.mapName) {
-                sum += file.sizeKB;
+                sum = SizeKB::add(sum, file.sizeKB);
                 logMessage(1, "[VurAgentCtrlMgr][getUnzipTotalSizeKBytesByName] %s",
                            local(file.fileName).constData());
             }
@@ -1184,7 +1280,7 @@ quint64 VurAgentCtrlMgr::NeedInstallFilesKByte(bool bRecover, bool bMapPage)
     quint64 need = 0;
     for (const QString &line : WorkScript::readLines(WorkFiles::tempFile(WorkFiles::kUpdateScript))) {
         if (WorkScript::fields(line).value(0) == QLatin1String("APPLICATION"))
-            need += pc.programKB;
+            need = SizeKB::add(need, pc.programKB);
     }
     MapScriptKinds kinds;
     const QStringList markers{QStringLiteral("BM-"), QStringLiteral("CountryID-"), QStringLiteral("OSM-"),
@@ -1192,9 +1288,9 @@ quint64 VurAgentCtrlMgr::NeedInstallFilesKByte(bool bRecover, bool bMapPage)
     for (const QString &line : WorkScript::readLines(WorkFiles::tempFile(WorkFiles::kMapScript))) {
         const QString marker = firstMarker(WorkScript::fields(line).value(4), markers);
         if (marker == QLatin1String("BM-"))
-            need += pc.baseMapKB;
+            need = SizeKB::add(need, pc.baseMapKB);
         else if (marker == QLatin1String("CountryID-"))
-            need += pc.countryKB;
+            need = SizeKB::add(need, pc.countryKB);
         else if (marker == QLatin1String("OSM-"))
             kinds.osm = true;
         else if (marker == QLatin1String("TA-"))
@@ -1205,7 +1301,7 @@ quint64 VurAgentCtrlMgr::NeedInstallFilesKByte(bool bRecover, bool bMapPage)
     if (bRecover) {
         for (const MapListItem &row : std::as_const(m_MapListItems)) {
             if (!row.isGroupTitle)
-                need += row.sizeKB;
+                need = SizeKB::add(need, row.sizeKB);
         }
         logMessage(1, "[VurAgentCtrlMgr][NeedInstallFilesKByte][End] %llu",
                    static_cast<unsigned long long>(need));
@@ -1217,7 +1313,7 @@ quint64 VurAgentCtrlMgr::NeedInstallFilesKByte(bool bRecover, bool bMapPage)
         if (!row.selected || row.isGroupTitle || row.status == MapListItem::Installed)
             continue;
         if (kinds.osm && kinds.ta) {
-            need += row.sizeKB;
+            need = SizeKB::add(need, row.sizeKB);
             ++counted;
             logMessage(1, "[VurAgentCtrlMgr][NeedInstallFilesKByte] %s %llu", local(row.mapName).constData(),
                        static_cast<unsigned long long>(row.sizeKB));
@@ -1226,13 +1322,13 @@ quint64 VurAgentCtrlMgr::NeedInstallFilesKByte(bool bRecover, bool bMapPage)
             for (const MapFileInfo &file : files) {
                 ++counted;
                 if (file.country.contains(row.mapName))
-                    need += file.sizeKB;
+                    need = SizeKB::add(need, file.sizeKB);
             }
             logMessage(1, "[VurAgentCtrlMgr][NeedInstallFilesKByte] %s", local(row.mapName).constData());
         }
     }
     if (counted == 0 && !bMapPage) {
-        need += pc.osmKB + pc.taKB;
+        need = SizeKB::add(need, SizeKB::add(pc.osmKB, pc.taKB));
         for (MapListItem &row : m_MapListItems) {
             if (!row.isGroupTitle)
                 row.selected = true;
@@ -1253,7 +1349,7 @@ quint64 VurAgentCtrlMgr::getCanBeInstallSpaceKByte()
 
     for (const QString &line : WorkScript::readLines(WorkFiles::tempFile(WorkFiles::kUpdateScript))) {
         if (WorkScript::fields(line).value(0) == QLatin1String("APPLICATION"))
-            avail += dev.programKB;
+            avail = SizeKB::add(avail, dev.programKB);
     }
     MapScriptKinds kinds;
     const QStringList markers{QStringLiteral("OSM-"), QStringLiteral("TA-"), QStringLiteral("IGN-"),
@@ -1265,21 +1361,21 @@ quint64 VurAgentCtrlMgr::getCanBeInstallSpaceKByte()
         else if (marker == QLatin1String("TA-"))
             kinds.ta = true;
         else if (marker == QLatin1String("IGN-"))
-            avail += dev.ignKB;
+            avail = SizeKB::add(avail, dev.ignKB);
         else if (marker == QLatin1String("BM-"))
-            avail += dev.baseMapKB;
+            avail = SizeKB::add(avail, dev.baseMapKB);
     }
     if (m_MapManagementUpdate) {
         for (const MapListItem &row : std::as_const(m_MapListItems)) {
             if (row.mapName.contains(QLatin1String("France")))
                 m_FranceMapSelected = row.selected;
         }
-        avail += dev.taKB + dev.osmKB;
+        avail = SizeKB::add(avail, SizeKB::add(dev.taKB, dev.osmKB));
     } else {
         if (kinds.ta)
-            avail += dev.taKB;
+            avail = SizeKB::add(avail, dev.taKB);
         if (kinds.osm)
-            avail += dev.osmKB;
+            avail = SizeKB::add(avail, dev.osmKB);
     }
     logMessage(1, "[VurAgentCtrlMgr][getCanBeInstallSpaceKByte][End] %llu",
                static_cast<unsigned long long>(avail));
@@ -1295,9 +1391,15 @@ int VurAgentCtrlMgr::reGeneralInstallScript()
     const QString updatePath = WorkFiles::tempFile(WorkFiles::kUpdateScript);
     bool opened = false;
     const QStringList updateLines = WorkScript::readLines(updatePath, &opened);
+    // Only two inventories that were both read can show a package installed:
+    // a device that was never looked at (or a listing that was never made)
+    // leaves both sides at 0, which proves nothing.
+    const bool programKnown = pc.programRead && dev.programRead;
+    const bool baseMapKnown = pc.baseMapRead && dev.baseMapRead;
+    const bool countryKnown = pc.countryRead && dev.countryRead;
     bool sameProgram = false;
     for (const QString &line : updateLines) {
-        if (WorkScript::fields(line).value(0) == QLatin1String("APPLICATION") &&
+        if (WorkScript::fields(line).value(0) == QLatin1String("APPLICATION") && programKnown &&
             pc.programKB == dev.programKB && pc.programVersion == dev.programVersion)
             sameProgram = true;
     }
@@ -1319,9 +1421,9 @@ int VurAgentCtrlMgr::reGeneralInstallScript()
         const QString notes = WorkScript::fields(line).value(4);
         bool keep = true;
         if (notes.contains(QLatin1String("BM-"))) {
-            keep = pc.baseMapKB != dev.baseMapKB || pc.baseMapVersion != dev.baseMapVersion;
+            keep = !baseMapKnown || pc.baseMapKB != dev.baseMapKB || pc.baseMapVersion != dev.baseMapVersion;
         } else if (notes.contains(QLatin1String("CountryID-"))) {
-            keep = pc.countryKB != dev.countryKB || pc.countryVersion != dev.countryVersion;
+            keep = !countryKnown || pc.countryKB != dev.countryKB || pc.countryVersion != dev.countryVersion;
         } else if (m_MapInstallSizeKB != 0) {
             QString kind = firstMarker(notes, mapMarkers);
             if (kind == QLatin1String("NQ"))
@@ -1346,6 +1448,12 @@ void VurAgentCtrlMgr::DeleteUnSelectFile(const QString &sKind)
     const QString root = m_ZartoMkBRecord.driveRoots.value(0);
     if (root.isEmpty())
         return;
+    // Only files listed on this very device are deleted.
+    const QString key = inventoryDeviceKey();
+    if (key.isEmpty() || m_DeviceFilesDevice != key) {
+        logMessage(1, "[VurAgentCtrlMgr][DeleteUnSelectFile][End] no file list of this device");
+        return;
+    }
     const MapPackageSizeInfo &pc = m_PcSizeInfo;
     const MapPackageSizeInfo &dev = m_DeviceSizeInfo;
 
@@ -1355,9 +1463,8 @@ void VurAgentCtrlMgr::DeleteUnSelectFile(const QString &sKind)
         logMessage(1, "[VurAgentCtrlMgr][DeleteUnSelectFile] DEL BM Map");
         const QString folder = DeviceFiles::resolve(root, kMapFolder);
         for (const MapFileInfo &file : dev.regionFiles) {
-            const QString path = folder + QLatin1Char('/') + file.fileName;
-            if (isPlainName(file.fileName) && QFileInfo(path).isFile())
-                QFile::remove(path);
+            if (isPlainName(file.fileName))
+                removeVolumeFile(root, folder + QLatin1Char('/') + file.fileName);
         }
         return;
     }
@@ -1395,7 +1502,7 @@ void VurAgentCtrlMgr::DeleteUnSelectFile(const QString &sKind)
             const QString path = folder + QLatin1Char('/') + file.fileName;
             if (isPlainName(file.fileName) && QFileInfo(path).isFile()) {
                 logMessage(1, "[VurAgentCtrlMgr][DeleteUnSelectFile] %s", local(file.fileName).constData());
-                QFile::remove(path);
+                removeVolumeFile(root, path);
             }
         }
     }
@@ -1432,12 +1539,16 @@ QVector<MapFileInfo> VurAgentCtrlMgr::GetMapFileListByName(const QString &sKind)
 void VurAgentCtrlMgr::GetCountryList()
 {
     logMessage(1, "[VurAgentCtrlMgr][GetCountryList][Entry]");
+    // Lists read from another device never stand for this one, also when
+    // this one has no registration file.
+    forgetOtherDeviceInventory();
     m_RegisteredCountries.clear();
     if (!hasMapRegistration()) {
         logMessage(1, "[VurAgentCtrlMgr][GetCountryList][End] no registration file");
         return;
     }
     m_RegionList.clear();
+    m_RegionsDevice = inventoryDeviceKey();
     MapInfo info(this);
     m_CurGroupFlag = info.bGroupFlag;
     m_CurGroupName = info.sCurGroupName;
@@ -1457,6 +1568,8 @@ bool VurAgentCtrlMgr::scanDeviceMapFiles()
     const QString root = m_ZartoMkBRecord.driveRoots.value(0);
     if (!m_bDeviceConnected || root.isEmpty())
         return false;
+    forgetOtherDeviceInventory();
+    m_DeviceFilesDevice = inventoryDeviceKey();
     MapPackageSizeInfo &dev = m_DeviceSizeInfo;
     dev.regionFiles.clear();
     dev.osmFiles.clear();
@@ -1464,7 +1577,7 @@ bool VurAgentCtrlMgr::scanDeviceMapFiles()
     dev.ignFiles.clear();
     dev.nqFiles.clear();
 
-    for (const QFileInfo &file : folderFiles(DeviceFiles::resolve(root, kMapFolder)))
+    for (const QFileInfo &file : folderFiles(root, DeviceFiles::resolve(root, kMapFolder)))
         dev.regionFiles.append(
             MapFileInfo{QString(), file.fileName(), quint64(file.size()) / 1024, QString()});
 
@@ -1480,7 +1593,7 @@ bool VurAgentCtrlMgr::scanDeviceMapFiles()
                         {kIgnFolder, &dev.ignFiles, {}, {}},
                         {kNqFolder, &dev.nqFiles, {}, {}}};
     for (Folder &folder : folders) {
-        folder.files = folderFiles(DeviceFiles::resolve(root, folder.name));
+        folder.files = folderFiles(root, DeviceFiles::resolve(root, folder.name));
         folder.assigned = QVector<bool>(folder.files.size(), false);
     }
     for (const QString &country : std::as_const(m_RegisteredCountries)) {

@@ -371,6 +371,13 @@ void TstPackages::downloadSize()
     writeTemp(QStringLiteral("app.zip"), QByteArray(10240, 'a'));
     writeTemp(QStringLiteral("agent.exe"), QByteArray(1000, 'a'));
     QCOMPARE(m_ctrl->GetDownloadFileSizeKBytes(), quint64((2048 + quint64(5000000000)) >> 10));
+
+    // Sizes that do not fit 64 bits together stay at the largest size
+    // instead of wrapping to "nothing to download".
+    writeTemp(QStringLiteral("maplist.script"),
+              "AdditionalMaps;14;9223372036854775808;x;OSM-Europe;m;http://h/osm.zip\r\n"
+              "AdditionalMaps;14;9223372036854775808;x;TA-Europe;m;http://h/ta.zip\r\n");
+    QCOMPARE(m_ctrl->GetDownloadFileSizeKBytes(), std::numeric_limits<quint64>::max() >> 10);
 }
 
 void TstPackages::analysisPcFile()
