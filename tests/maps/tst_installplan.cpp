@@ -24,6 +24,7 @@ private slots:
     void needWithoutCountedRows();
     void available();
     void availableMapPage();
+    void sizesSaturate();
     void franceFlag_data();
     void franceFlag();
     void rewriteUpdateScript_data();
@@ -210,6 +211,24 @@ void TstInstallPlan::availableMapPage()
     m_ctrl->m_DeviceSizeInfo.osmKB = 16;
     m_ctrl->m_MapManagementUpdate = true;
     QCOMPARE(m_ctrl->getCanBeInstallSpaceKByte(), quint64(1000 + 8 + 16));
+}
+
+// Need and availability stay at the largest size instead of wrapping: a
+// choice of 2^64 KB is never "needs 1 KB".
+void TstInstallPlan::sizesSaturate()
+{
+    plugDevice();
+    const quint64 huge = std::numeric_limits<quint64>::max();
+    m_ctrl->m_MapListItems = {row(QStringLiteral("Europe"), 0, 0, true, true),
+                              row(QStringLiteral("Germany"), huge, 0, true),
+                              row(QStringLiteral("Spain"), 2, 2, true)};
+    writeTemp(QStringLiteral("map.script"), "A;1;1;x;OSM-Europe\r\nA;1;1;x;TA-Europe\r\nA;1;1;x;BM-1\r\n");
+    m_ctrl->m_PcSizeInfo.baseMapKB = 5;
+    QCOMPARE(m_ctrl->NeedInstallFilesKByte(false, false), huge);
+    QCOMPARE(m_ctrl->NeedInstallFilesKByte(true, false), huge);
+    m_ctrl->m_DeviceSizeInfo.baseMapKB = huge;
+    m_ctrl->m_DeviceSizeInfo.osmKB = 3;
+    QCOMPARE(m_ctrl->getCanBeInstallSpaceKByte(), huge);
 }
 
 void TstInstallPlan::franceFlag_data()
