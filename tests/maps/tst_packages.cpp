@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 
 // Package listings made by the real archive tool, unpacked sizes, map files
 // of a listing, checksums and the downloaded-package inventory.
@@ -330,6 +331,16 @@ void TstPackages::checksumLargeFile()
     // No check asked: true even without the package.
     QVERIFY(m_ctrl->ChkFileCheckSume(temp(QStringLiteral("gone.zip")),
                                      QStringLiteral("FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF")));
+
+    // A package that shrinks while it is checked is not read to its end: no
+    // good, even when the part that was read has the expected digest.
+    writeTemp(QStringLiteral("big.zip"), content);
+    const QString firstChunk =
+        QString::fromLatin1(QCryptographicHash::hash(content.left(1048576), QCryptographicHash::Md5).toHex());
+    const QString path = temp(QStringLiteral("big.zip"));
+    QTimer::singleShot(0, this, [path] { QFile::resize(path, 1048576); });
+    QVERIFY(!m_ctrl->ChkFileCheckSume(path, firstChunk));
+    QVERIFY(!QFile::exists(path));
 }
 
 void TstPackages::packagesDownloaded()
