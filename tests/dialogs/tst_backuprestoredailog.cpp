@@ -4,7 +4,7 @@
 #include "core/inisettings.h"
 #include "core/workfiles.h"
 #include "dialogs/backuprestoredailog.h"
-#include "dialogs/backuprestoreworker.h"
+#include "backup/backuprestoreworker.h"
 #include "dialogs/installupdatedialog.h"
 #include "dialogs/newupdateavailabledialog.h"
 #include "dialogstest.h"

@@ -1,7 +1,7 @@
 // The kept-file list of a ZartoMkB and its staging copy.
 
 #include "core/workfiles.h"
-#include "dialogs/prockeepfilexml.h"
+#include "backup/prockeepfilexml.h"
 #include "mkbvolumes.h"
 #include "testenv.h"
 

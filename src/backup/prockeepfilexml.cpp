@@ -1,4 +1,4 @@
-#include "dialogs/prockeepfilexml.h"
+#include "backup/prockeepfilexml.h"
 
 #include "core/logger.h"
 #include "core/vuragentctrlmgr.h"

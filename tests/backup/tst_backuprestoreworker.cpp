@@ -2,7 +2,7 @@
 
 #include "core/folders.h"
 #include "core/workfiles.h"
-#include "dialogs/backuprestoreworker.h"
+#include "backup/backuprestoreworker.h"
 #include "heldarchivetool.h"
 #include "mkbvolumes.h"
 #include "testenv.h"

@@ -1,4 +1,4 @@
-#include "dialogs/backuprestoreworker.h"
+#include "backup/backuprestoreworker.h"
 
 #include "core/logger.h"
 #include "core/workfiles.h"
