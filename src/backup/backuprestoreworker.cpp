@@ -4,6 +4,7 @@
 #include "core/workfiles.h"
 #include "platform/archivetool.h"
 #include "platform/devicefiles.h"
+#include "platform/volumes.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -58,6 +59,33 @@ FolderId folderId(const QString &sPath)
         id.inode = info.st_ino;
     }
     return id;
+}
+
+// The root of the mounted volume that holds the folder; empty when it is on
+// none of the volumes the system lists.
+QString volumeOf(const QString &sFolder)
+{
+    const QString path = QDir::cleanPath(sFolder) + QLatin1Char('/');
+    QString found;
+    const QList<Volumes::Volume> volumes = Volumes::list();
+    for (const Volumes::Volume &volume : volumes) {
+        if (path.startsWith(volume.root) && volume.root.size() > found.size())
+            found = volume.root;
+    }
+    return found;
+}
+
+// A folder is still the one it was: the same folder and, when it lay on a
+// listed volume, that volume still mounted.
+bool sameFolder(const QString &sFolder, const FolderId &id, const QString &sVolume)
+{
+    if (!(folderId(sFolder) == id))
+        return false;
+    if (sVolume.isEmpty())
+        return true;
+    bool listed = false;
+    Volumes::label(sVolume, &listed);
+    return listed;
 }
 
 // The folder that holds a target that is emptied and made again.
@@ -347,14 +375,19 @@ void BackupRestoreWorker::doRestore(const QString &sRequest)
     // must stay the same folder while the restore runs: the volume root
     // itself for the kept-file layout's system target, otherwise the folder
     // that holds the target (which is emptied and made again). A volume that
-    // goes away, or another one mounted in its place, fails the restore;
-    // nothing is ever made where the device was.
+    // goes away (its folder, or its place among the mounted volumes), or
+    // another one mounted in its place, fails the restore; nothing is ever
+    // made or written where the device was.
     const QString sysAnchor = keepLayout ? sysTarget : parentFolder(sysTarget);
     const QString dataAnchor = parentFolder(dataTarget);
     const FolderId sysId = folderId(sysAnchor);
     const FolderId dataId = folderId(dataAnchor);
-    const auto sysThere = [sysAnchor, sysId] { return folderId(sysAnchor) == sysId; };
-    const auto dataThere = [dataAnchor, dataId] { return folderId(dataAnchor) == dataId; };
+    const QString sysVolume = volumeOf(sysAnchor);
+    const QString dataVolume = volumeOf(dataAnchor);
+    const auto sysThere = [sysAnchor, sysId, sysVolume] { return sameFolder(sysAnchor, sysId, sysVolume); };
+    const auto dataThere = [dataAnchor, dataId, dataVolume] {
+        return sameFolder(dataAnchor, dataId, dataVolume);
+    };
     const auto bothThere = [sysThere, dataThere] { return sysThere() && dataThere(); };
 
     const auto giveUp = [this](const char *why) {

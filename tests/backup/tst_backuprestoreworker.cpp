@@ -1,10 +1,11 @@
 // The backup worker against the real 7z and folders laid out like a ZartoMkB.
 
+#include "backup/backuprestoreworker.h"
 #include "core/folders.h"
 #include "core/workfiles.h"
-#include "backup/backuprestoreworker.h"
 #include "heldarchivetool.h"
 #include "mkbvolumes.h"
+#include "platform/volumes.h"
 #include "testenv.h"
 
 #include <QDir>
@@ -380,6 +381,36 @@ private slots:
             QCOMPARE(read(m_device->dataRoot() + QStringLiteral("Kelpa/Tracks/new.fit")), QByteArray("n"));
         QVERIFY(ended);
         QVERIFY(!tool.wentOn());
+    }
+
+    // A volume that leaves the mounted volumes while the archives are tested
+    // fails the restore even though its folder stays where it was mounted:
+    // the folder is no longer the device.
+    void volumeUnmountedDuringRestore()
+    {
+        QDir().mkpath(WorkFiles::backupFolder());
+        makeArchive(sysArchive(), m_device->systemRoot() + QStringLiteral("Kelpa/Settings"));
+        makeArchive(dataArchive(), m_device->dataRoot() + QStringLiteral("Kelpa/Tracks"));
+        m_device->writeDataFile(QStringLiteral("Kelpa/Tracks/new.fit"), "n");
+        const QString table = m_env->root() + QStringLiteral("/volumes.tab");
+        m_device->plug(table);
+        qputenv(Volumes::kTableEnv, table.toLocal8Bit());
+
+        HeldArchiveTool tool(*m_env);
+        tool.hold(QStringLiteral(" t "));
+        StatusList statuses;
+        BackupRestoreWorker *worker = start(1, plainRestoreRequest(), statuses);
+        QVERIFY(tool.waitHeld());
+        MkBVolumes::removeFromTable(table, m_device->dataRoot());
+        const bool ended = QTest::qWaitFor([&] { return !HeldArchiveTool::alive(tool.pid()); }, 10000);
+        tool.release();
+        finish(worker);
+        qunsetenv(Volumes::kTableEnv);
+
+        QCOMPARE(read(m_device->dataRoot() + QStringLiteral("Kelpa/Tracks/new.fit")), QByteArray("n"));
+        QVERIFY(QFileInfo::exists(m_device->systemRoot() + QStringLiteral("Kelpa/Settings/profile.set")));
+        QCOMPARE(statuses, (StatusList{{57, ""}, {58, "50"}}));
+        QVERIFY(ended);
     }
 
     // Targets are full paths: a relative one would name a folder wherever
