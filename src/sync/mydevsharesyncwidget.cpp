@@ -470,7 +470,15 @@ void MyDevShareSyncWidget::doParserSyncList(QString sResult)
     m_nRecords = -1;
     m_nTracks = -1;
     m_nDelete = -1;
+    m_nError = 0;
     const QVariantMap result = parseJson(sResult);
+    if (!result.contains(QStringLiteral("records")) || !result.contains(QStringLiteral("tracks")) ||
+        !result.contains(QStringLiteral("delete"))) {
+        // No readable sync list is no work to do: the check failed.
+        logMessage(1, "[MyDevShareSyncWidget][doParserSyncList][End] no sync list");
+        slotActionFinish(SYNC_CHECKERROR, QString());
+        return;
+    }
     if (result.contains(QStringLiteral("records")))
         m_nRecords = countValue(result.value(QStringLiteral("records")));
     if (result.contains(QStringLiteral("tracks")))
@@ -572,6 +580,10 @@ void MyDevShareSyncWidget::slotActionFinish(ACTION_STATUS status, QString sResul
     case 76:
     case 77:
     case 107:
+        // Rides the service or the device could not give count: the sync
+        // did not upload all.
+        if (code == 73 && m_nError != 0)
+            status = SYNC_STOPPED;
         skinSync(status, sResult);
         if (m_nSyncTrigger != 2)
             emit emitSync2Update(SYNC_FINISHED, QString());

@@ -234,6 +234,8 @@ void SyncWorker::netFinish(bool bSuccess)
     switch (m_nAction) {
     case ActionListCheck:
         if (!bSuccess) {
+            // The script of an earlier list is no work of this one.
+            QFile::remove(scriptPath());
             emit emitStatus(SYNC_CHECKERROR, QString());
             return;
         }
