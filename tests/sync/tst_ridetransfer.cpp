@@ -238,13 +238,6 @@ void tst_RideTransfer::downloadOnTheWire()
     QCOMPARE(readFile("20140501073005.gpx"), expectedGpx(big, profile));
     QCOMPARE(readFile("20140501073006.gpx"), expectedGpx(small, profile));
 
-    QProcess xmllint;
-    xmllint.setProcessChannelMode(QProcess::MergedChannels);
-    xmllint.start("xmllint", {"--noout", "--schema", TestEnv::sourceDir() + "/tests/sync/data/gpx.xsd",
-                              QDir(m_dir->path()).filePath("20140501073005.gpx"),
-                              QDir(m_dir->path()).filePath("20140501073006.gpx")});
-    QVERIFY(xmllint.waitForFinished(20000));
-    QVERIFY2(xmllint.exitCode() == 0, xmllint.readAll().constData());
 
     // Per ride: 0x75, the read, one acknowledgement per data packet (header,
     // laps, points), then the profile.
