@@ -38,6 +38,7 @@ private slots:
     void damagedPacketSkipsThatRide();
     void incompleteRideNotWritten_data();
     void incompleteRideNotWritten();
+    void rideWithoutHeader();
     void silentDevice_data();
     void silentDevice();
     void stopEndsASilentRead();
@@ -381,6 +382,15 @@ void tst_RideTransfer::incompleteRideNotWritten()
     QCOMPARE(files(), QStringList{"20140501073006.gpx"});
     QCOMPARE(readFile("20140501073006.gpx"), expectedGpx(whole, profileRecord("Rider", 0)));
     QVERIFY(m_sim->deletedIds().isEmpty());
+}
+
+// A ride that ends before its header came is no ride.
+void tst_RideTransfer::rideWithoutHeader()
+{
+    m_sim->setRides({makeRide(5, 1, 0, 0)});
+    m_sim->setRideFault(0, MkASimulator::DropPacket, 0); // only the end packet
+    QVERIFY(!download());
+    QVERIFY(files().isEmpty());
 }
 
 void tst_RideTransfer::silentDevice_data()

@@ -7,6 +7,7 @@
 #include "mkasimulator.h"
 #include "mkbvolumes.h"
 #include "device/zartomkafun.h"
+#include "platform/diskspace.h"
 #include "sync/presyncworker.h"
 #include "sync/syncworker.h"
 #include "synctest.h"
@@ -128,6 +129,8 @@ private slots:
     void changedRideIsNotDeleted();
     void longTitleIsCut();
     void serialDeleteByNameOnce();
+    void freeSpaceBoundary_data();
+    void freeSpaceBoundary();
 };
 
 void TstSyncWorker::initTestCase()
@@ -647,6 +650,41 @@ void TstSyncWorker::serialDeleteByNameOnce()
     QVERIFY(waitFinal(spy));
     QCOMPARE(sim.deletedIds(), QList<QByteArray>{QByteArray("\x00\x01", 2)});
     QCOMPARE(sim.rides().size(), 1);
+}
+
+// A download needs 2 MB free on the device's data volume.
+void TstSyncWorker::freeSpaceBoundary_data()
+{
+    QTest::addColumn<quint64>("freeBytes");
+    QTest::addColumn<int>("status");
+    QTest::newRow("1 MB") << quint64(1048576) << 77;
+    QTest::newRow("just under 2 MB") << quint64(2 * 1048576 - 1) << 77;
+    QTest::newRow("2 MB") << quint64(2 * 1048576) << 73;
+}
+
+void TstSyncWorker::freeSpaceBoundary()
+{
+    QFETCH(quint64, freeBytes);
+    QFETCH(int, status);
+    Fixture f;
+    DiskSpace::setQueryOverride([freeBytes](const QString &, quint64 *free, quint64 *total) {
+        *free = freeBytes;
+        if (total)
+            *total = freeBytes * 4;
+        return true;
+    });
+    const QByteArray offered = rideGpx(QStringLiteral("2026-04-01T08:00:00Z"));
+    f.service.addFile(QStringLiteral("/r/9.gpx"), offered);
+    f.setScript(("download;h9;Loop;" + f.service.url("/r/9.gpx") + "\n").toUtf8());
+    SyncWorker worker;
+    QSignalSpy spy(&worker, &SyncWorker::emitStatus);
+    worker.synclist(f.listRequest());
+    const bool ended = waitFinal(spy);
+    DiskSpace::setQueryOverride(DiskSpace::QueryFunction());
+    QVERIFY(ended);
+    QCOMPARE(statuses(spy).last(), status);
+    QCOMPARE(QFile::exists(f.tracks() + QStringLiteral("/Loop.gpx")), status == 73);
+    QCOMPARE(f.service.requests(QStringLiteral("/r/9.gpx")).isEmpty(), status == 77);
 }
 
 QTEST_MAIN(TstSyncWorker)
