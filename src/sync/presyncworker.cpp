@@ -176,9 +176,8 @@ bool PreSyncWorker::doGetRecordFiles(const QString &sFolder, QStringList &record
         return false;
     // "profile" is looked for below the data volume's root only: the folder
     // the volume is mounted under plays no part.
-    const QString below = !m_sScanRoot.isEmpty() && sFolder.startsWith(m_sScanRoot)
-                              ? sFolder.mid(m_sScanRoot.size())
-                              : sFolder;
+    const QString below =
+        !m_sScanRoot.isEmpty() && sFolder.startsWith(m_sScanRoot) ? sFolder.mid(m_sScanRoot.size()) : sFolder;
     const bool profileFolder = below.toLower().contains(QLatin1String("profile"));
     for (const QFileInfo &entry : entries) {
         if (entry.isDir()) {

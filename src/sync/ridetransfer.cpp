@@ -177,10 +177,7 @@ struct RideProgress
         received += length / (isLap ? RideGpxWriter::kLapSize : RideGpxWriter::kPointSize);
         return received <= (isLap ? laps : points);
     }
-    bool complete() const
-    {
-        return header && lapsReceived == laps && pointsReceived == points;
-    }
+    bool complete() const { return header && lapsReceived == laps && pointsReceived == points; }
 };
 
 } // namespace
@@ -231,7 +228,8 @@ RideTransfer::ReadResult RideTransfer::readRidePackets(int &rideBytes)
         }
         if (count == 0) {
             if (silence.elapsed() > g_silenceLimitMs) {
-                logMessage(1, "[RideTransfer][readRidePackets] device silent for %d ms", int(silence.elapsed()));
+                logMessage(1, "[RideTransfer][readRidePackets] device silent for %d ms",
+                           int(silence.elapsed()));
                 return ReadSilent;
             }
             pause(10);

@@ -239,17 +239,17 @@ void SyncWorker::netFinish(bool bSuccess)
             emit emitStatus(SYNC_CHECKERROR, QString());
             return;
         }
-    {
-        // A reply that cannot be read is no sync list: the sync failed.
-        const QString result = syncListResultText();
-        if (result.isEmpty()) {
-            logMessage(1, "[SyncWorker][netFinish] sync list unreadable");
-            emit emitStatus(SYNC_CHECKERROR, QString());
+        {
+            // A reply that cannot be read is no sync list: the sync failed.
+            const QString result = syncListResultText();
+            if (result.isEmpty()) {
+                logMessage(1, "[SyncWorker][netFinish] sync list unreadable");
+                emit emitStatus(SYNC_CHECKERROR, QString());
+                return;
+            }
+            emit emitStatus(SYNC_CHECKSUCCESS, result);
             return;
         }
-        emit emitStatus(SYNC_CHECKSUCCESS, result);
-        return;
-    }
     case ActionListProcess: {
         if (!bSuccess) {
             logMessage(1, "[SyncWorker][netFinish] fail ");
@@ -460,8 +460,8 @@ QString SyncWorker::downloadDestination(const QString &sDrive, const QString &sT
     };
     QString destination = folder + QLatin1Char('/') + fitted(QStringLiteral(".gpx"));
     for (int n = 1; QFileInfo::exists(destination); ++n)
-        destination =
-            folder + QLatin1Char('/') + fitted(QStringLiteral("_(") + QString::number(n) + QStringLiteral(").gpx"));
+        destination = folder + QLatin1Char('/') +
+                      fitted(QStringLiteral("_(") + QString::number(n) + QStringLiteral(").gpx"));
     return destination;
 }
 
