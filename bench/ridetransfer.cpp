@@ -3,9 +3,9 @@
 // per second against the line limit and against what the protocol allows
 // (every byte of the exchange, packets, acknowledgements and the read
 // command, at line speed).
+#include "sync/ridetransfer.h"
 #include "device/zartomkafun.h"
 #include "mkasimulator.h"
-#include "sync/ridetransfer.h"
 #include "testenv.h"
 
 #include <QCoreApplication>

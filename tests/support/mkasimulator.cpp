@@ -1,7 +1,7 @@
 #include "mkasimulator.h"
 
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
@@ -480,7 +480,8 @@ void MkASimulator::writeAll(const QByteArray &bytes)
             std::this_thread::sleep_until(due);
             writeRaw(bytes.mid(at, burst));
         }
-        std::this_thread::sleep_until(begin + std::chrono::microseconds(qint64(bytes.size()) * 1000000 / rate));
+        std::this_thread::sleep_until(begin +
+                                      std::chrono::microseconds(qint64(bytes.size()) * 1000000 / rate));
         return;
     }
     writeRaw(bytes);
@@ -521,7 +522,8 @@ void MkASimulator::answer(const QByteArray &payload)
     }
     if (m_lineRate > 0) {
         // The request's own bytes took their time on the line.
-        std::this_thread::sleep_for(std::chrono::microseconds(qint64(payload.size() + 4) * 1000000 / m_lineRate));
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(qint64(payload.size() + 4) * 1000000 / m_lineRate));
     }
     if (!handler && !rawHandler)
         return; // unknown command: the device stays silent

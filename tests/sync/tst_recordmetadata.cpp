@@ -268,8 +268,10 @@ void TstRecordMetadata::mountUnderProfileFolder()
     QDir().mkpath(mounts);
     MkBVolumes mkb(mounts);
     mkb.build();
-    mkb.writeDataFile(QStringLiteral("Kelpa/Tracks/route.gpx"), rideGpx(QStringLiteral("2026-05-01T10:00:00Z")));
-    mkb.writeDataFile(QStringLiteral("Kelpa/Tracks/Other/x.gpx"), rideGpx(QStringLiteral("2026-05-01T10:00:00Z")));
+    mkb.writeDataFile(QStringLiteral("Kelpa/Tracks/route.gpx"),
+                      rideGpx(QStringLiteral("2026-05-01T10:00:00Z")));
+    mkb.writeDataFile(QStringLiteral("Kelpa/Tracks/Other/x.gpx"),
+                      rideGpx(QStringLiteral("2026-05-01T10:00:00Z")));
     mkb.writeDataFile(QStringLiteral("Kelpa/Tracks/Profile1/ride.gpx"),
                       rideGpx(QStringLiteral("2026-05-02T10:00:00Z")));
     PreSyncWorker worker(QStringLiteral("{\"type\":\"MkB\",\"mount\":\"%1\"}").arg(mkb.dataRoot()));

@@ -445,10 +445,15 @@ void tst_RideGpx::profile_data()
                                    << "2";
     QTest::newRow("valid UTF-8 kept") << QByteArray("J\xc3\xbcrgen \xe2\x82\xac") << 0
                                       << QString::fromUtf8("J\xc3\xbcrgen \xe2\x82\xac") << "2";
-    QTest::newRow("not UTF-8") << QByteArray("M\xfcller\xff") << 0 << QString::fromUtf8("M\xef\xbf\xbdller\xef\xbf\xbd")
-                               << "2";
-    QTest::newRow("control characters") << QByteArray("a\x01" "b\x1b\tc") << 0
-                                        << QString::fromUtf8("a\xef\xbf\xbd" "b\xef\xbf\xbd\xef\xbf\xbd" "c") << "2";
+    QTest::newRow("not UTF-8") << QByteArray("M\xfcller\xff") << 0
+                               << QString::fromUtf8("M\xef\xbf\xbdller\xef\xbf\xbd") << "2";
+    QTest::newRow("control characters") << QByteArray("a\x01"
+                                                      "b\x1b\tc")
+                                        << 0
+                                        << QString::fromUtf8("a\xef\xbf\xbd"
+                                                             "b\xef\xbf\xbd\xef\xbf\xbd"
+                                                             "c")
+                                        << "2";
     QTest::newRow("name fills the record")
         << QByteArray(404, 'n') << 1 << QString(404, QLatin1Char('n')) << "1"; // type byte is a name byte
 }

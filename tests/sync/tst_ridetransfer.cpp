@@ -239,7 +239,6 @@ void tst_RideTransfer::downloadOnTheWire()
     QCOMPARE(readFile("20140501073005.gpx"), expectedGpx(big, profile));
     QCOMPARE(readFile("20140501073006.gpx"), expectedGpx(small, profile));
 
-
     // Per ride: 0x75, the read, one acknowledgement per data packet (header,
     // laps, points), then the profile.
     QList<QByteArray> wire{kListFrame, kStartFrame, frame(0x80, 0x10, 0x01)};

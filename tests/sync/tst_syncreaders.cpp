@@ -50,9 +50,8 @@ void TstSyncReaders::objectTextsKeepBracesInValues()
     const QString text = QStringLiteral("[{\"o_file\":\"a{b}.gpx\",\"o_hash\":\"h1\"},"
                                         "{\"o_title\":\"say \\\"{hi}\\\"\",\"o_hash\":\"h2\"}]");
     const QStringList objects = SyncJson::objectTexts(text);
-    QCOMPARE(objects,
-             (QStringList{QStringLiteral("{\"o_file\":\"a{b}.gpx\",\"o_hash\":\"h1\"}"),
-                          QStringLiteral("{\"o_title\":\"say \\\"{hi}\\\"\",\"o_hash\":\"h2\"}")}));
+    QCOMPARE(objects, (QStringList{QStringLiteral("{\"o_file\":\"a{b}.gpx\",\"o_hash\":\"h1\"}"),
+                                   QStringLiteral("{\"o_title\":\"say \\\"{hi}\\\"\",\"o_hash\":\"h2\"}")}));
 }
 
 void TstSyncReaders::syncList_data()

@@ -490,7 +490,8 @@ void TestSyncSection::errorEndsPartial()
     emitStatus(71, QStringLiteral("{\"records\":\"1\",\"tracks\":\"0\",\"delete\":\"0\",\"error\":\"1\"}"));
     emitStatus(73);
     QCOMPARE(w->syncStatus(), 75);
-    QCOMPARE(child<QLabel>(w.get(), "label_sync")->text(), QStringLiteral("Some data cannot be uploaded to VurShare."));
+    QCOMPARE(child<QLabel>(w.get(), "label_sync")->text(),
+             QStringLiteral("Some data cannot be uploaded to VurShare."));
     m_ctrl->doStopSyncWorker();
 
     emitStatus(71, QStringLiteral("{\"records\":\"1\",\"tracks\":\"0\",\"delete\":\"0\",\"error\":\"0\"}"));

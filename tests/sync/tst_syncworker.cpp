@@ -2,11 +2,11 @@
 #include "core/inisettings.h"
 #include "core/logger.h"
 #include "core/vuragentctrlmgr.h"
+#include "device/zartomkafun.h"
 #include "fakeservice.h"
 #include "fakesyncmodel.h"
 #include "mkasimulator.h"
 #include "mkbvolumes.h"
-#include "device/zartomkafun.h"
 #include "platform/diskspace.h"
 #include "sync/presyncworker.h"
 #include "sync/syncworker.h"
@@ -205,7 +205,8 @@ void TstSyncWorker::serviceFailureNeverEndsDone_data()
     QTest::addColumn<QString>("fault");
     for (const char *step : {"list", "upload", "exist"}) {
         for (const char *fault : {"closed port", "http 500", "garbage", "refused"}) {
-            if (QLatin1String(fault) == QLatin1String("refused") && QLatin1String(step) != QLatin1String("upload"))
+            if (QLatin1String(fault) == QLatin1String("refused") &&
+                QLatin1String(step) != QLatin1String("upload"))
                 continue;
             QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(step, fault))) << step << fault;
         }
@@ -224,8 +225,9 @@ void TstSyncWorker::serviceFailureNeverEndsDone()
             probe.listen(QHostAddress::LocalHost);
             const quint16 port = probe.serverPort();
             probe.close();
-            IniSettings().setValue(QStringLiteral("URL"), QStringLiteral("WebApi"),
-                                   QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(FakeService::kSoapPath));
+            IniSettings().setValue(
+                QStringLiteral("URL"), QStringLiteral("WebApi"),
+                QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(FakeService::kSoapPath));
         } else if (fault == QLatin1String("http 500")) {
             f.service.setFault(FakeService::kSoapPath, FakeFault::httpStatus(500));
         } else if (fault == QLatin1String("garbage")) {
@@ -639,10 +641,11 @@ void TstSyncWorker::serialDeleteByNameOnce()
     writeFile(gpx, rideGpx(QStringLiteral("2026-05-01T10:00:00Z")));
     QString hash;
     QVERIFY(PreSyncWorker::recordHash(gpx, &hash));
-    writeFile(Folders::join(Folders::tempFolder(), "RCF.txt"),
-              QStringLiteral("[{\"o_file\":\"20140501073005.gpx\",\"o_file_location\":\"%1\",\"o_hash\":\"%2\"}]")
-                  .arg(gpx, hash)
-                  .toUtf8());
+    writeFile(
+        Folders::join(Folders::tempFolder(), "RCF.txt"),
+        QStringLiteral("[{\"o_file\":\"20140501073005.gpx\",\"o_file_location\":\"%1\",\"o_hash\":\"%2\"}]")
+            .arg(gpx, hash)
+            .toUtf8());
     f.setScript(("delete;" + hash + ";t;u\ndelete;" + hash + ";t;u\n").toUtf8());
     SyncWorker worker;
     QSignalSpy spy(&worker, &SyncWorker::emitStatus);
