@@ -404,10 +404,8 @@ void SyncWorker::doSynclist(QString sRequest)
             logMessage(1, "[SyncWorker][doSynclist]upload");
             if (uploadRecord(session, user, fields.value(1)))
                 return;
-            // No request could be built: the ride stays on the device, the
-            // next line follows and the sync does not end as done.
+            // No request could be built: the next line follows.
             logMessage(1, "[SyncWorker][doSynclist] upload skipped");
-            m_bUploadSkipped = true;
         } else if (kind == QLatin1String("download") && !m_bSerialDevice) {
             if (getFreeSpaceMB(m_sDrive) < 2) {
                 logMessage(1, "[SyncWorker][doSynclist] out of memory");
@@ -490,8 +488,12 @@ bool SyncWorker::uploadRecord(const QString &sSession, const QString &sUser, con
         return false;
 
     QFile ride(location);
-    if (!ride.open(QIODevice::ReadOnly))
+    if (!ride.open(QIODevice::ReadOnly)) {
+        // The ride the service asked for cannot be read: it stays where it
+        // is, and the sync does not end as done.
+        m_bUploadSkipped = true;
         return false;
+    }
     QTextStream in(&ride);
     in.setEncoding(QStringConverter::Utf8);
     QString content;
@@ -600,7 +602,10 @@ bool SyncWorker::doSyncUpload()
     m_nAction = ActionRecordCheck;
     QFile file(Folders::join(m_sWorkFolder, kTempRcf));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        emit emitStatus(SYNC_SUCCESS, QString());
+        if (m_bUploadSkipped)
+            failSync("rides not uploaded");
+        else
+            emit emitStatus(SYNC_SUCCESS, QString());
         return false;
     }
     QTextStream in(&file);

@@ -115,6 +115,7 @@ private slots:
     void corruptUploadEndsWith74();
     void uploadEscapesRideText();
     void uploadWithoutRecordGoesOn();
+    void unreadableRideEndsPartial();
     void failedDownloadKeepsLineAndStops();
     void stoppedDownloadRemovesPartialFile();
     void vanishedVolumeGives77();
@@ -423,6 +424,23 @@ void TstSyncWorker::uploadWithoutRecordGoesOn()
     QVERIFY(waitFinal(spy));
     QCOMPARE(statuses(spy), (QList<int>{78, 78, 78, 73}));
     QVERIFY(f.model.uploads().isEmpty());
+}
+
+// The service asks for a ride whose file cannot be read any more: the next
+// lines are still done, but the sync does not end as "all uploaded".
+void TstSyncWorker::unreadableRideEndsPartial()
+{
+    Fixture f;
+    f.addRide(QStringLiteral("r1.gpx"), rideGpx(QStringLiteral("2026-05-01T10:00:00Z")));
+    f.addRide(QStringLiteral("r2.gpx"), rideGpx(QStringLiteral("2026-05-02T10:00:00Z")));
+    QVERIFY(!f.runCheck().isEmpty());
+    QVERIFY(QFile::remove(f.ride(QStringLiteral("r1.gpx"))));
+    SyncWorker worker;
+    QSignalSpy spy(&worker, &SyncWorker::emitStatus);
+    worker.synclist(f.listRequest());
+    QVERIFY(waitFinal(spy));
+    QCOMPARE(statuses(spy).last(), 75);
+    QCOMPARE(f.model.uploads().size(), 1);
 }
 
 void TstSyncWorker::failedDownloadKeepsLineAndStops()
