@@ -18,6 +18,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTest>
 
 #include <zlib.h>
@@ -175,6 +176,8 @@ private slots:
     void linkResult_data();
     void linkResult();
     void unreadableReply();
+    void unreachableService_data();
+    void unreachableService();
     void clockPartWraps();
     void download_data();
     void download();
@@ -427,6 +430,36 @@ void TestRoutePackages::unreadableReply()
     QCOMPARE(result.first, 212);
     QCOMPARE(result.second, QString());
     QVERIFY(!QFile::exists(WorkFiles::tempFile(WorkFiles::kKomootScript)));
+}
+
+// The service answering an error or not reachable at all: the link check
+// ends with the network failure of the package steps.
+void TestRoutePackages::unreachableService_data()
+{
+    QTest::addColumn<bool>("closedPort");
+    QTest::newRow("http 500") << false;
+    QTest::newRow("closed port") << true;
+}
+
+void TestRoutePackages::unreachableService()
+{
+    QFETCH(bool, closedPort);
+    if (closedPort) {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        const quint16 port = probe.serverPort();
+        probe.close();
+        IniSettings().setValue(QStringLiteral("URL"), QStringLiteral("WebApi"),
+                               QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(FakeService::kSoapPath));
+    } else {
+        m_service->setFault(QString::fromLatin1(FakeService::kSoapPath), FakeFault::httpStatus(500));
+    }
+    for (auto check : {&VurAgentCtrlMgr::checkKomoot, &VurAgentCtrlMgr::checkSegment}) {
+        QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+        (m_ctrl->*check)(QStringLiteral("{}"));
+        QCOMPARE(nextResult(spy).first, 107);
+    }
+    IniSettings().setValue(QStringLiteral("URL"), QStringLiteral("WebApi"), m_service->soapUrl());
 }
 
 void TestRoutePackages::clockPartWraps()
