@@ -245,10 +245,8 @@ void TstSyncWorker::serviceFailureNeverEndsDone()
         QVERIFY(QFile::exists(f.ride(QStringLiteral("r1.gpx"))));
         return;
     }
-    const QString hash = [&] {
-        const QString result = f.runCheck();
-        return jsonArray(f.model.lastRcf()).at(0).toObject().value("o_hash").toString();
-    }();
+    QVERIFY(!f.runCheck().isEmpty());
+    const QString hash = jsonArray(f.model.lastRcf()).at(0).toObject().value("o_hash").toString();
     QVERIFY(!hash.isEmpty());
     f.model.storeRecord(hash); // the service would confirm the record
     if (step == QLatin1String("upload")) {
