@@ -8,6 +8,7 @@
 #include "net/json.h"
 #include "platform/devicefiles.h"
 #include "sync/procgpxxml.h"
+#include "sync/ridetransfer.h"
 #include "sync/sha2.h"
 #include "sync/syncjson.h"
 
@@ -130,7 +131,15 @@ int PreSyncWorker::doCheckSync()
             logMessage(1, "[PreSyncWorker][doCheckSync][End] stopped");
             return 0;
         }
-        // Rides left on the device are no success: the sync says so at its
+        if (!allRead && RideTransfer::lastDownloadLinkFailed()) {
+            // The device did not answer: the check failed, and no list is
+            // asked for on what could not be read.
+            logMessage(1, "[PreSyncWorker][doCheckSync][End] rides not read");
+            QFile::remove(Folders::join(m_sTempPath, kTempRcf));
+            emit emitPreSync(false, QString());
+            return 0;
+        }
+        // A ride left on the device is no success: the sync says so at its
         // end.
         m_bRidesIncomplete = !allRead;
         getRideFiles(m_sTempPath, records);

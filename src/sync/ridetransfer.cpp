@@ -25,6 +25,7 @@ std::function<bool()> &connectedCheck()
 
 std::atomic<bool> g_stopRequested{false};
 std::atomic<int> g_silenceLimitMs{RideTransfer::kSilenceLimitMs};
+std::atomic<bool> g_linkFailed{false};
 
 quint16 u16(const unsigned char *p)
 {
@@ -49,6 +50,11 @@ void RideTransfer::setConnectedCheck(std::function<bool()> check)
 void RideTransfer::requestStop()
 {
     g_stopRequested = true;
+}
+
+bool RideTransfer::lastDownloadLinkFailed()
+{
+    return g_linkFailed;
 }
 
 void RideTransfer::setSilenceLimit(int ms)
@@ -316,6 +322,7 @@ bool RideTransfer::downloadRides(const QString &folder)
 {
     logMessage(1, "[RideTransfer][downloadRides][Entry]");
     g_stopRequested = false;
+    g_linkFailed = true; // until the end: every early return is the link's
     m_packet.assign(kPacketBufferSize, 0);
     m_ride.assign(kRideBufferSize, 0);
     std::vector<unsigned char> entries;
@@ -385,6 +392,7 @@ bool RideTransfer::downloadRides(const QString &folder)
         ++written;
     }
     logMessage(1, "[RideTransfer][downloadRides][End] %d written", written);
+    g_linkFailed = false;
     return allWritten;
 }
 

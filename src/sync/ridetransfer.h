@@ -61,6 +61,11 @@ public:
     // next download starts afresh.
     static void requestStop();
     static void setSilenceLimit(int ms);
+    // Whether the last download ended early because the device did not
+    // answer as it must (ride list not read or cut, a ride read not started,
+    // cut off, stopped or met with silence), rather than for one ride that
+    // arrived damaged.
+    static bool lastDownloadLinkFailed();
     // The byte count a packet's own length bytes announce (echo, length,
     // data, check byte); -1 when too few bytes arrived, the packet is none of
     // the ride's or the length cannot fit the packet buffer.

@@ -150,13 +150,16 @@ void TstSyncMkA::keptRidesStayOnDevice()
 Q_DECLARE_METATYPE(MkASimulator::RideFault)
 
 // A ride that could not be read whole stays on the device, and the check
-// says so: the sync cannot end as "all uploaded".
+// says so: the sync cannot end as "all uploaded". A device that stops
+// answering fails the check.
 void TstSyncMkA::ridesLeftOnDeviceAreAnError_data()
 {
     QTest::addColumn<MkASimulator::RideFault>("fault");
-    QTest::addColumn<int>("records");
+    QTest::addColumn<int>("records"); // -1: the check fails
     QTest::newRow("damaged ride") << MkASimulator::ShortPacket << 1;
-    QTest::newRow("device falls silent") << MkASimulator::SilentAtPacket << 0;
+    QTest::newRow("device falls silent") << MkASimulator::SilentAtPacket << -1;
+    QTest::newRow("unknown packet") << MkASimulator::UnknownPacket << -1;
+    QTest::newRow("ride list cut") << MkASimulator::NoRideFault << -1;
 }
 
 void TstSyncMkA::ridesLeftOnDeviceAreAnError()
@@ -175,12 +178,21 @@ void TstSyncMkA::ridesLeftOnDeviceAreAnError()
     QVERIFY(sim.start());
     sim.setRides({ride(10, 1), ride(40, 2)});
     sim.setRideFault(0, fault, 1);
+    if (fault == MkASimulator::NoRideFault)
+        sim.setFault(MkASimulator::ShortReply, 1);
     SyncWorker worker;
     QSignalSpy spy(&worker, &SyncWorker::emitStatus);
     worker.checkSync(QStringLiteral("{\"type\":\"MkA\",\"mount\":\"%1\",\"session\":\"S\",\"user\":\"u\"}")
                          .arg(sim.portPath()));
     QVERIFY(waitFinal(spy, 15000));
     RideTransfer::setSilenceLimit(RideTransfer::kSilenceLimitMs);
+    QVERIFY(sim.deletedIds().isEmpty());
+    if (records < 0) {
+        // The device stopped answering: the check failed, nothing was asked.
+        QCOMPARE(statuses(spy), QList<int>{76});
+        QCOMPARE(service.requestCount(), 0);
+        return;
+    }
     QCOMPARE(statuses(spy), QList<int>{71});
     QCOMPARE(texts(spy).first(), QStringLiteral("{\"records\":\"%1\",\"tracks\":\"0\",\"delete\":\"0\","
                                                 "\"error\":\"1\"}")
