@@ -306,7 +306,7 @@
     </message>
     <message>
         <source>Retrieving map data...</source>
-        <translation>Kartendaten werden abgerufen …</translation>
+        <translation>Lade Kartendaten …</translation>
     </message>
     <message>
         <source>RetrieveMaps</source>
@@ -835,7 +835,7 @@
     </message>
     <message>
         <source>Install/Remove</source>
-        <translation>Installieren/Entfernen</translation>
+        <translation>Installieren/Löschen</translation>
     </message>
     <message>
         <source>Installed</source>
@@ -863,7 +863,7 @@
     </message>
     <message>
         <source>Retrieving map data</source>
-        <translation>Kartendaten werden abgerufen</translation>
+        <translation>Lade Kartendaten</translation>
     </message>
     <message>
         <source>Downloading</source>

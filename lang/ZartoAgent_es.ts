@@ -8,7 +8,7 @@
     </message>
     <message>
         <source>Copyright (C) The ZartoAgent developers. All rights reserved.</source>
-        <translation>Copyright (C) Los desarrolladores de ZartoAgent. Todos los derechos reservados.</translation>
+        <translation>© Los desarrolladores de ZartoAgent. Todos los derechos reservados.</translation>
     </message>
 </context>
 <context>
@@ -306,7 +306,7 @@
     </message>
     <message>
         <source>Retrieving map data...</source>
-        <translation>Obteniendo datos de mapas...</translation>
+        <translation>Obteniendo mapas...</translation>
     </message>
     <message>
         <source>RetrieveMaps</source>
@@ -863,7 +863,7 @@
     </message>
     <message>
         <source>Retrieving map data</source>
-        <translation>Obteniendo datos de mapas</translation>
+        <translation>Obteniendo mapas</translation>
     </message>
     <message>
         <source>Downloading</source>

@@ -306,7 +306,7 @@
     </message>
     <message>
         <source>Retrieving map data...</source>
-        <translation>Récupération des données cartographiques…</translation>
+        <translation>Chargement des cartes…</translation>
     </message>
     <message>
         <source>RetrieveMaps</source>
@@ -371,7 +371,7 @@
     </message>
     <message>
         <source>Check for updates</source>
-        <translation>Rechercher des mises à jour</translation>
+        <translation>Rechercher MàJ</translation>
     </message>
     <message>
         <source>Device</source>
@@ -863,7 +863,7 @@
     </message>
     <message>
         <source>Retrieving map data</source>
-        <translation>Récupération des données cartographiques</translation>
+        <translation>Chargement des cartes</translation>
     </message>
     <message>
         <source>Downloading</source>

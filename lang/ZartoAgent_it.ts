@@ -306,7 +306,7 @@
     </message>
     <message>
         <source>Retrieving map data...</source>
-        <translation>Recupero dati mappa...</translation>
+        <translation>Recupero mappe...</translation>
     </message>
     <message>
         <source>RetrieveMaps</source>
@@ -371,7 +371,7 @@
     </message>
     <message>
         <source>Check for updates</source>
-        <translation>Verifica aggiornamenti</translation>
+        <translation>Cerca aggiornamenti</translation>
     </message>
     <message>
         <source>Device</source>
@@ -863,7 +863,7 @@
     </message>
     <message>
         <source>Retrieving map data</source>
-        <translation>Recupero dati mappa</translation>
+        <translation>Recupero mappe</translation>
     </message>
     <message>
         <source>Downloading</source>

@@ -8,7 +8,7 @@
     </message>
     <message>
         <source>Copyright (C) The ZartoAgent developers. All rights reserved.</source>
-        <translation>Copyright (C) De ontwikkelaars van ZartoAgent. Alle rechten voorbehouden.</translation>
+        <translation>© De ontwikkelaars van ZartoAgent. Alle rechten voorbehouden.</translation>
     </message>
 </context>
 <context>
@@ -835,7 +835,7 @@
     </message>
     <message>
         <source>Install/Remove</source>
-        <translation>Installeren/verwijderen</translation>
+        <translation>Installeren/wissen</translation>
     </message>
     <message>
         <source>Installed</source>

@@ -8,7 +8,7 @@
     </message>
     <message>
         <source>Copyright (C) The ZartoAgent developers. All rights reserved.</source>
-        <translation>Copyright (C) Os programadores do ZartoAgent. Todos os direitos reservados.</translation>
+        <translation>© Os programadores do ZartoAgent. Todos os direitos reservados.</translation>
     </message>
 </context>
 <context>
@@ -306,7 +306,7 @@
     </message>
     <message>
         <source>Retrieving map data...</source>
-        <translation>A obter dados dos mapas...</translation>
+        <translation>A obter mapas...</translation>
     </message>
     <message>
         <source>RetrieveMaps</source>
@@ -863,7 +863,7 @@
     </message>
     <message>
         <source>Retrieving map data</source>
-        <translation>A obter dados dos mapas</translation>
+        <translation>A obter mapas</translation>
     </message>
     <message>
         <source>Downloading</source>

@@ -48,6 +48,18 @@ int linesWidth(const QFontMetrics &fm, const QString &text)
     return width;
 }
 
+bool inLayout(QLayout *layout, QWidget *widget)
+{
+    if (!layout)
+        return false;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->widget() == widget || inLayout(item->layout(), widget))
+            return true;
+    }
+    return false;
+}
+
 // What a label's text needs against what the label gives it; empty when it fits.
 QString labelClip(QLabel *label)
 {
@@ -109,7 +121,7 @@ QString buttonClip(QAbstractButton *button)
     const QFontMetrics fm(button->font());
     int width = linesWidth(fm, text);
     if (!button->icon().isNull())
-        width += button->iconSize().width() + 4;
+        width += button->icon().actualSize(button->iconSize()).width() + 4;
     const int height = fm.height() * int(text.count(QLatin1Char('\n')) + 1);
     if (width <= room.width() && height <= room.height() + 2)
         return {};
@@ -150,8 +162,7 @@ void TestFormFit::textsFit()
             for (QWidget *w : widgets) {
                 // A hidden widget in a layout has no room of its own until shown.
                 QWidget *parent = w->parentWidget();
-                if (!w->isVisibleTo(root.widget.get()) && parent && parent->layout()
-                    && parent->layout()->indexOf(w) >= 0)
+                if (!w->isVisibleTo(root.widget.get()) && parent && inLayout(parent->layout(), w))
                     continue;
                 QString clip;
                 QString text;
