@@ -603,7 +603,7 @@
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation>Vyhledat aktualizace</translation>
+        <translation>Hledat aktualizace</translation>
     </message>
     <message>
         <source>Run at Startup</source>
