@@ -4,97 +4,97 @@
     <name>AboutDialog</name>
     <message>
         <source>About ZartoAgent</source>
-        <translation>Относно ZartoAgent</translation>
+        <translation>About ZartoAgent</translation>
     </message>
     <message>
         <source>Copyright (C) The ZartoAgent developers. All rights reserved.</source>
-        <translation>Copyright (C) Разработчиците на ZartoAgent. Всички права запазени.</translation>
+        <translation>Copyright (C) The ZartoAgent developers. All rights reserved.</translation>
     </message>
 </context>
 <context>
     <name>BacukupRestoreDailog</name>
     <message>
         <source>Dialog</source>
-        <translation>Диалог</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Back up in progress… Please do not disconnect your device.</source>
-        <translation>Създава се резервно копие… Не изключвайте устройството.</translation>
+        <translation>Back up in progress… Please do not disconnect your device.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Отказ</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>BasicSettingWidget</name>
     <message>
         <source>Form</source>
-        <translation>Формуляр</translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>Basic settings</source>
-        <translation>Основни настройки</translation>
+        <translation>Basic settings</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation>Език</translation>
+        <translation>Language</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Запиши</translation>
+        <translation>Save</translation>
     </message>
 </context>
 <context>
     <name>BottomBar</name>
     <message>
         <source>Form</source>
-        <translation>Формуляр</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Sign out</source>
-        <translation>Изход</translation>
+        <translation>Sign out</translation>
     </message>
 </context>
 <context>
     <name>CheckUpdateDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Диалог</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Checking for update</source>
-        <translation>Проверка за актуализации</translation>
+        <translation>Checking for update</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Спри</translation>
+        <translation type="unfinished">Stop</translation>
     </message>
 </context>
 <context>
     <name>CheckZartoAgentUpdateDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Диалог</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Checking for update</source>
-        <translation>Проверка за актуализации</translation>
+        <translation>Checking for update</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Спри</translation>
+        <translation type="unfinished">Stop</translation>
     </message>
 </context>
 <context>
     <name>DevSettingWidget</name>
     <message>
         <source>Form</source>
-        <translation>Формуляр</translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>Last connected</source>
-        <translation>Последна връзка</translation>
+        <translation>Last connected</translation>
     </message>
     <message>
         <source>UUID:</source>
@@ -102,30 +102,30 @@
     </message>
     <message>
         <source>Registered on</source>
-        <translation>Регистрирано на</translation>
+        <translation>Registered on</translation>
     </message>
     <message>
         <source>Deregister</source>
-        <translation>Отмени регистрацията</translation>
+        <translation>Deregister</translation>
     </message>
 </context>
 <context>
     <name>InstallUpdateDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Диалог</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>It may take a while, please wait and don't disconnect your device</source>
-        <translation>Това може да отнеме известно време. Изчакайте и не изключвайте устройството</translation>
+        <translation>It may take a while, please wait and don't disconnect your device</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation>Изтегляне...</translation>
+        <translation>Downloading...</translation>
     </message>
     <message>
         <source>Device update</source>
-        <translation>Актуализация на устройството</translation>
+        <translation>Device update</translation>
     </message>
     <message>
         <source>ROM</source>
@@ -133,261 +133,261 @@
     </message>
     <message>
         <source>Software</source>
-        <translation>Софтуер</translation>
+        <translation>Software</translation>
     </message>
     <message>
         <source>OSM Map update</source>
-        <translation>Актуализация на карта OSM</translation>
+        <translation>OSM Map update</translation>
     </message>
     <message>
         <source>TA Map update</source>
-        <translation>Актуализация на карта TA</translation>
+        <translation>TA Map update</translation>
     </message>
     <message>
         <source>IGN Map update</source>
-        <translation>Актуализация на карта IGN</translation>
+        <translation>IGN Map update</translation>
     </message>
 </context>
 <context>
     <name>Login_fbWidget</name>
     <message>
         <source>Form</source>
-        <translation>Формуляр</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation>Вход</translation>
+        <translation>Sign in</translation>
     </message>
     <message>
         <source>The e-mail address and the password are incorrect. Please try again.</source>
-        <translation>Имейл адресът и паролата са грешни. Опитайте отново.</translation>
+        <translation>The e-mail address and the password are incorrect. Please try again.</translation>
     </message>
     <message>
         <source>E-Mail Address</source>
-        <translation>Имейл адрес</translation>
+        <translation>E-Mail Address</translation>
     </message>
     <message>
         <source>Please enter a vaild e-mail address.</source>
-        <translation>Въведете валиден имейл адрес.</translation>
+        <translation>Please enter a vaild e-mail address.</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation>Парола</translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Remember me</source>
-        <translation>Запомни ме</translation>
+        <translation>Remember me</translation>
     </message>
     <message>
         <source>By clicking the button ,you agree to the &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; privacy policy &lt;/a&gt;</source>
-        <translation>С натискането на бутона приемате &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;условията за ползване &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; политиката за поверителност &lt;/a&gt;</translation>
+        <translation>By clicking the button ,you agree to the &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; privacy policy &lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Forgot password?&lt;/a&gt;</source>
-        <translation>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Забравена парола?&lt;/a&gt;</translation>
+        <translation>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Forgot password?&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>MapInfoHeaderWidget</name>
     <message>
         <source>MapInfo</source>
-        <translation>Информация за картата</translation>
+        <translation>MapInfo</translation>
     </message>
 </context>
 <context>
     <name>MapInfoItemWidget</name>
     <message>
         <source>Form</source>
-        <translation>Формуляр</translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Germany,Austria &amp;amp; Switzerland&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Германия, Австрия &amp;amp; Швейцария&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Germany,Austria &amp;amp; Switzerland&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>MapInfoVersionWidget</name>
     <message>
         <source>Form</source>
-        <translation>Формуляр</translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>Map Update</source>
-        <translation>Актуализация на карти</translation>
+        <translation>Map Update</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Актуализирай</translation>
+        <translation>Update</translation>
     </message>
     <message>
         <source>[Update available]</source>
-        <translation>[Налична е актуализация]</translation>
+        <translation>[Update available]</translation>
     </message>
     <message>
         <source>OSM Date code</source>
-        <translation>Код на дата OSM</translation>
+        <translation>OSM Date code</translation>
     </message>
     <message>
         <source>TA Date code</source>
-        <translation>Код на дата TA</translation>
+        <translation>TA Date code</translation>
     </message>
     <message>
         <source>IGN Date code</source>
-        <translation>Код на дата IGN</translation>
+        <translation>IGN Date code</translation>
     </message>
 </context>
 <context>
     <name>MapListHeadWidget</name>
     <message>
         <source>Form</source>
-        <translation>Формуляр</translation>
+        <translation type="unfinished">Form</translation>
     </message>
 </context>
 <context>
     <name>MapListSubItemWidget</name>
     <message>
         <source>Form</source>
-        <translation>Формуляр</translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>Map name</source>
-        <translation>Име на картата</translation>
+        <translation>Map name</translation>
     </message>
 </context>
 <context>
     <name>MapListSubTitleWidget</name>
     <message>
         <source>Form</source>
-        <translation>Формуляр</translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>Group name</source>
-        <translation>Име на групата</translation>
+        <translation>Group name</translation>
     </message>
 </context>
 <context>
     <name>MapListTitleWidget</name>
     <message>
         <source>Form</source>
-        <translation>Формуляр</translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>Map name</source>
-        <translation>Име на картата</translation>
+        <translation>Map name</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation>Размер</translation>
+        <translation>Size</translation>
     </message>
 </context>
 <context>
     <name>MapListWidget</name>
     <message>
         <source>Form</source>
-        <translation>Формуляр</translation>
+        <translation type="unfinished">Form</translation>
     </message>
 </context>
 <context>
     <name>MapManagementWidget</name>
     <message>
         <source>Form</source>
-        <translation>Формуляр</translation>
+        <translation type="unfinished">Form</translation>
     </message>
 </context>
 <context>
     <name>MapSizeWidget</name>
     <message>
         <source>Form</source>
-        <translation>Формуляр</translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>Map Storage (227MB / 500 MB)</source>
-        <translation>Памет за карти (227 МБ / 500 МБ)</translation>
+        <translation>Map Storage (227MB / 500 MB)</translation>
     </message>
     <message>
         <source>Retrieving map data...</source>
-        <translation>Извличане на данни за картите...</translation>
+        <translation>Retrieving map data...</translation>
     </message>
     <message>
         <source>RetrieveMaps</source>
-        <translation>Извлечи карти</translation>
+        <translation>RetrieveMaps</translation>
     </message>
 </context>
 <context>
     <name>MyDevRegWidget</name>
     <message>
         <source>Form</source>
-        <translation>Формуляр</translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation>Устройство</translation>
+        <translation>Device</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation>Текстов етикет</translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Register info</source>
-        <translation>Данни за регистрация</translation>
+        <translation>Register info</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation>Резервно копие</translation>
+        <translation>Backup</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation>Възстанови</translation>
+        <translation>Restore</translation>
     </message>
 </context>
 <context>
     <name>MyDevShareSyncWidget</name>
     <message>
         <source>synchronisation</source>
-        <translation>синхронизиране</translation>
+        <translation>synchronisation</translation>
     </message>
     <message>
         <source>View my data</source>
-        <translation>Моите данни</translation>
+        <translation>View my data</translation>
     </message>
     <message>
         <source>Sync again</source>
-        <translation>Синхронизирай отново</translation>
+        <translation>Sync again</translation>
     </message>
     <message>
         <source>test</source>
-        <translation>Тест</translation>
+        <translation>test</translation>
     </message>
 </context>
 <context>
     <name>MyDevVersionWidget</name>
     <message>
         <source>Form</source>
-        <translation>Формуляр</translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation>Версия</translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation>Провери за актуализации</translation>
+        <translation>Check for updates</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation>Устройство</translation>
+        <translation>Device</translation>
     </message>
     <message>
         <source>ROM version</source>
-        <translation>Версия на ROM</translation>
+        <translation>ROM version</translation>
     </message>
     <message>
         <source>Software version</source>
-        <translation>Версия на софтуера</translation>
+        <translation>Software version</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation>Карта</translation>
+        <translation>Map</translation>
     </message>
     <message>
         <source>OSM</source>
@@ -399,243 +399,243 @@
     </message>
     <message>
         <source>[The software of device is up-to-date]</source>
-        <translation>[Софтуерът на устройството е актуален]</translation>
+        <translation>[The software of device is up-to-date]</translation>
     </message>
     <message>
         <source>Release note</source>
-        <translation>Бележка към версията</translation>
+        <translation>Release note</translation>
     </message>
 </context>
 <context>
     <name>MyDeviceWidget</name>
     <message>
         <source>Form</source>
-        <translation>Формуляр</translation>
+        <translation type="unfinished">Form</translation>
     </message>
 </context>
 <context>
     <name>NewUpdateAvailableDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Диалог</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>New update available</source>
-        <translation>Налична е нова актуализация</translation>
+        <translation>New update available</translation>
     </message>
     <message>
         <source>Release notes</source>
-        <translation>Бележки към версията</translation>
+        <translation type="unfinished">Release notes</translation>
     </message>
     <message>
         <source>Backup my device before update</source>
-        <translation>Резервно копие на устройството преди актуализацията</translation>
+        <translation>Backup my device before update</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation>По-късно</translation>
+        <translation>Later</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Актуализирай</translation>
+        <translation type="unfinished">Update</translation>
     </message>
 </context>
 <context>
     <name>NoDeviceWidget</name>
     <message>
         <source>Form</source>
-        <translation>Формуляр</translation>
+        <translation type="unfinished">Form</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>MB</source>
-        <translation>МБ</translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>KB</source>
-        <translation>КБ</translation>
+        <translation>KB</translation>
     </message>
     <message>
         <source>Device backup</source>
-        <translation>Резервно копие на устройството</translation>
+        <translation>Device backup</translation>
     </message>
     <message>
         <source>Backup completed successfully</source>
-        <translation>Резервното копие е създадено успешно</translation>
+        <translation>Backup completed successfully</translation>
     </message>
     <message>
         <source>Backup failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</source>
-        <translation>Неуспешно резервно копиране. Уверете се, че вашият %1 все още е свързан с компютъра. Ако проблемът продължава, свържете се с поддръжката на Vur.</translation>
+        <translation>Backup failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</translation>
     </message>
     <message>
         <source>Device restore</source>
-        <translation>Възстановяване на устройството</translation>
+        <translation>Device restore</translation>
     </message>
     <message>
         <source>Restored successfully</source>
-        <translation>Възстановяването е успешно</translation>
+        <translation>Restored successfully</translation>
     </message>
     <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Orbistan support.</source>
-        <translation>Неуспешно възстановяване. Уверете се, че вашият %1 все още е свързан с компютъра. Ако проблемът продължава, свържете се с поддръжката на Orbistan.</translation>
+        <translation>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Orbistan support.</translation>
     </message>
     <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</source>
-        <translation>Неуспешно възстановяване. Уверете се, че вашият %1 все още е свързан с компютъра. Ако проблемът продължава, свържете се с поддръжката на Vur.</translation>
+        <translation>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</translation>
     </message>
     <message>
         <source>Device Deregisteration</source>
-        <translation>Отмяна на регистрацията на устройството</translation>
+        <translation>Device Deregisteration</translation>
     </message>
     <message>
         <source>Your device is successfully deregistered.</source>
-        <translation>Регистрацията на устройството ви е отменена успешно.</translation>
+        <translation>Your device is successfully deregistered.</translation>
     </message>
     <message>
         <source>Your device is not deregistered successfully yet.</source>
-        <translation>Регистрацията на устройството ви все още не е отменена.</translation>
+        <translation>Your device is not deregistered successfully yet.</translation>
     </message>
     <message>
         <source>Internet connection</source>
-        <translation>Интернет връзка</translation>
+        <translation>Internet connection</translation>
     </message>
     <message>
         <source>Failed to connect to the OrbistanZarto Server. Please check your internet connection.</source>
-        <translation>Неуспешно свързване със сървъра на OrbistanZarto. Проверете интернет връзката си.</translation>
+        <translation>Failed to connect to the OrbistanZarto Server. Please check your internet connection.</translation>
     </message>
     <message>
         <source>Failed to connect to the VurShare Server. Please check your internet connection.</source>
-        <translation>Неуспешно свързване със сървъра на VurShare. Проверете интернет връзката си.</translation>
+        <translation>Failed to connect to the VurShare Server. Please check your internet connection.</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation>Актуализации</translation>
+        <translation>Updates</translation>
     </message>
     <message>
         <source>The device software is up-to-date.</source>
-        <translation>Софтуерът на устройството е актуален.</translation>
+        <translation>The device software is up-to-date.</translation>
     </message>
     <message>
         <source>Update failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact %2 support.</source>
-        <translation>Неуспешна актуализация. Уверете се, че вашият %1 все още е свързан с компютъра. Ако проблемът продължава, свържете се с поддръжката на %2.</translation>
+        <translation>Update failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact %2 support.</translation>
     </message>
     <message>
         <source>Insufficient memory space on the connected device. %1 MB is required to complete the updates.</source>
-        <translation>Недостатъчно памет на свързаното устройство. За актуализациите са необходими %1 МБ.</translation>
+        <translation>Insufficient memory space on the connected device. %1 MB is required to complete the updates.</translation>
     </message>
     <message>
         <source>Insufficient memory space in %1 drive. %2 MB is required to complete the updates.</source>
-        <translation>Недостатъчно място на устройство %1. За актуализациите са необходими %2 МБ.</translation>
+        <translation>Insufficient memory space in %1 drive. %2 MB is required to complete the updates.</translation>
     </message>
     <message>
         <source>Recover</source>
-        <translation>Поправи</translation>
+        <translation>Recover</translation>
     </message>
     <message>
         <source>Recover successfully.</source>
-        <translation>Поправката е успешна.</translation>
+        <translation>Recover successfully.</translation>
     </message>
     <message>
         <source>Your device should have been restarted. If not, please disconnect the device now in order to complete the update process.</source>
-        <translation>Устройството ви би трябвало да се е рестартирало. Ако не е, изключете устройството сега, за да завърши актуализацията.</translation>
+        <translation>Your device should have been restarted. If not, please disconnect the device now in order to complete the update process.</translation>
     </message>
     <message>
         <source>Update successfully. Device should have been restarted. If not, please disconnect the device now in order to complete the update process.</source>
-        <translation>Актуализацията е успешна. Устройството би трябвало да се е рестартирало. Ако не е, изключете устройството сега, за да завърши актуализацията.</translation>
+        <translation>Update successfully. Device should have been restarted. If not, please disconnect the device now in order to complete the update process.</translation>
     </message>
     <message>
         <source>Data Corruption</source>
-        <translation>Повредени данни</translation>
+        <translation>Data Corruption</translation>
     </message>
     <message>
         <source>Delete the corrupted History</source>
-        <translation>Изтрий повредената история</translation>
+        <translation>Delete the corrupted History</translation>
     </message>
     <message>
         <source>Failed to process this recording as your device contains some invalid information. To avoid this message, remove this file from your device.</source>
-        <translation>Записът не може да бъде обработен, защото устройството съдържа невалидна информация. За да избегнете това съобщение, премахнете файла от устройството.</translation>
+        <translation>Failed to process this recording as your device contains some invalid information. To avoid this message, remove this file from your device.</translation>
     </message>
     <message>
         <source>Not enough memory space on your device.</source>
-        <translation>Недостатъчно памет на устройството.</translation>
+        <translation>Not enough memory space on your device.</translation>
     </message>
     <message>
         <source>The synchronisation is not complete. Please delete some history or track items to free up memory space.</source>
-        <translation>Синхронизирането не е завършено. Изтрийте част от историята или трасетата, за да освободите памет.</translation>
+        <translation>The synchronisation is not complete. Please delete some history or track items to free up memory space.</translation>
     </message>
     <message>
         <source>Device Registration</source>
-        <translation>Регистрация на устройството</translation>
+        <translation>Device Registration</translation>
     </message>
     <message>
         <source>Your device is successfully registered.</source>
-        <translation>Устройството ви е регистрирано успешно.</translation>
+        <translation>Your device is successfully registered.</translation>
     </message>
     <message>
         <source>As part of our ongoing effort to improve our services, we are updating some of our policies. Effective as of May 25, 2018, the revised Privacy Policy is posted on our website. You need to accept the agreement to continue using ZartoAgent. Follow the prompt to view and accept the agreement.</source>
-        <translation>Като част от постоянните ни усилия да подобряваме услугите си, актуализираме някои от нашите правила. От 25 май 2018 г. преработената Политика за поверителност е публикувана на нашия уебсайт. Трябва да приемете споразумението, за да продължите да използвате ZartoAgent. Следвайте указанията, за да прегледате и приемете споразумението.</translation>
+        <translation>As part of our ongoing effort to improve our services, we are updating some of our policies. Effective as of May 25, 2018, the revised Privacy Policy is posted on our website. You need to accept the agreement to continue using ZartoAgent. Follow the prompt to view and accept the agreement.</translation>
     </message>
     <message>
         <source>About ZartoAgent</source>
-        <translation>Относно ZartoAgent</translation>
+        <translation>About ZartoAgent</translation>
     </message>
     <message>
         <source>Sign out</source>
-        <translation>Изход</translation>
+        <translation type="unfinished">Sign out</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation>Вход</translation>
+        <translation type="unfinished">Sign in</translation>
     </message>
     <message>
         <source>Launch OrbistanZarto website</source>
-        <translation>Отвори уебсайта на OrbistanZarto</translation>
+        <translation>Launch OrbistanZarto website</translation>
     </message>
     <message>
         <source>Launch VurShare website</source>
-        <translation>Отвори уебсайта на VurShare</translation>
+        <translation>Launch VurShare website</translation>
     </message>
     <message>
         <source>Open ZartoAgent</source>
-        <translation>Отвори ZartoAgent</translation>
+        <translation>Open ZartoAgent</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation>Провери за актуализации</translation>
+        <translation>Check for Updates</translation>
     </message>
     <message>
         <source>Run at Startup</source>
-        <translation>Стартирай при включване</translation>
+        <translation>Run at Startup</translation>
     </message>
     <message>
         <source>Exit ZartoAgent</source>
-        <translation>Затвори ZartoAgent</translation>
+        <translation>Exit ZartoAgent</translation>
     </message>
     <message>
         <source>All data has been uploaded to OrbistanZarto successfully.</source>
-        <translation>Всички данни са качени успешно в OrbistanZarto.</translation>
+        <translation>All data has been uploaded to OrbistanZarto successfully.</translation>
     </message>
     <message>
         <source>All data has been uploaded to VurShare successfully.</source>
-        <translation>Всички данни са качени успешно във VurShare.</translation>
+        <translation>All data has been uploaded to VurShare successfully.</translation>
     </message>
     <message>
         <source>Click here to check</source>
-        <translation>Щракнете тук за проверка</translation>
+        <translation>Click here to check</translation>
     </message>
     <message>
         <source>New update available. Click here for more information.</source>
-        <translation>Налична е нова актуализация. Щракнете тук за повече информация.</translation>
+        <translation>New update available. Click here for more information.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Запиши</translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Last connected</source>
-        <translation>Последна връзка</translation>
+        <translation>Last connected</translation>
     </message>
     <message>
         <source>UUID: %1</source>
@@ -643,175 +643,175 @@
     </message>
     <message>
         <source>Registered on</source>
-        <translation>Регистрирано на</translation>
+        <translation>Registered on</translation>
     </message>
     <message>
         <source>connected</source>
-        <translation>свързано</translation>
+        <translation>connected</translation>
     </message>
     <message>
         <source>Please disconnect your device to deregister.</source>
-        <translation>Изключете устройството, за да отмените регистрацията.</translation>
+        <translation>Please disconnect your device to deregister.</translation>
     </message>
     <message>
         <source>Are you sure you want to deregister your device?</source>
-        <translation>Наистина ли искате да отмените регистрацията на устройството?</translation>
+        <translation>Are you sure you want to deregister your device?</translation>
     </message>
     <message>
         <source>Remove my backup file if any.</source>
-        <translation>Премахни файла с резервното ми копие, ако има такъв.</translation>
+        <translation>Remove my backup file if any.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation>Да</translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>No</source>
-        <translation>Не</translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>E-Mail Address</source>
-        <translation>Имейл адрес</translation>
+        <translation type="unfinished">E-Mail Address</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation>Парола</translation>
+        <translation type="unfinished">Password</translation>
     </message>
     <message>
         <source>The e-mail address and the password are incorrect. Please try again.</source>
-        <translation>Имейл адресът и паролата са грешни. Опитайте отново.</translation>
+        <translation type="unfinished">The e-mail address and the password are incorrect. Please try again.</translation>
     </message>
     <message>
         <source>Remember me</source>
-        <translation>Запомни ме</translation>
+        <translation type="unfinished">Remember me</translation>
     </message>
     <message>
         <source>Last backup</source>
-        <translation>Последно резервно копие</translation>
+        <translation>Last backup</translation>
     </message>
     <message>
         <source>is connected</source>
-        <translation>е свързано</translation>
+        <translation>is connected</translation>
     </message>
     <message>
         <source>Register</source>
-        <translation>Регистрирай</translation>
+        <translation>Register</translation>
     </message>
     <message>
         <source>This device has not been registered. Please register your device to get your History and Tracks synchronised with OrbistanZarto.</source>
-        <translation>Това устройство не е регистрирано. Регистрирайте устройството, за да синхронизирате историята и трасетата си с OrbistanZarto.</translation>
+        <translation>This device has not been registered. Please register your device to get your History and Tracks synchronised with OrbistanZarto.</translation>
     </message>
     <message>
         <source>This device has not been registered. Please register your device to get your History and Tracks synchronised with VurShare.</source>
-        <translation>Това устройство не е регистрирано. Регистрирайте устройството, за да синхронизирате историята и трасетата си с VurShare.</translation>
+        <translation>This device has not been registered. Please register your device to get your History and Tracks synchronised with VurShare.</translation>
     </message>
     <message>
         <source>The connected device is not linked to the current account, but you can still use the update function.</source>
-        <translation>Свързаното устройство не е свързано с текущия акаунт, но все пак можете да използвате функцията за актуализиране.</translation>
+        <translation>The connected device is not linked to the current account, but you can still use the update function.</translation>
     </message>
     <message>
         <source>Register info</source>
-        <translation>Данни за регистрация</translation>
+        <translation>Register info</translation>
     </message>
     <message>
         <source>Back up your Zarto data</source>
-        <translation>Резервно копие на данните ви от Zarto</translation>
+        <translation>Back up your Zarto data</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation>Устройство</translation>
+        <translation>Device</translation>
     </message>
     <message>
         <source>Update available</source>
-        <translation>Налична е актуализация</translation>
+        <translation>Update available</translation>
     </message>
     <message>
         <source>ROM version</source>
-        <translation>Версия на ROM</translation>
+        <translation>ROM version</translation>
     </message>
     <message>
         <source>Software version</source>
-        <translation>Версия на софтуера</translation>
+        <translation>Software version</translation>
     </message>
     <message>
         <source>Release notes</source>
-        <translation>Бележки към версията</translation>
+        <translation>Release notes</translation>
     </message>
     <message>
         <source>NO DEVICE IS CONNECTED</source>
-        <translation>НЯМА СВЪРЗАНО УСТРОЙСТВО</translation>
+        <translation>NO DEVICE IS CONNECTED</translation>
     </message>
     <message>
         <source>Please connect your device</source>
-        <translation>Свържете устройството си</translation>
+        <translation>Please connect your device</translation>
     </message>
     <message>
         <source>Recover your device</source>
-        <translation>Поправяне на устройството</translation>
+        <translation>Recover your device</translation>
     </message>
     <message>
         <source>Cannot use your device? No worry, by clicking the Recover button, we can help you recover it.</source>
-        <translation>Не можете да използвате устройството си? Не се притеснявайте: с бутона „Поправи“ ще ви помогнем да го поправите.</translation>
+        <translation>Cannot use your device? No worry, by clicking the Recover button, we can help you recover it.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Настройки</translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Saved successfully</source>
-        <translation>Записано успешно</translation>
+        <translation>Saved successfully</translation>
     </message>
     <message>
         <source>OrbistanZarto synchronisation</source>
-        <translation>Синхронизиране с OrbistanZarto</translation>
+        <translation>OrbistanZarto synchronisation</translation>
     </message>
     <message>
         <source>Tracks on OrbistanZarto will be automatically synchronised with your device.</source>
-        <translation>Трасетата в OrbistanZarto ще се синхронизират автоматично с устройството ви.</translation>
+        <translation>Tracks on OrbistanZarto will be automatically synchronised with your device.</translation>
     </message>
     <message>
         <source>VurShare synchronisation</source>
-        <translation>Синхронизиране с VurShare</translation>
+        <translation>VurShare synchronisation</translation>
     </message>
     <message>
         <source>Tracks on VurShare will be automatically synchronised with your device.</source>
-        <translation>Трасетата във VurShare ще се синхронизират автоматично с устройството ви.</translation>
+        <translation>Tracks on VurShare will be automatically synchronised with your device.</translation>
     </message>
     <message>
         <source>Delete History</source>
-        <translation>Изтрий историята</translation>
+        <translation>Delete History</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all uploaded History data from your device?</source>
-        <translation>Наистина ли искате да изтриете от устройството всички качени данни от историята?</translation>
+        <translation>Are you sure you want to delete all uploaded History data from your device?</translation>
     </message>
     <message>
         <source>Are you sure you want to leave this page without saving new changes?</source>
-        <translation>Наистина ли искате да напуснете страницата, без да запишете промените?</translation>
+        <translation>Are you sure you want to leave this page without saving new changes?</translation>
     </message>
     <message>
         <source>My Device</source>
-        <translation>Моето устройство</translation>
+        <translation>My Device</translation>
     </message>
     <message>
         <source>Map Management</source>
-        <translation>Управление на карти</translation>
+        <translation>Map Management</translation>
     </message>
     <message>
         <source>Premium service</source>
-        <translation>Премиум услуга</translation>
+        <translation>Premium service</translation>
     </message>
     <message>
         <source>Map update</source>
-        <translation>Актуализация на карти</translation>
+        <translation>Map update</translation>
     </message>
     <message>
         <source>OSM</source>
-        <translation>OSM</translation>
+        <translation type="unfinished">OSM</translation>
     </message>
     <message>
         <source>OSM map provides paved or unpaved road data.</source>
-        <translation>Картата OSM съдържа данни за пътища с и без настилка.</translation>
+        <translation>OSM map provides paved or unpaved road data.</translation>
     </message>
     <message>
         <source>HERE</source>
@@ -819,15 +819,15 @@
     </message>
     <message>
         <source>HERE map provides map data with addresses.</source>
-        <translation>Картата HERE съдържа картни данни с адреси.</translation>
+        <translation>HERE map provides map data with addresses.</translation>
     </message>
     <message>
         <source>Tele Atlas</source>
-        <translation>Tele Atlas</translation>
+        <translation type="unfinished">Tele Atlas</translation>
     </message>
     <message>
         <source>TA map provides map data with addresses.</source>
-        <translation>Картата TA съдържа картни данни с адреси.</translation>
+        <translation>TA map provides map data with addresses.</translation>
     </message>
     <message>
         <source>IGN</source>
@@ -835,163 +835,163 @@
     </message>
     <message>
         <source>Install/Remove</source>
-        <translation>Инсталирай/премахни</translation>
+        <translation>Install/Remove</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation>Инсталирана</translation>
+        <translation>Installed</translation>
     </message>
     <message>
         <source>All maps</source>
-        <translation>Всички карти</translation>
+        <translation>All maps</translation>
     </message>
     <message>
         <source>not installed</source>
-        <translation>не е инсталирана</translation>
+        <translation>not installed</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation>Карта</translation>
+        <translation type="unfinished">Map</translation>
     </message>
     <message>
         <source>My Maps</source>
-        <translation>Моите карти</translation>
+        <translation>My Maps</translation>
     </message>
     <message>
         <source>Map Storage</source>
-        <translation>Памет за карти</translation>
+        <translation>Map Storage</translation>
     </message>
     <message>
         <source>Retrieving map data</source>
-        <translation>Извличане на данни за картите</translation>
+        <translation>Retrieving map data</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation>Изтегляне</translation>
+        <translation>Downloading</translation>
     </message>
     <message>
         <source>Checking file</source>
-        <translation>Проверка на файла</translation>
+        <translation>Checking file</translation>
     </message>
     <message>
         <source>Retrieve maps</source>
-        <translation>Извлечи карти</translation>
+        <translation>Retrieve maps</translation>
     </message>
     <message>
         <source>Some data cannot be uploaded to OrbistanZarto.</source>
-        <translation>Някои данни не могат да бъдат качени в OrbistanZarto.</translation>
+        <translation>Some data cannot be uploaded to OrbistanZarto.</translation>
     </message>
     <message>
         <source>Some data cannot be uploaded to VurShare.</source>
-        <translation>Някои данни не могат да бъдат качени във VurShare.</translation>
+        <translation>Some data cannot be uploaded to VurShare.</translation>
     </message>
     <message>
         <source>Connect to the Internet to upload your data to OrbistanZarto.</source>
-        <translation>Свържете се с интернет, за да качите данните си в OrbistanZarto.</translation>
+        <translation>Connect to the Internet to upload your data to OrbistanZarto.</translation>
     </message>
     <message>
         <source>Connect to the Internet to upload your data to VurShare.</source>
-        <translation>Свържете се с интернет, за да качите данните си във VurShare.</translation>
+        <translation>Connect to the Internet to upload your data to VurShare.</translation>
     </message>
     <message>
         <source>View my data</source>
-        <translation>Моите данни</translation>
+        <translation>View my data</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation>Опитай отново</translation>
+        <translation>Try again</translation>
     </message>
     <message>
         <source>Sync again</source>
-        <translation>Синхронизирай отново</translation>
+        <translation>Sync again</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Спри</translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>%1 Uploading history items</source>
-        <translation>%1 Качване на записи от историята</translation>
+        <translation>%1 Uploading history items</translation>
     </message>
     <message>
         <source>%1 tracks downloading</source>
-        <translation>%1 трасета се изтеглят</translation>
+        <translation>%1 tracks downloading</translation>
     </message>
     <message>
         <source>segments downloading</source>
-        <translation>сегмента се изтеглят</translation>
+        <translation>segments downloading</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation>Резервно копие</translation>
+        <translation type="unfinished">Backup</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation>Възстанови</translation>
+        <translation type="unfinished">Restore</translation>
     </message>
     <message>
         <source>Back up in progress... Please do not disconnect your device.</source>
-        <translation>Създава се резервно копие... Не изключвайте устройството.</translation>
+        <translation>Back up in progress... Please do not disconnect your device.</translation>
     </message>
     <message>
         <source>Restoring... Please do not disconnect your device.</source>
-        <translation>Възстановяване... Не изключвайте устройството.</translation>
+        <translation>Restoring... Please do not disconnect your device.</translation>
     </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>
     <message>
         <source>Form</source>
-        <translation>Формуляр</translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>Register info</source>
-        <translation>Данни за регистрация</translation>
+        <translation>Register info</translation>
     </message>
 </context>
 <context>
     <name>SettingWidget</name>
     <message>
         <source>Form</source>
-        <translation>Формуляр</translation>
+        <translation type="unfinished">Form</translation>
     </message>
 </context>
 <context>
     <name>SyncSettingWidget</name>
     <message>
         <source>Form</source>
-        <translation>Формуляр</translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>History</source>
-        <translation>История</translation>
+        <translation>History</translation>
     </message>
     <message>
         <source>All uploaded history will be kept on my device.</source>
-        <translation>Цялата качена история ще остане на устройството ми.</translation>
+        <translation>All uploaded history will be kept on my device.</translation>
     </message>
     <message>
         <source>All uploaded history will be deleted from my device.</source>
-        <translation>Цялата качена история ще бъде изтрита от устройството ми.</translation>
+        <translation>All uploaded history will be deleted from my device.</translation>
     </message>
     <message>
         <source>Tracks</source>
-        <translation>Трасета</translation>
+        <translation>Tracks</translation>
     </message>
     <message>
         <source>Tracks on VurShare will be automatically synchronised with your device.</source>
-        <translation>Трасетата във VurShare ще се синхронизират автоматично с устройството ви.</translation>
+        <translation>Tracks on VurShare will be automatically synchronised with your device.</translation>
     </message>
     <message>
         <source>VurShare synchronisation</source>
-        <translation>Синхронизиране с VurShare</translation>
+        <translation>VurShare synchronisation</translation>
     </message>
 </context>
 <context>
     <name>TitleBar</name>
     <message>
         <source>Form</source>
-        <translation>Формуляр</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>V10.10.10.10</source>
@@ -1002,26 +1002,26 @@
     <name>UpdateAvailableDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Диалог</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Release notes</source>
-        <translation>Бележки към версията</translation>
+        <translation type="unfinished">Release notes</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation>По-късно</translation>
+        <translation>Later</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Актуализирай</translation>
+        <translation type="unfinished">Update</translation>
     </message>
 </context>
 <context>
     <name>VurAgentInfoWidget</name>
     <message>
         <source>Form</source>
-        <translation>Формуляр</translation>
+        <translation type="unfinished">Form</translation>
     </message>
 </context>
 <context>

@@ -4,97 +4,97 @@
     <name>AboutDialog</name>
     <message>
         <source>About ZartoAgent</source>
-        <translation>Quant a ZartoAgent</translation>
+        <translation>About ZartoAgent</translation>
     </message>
     <message>
         <source>Copyright (C) The ZartoAgent developers. All rights reserved.</source>
-        <translation>Copyright (C) Els desenvolupadors de ZartoAgent. Tots els drets reservats.</translation>
+        <translation>Copyright (C) The ZartoAgent developers. All rights reserved.</translation>
     </message>
 </context>
 <context>
     <name>BacukupRestoreDailog</name>
     <message>
         <source>Dialog</source>
-        <translation>Diàleg</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Back up in progress… Please do not disconnect your device.</source>
-        <translation>S'està fent la còpia de seguretat… No desconnecteu el dispositiu.</translation>
+        <translation>Back up in progress… Please do not disconnect your device.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancel·la</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>BasicSettingWidget</name>
     <message>
         <source>Form</source>
-        <translation>Formulari</translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>Basic settings</source>
-        <translation>Configuració bàsica</translation>
+        <translation>Basic settings</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation>Llengua</translation>
+        <translation>Language</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Desa</translation>
+        <translation>Save</translation>
     </message>
 </context>
 <context>
     <name>BottomBar</name>
     <message>
         <source>Form</source>
-        <translation>Formulari</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Sign out</source>
-        <translation>Tanca la sessió</translation>
+        <translation>Sign out</translation>
     </message>
 </context>
 <context>
     <name>CheckUpdateDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Diàleg</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Checking for update</source>
-        <translation>S'estan cercant actualitzacions</translation>
+        <translation>Checking for update</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Atura</translation>
+        <translation type="unfinished">Stop</translation>
     </message>
 </context>
 <context>
     <name>CheckZartoAgentUpdateDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Diàleg</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Checking for update</source>
-        <translation>S'estan cercant actualitzacions</translation>
+        <translation>Checking for update</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Atura</translation>
+        <translation type="unfinished">Stop</translation>
     </message>
 </context>
 <context>
     <name>DevSettingWidget</name>
     <message>
         <source>Form</source>
-        <translation>Formulari</translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>Last connected</source>
-        <translation>Última connexió</translation>
+        <translation>Last connected</translation>
     </message>
     <message>
         <source>UUID:</source>
@@ -102,30 +102,30 @@
     </message>
     <message>
         <source>Registered on</source>
-        <translation>Registrat el</translation>
+        <translation>Registered on</translation>
     </message>
     <message>
         <source>Deregister</source>
-        <translation>Anul·la el registre</translation>
+        <translation>Deregister</translation>
     </message>
 </context>
 <context>
     <name>InstallUpdateDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Diàleg</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>It may take a while, please wait and don't disconnect your device</source>
-        <translation>Pot trigar una estona. Espereu i no desconnecteu el dispositiu</translation>
+        <translation>It may take a while, please wait and don't disconnect your device</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation>S'està baixant...</translation>
+        <translation>Downloading...</translation>
     </message>
     <message>
         <source>Device update</source>
-        <translation>Actualització del dispositiu</translation>
+        <translation>Device update</translation>
     </message>
     <message>
         <source>ROM</source>
@@ -133,261 +133,261 @@
     </message>
     <message>
         <source>Software</source>
-        <translation>Programari</translation>
+        <translation>Software</translation>
     </message>
     <message>
         <source>OSM Map update</source>
-        <translation>Actualització del mapa OSM</translation>
+        <translation>OSM Map update</translation>
     </message>
     <message>
         <source>TA Map update</source>
-        <translation>Actualització del mapa TA</translation>
+        <translation>TA Map update</translation>
     </message>
     <message>
         <source>IGN Map update</source>
-        <translation>Actualització del mapa IGN</translation>
+        <translation>IGN Map update</translation>
     </message>
 </context>
 <context>
     <name>Login_fbWidget</name>
     <message>
         <source>Form</source>
-        <translation>Formulari</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation>Inicia la sessió</translation>
+        <translation>Sign in</translation>
     </message>
     <message>
         <source>The e-mail address and the password are incorrect. Please try again.</source>
-        <translation>L'adreça electrònica i la contrasenya no són correctes. Torneu-ho a provar.</translation>
+        <translation>The e-mail address and the password are incorrect. Please try again.</translation>
     </message>
     <message>
         <source>E-Mail Address</source>
-        <translation>Adreça electrònica</translation>
+        <translation>E-Mail Address</translation>
     </message>
     <message>
         <source>Please enter a vaild e-mail address.</source>
-        <translation>Introduïu una adreça electrònica vàlida.</translation>
+        <translation>Please enter a vaild e-mail address.</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation>Contrasenya</translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Remember me</source>
-        <translation>Recorda'm</translation>
+        <translation>Remember me</translation>
     </message>
     <message>
         <source>By clicking the button ,you agree to the &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; privacy policy &lt;/a&gt;</source>
-        <translation>En fer clic al botó, accepteu les &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;condicions d'ús &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; la política de privadesa &lt;/a&gt;</translation>
+        <translation>By clicking the button ,you agree to the &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; privacy policy &lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Forgot password?&lt;/a&gt;</source>
-        <translation>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Heu oblidat la contrasenya?&lt;/a&gt;</translation>
+        <translation>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Forgot password?&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>MapInfoHeaderWidget</name>
     <message>
         <source>MapInfo</source>
-        <translation>Informació del mapa</translation>
+        <translation>MapInfo</translation>
     </message>
 </context>
 <context>
     <name>MapInfoItemWidget</name>
     <message>
         <source>Form</source>
-        <translation>Formulari</translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Germany,Austria &amp;amp; Switzerland&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Alemanya, Àustria &amp;amp; Suïssa&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Germany,Austria &amp;amp; Switzerland&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>MapInfoVersionWidget</name>
     <message>
         <source>Form</source>
-        <translation>Formulari</translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>Map Update</source>
-        <translation>Actualització de mapes</translation>
+        <translation>Map Update</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Actualitza</translation>
+        <translation>Update</translation>
     </message>
     <message>
         <source>[Update available]</source>
-        <translation>[Actualització disponible]</translation>
+        <translation>[Update available]</translation>
     </message>
     <message>
         <source>OSM Date code</source>
-        <translation>Codi de data OSM</translation>
+        <translation>OSM Date code</translation>
     </message>
     <message>
         <source>TA Date code</source>
-        <translation>Codi de data TA</translation>
+        <translation>TA Date code</translation>
     </message>
     <message>
         <source>IGN Date code</source>
-        <translation>Codi de data IGN</translation>
+        <translation>IGN Date code</translation>
     </message>
 </context>
 <context>
     <name>MapListHeadWidget</name>
     <message>
         <source>Form</source>
-        <translation>Formulari</translation>
+        <translation type="unfinished">Form</translation>
     </message>
 </context>
 <context>
     <name>MapListSubItemWidget</name>
     <message>
         <source>Form</source>
-        <translation>Formulari</translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>Map name</source>
-        <translation>Nom del mapa</translation>
+        <translation>Map name</translation>
     </message>
 </context>
 <context>
     <name>MapListSubTitleWidget</name>
     <message>
         <source>Form</source>
-        <translation>Formulari</translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>Group name</source>
-        <translation>Nom del grup</translation>
+        <translation>Group name</translation>
     </message>
 </context>
 <context>
     <name>MapListTitleWidget</name>
     <message>
         <source>Form</source>
-        <translation>Formulari</translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>Map name</source>
-        <translation>Nom del mapa</translation>
+        <translation>Map name</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation>Mida</translation>
+        <translation>Size</translation>
     </message>
 </context>
 <context>
     <name>MapListWidget</name>
     <message>
         <source>Form</source>
-        <translation>Formulari</translation>
+        <translation type="unfinished">Form</translation>
     </message>
 </context>
 <context>
     <name>MapManagementWidget</name>
     <message>
         <source>Form</source>
-        <translation>Formulari</translation>
+        <translation type="unfinished">Form</translation>
     </message>
 </context>
 <context>
     <name>MapSizeWidget</name>
     <message>
         <source>Form</source>
-        <translation>Formulari</translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>Map Storage (227MB / 500 MB)</source>
-        <translation>Emmagatzematge de mapes (227 MB / 500 MB)</translation>
+        <translation>Map Storage (227MB / 500 MB)</translation>
     </message>
     <message>
         <source>Retrieving map data...</source>
-        <translation>S'estan obtenint les dades dels mapes...</translation>
+        <translation>Retrieving map data...</translation>
     </message>
     <message>
         <source>RetrieveMaps</source>
-        <translation>Obtén els mapes</translation>
+        <translation>RetrieveMaps</translation>
     </message>
 </context>
 <context>
     <name>MyDevRegWidget</name>
     <message>
         <source>Form</source>
-        <translation>Formulari</translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation>Dispositiu</translation>
+        <translation>Device</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation>Etiqueta</translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Register info</source>
-        <translation>Informació del registre</translation>
+        <translation>Register info</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation>Còpia de seguretat</translation>
+        <translation>Backup</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation>Restaura</translation>
+        <translation>Restore</translation>
     </message>
 </context>
 <context>
     <name>MyDevShareSyncWidget</name>
     <message>
         <source>synchronisation</source>
-        <translation>sincronització</translation>
+        <translation>synchronisation</translation>
     </message>
     <message>
         <source>View my data</source>
-        <translation>Mostra les meves dades</translation>
+        <translation>View my data</translation>
     </message>
     <message>
         <source>Sync again</source>
-        <translation>Torna a sincronitzar</translation>
+        <translation>Sync again</translation>
     </message>
     <message>
         <source>test</source>
-        <translation>Prova</translation>
+        <translation>test</translation>
     </message>
 </context>
 <context>
     <name>MyDevVersionWidget</name>
     <message>
         <source>Form</source>
-        <translation>Formulari</translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation>Versió</translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation>Cerca actualitzacions</translation>
+        <translation>Check for updates</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation>Dispositiu</translation>
+        <translation>Device</translation>
     </message>
     <message>
         <source>ROM version</source>
-        <translation>Versió de la ROM</translation>
+        <translation>ROM version</translation>
     </message>
     <message>
         <source>Software version</source>
-        <translation>Versió del programari</translation>
+        <translation>Software version</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation>Mapa</translation>
+        <translation>Map</translation>
     </message>
     <message>
         <source>OSM</source>
@@ -399,52 +399,52 @@
     </message>
     <message>
         <source>[The software of device is up-to-date]</source>
-        <translation>[El programari del dispositiu està actualitzat]</translation>
+        <translation>[The software of device is up-to-date]</translation>
     </message>
     <message>
         <source>Release note</source>
-        <translation>Nota de la versió</translation>
+        <translation>Release note</translation>
     </message>
 </context>
 <context>
     <name>MyDeviceWidget</name>
     <message>
         <source>Form</source>
-        <translation>Formulari</translation>
+        <translation type="unfinished">Form</translation>
     </message>
 </context>
 <context>
     <name>NewUpdateAvailableDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Diàleg</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>New update available</source>
-        <translation>Hi ha una actualització nova</translation>
+        <translation>New update available</translation>
     </message>
     <message>
         <source>Release notes</source>
-        <translation>Notes de la versió</translation>
+        <translation type="unfinished">Release notes</translation>
     </message>
     <message>
         <source>Backup my device before update</source>
-        <translation>Fes una còpia de seguretat del dispositiu abans d'actualitzar</translation>
+        <translation>Backup my device before update</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation>Més tard</translation>
+        <translation>Later</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Actualitza</translation>
+        <translation type="unfinished">Update</translation>
     </message>
 </context>
 <context>
     <name>NoDeviceWidget</name>
     <message>
         <source>Form</source>
-        <translation>Formulari</translation>
+        <translation type="unfinished">Form</translation>
     </message>
 </context>
 <context>
@@ -459,183 +459,183 @@
     </message>
     <message>
         <source>Device backup</source>
-        <translation>Còpia de seguretat del dispositiu</translation>
+        <translation>Device backup</translation>
     </message>
     <message>
         <source>Backup completed successfully</source>
-        <translation>La còpia de seguretat s'ha completat correctament</translation>
+        <translation>Backup completed successfully</translation>
     </message>
     <message>
         <source>Backup failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</source>
-        <translation>Ha fallat la còpia de seguretat. Assegureu-vos que el vostre %1 encara està connectat a l'ordinador. Si el problema continua, contacteu amb el servei d'assistència de Vur.</translation>
+        <translation>Backup failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</translation>
     </message>
     <message>
         <source>Device restore</source>
-        <translation>Restauració del dispositiu</translation>
+        <translation>Device restore</translation>
     </message>
     <message>
         <source>Restored successfully</source>
-        <translation>S'ha restaurat correctament</translation>
+        <translation>Restored successfully</translation>
     </message>
     <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Orbistan support.</source>
-        <translation>Ha fallat la restauració. Assegureu-vos que el vostre %1 encara està connectat a l'ordinador. Si el problema continua, contacteu amb el servei d'assistència d'Orbistan.</translation>
+        <translation>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Orbistan support.</translation>
     </message>
     <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</source>
-        <translation>Ha fallat la restauració. Assegureu-vos que el vostre %1 encara està connectat a l'ordinador. Si el problema continua, contacteu amb el servei d'assistència de Vur.</translation>
+        <translation>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</translation>
     </message>
     <message>
         <source>Device Deregisteration</source>
-        <translation>Anul·lació del registre del dispositiu</translation>
+        <translation>Device Deregisteration</translation>
     </message>
     <message>
         <source>Your device is successfully deregistered.</source>
-        <translation>S'ha anul·lat correctament el registre del dispositiu.</translation>
+        <translation>Your device is successfully deregistered.</translation>
     </message>
     <message>
         <source>Your device is not deregistered successfully yet.</source>
-        <translation>Encara no s'ha pogut anul·lar el registre del dispositiu.</translation>
+        <translation>Your device is not deregistered successfully yet.</translation>
     </message>
     <message>
         <source>Internet connection</source>
-        <translation>Connexió a Internet</translation>
+        <translation>Internet connection</translation>
     </message>
     <message>
         <source>Failed to connect to the OrbistanZarto Server. Please check your internet connection.</source>
-        <translation>No s'ha pogut connectar al servidor d'OrbistanZarto. Comproveu la connexió a Internet.</translation>
+        <translation>Failed to connect to the OrbistanZarto Server. Please check your internet connection.</translation>
     </message>
     <message>
         <source>Failed to connect to the VurShare Server. Please check your internet connection.</source>
-        <translation>No s'ha pogut connectar al servidor de VurShare. Comproveu la connexió a Internet.</translation>
+        <translation>Failed to connect to the VurShare Server. Please check your internet connection.</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation>Actualitzacions</translation>
+        <translation>Updates</translation>
     </message>
     <message>
         <source>The device software is up-to-date.</source>
-        <translation>El programari del dispositiu està actualitzat.</translation>
+        <translation>The device software is up-to-date.</translation>
     </message>
     <message>
         <source>Update failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact %2 support.</source>
-        <translation>Ha fallat l'actualització. Assegureu-vos que el vostre %1 encara està connectat a l'ordinador. Si el problema continua, contacteu amb el servei d'assistència de %2.</translation>
+        <translation>Update failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact %2 support.</translation>
     </message>
     <message>
         <source>Insufficient memory space on the connected device. %1 MB is required to complete the updates.</source>
-        <translation>No hi ha prou espai de memòria al dispositiu connectat. Calen %1 MB per completar les actualitzacions.</translation>
+        <translation>Insufficient memory space on the connected device. %1 MB is required to complete the updates.</translation>
     </message>
     <message>
         <source>Insufficient memory space in %1 drive. %2 MB is required to complete the updates.</source>
-        <translation>No hi ha prou espai de memòria a la unitat %1. Calen %2 MB per completar les actualitzacions.</translation>
+        <translation>Insufficient memory space in %1 drive. %2 MB is required to complete the updates.</translation>
     </message>
     <message>
         <source>Recover</source>
-        <translation>Repara</translation>
+        <translation>Recover</translation>
     </message>
     <message>
         <source>Recover successfully.</source>
-        <translation>S'ha reparat correctament.</translation>
+        <translation>Recover successfully.</translation>
     </message>
     <message>
         <source>Your device should have been restarted. If not, please disconnect the device now in order to complete the update process.</source>
-        <translation>El dispositiu s'hauria d'haver reiniciat. Si no és així, desconnecteu-lo ara per completar l'actualització.</translation>
+        <translation>Your device should have been restarted. If not, please disconnect the device now in order to complete the update process.</translation>
     </message>
     <message>
         <source>Update successfully. Device should have been restarted. If not, please disconnect the device now in order to complete the update process.</source>
-        <translation>L'actualització s'ha fet correctament. El dispositiu s'hauria d'haver reiniciat. Si no és així, desconnecteu-lo ara per completar l'actualització.</translation>
+        <translation>Update successfully. Device should have been restarted. If not, please disconnect the device now in order to complete the update process.</translation>
     </message>
     <message>
         <source>Data Corruption</source>
-        <translation>Dades malmeses</translation>
+        <translation>Data Corruption</translation>
     </message>
     <message>
         <source>Delete the corrupted History</source>
-        <translation>Suprimeix l'historial malmès</translation>
+        <translation>Delete the corrupted History</translation>
     </message>
     <message>
         <source>Failed to process this recording as your device contains some invalid information. To avoid this message, remove this file from your device.</source>
-        <translation>No s'ha pogut processar aquest enregistrament perquè el dispositiu conté informació no vàlida. Per evitar aquest missatge, suprimiu aquest fitxer del dispositiu.</translation>
+        <translation>Failed to process this recording as your device contains some invalid information. To avoid this message, remove this file from your device.</translation>
     </message>
     <message>
         <source>Not enough memory space on your device.</source>
-        <translation>No hi ha prou espai de memòria al dispositiu.</translation>
+        <translation>Not enough memory space on your device.</translation>
     </message>
     <message>
         <source>The synchronisation is not complete. Please delete some history or track items to free up memory space.</source>
-        <translation>La sincronització no s'ha completat. Suprimiu elements de l'historial o recorreguts per alliberar espai de memòria.</translation>
+        <translation>The synchronisation is not complete. Please delete some history or track items to free up memory space.</translation>
     </message>
     <message>
         <source>Device Registration</source>
-        <translation>Registre del dispositiu</translation>
+        <translation>Device Registration</translation>
     </message>
     <message>
         <source>Your device is successfully registered.</source>
-        <translation>El dispositiu s'ha registrat correctament.</translation>
+        <translation>Your device is successfully registered.</translation>
     </message>
     <message>
         <source>As part of our ongoing effort to improve our services, we are updating some of our policies. Effective as of May 25, 2018, the revised Privacy Policy is posted on our website. You need to accept the agreement to continue using ZartoAgent. Follow the prompt to view and accept the agreement.</source>
-        <translation>Com a part del nostre esforç continu per millorar els nostres serveis, estem actualitzant algunes de les nostres polítiques. Amb efecte a partir del 25 de maig de 2018, la política de privadesa revisada està publicada al nostre lloc web. Heu d'acceptar l'acord per continuar utilitzant ZartoAgent. Seguiu les indicacions per veure i acceptar l'acord.</translation>
+        <translation>As part of our ongoing effort to improve our services, we are updating some of our policies. Effective as of May 25, 2018, the revised Privacy Policy is posted on our website. You need to accept the agreement to continue using ZartoAgent. Follow the prompt to view and accept the agreement.</translation>
     </message>
     <message>
         <source>About ZartoAgent</source>
-        <translation>Quant a ZartoAgent</translation>
+        <translation>About ZartoAgent</translation>
     </message>
     <message>
         <source>Sign out</source>
-        <translation>Tanca la sessió</translation>
+        <translation type="unfinished">Sign out</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation>Inicia la sessió</translation>
+        <translation type="unfinished">Sign in</translation>
     </message>
     <message>
         <source>Launch OrbistanZarto website</source>
-        <translation>Obre el lloc web d'OrbistanZarto</translation>
+        <translation>Launch OrbistanZarto website</translation>
     </message>
     <message>
         <source>Launch VurShare website</source>
-        <translation>Obre el lloc web de VurShare</translation>
+        <translation>Launch VurShare website</translation>
     </message>
     <message>
         <source>Open ZartoAgent</source>
-        <translation>Obre ZartoAgent</translation>
+        <translation>Open ZartoAgent</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation>Cerca actualitzacions</translation>
+        <translation>Check for Updates</translation>
     </message>
     <message>
         <source>Run at Startup</source>
-        <translation>Executa en iniciar</translation>
+        <translation>Run at Startup</translation>
     </message>
     <message>
         <source>Exit ZartoAgent</source>
-        <translation>Surt de ZartoAgent</translation>
+        <translation>Exit ZartoAgent</translation>
     </message>
     <message>
         <source>All data has been uploaded to OrbistanZarto successfully.</source>
-        <translation>Totes les dades s'han pujat correctament a OrbistanZarto.</translation>
+        <translation>All data has been uploaded to OrbistanZarto successfully.</translation>
     </message>
     <message>
         <source>All data has been uploaded to VurShare successfully.</source>
-        <translation>Totes les dades s'han pujat correctament a VurShare.</translation>
+        <translation>All data has been uploaded to VurShare successfully.</translation>
     </message>
     <message>
         <source>Click here to check</source>
-        <translation>Feu clic aquí per comprovar-ho</translation>
+        <translation>Click here to check</translation>
     </message>
     <message>
         <source>New update available. Click here for more information.</source>
-        <translation>Hi ha una actualització nova. Feu clic aquí per obtenir més informació.</translation>
+        <translation>New update available. Click here for more information.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Desa</translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Last connected</source>
-        <translation>Última connexió</translation>
+        <translation>Last connected</translation>
     </message>
     <message>
         <source>UUID: %1</source>
@@ -643,27 +643,27 @@
     </message>
     <message>
         <source>Registered on</source>
-        <translation>Registrat el</translation>
+        <translation>Registered on</translation>
     </message>
     <message>
         <source>connected</source>
-        <translation>connectat</translation>
+        <translation>connected</translation>
     </message>
     <message>
         <source>Please disconnect your device to deregister.</source>
-        <translation>Desconnecteu el dispositiu per anul·lar-ne el registre.</translation>
+        <translation>Please disconnect your device to deregister.</translation>
     </message>
     <message>
         <source>Are you sure you want to deregister your device?</source>
-        <translation>Segur que voleu anul·lar el registre del dispositiu?</translation>
+        <translation>Are you sure you want to deregister your device?</translation>
     </message>
     <message>
         <source>Remove my backup file if any.</source>
-        <translation>Suprimeix el meu fitxer de còpia de seguretat, si n'hi ha.</translation>
+        <translation>Remove my backup file if any.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation>Sí</translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>No</source>
@@ -671,147 +671,147 @@
     </message>
     <message>
         <source>E-Mail Address</source>
-        <translation>Adreça electrònica</translation>
+        <translation type="unfinished">E-Mail Address</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation>Contrasenya</translation>
+        <translation type="unfinished">Password</translation>
     </message>
     <message>
         <source>The e-mail address and the password are incorrect. Please try again.</source>
-        <translation>L'adreça electrònica i la contrasenya no són correctes. Torneu-ho a provar.</translation>
+        <translation type="unfinished">The e-mail address and the password are incorrect. Please try again.</translation>
     </message>
     <message>
         <source>Remember me</source>
-        <translation>Recorda'm</translation>
+        <translation type="unfinished">Remember me</translation>
     </message>
     <message>
         <source>Last backup</source>
-        <translation>Última còpia de seguretat</translation>
+        <translation>Last backup</translation>
     </message>
     <message>
         <source>is connected</source>
-        <translation>està connectat</translation>
+        <translation>is connected</translation>
     </message>
     <message>
         <source>Register</source>
-        <translation>Registra</translation>
+        <translation>Register</translation>
     </message>
     <message>
         <source>This device has not been registered. Please register your device to get your History and Tracks synchronised with OrbistanZarto.</source>
-        <translation>Aquest dispositiu no està registrat. Registreu el dispositiu per sincronitzar l'historial i els recorreguts amb OrbistanZarto.</translation>
+        <translation>This device has not been registered. Please register your device to get your History and Tracks synchronised with OrbistanZarto.</translation>
     </message>
     <message>
         <source>This device has not been registered. Please register your device to get your History and Tracks synchronised with VurShare.</source>
-        <translation>Aquest dispositiu no està registrat. Registreu el dispositiu per sincronitzar l'historial i els recorreguts amb VurShare.</translation>
+        <translation>This device has not been registered. Please register your device to get your History and Tracks synchronised with VurShare.</translation>
     </message>
     <message>
         <source>The connected device is not linked to the current account, but you can still use the update function.</source>
-        <translation>El dispositiu connectat no està vinculat al compte actual, però podeu continuar utilitzant la funció d'actualització.</translation>
+        <translation>The connected device is not linked to the current account, but you can still use the update function.</translation>
     </message>
     <message>
         <source>Register info</source>
-        <translation>Informació del registre</translation>
+        <translation>Register info</translation>
     </message>
     <message>
         <source>Back up your Zarto data</source>
-        <translation>Feu una còpia de seguretat de les dades de Zarto</translation>
+        <translation>Back up your Zarto data</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation>Dispositiu</translation>
+        <translation>Device</translation>
     </message>
     <message>
         <source>Update available</source>
-        <translation>Actualització disponible</translation>
+        <translation>Update available</translation>
     </message>
     <message>
         <source>ROM version</source>
-        <translation>Versió de la ROM</translation>
+        <translation>ROM version</translation>
     </message>
     <message>
         <source>Software version</source>
-        <translation>Versió del programari</translation>
+        <translation>Software version</translation>
     </message>
     <message>
         <source>Release notes</source>
-        <translation>Notes de la versió</translation>
+        <translation>Release notes</translation>
     </message>
     <message>
         <source>NO DEVICE IS CONNECTED</source>
-        <translation>NO HI HA CAP DISPOSITIU CONNECTAT</translation>
+        <translation>NO DEVICE IS CONNECTED</translation>
     </message>
     <message>
         <source>Please connect your device</source>
-        <translation>Connecteu el dispositiu</translation>
+        <translation>Please connect your device</translation>
     </message>
     <message>
         <source>Recover your device</source>
-        <translation>Repara el dispositiu</translation>
+        <translation>Recover your device</translation>
     </message>
     <message>
         <source>Cannot use your device? No worry, by clicking the Recover button, we can help you recover it.</source>
-        <translation>No podeu utilitzar el dispositiu? No us preocupeu: feu clic al botó Repara i us ajudarem a reparar-lo.</translation>
+        <translation>Cannot use your device? No worry, by clicking the Recover button, we can help you recover it.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Configuració</translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Saved successfully</source>
-        <translation>S'ha desat correctament</translation>
+        <translation>Saved successfully</translation>
     </message>
     <message>
         <source>OrbistanZarto synchronisation</source>
-        <translation>Sincronització amb OrbistanZarto</translation>
+        <translation>OrbistanZarto synchronisation</translation>
     </message>
     <message>
         <source>Tracks on OrbistanZarto will be automatically synchronised with your device.</source>
-        <translation>Els recorreguts d'OrbistanZarto se sincronitzaran automàticament amb el dispositiu.</translation>
+        <translation>Tracks on OrbistanZarto will be automatically synchronised with your device.</translation>
     </message>
     <message>
         <source>VurShare synchronisation</source>
-        <translation>Sincronització amb VurShare</translation>
+        <translation>VurShare synchronisation</translation>
     </message>
     <message>
         <source>Tracks on VurShare will be automatically synchronised with your device.</source>
-        <translation>Els recorreguts de VurShare se sincronitzaran automàticament amb el dispositiu.</translation>
+        <translation>Tracks on VurShare will be automatically synchronised with your device.</translation>
     </message>
     <message>
         <source>Delete History</source>
-        <translation>Suprimeix l'historial</translation>
+        <translation>Delete History</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all uploaded History data from your device?</source>
-        <translation>Segur que voleu suprimir del dispositiu totes les dades de l'historial ja pujades?</translation>
+        <translation>Are you sure you want to delete all uploaded History data from your device?</translation>
     </message>
     <message>
         <source>Are you sure you want to leave this page without saving new changes?</source>
-        <translation>Segur que voleu sortir d'aquesta pàgina sense desar els canvis?</translation>
+        <translation>Are you sure you want to leave this page without saving new changes?</translation>
     </message>
     <message>
         <source>My Device</source>
-        <translation>El meu dispositiu</translation>
+        <translation>My Device</translation>
     </message>
     <message>
         <source>Map Management</source>
-        <translation>Gestió de mapes</translation>
+        <translation>Map Management</translation>
     </message>
     <message>
         <source>Premium service</source>
-        <translation>Servei prèmium</translation>
+        <translation>Premium service</translation>
     </message>
     <message>
         <source>Map update</source>
-        <translation>Actualització de mapes</translation>
+        <translation>Map update</translation>
     </message>
     <message>
         <source>OSM</source>
-        <translation>OSM</translation>
+        <translation type="unfinished">OSM</translation>
     </message>
     <message>
         <source>OSM map provides paved or unpaved road data.</source>
-        <translation>El mapa OSM ofereix dades de carreteres asfaltades i sense asfaltar.</translation>
+        <translation>OSM map provides paved or unpaved road data.</translation>
     </message>
     <message>
         <source>HERE</source>
@@ -819,15 +819,15 @@
     </message>
     <message>
         <source>HERE map provides map data with addresses.</source>
-        <translation>El mapa HERE ofereix dades cartogràfiques amb adreces.</translation>
+        <translation>HERE map provides map data with addresses.</translation>
     </message>
     <message>
         <source>Tele Atlas</source>
-        <translation>Tele Atlas</translation>
+        <translation type="unfinished">Tele Atlas</translation>
     </message>
     <message>
         <source>TA map provides map data with addresses.</source>
-        <translation>El mapa TA ofereix dades cartogràfiques amb adreces.</translation>
+        <translation>TA map provides map data with addresses.</translation>
     </message>
     <message>
         <source>IGN</source>
@@ -835,163 +835,163 @@
     </message>
     <message>
         <source>Install/Remove</source>
-        <translation>Instal·la/Suprimeix</translation>
+        <translation>Install/Remove</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation>Instal·lat</translation>
+        <translation>Installed</translation>
     </message>
     <message>
         <source>All maps</source>
-        <translation>Tots els mapes</translation>
+        <translation>All maps</translation>
     </message>
     <message>
         <source>not installed</source>
-        <translation>no instal·lat</translation>
+        <translation>not installed</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation>Mapa</translation>
+        <translation type="unfinished">Map</translation>
     </message>
     <message>
         <source>My Maps</source>
-        <translation>Els meus mapes</translation>
+        <translation>My Maps</translation>
     </message>
     <message>
         <source>Map Storage</source>
-        <translation>Emmagatzematge de mapes</translation>
+        <translation>Map Storage</translation>
     </message>
     <message>
         <source>Retrieving map data</source>
-        <translation>S'estan obtenint les dades dels mapes</translation>
+        <translation>Retrieving map data</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation>S'està baixant</translation>
+        <translation>Downloading</translation>
     </message>
     <message>
         <source>Checking file</source>
-        <translation>S'està comprovant el fitxer</translation>
+        <translation>Checking file</translation>
     </message>
     <message>
         <source>Retrieve maps</source>
-        <translation>Obtén els mapes</translation>
+        <translation>Retrieve maps</translation>
     </message>
     <message>
         <source>Some data cannot be uploaded to OrbistanZarto.</source>
-        <translation>No s'han pogut pujar algunes dades a OrbistanZarto.</translation>
+        <translation>Some data cannot be uploaded to OrbistanZarto.</translation>
     </message>
     <message>
         <source>Some data cannot be uploaded to VurShare.</source>
-        <translation>No s'han pogut pujar algunes dades a VurShare.</translation>
+        <translation>Some data cannot be uploaded to VurShare.</translation>
     </message>
     <message>
         <source>Connect to the Internet to upload your data to OrbistanZarto.</source>
-        <translation>Connecteu-vos a Internet per pujar les dades a OrbistanZarto.</translation>
+        <translation>Connect to the Internet to upload your data to OrbistanZarto.</translation>
     </message>
     <message>
         <source>Connect to the Internet to upload your data to VurShare.</source>
-        <translation>Connecteu-vos a Internet per pujar les dades a VurShare.</translation>
+        <translation>Connect to the Internet to upload your data to VurShare.</translation>
     </message>
     <message>
         <source>View my data</source>
-        <translation>Mostra les meves dades</translation>
+        <translation>View my data</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation>Torna-ho a provar</translation>
+        <translation>Try again</translation>
     </message>
     <message>
         <source>Sync again</source>
-        <translation>Torna a sincronitzar</translation>
+        <translation>Sync again</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Atura</translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>%1 Uploading history items</source>
-        <translation>%1 S'estan pujant elements de l'historial</translation>
+        <translation>%1 Uploading history items</translation>
     </message>
     <message>
         <source>%1 tracks downloading</source>
-        <translation>%1 recorreguts s'estan baixant</translation>
+        <translation>%1 tracks downloading</translation>
     </message>
     <message>
         <source>segments downloading</source>
-        <translation>segments s'estan baixant</translation>
+        <translation>segments downloading</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation>Còpia de seguretat</translation>
+        <translation type="unfinished">Backup</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation>Restaura</translation>
+        <translation type="unfinished">Restore</translation>
     </message>
     <message>
         <source>Back up in progress... Please do not disconnect your device.</source>
-        <translation>S'està fent la còpia de seguretat... No desconnecteu el dispositiu.</translation>
+        <translation>Back up in progress... Please do not disconnect your device.</translation>
     </message>
     <message>
         <source>Restoring... Please do not disconnect your device.</source>
-        <translation>S'està restaurant... No desconnecteu el dispositiu.</translation>
+        <translation>Restoring... Please do not disconnect your device.</translation>
     </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>
     <message>
         <source>Form</source>
-        <translation>Formulari</translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>Register info</source>
-        <translation>Informació del registre</translation>
+        <translation>Register info</translation>
     </message>
 </context>
 <context>
     <name>SettingWidget</name>
     <message>
         <source>Form</source>
-        <translation>Formulari</translation>
+        <translation type="unfinished">Form</translation>
     </message>
 </context>
 <context>
     <name>SyncSettingWidget</name>
     <message>
         <source>Form</source>
-        <translation>Formulari</translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>History</source>
-        <translation>Historial</translation>
+        <translation>History</translation>
     </message>
     <message>
         <source>All uploaded history will be kept on my device.</source>
-        <translation>Tot l'historial pujat es conservarà al meu dispositiu.</translation>
+        <translation>All uploaded history will be kept on my device.</translation>
     </message>
     <message>
         <source>All uploaded history will be deleted from my device.</source>
-        <translation>Tot l'historial pujat se suprimirà del meu dispositiu.</translation>
+        <translation>All uploaded history will be deleted from my device.</translation>
     </message>
     <message>
         <source>Tracks</source>
-        <translation>Recorreguts</translation>
+        <translation>Tracks</translation>
     </message>
     <message>
         <source>Tracks on VurShare will be automatically synchronised with your device.</source>
-        <translation>Els recorreguts de VurShare se sincronitzaran automàticament amb el dispositiu.</translation>
+        <translation>Tracks on VurShare will be automatically synchronised with your device.</translation>
     </message>
     <message>
         <source>VurShare synchronisation</source>
-        <translation>Sincronització amb VurShare</translation>
+        <translation>VurShare synchronisation</translation>
     </message>
 </context>
 <context>
     <name>TitleBar</name>
     <message>
         <source>Form</source>
-        <translation>Formulari</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>V10.10.10.10</source>
@@ -1002,26 +1002,26 @@
     <name>UpdateAvailableDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Diàleg</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Release notes</source>
-        <translation>Notes de la versió</translation>
+        <translation type="unfinished">Release notes</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation>Més tard</translation>
+        <translation>Later</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Actualitza</translation>
+        <translation type="unfinished">Update</translation>
     </message>
 </context>
 <context>
     <name>VurAgentInfoWidget</name>
     <message>
         <source>Form</source>
-        <translation>Formulari</translation>
+        <translation type="unfinished">Form</translation>
     </message>
 </context>
 <context>

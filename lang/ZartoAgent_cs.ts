@@ -4,11 +4,11 @@
     <name>AboutDialog</name>
     <message>
         <source>About ZartoAgent</source>
-        <translation>O aplikaci ZartoAgent</translation>
+        <translation>About ZartoAgent</translation>
     </message>
     <message>
         <source>Copyright (C) The ZartoAgent developers. All rights reserved.</source>
-        <translation>© Vývojáři ZartoAgent. Všechna práva vyhrazena.</translation>
+        <translation>Copyright (C) The ZartoAgent developers. All rights reserved.</translation>
     </message>
 </context>
 <context>
@@ -19,41 +19,41 @@
     </message>
     <message>
         <source>Back up in progress… Please do not disconnect your device.</source>
-        <translation>Probíhá zálohování… Neodpojujte zařízení.</translation>
+        <translation>Back up in progress… Please do not disconnect your device.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Zrušit</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>BasicSettingWidget</name>
     <message>
         <source>Form</source>
-        <translation>Formulář</translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>Basic settings</source>
-        <translation>Základní nastavení</translation>
+        <translation>Basic settings</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation>Jazyk</translation>
+        <translation>Language</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Uložit</translation>
+        <translation>Save</translation>
     </message>
 </context>
 <context>
     <name>BottomBar</name>
     <message>
         <source>Form</source>
-        <translation>Formulář</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Sign out</source>
-        <translation>Odhlásit se</translation>
+        <translation>Sign out</translation>
     </message>
 </context>
 <context>
@@ -64,11 +64,11 @@
     </message>
     <message>
         <source>Checking for update</source>
-        <translation>Hledání aktualizací</translation>
+        <translation>Checking for update</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Zastavit</translation>
+        <translation type="unfinished">Stop</translation>
     </message>
 </context>
 <context>
@@ -79,22 +79,22 @@
     </message>
     <message>
         <source>Checking for update</source>
-        <translation>Hledání aktualizací</translation>
+        <translation>Checking for update</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Zastavit</translation>
+        <translation type="unfinished">Stop</translation>
     </message>
 </context>
 <context>
     <name>DevSettingWidget</name>
     <message>
         <source>Form</source>
-        <translation>Formulář</translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>Last connected</source>
-        <translation>Naposledy připojeno</translation>
+        <translation>Last connected</translation>
     </message>
     <message>
         <source>UUID:</source>
@@ -102,11 +102,11 @@
     </message>
     <message>
         <source>Registered on</source>
-        <translation>Registrováno</translation>
+        <translation>Registered on</translation>
     </message>
     <message>
         <source>Deregister</source>
-        <translation>Zrušit registraci</translation>
+        <translation>Deregister</translation>
     </message>
 </context>
 <context>
@@ -117,15 +117,15 @@
     </message>
     <message>
         <source>It may take a while, please wait and don't disconnect your device</source>
-        <translation>Může to chvíli trvat. Počkejte prosím a neodpojujte zařízení</translation>
+        <translation>It may take a while, please wait and don't disconnect your device</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation>Stahování...</translation>
+        <translation>Downloading...</translation>
     </message>
     <message>
         <source>Device update</source>
-        <translation>Aktualizace zařízení</translation>
+        <translation>Device update</translation>
     </message>
     <message>
         <source>ROM</source>
@@ -137,257 +137,257 @@
     </message>
     <message>
         <source>OSM Map update</source>
-        <translation>Aktualizace mapy OSM</translation>
+        <translation>OSM Map update</translation>
     </message>
     <message>
         <source>TA Map update</source>
-        <translation>Aktualizace mapy TA</translation>
+        <translation>TA Map update</translation>
     </message>
     <message>
         <source>IGN Map update</source>
-        <translation>Aktualizace mapy IGN</translation>
+        <translation>IGN Map update</translation>
     </message>
 </context>
 <context>
     <name>Login_fbWidget</name>
     <message>
         <source>Form</source>
-        <translation>Formulář</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation>Přihlásit se</translation>
+        <translation>Sign in</translation>
     </message>
     <message>
         <source>The e-mail address and the password are incorrect. Please try again.</source>
-        <translation>E-mailová adresa a heslo nejsou správné. Zkuste to znovu.</translation>
+        <translation>The e-mail address and the password are incorrect. Please try again.</translation>
     </message>
     <message>
         <source>E-Mail Address</source>
-        <translation>E-mailová adresa</translation>
+        <translation>E-Mail Address</translation>
     </message>
     <message>
         <source>Please enter a vaild e-mail address.</source>
-        <translation>Zadejte platnou e-mailovou adresu.</translation>
+        <translation>Please enter a vaild e-mail address.</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation>Heslo</translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Remember me</source>
-        <translation>Zapamatovat si mě</translation>
+        <translation>Remember me</translation>
     </message>
     <message>
         <source>By clicking the button ,you agree to the &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; privacy policy &lt;/a&gt;</source>
-        <translation>Kliknutím na tlačítko souhlasíte s &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;podmínkami použití &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; zásadami ochrany osobních údajů &lt;/a&gt;</translation>
+        <translation>By clicking the button ,you agree to the &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; privacy policy &lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Forgot password?&lt;/a&gt;</source>
-        <translation>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Zapomněli jste heslo?&lt;/a&gt;</translation>
+        <translation>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Forgot password?&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>MapInfoHeaderWidget</name>
     <message>
         <source>MapInfo</source>
-        <translation>Informace o mapě</translation>
+        <translation>MapInfo</translation>
     </message>
 </context>
 <context>
     <name>MapInfoItemWidget</name>
     <message>
         <source>Form</source>
-        <translation>Formulář</translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Germany,Austria &amp;amp; Switzerland&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Německo, Rakousko &amp;amp; Švýcarsko&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Germany,Austria &amp;amp; Switzerland&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>MapInfoVersionWidget</name>
     <message>
         <source>Form</source>
-        <translation>Formulář</translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>Map Update</source>
-        <translation>Aktualizace map</translation>
+        <translation>Map Update</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Aktualizovat</translation>
+        <translation>Update</translation>
     </message>
     <message>
         <source>[Update available]</source>
-        <translation>[Aktualizace k dispozici]</translation>
+        <translation>[Update available]</translation>
     </message>
     <message>
         <source>OSM Date code</source>
-        <translation>Kód data OSM</translation>
+        <translation>OSM Date code</translation>
     </message>
     <message>
         <source>TA Date code</source>
-        <translation>Kód data TA</translation>
+        <translation>TA Date code</translation>
     </message>
     <message>
         <source>IGN Date code</source>
-        <translation>Kód data IGN</translation>
+        <translation>IGN Date code</translation>
     </message>
 </context>
 <context>
     <name>MapListHeadWidget</name>
     <message>
         <source>Form</source>
-        <translation>Formulář</translation>
+        <translation type="unfinished">Form</translation>
     </message>
 </context>
 <context>
     <name>MapListSubItemWidget</name>
     <message>
         <source>Form</source>
-        <translation>Formulář</translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>Map name</source>
-        <translation>Název mapy</translation>
+        <translation>Map name</translation>
     </message>
 </context>
 <context>
     <name>MapListSubTitleWidget</name>
     <message>
         <source>Form</source>
-        <translation>Formulář</translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>Group name</source>
-        <translation>Název skupiny</translation>
+        <translation>Group name</translation>
     </message>
 </context>
 <context>
     <name>MapListTitleWidget</name>
     <message>
         <source>Form</source>
-        <translation>Formulář</translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>Map name</source>
-        <translation>Název mapy</translation>
+        <translation>Map name</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation>Velikost</translation>
+        <translation>Size</translation>
     </message>
 </context>
 <context>
     <name>MapListWidget</name>
     <message>
         <source>Form</source>
-        <translation>Formulář</translation>
+        <translation type="unfinished">Form</translation>
     </message>
 </context>
 <context>
     <name>MapManagementWidget</name>
     <message>
         <source>Form</source>
-        <translation>Formulář</translation>
+        <translation type="unfinished">Form</translation>
     </message>
 </context>
 <context>
     <name>MapSizeWidget</name>
     <message>
         <source>Form</source>
-        <translation>Formulář</translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>Map Storage (227MB / 500 MB)</source>
-        <translation>Úložiště map (227 MB / 500 MB)</translation>
+        <translation>Map Storage (227MB / 500 MB)</translation>
     </message>
     <message>
         <source>Retrieving map data...</source>
-        <translation>Načítání map...</translation>
+        <translation>Retrieving map data...</translation>
     </message>
     <message>
         <source>RetrieveMaps</source>
-        <translation>Načíst mapy</translation>
+        <translation>RetrieveMaps</translation>
     </message>
 </context>
 <context>
     <name>MyDevRegWidget</name>
     <message>
         <source>Form</source>
-        <translation>Formulář</translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation>Zařízení</translation>
+        <translation>Device</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation>Popisek</translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Register info</source>
-        <translation>Informace o registraci</translation>
+        <translation>Register info</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation>Zálohovat</translation>
+        <translation>Backup</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation>Obnovit</translation>
+        <translation>Restore</translation>
     </message>
 </context>
 <context>
     <name>MyDevShareSyncWidget</name>
     <message>
         <source>synchronisation</source>
-        <translation>synchronizace</translation>
+        <translation>synchronisation</translation>
     </message>
     <message>
         <source>View my data</source>
-        <translation>Zobrazit moje data</translation>
+        <translation>View my data</translation>
     </message>
     <message>
         <source>Sync again</source>
-        <translation>Znovu synchronizovat</translation>
+        <translation>Sync again</translation>
     </message>
     <message>
         <source>test</source>
-        <translation>Test</translation>
+        <translation>test</translation>
     </message>
 </context>
 <context>
     <name>MyDevVersionWidget</name>
     <message>
         <source>Form</source>
-        <translation>Formulář</translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation>Verze</translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation>Hledat aktualizace</translation>
+        <translation>Check for updates</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation>Zařízení</translation>
+        <translation>Device</translation>
     </message>
     <message>
         <source>ROM version</source>
-        <translation>Verze ROM</translation>
+        <translation>ROM version</translation>
     </message>
     <message>
         <source>Software version</source>
-        <translation>Verze softwaru</translation>
+        <translation>Software version</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation>Mapa</translation>
+        <translation>Map</translation>
     </message>
     <message>
         <source>OSM</source>
@@ -399,18 +399,18 @@
     </message>
     <message>
         <source>[The software of device is up-to-date]</source>
-        <translation>[Software zařízení je aktuální]</translation>
+        <translation>[The software of device is up-to-date]</translation>
     </message>
     <message>
         <source>Release note</source>
-        <translation>Poznámka k verzi</translation>
+        <translation>Release note</translation>
     </message>
 </context>
 <context>
     <name>MyDeviceWidget</name>
     <message>
         <source>Form</source>
-        <translation>Formulář</translation>
+        <translation type="unfinished">Form</translation>
     </message>
 </context>
 <context>
@@ -421,30 +421,30 @@
     </message>
     <message>
         <source>New update available</source>
-        <translation>Je k dispozici nová aktualizace</translation>
+        <translation>New update available</translation>
     </message>
     <message>
         <source>Release notes</source>
-        <translation>Poznámky k verzi</translation>
+        <translation type="unfinished">Release notes</translation>
     </message>
     <message>
         <source>Backup my device before update</source>
-        <translation>Před aktualizací zálohovat zařízení</translation>
+        <translation>Backup my device before update</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation>Později</translation>
+        <translation>Later</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Aktualizovat</translation>
+        <translation type="unfinished">Update</translation>
     </message>
 </context>
 <context>
     <name>NoDeviceWidget</name>
     <message>
         <source>Form</source>
-        <translation>Formulář</translation>
+        <translation type="unfinished">Form</translation>
     </message>
 </context>
 <context>
@@ -455,187 +455,187 @@
     </message>
     <message>
         <source>KB</source>
-        <translation>kB</translation>
+        <translation>KB</translation>
     </message>
     <message>
         <source>Device backup</source>
-        <translation>Záloha zařízení</translation>
+        <translation>Device backup</translation>
     </message>
     <message>
         <source>Backup completed successfully</source>
-        <translation>Zálohování bylo úspěšně dokončeno</translation>
+        <translation>Backup completed successfully</translation>
     </message>
     <message>
         <source>Backup failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</source>
-        <translation>Zálohování se nezdařilo. Ujistěte se, že je vaše zařízení %1 stále připojeno k počítači. Pokud problém přetrvává, obraťte se na podporu Vur.</translation>
+        <translation>Backup failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</translation>
     </message>
     <message>
         <source>Device restore</source>
-        <translation>Obnovení zařízení</translation>
+        <translation>Device restore</translation>
     </message>
     <message>
         <source>Restored successfully</source>
-        <translation>Úspěšně obnoveno</translation>
+        <translation>Restored successfully</translation>
     </message>
     <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Orbistan support.</source>
-        <translation>Obnovení se nezdařilo. Ujistěte se, že je vaše zařízení %1 stále připojeno k počítači. Pokud problém přetrvává, obraťte se na podporu Orbistan.</translation>
+        <translation>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Orbistan support.</translation>
     </message>
     <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</source>
-        <translation>Obnovení se nezdařilo. Ujistěte se, že je vaše zařízení %1 stále připojeno k počítači. Pokud problém přetrvává, obraťte se na podporu Vur.</translation>
+        <translation>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</translation>
     </message>
     <message>
         <source>Device Deregisteration</source>
-        <translation>Zrušení registrace zařízení</translation>
+        <translation>Device Deregisteration</translation>
     </message>
     <message>
         <source>Your device is successfully deregistered.</source>
-        <translation>Registrace vašeho zařízení byla úspěšně zrušena.</translation>
+        <translation>Your device is successfully deregistered.</translation>
     </message>
     <message>
         <source>Your device is not deregistered successfully yet.</source>
-        <translation>Registraci vašeho zařízení se zatím nepodařilo zrušit.</translation>
+        <translation>Your device is not deregistered successfully yet.</translation>
     </message>
     <message>
         <source>Internet connection</source>
-        <translation>Připojení k internetu</translation>
+        <translation>Internet connection</translation>
     </message>
     <message>
         <source>Failed to connect to the OrbistanZarto Server. Please check your internet connection.</source>
-        <translation>Nepodařilo se připojit k serveru OrbistanZarto. Zkontrolujte připojení k internetu.</translation>
+        <translation>Failed to connect to the OrbistanZarto Server. Please check your internet connection.</translation>
     </message>
     <message>
         <source>Failed to connect to the VurShare Server. Please check your internet connection.</source>
-        <translation>Nepodařilo se připojit k serveru VurShare. Zkontrolujte připojení k internetu.</translation>
+        <translation>Failed to connect to the VurShare Server. Please check your internet connection.</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation>Aktualizace</translation>
+        <translation>Updates</translation>
     </message>
     <message>
         <source>The device software is up-to-date.</source>
-        <translation>Software zařízení je aktuální.</translation>
+        <translation>The device software is up-to-date.</translation>
     </message>
     <message>
         <source>Update failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact %2 support.</source>
-        <translation>Aktualizace se nezdařila. Ujistěte se, že je vaše zařízení %1 stále připojeno k počítači. Pokud problém přetrvává, obraťte se na podporu %2.</translation>
+        <translation>Update failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact %2 support.</translation>
     </message>
     <message>
         <source>Insufficient memory space on the connected device. %1 MB is required to complete the updates.</source>
-        <translation>V připojeném zařízení není dostatek místa. K dokončení aktualizací je potřeba %1 MB.</translation>
+        <translation>Insufficient memory space on the connected device. %1 MB is required to complete the updates.</translation>
     </message>
     <message>
         <source>Insufficient memory space in %1 drive. %2 MB is required to complete the updates.</source>
-        <translation>Na jednotce %1 není dostatek místa. K dokončení aktualizací je potřeba %2 MB.</translation>
+        <translation>Insufficient memory space in %1 drive. %2 MB is required to complete the updates.</translation>
     </message>
     <message>
         <source>Recover</source>
-        <translation>Opravit</translation>
+        <translation>Recover</translation>
     </message>
     <message>
         <source>Recover successfully.</source>
-        <translation>Oprava byla úspěšná.</translation>
+        <translation>Recover successfully.</translation>
     </message>
     <message>
         <source>Your device should have been restarted. If not, please disconnect the device now in order to complete the update process.</source>
-        <translation>Zařízení by se mělo restartovat. Pokud ne, odpojte nyní zařízení, aby se aktualizace dokončila.</translation>
+        <translation>Your device should have been restarted. If not, please disconnect the device now in order to complete the update process.</translation>
     </message>
     <message>
         <source>Update successfully. Device should have been restarted. If not, please disconnect the device now in order to complete the update process.</source>
-        <translation>Aktualizace proběhla úspěšně. Zařízení by se mělo restartovat. Pokud ne, odpojte nyní zařízení, aby se aktualizace dokončila.</translation>
+        <translation>Update successfully. Device should have been restarted. If not, please disconnect the device now in order to complete the update process.</translation>
     </message>
     <message>
         <source>Data Corruption</source>
-        <translation>Poškozená data</translation>
+        <translation>Data Corruption</translation>
     </message>
     <message>
         <source>Delete the corrupted History</source>
-        <translation>Odstranit poškozenou historii</translation>
+        <translation>Delete the corrupted History</translation>
     </message>
     <message>
         <source>Failed to process this recording as your device contains some invalid information. To avoid this message, remove this file from your device.</source>
-        <translation>Tento záznam nelze zpracovat, protože zařízení obsahuje neplatné informace. Chcete-li se této zprávě vyhnout, odstraňte tento soubor ze zařízení.</translation>
+        <translation>Failed to process this recording as your device contains some invalid information. To avoid this message, remove this file from your device.</translation>
     </message>
     <message>
         <source>Not enough memory space on your device.</source>
-        <translation>V zařízení není dostatek místa.</translation>
+        <translation>Not enough memory space on your device.</translation>
     </message>
     <message>
         <source>The synchronisation is not complete. Please delete some history or track items to free up memory space.</source>
-        <translation>Synchronizace není dokončena. Odstraňte část historie nebo tras a uvolněte tak místo v paměti.</translation>
+        <translation>The synchronisation is not complete. Please delete some history or track items to free up memory space.</translation>
     </message>
     <message>
         <source>Device Registration</source>
-        <translation>Registrace zařízení</translation>
+        <translation>Device Registration</translation>
     </message>
     <message>
         <source>Your device is successfully registered.</source>
-        <translation>Vaše zařízení bylo úspěšně zaregistrováno.</translation>
+        <translation>Your device is successfully registered.</translation>
     </message>
     <message>
         <source>As part of our ongoing effort to improve our services, we are updating some of our policies. Effective as of May 25, 2018, the revised Privacy Policy is posted on our website. You need to accept the agreement to continue using ZartoAgent. Follow the prompt to view and accept the agreement.</source>
-        <translation>V rámci našeho neustálého úsilí o zlepšování služeb aktualizujeme některé naše zásady. S účinností od 25. května 2018 jsou na našem webu zveřejněny revidované Zásady ochrany osobních údajů. Chcete-li ZartoAgent dále používat, musíte smlouvu přijmout. Postupujte podle pokynů, smlouvu si prohlédněte a přijměte ji.</translation>
+        <translation>As part of our ongoing effort to improve our services, we are updating some of our policies. Effective as of May 25, 2018, the revised Privacy Policy is posted on our website. You need to accept the agreement to continue using ZartoAgent. Follow the prompt to view and accept the agreement.</translation>
     </message>
     <message>
         <source>About ZartoAgent</source>
-        <translation>O aplikaci ZartoAgent</translation>
+        <translation>About ZartoAgent</translation>
     </message>
     <message>
         <source>Sign out</source>
-        <translation>Odhlásit se</translation>
+        <translation type="unfinished">Sign out</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation>Přihlásit se</translation>
+        <translation type="unfinished">Sign in</translation>
     </message>
     <message>
         <source>Launch OrbistanZarto website</source>
-        <translation>Otevřít web OrbistanZarto</translation>
+        <translation>Launch OrbistanZarto website</translation>
     </message>
     <message>
         <source>Launch VurShare website</source>
-        <translation>Otevřít web VurShare</translation>
+        <translation>Launch VurShare website</translation>
     </message>
     <message>
         <source>Open ZartoAgent</source>
-        <translation>Otevřít ZartoAgent</translation>
+        <translation>Open ZartoAgent</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation>Hledat aktualizace</translation>
+        <translation>Check for Updates</translation>
     </message>
     <message>
         <source>Run at Startup</source>
-        <translation>Spouštět po startu</translation>
+        <translation>Run at Startup</translation>
     </message>
     <message>
         <source>Exit ZartoAgent</source>
-        <translation>Ukončit ZartoAgent</translation>
+        <translation>Exit ZartoAgent</translation>
     </message>
     <message>
         <source>All data has been uploaded to OrbistanZarto successfully.</source>
-        <translation>Všechna data byla úspěšně nahrána do OrbistanZarto.</translation>
+        <translation>All data has been uploaded to OrbistanZarto successfully.</translation>
     </message>
     <message>
         <source>All data has been uploaded to VurShare successfully.</source>
-        <translation>Všechna data byla úspěšně nahrána do VurShare.</translation>
+        <translation>All data has been uploaded to VurShare successfully.</translation>
     </message>
     <message>
         <source>Click here to check</source>
-        <translation>Klikněte sem pro kontrolu</translation>
+        <translation>Click here to check</translation>
     </message>
     <message>
         <source>New update available. Click here for more information.</source>
-        <translation>Je k dispozici nová aktualizace. Další informace zobrazíte kliknutím sem.</translation>
+        <translation>New update available. Click here for more information.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Uložit</translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Last connected</source>
-        <translation>Naposledy připojeno</translation>
+        <translation>Last connected</translation>
     </message>
     <message>
         <source>UUID: %1</source>
@@ -643,175 +643,175 @@
     </message>
     <message>
         <source>Registered on</source>
-        <translation>Registrováno</translation>
+        <translation>Registered on</translation>
     </message>
     <message>
         <source>connected</source>
-        <translation>připojeno</translation>
+        <translation>connected</translation>
     </message>
     <message>
         <source>Please disconnect your device to deregister.</source>
-        <translation>Před zrušením registrace zařízení odpojte.</translation>
+        <translation>Please disconnect your device to deregister.</translation>
     </message>
     <message>
         <source>Are you sure you want to deregister your device?</source>
-        <translation>Opravdu chcete zrušit registraci zařízení?</translation>
+        <translation>Are you sure you want to deregister your device?</translation>
     </message>
     <message>
         <source>Remove my backup file if any.</source>
-        <translation>Odstranit můj záložní soubor, pokud existuje.</translation>
+        <translation>Remove my backup file if any.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation>Ano</translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>No</source>
-        <translation>Ne</translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>E-Mail Address</source>
-        <translation>E-mailová adresa</translation>
+        <translation type="unfinished">E-Mail Address</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation>Heslo</translation>
+        <translation type="unfinished">Password</translation>
     </message>
     <message>
         <source>The e-mail address and the password are incorrect. Please try again.</source>
-        <translation>E-mailová adresa a heslo nejsou správné. Zkuste to znovu.</translation>
+        <translation type="unfinished">The e-mail address and the password are incorrect. Please try again.</translation>
     </message>
     <message>
         <source>Remember me</source>
-        <translation>Zapamatovat si mě</translation>
+        <translation type="unfinished">Remember me</translation>
     </message>
     <message>
         <source>Last backup</source>
-        <translation>Poslední záloha</translation>
+        <translation>Last backup</translation>
     </message>
     <message>
         <source>is connected</source>
-        <translation>je připojeno</translation>
+        <translation>is connected</translation>
     </message>
     <message>
         <source>Register</source>
-        <translation>Registrovat</translation>
+        <translation>Register</translation>
     </message>
     <message>
         <source>This device has not been registered. Please register your device to get your History and Tracks synchronised with OrbistanZarto.</source>
-        <translation>Toto zařízení není registrováno. Zaregistrujte zařízení, aby se historie a trasy synchronizovaly s OrbistanZarto.</translation>
+        <translation>This device has not been registered. Please register your device to get your History and Tracks synchronised with OrbistanZarto.</translation>
     </message>
     <message>
         <source>This device has not been registered. Please register your device to get your History and Tracks synchronised with VurShare.</source>
-        <translation>Toto zařízení není registrováno. Zaregistrujte zařízení, aby se historie a trasy synchronizovaly s VurShare.</translation>
+        <translation>This device has not been registered. Please register your device to get your History and Tracks synchronised with VurShare.</translation>
     </message>
     <message>
         <source>The connected device is not linked to the current account, but you can still use the update function.</source>
-        <translation>Připojené zařízení není propojeno s aktuálním účtem, funkci aktualizace však můžete používat.</translation>
+        <translation>The connected device is not linked to the current account, but you can still use the update function.</translation>
     </message>
     <message>
         <source>Register info</source>
-        <translation>Informace o registraci</translation>
+        <translation>Register info</translation>
     </message>
     <message>
         <source>Back up your Zarto data</source>
-        <translation>Zálohujte svá data Zarto</translation>
+        <translation>Back up your Zarto data</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation>Zařízení</translation>
+        <translation>Device</translation>
     </message>
     <message>
         <source>Update available</source>
-        <translation>Aktualizace k dispozici</translation>
+        <translation>Update available</translation>
     </message>
     <message>
         <source>ROM version</source>
-        <translation>Verze ROM</translation>
+        <translation>ROM version</translation>
     </message>
     <message>
         <source>Software version</source>
-        <translation>Verze softwaru</translation>
+        <translation>Software version</translation>
     </message>
     <message>
         <source>Release notes</source>
-        <translation>Poznámky k verzi</translation>
+        <translation>Release notes</translation>
     </message>
     <message>
         <source>NO DEVICE IS CONNECTED</source>
-        <translation>NENÍ PŘIPOJENO ŽÁDNÉ ZAŘÍZENÍ</translation>
+        <translation>NO DEVICE IS CONNECTED</translation>
     </message>
     <message>
         <source>Please connect your device</source>
-        <translation>Připojte zařízení</translation>
+        <translation>Please connect your device</translation>
     </message>
     <message>
         <source>Recover your device</source>
-        <translation>Opravit zařízení</translation>
+        <translation>Recover your device</translation>
     </message>
     <message>
         <source>Cannot use your device? No worry, by clicking the Recover button, we can help you recover it.</source>
-        <translation>Zařízení nelze použít? Nevadí: kliknutím na tlačítko Opravit vám ho pomůžeme opravit.</translation>
+        <translation>Cannot use your device? No worry, by clicking the Recover button, we can help you recover it.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Nastavení</translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Saved successfully</source>
-        <translation>Úspěšně uloženo</translation>
+        <translation>Saved successfully</translation>
     </message>
     <message>
         <source>OrbistanZarto synchronisation</source>
-        <translation>Synchronizace s OrbistanZarto</translation>
+        <translation>OrbistanZarto synchronisation</translation>
     </message>
     <message>
         <source>Tracks on OrbistanZarto will be automatically synchronised with your device.</source>
-        <translation>Trasy na OrbistanZarto se budou automaticky synchronizovat se zařízením.</translation>
+        <translation>Tracks on OrbistanZarto will be automatically synchronised with your device.</translation>
     </message>
     <message>
         <source>VurShare synchronisation</source>
-        <translation>Synchronizace s VurShare</translation>
+        <translation>VurShare synchronisation</translation>
     </message>
     <message>
         <source>Tracks on VurShare will be automatically synchronised with your device.</source>
-        <translation>Trasy na VurShare se budou automaticky synchronizovat se zařízením.</translation>
+        <translation>Tracks on VurShare will be automatically synchronised with your device.</translation>
     </message>
     <message>
         <source>Delete History</source>
-        <translation>Odstranit historii</translation>
+        <translation>Delete History</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all uploaded History data from your device?</source>
-        <translation>Opravdu chcete ze zařízení odstranit všechna nahraná data historie?</translation>
+        <translation>Are you sure you want to delete all uploaded History data from your device?</translation>
     </message>
     <message>
         <source>Are you sure you want to leave this page without saving new changes?</source>
-        <translation>Opravdu chcete opustit tuto stránku bez uložení změn?</translation>
+        <translation>Are you sure you want to leave this page without saving new changes?</translation>
     </message>
     <message>
         <source>My Device</source>
-        <translation>Moje zařízení</translation>
+        <translation>My Device</translation>
     </message>
     <message>
         <source>Map Management</source>
-        <translation>Správa map</translation>
+        <translation>Map Management</translation>
     </message>
     <message>
         <source>Premium service</source>
-        <translation>Prémiová služba</translation>
+        <translation>Premium service</translation>
     </message>
     <message>
         <source>Map update</source>
-        <translation>Aktualizace map</translation>
+        <translation>Map update</translation>
     </message>
     <message>
         <source>OSM</source>
-        <translation>OSM</translation>
+        <translation type="unfinished">OSM</translation>
     </message>
     <message>
         <source>OSM map provides paved or unpaved road data.</source>
-        <translation>Mapa OSM obsahuje data zpevněných i nezpevněných cest.</translation>
+        <translation>OSM map provides paved or unpaved road data.</translation>
     </message>
     <message>
         <source>HERE</source>
@@ -819,15 +819,15 @@
     </message>
     <message>
         <source>HERE map provides map data with addresses.</source>
-        <translation>Mapa HERE obsahuje mapová data s adresami.</translation>
+        <translation>HERE map provides map data with addresses.</translation>
     </message>
     <message>
         <source>Tele Atlas</source>
-        <translation>Tele Atlas</translation>
+        <translation type="unfinished">Tele Atlas</translation>
     </message>
     <message>
         <source>TA map provides map data with addresses.</source>
-        <translation>Mapa TA obsahuje mapová data s adresami.</translation>
+        <translation>TA map provides map data with addresses.</translation>
     </message>
     <message>
         <source>IGN</source>
@@ -835,163 +835,163 @@
     </message>
     <message>
         <source>Install/Remove</source>
-        <translation>Instalovat/Odebrat</translation>
+        <translation>Install/Remove</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation>Nainstalováno</translation>
+        <translation>Installed</translation>
     </message>
     <message>
         <source>All maps</source>
-        <translation>Všechny mapy</translation>
+        <translation>All maps</translation>
     </message>
     <message>
         <source>not installed</source>
-        <translation>nenainstalováno</translation>
+        <translation>not installed</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation>Mapa</translation>
+        <translation type="unfinished">Map</translation>
     </message>
     <message>
         <source>My Maps</source>
-        <translation>Moje mapy</translation>
+        <translation>My Maps</translation>
     </message>
     <message>
         <source>Map Storage</source>
-        <translation>Úložiště map</translation>
+        <translation>Map Storage</translation>
     </message>
     <message>
         <source>Retrieving map data</source>
-        <translation>Načítání map</translation>
+        <translation>Retrieving map data</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation>Stahování</translation>
+        <translation>Downloading</translation>
     </message>
     <message>
         <source>Checking file</source>
-        <translation>Kontrola souboru</translation>
+        <translation>Checking file</translation>
     </message>
     <message>
         <source>Retrieve maps</source>
-        <translation>Načíst mapy</translation>
+        <translation>Retrieve maps</translation>
     </message>
     <message>
         <source>Some data cannot be uploaded to OrbistanZarto.</source>
-        <translation>Některá data nelze nahrát do OrbistanZarto.</translation>
+        <translation>Some data cannot be uploaded to OrbistanZarto.</translation>
     </message>
     <message>
         <source>Some data cannot be uploaded to VurShare.</source>
-        <translation>Některá data nelze nahrát do VurShare.</translation>
+        <translation>Some data cannot be uploaded to VurShare.</translation>
     </message>
     <message>
         <source>Connect to the Internet to upload your data to OrbistanZarto.</source>
-        <translation>Připojte se k internetu a nahrajte data do OrbistanZarto.</translation>
+        <translation>Connect to the Internet to upload your data to OrbistanZarto.</translation>
     </message>
     <message>
         <source>Connect to the Internet to upload your data to VurShare.</source>
-        <translation>Připojte se k internetu a nahrajte data do VurShare.</translation>
+        <translation>Connect to the Internet to upload your data to VurShare.</translation>
     </message>
     <message>
         <source>View my data</source>
-        <translation>Zobrazit moje data</translation>
+        <translation>View my data</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation>Zkusit znovu</translation>
+        <translation>Try again</translation>
     </message>
     <message>
         <source>Sync again</source>
-        <translation>Znovu synchronizovat</translation>
+        <translation>Sync again</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Zastavit</translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>%1 Uploading history items</source>
-        <translation>%1 Nahrávání položek historie</translation>
+        <translation>%1 Uploading history items</translation>
     </message>
     <message>
         <source>%1 tracks downloading</source>
-        <translation>%1 tras se stahuje</translation>
+        <translation>%1 tracks downloading</translation>
     </message>
     <message>
         <source>segments downloading</source>
-        <translation>segmentů se stahuje</translation>
+        <translation>segments downloading</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation>Zálohovat</translation>
+        <translation type="unfinished">Backup</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation>Obnovit</translation>
+        <translation type="unfinished">Restore</translation>
     </message>
     <message>
         <source>Back up in progress... Please do not disconnect your device.</source>
-        <translation>Probíhá zálohování... Neodpojujte zařízení.</translation>
+        <translation>Back up in progress... Please do not disconnect your device.</translation>
     </message>
     <message>
         <source>Restoring... Please do not disconnect your device.</source>
-        <translation>Obnovování... Neodpojujte zařízení.</translation>
+        <translation>Restoring... Please do not disconnect your device.</translation>
     </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>
     <message>
         <source>Form</source>
-        <translation>Formulář</translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>Register info</source>
-        <translation>Informace o registraci</translation>
+        <translation>Register info</translation>
     </message>
 </context>
 <context>
     <name>SettingWidget</name>
     <message>
         <source>Form</source>
-        <translation>Formulář</translation>
+        <translation type="unfinished">Form</translation>
     </message>
 </context>
 <context>
     <name>SyncSettingWidget</name>
     <message>
         <source>Form</source>
-        <translation>Formulář</translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>History</source>
-        <translation>Historie</translation>
+        <translation>History</translation>
     </message>
     <message>
         <source>All uploaded history will be kept on my device.</source>
-        <translation>Veškerá nahraná historie zůstane v mém zařízení.</translation>
+        <translation>All uploaded history will be kept on my device.</translation>
     </message>
     <message>
         <source>All uploaded history will be deleted from my device.</source>
-        <translation>Veškerá nahraná historie bude z mého zařízení odstraněna.</translation>
+        <translation>All uploaded history will be deleted from my device.</translation>
     </message>
     <message>
         <source>Tracks</source>
-        <translation>Trasy</translation>
+        <translation>Tracks</translation>
     </message>
     <message>
         <source>Tracks on VurShare will be automatically synchronised with your device.</source>
-        <translation>Trasy na VurShare se budou automaticky synchronizovat se zařízením.</translation>
+        <translation>Tracks on VurShare will be automatically synchronised with your device.</translation>
     </message>
     <message>
         <source>VurShare synchronisation</source>
-        <translation>Synchronizace s VurShare</translation>
+        <translation>VurShare synchronisation</translation>
     </message>
 </context>
 <context>
     <name>TitleBar</name>
     <message>
         <source>Form</source>
-        <translation>Formulář</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>V10.10.10.10</source>
@@ -1006,22 +1006,22 @@
     </message>
     <message>
         <source>Release notes</source>
-        <translation>Poznámky k verzi</translation>
+        <translation type="unfinished">Release notes</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation>Později</translation>
+        <translation>Later</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Aktualizovat</translation>
+        <translation type="unfinished">Update</translation>
     </message>
 </context>
 <context>
     <name>VurAgentInfoWidget</name>
     <message>
         <source>Form</source>
-        <translation>Formulář</translation>
+        <translation type="unfinished">Form</translation>
     </message>
 </context>
 <context>

@@ -4,97 +4,97 @@
     <name>AboutDialog</name>
     <message>
         <source>About ZartoAgent</source>
-        <translation>Σχετικά με το ZartoAgent</translation>
+        <translation>About ZartoAgent</translation>
     </message>
     <message>
         <source>Copyright (C) The ZartoAgent developers. All rights reserved.</source>
-        <translation>© Οι προγραμματιστές του ZartoAgent. Με επιφύλαξη παντός δικαιώματος.</translation>
+        <translation>Copyright (C) The ZartoAgent developers. All rights reserved.</translation>
     </message>
 </context>
 <context>
     <name>BacukupRestoreDailog</name>
     <message>
         <source>Dialog</source>
-        <translation>Παράθυρο διαλόγου</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Back up in progress… Please do not disconnect your device.</source>
-        <translation>Δημιουργία αντιγράφου ασφαλείας… Μην αποσυνδέετε τη συσκευή σας.</translation>
+        <translation>Back up in progress… Please do not disconnect your device.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Άκυρο</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>BasicSettingWidget</name>
     <message>
         <source>Form</source>
-        <translation>Φόρμα</translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>Basic settings</source>
-        <translation>Βασικές ρυθμίσεις</translation>
+        <translation>Basic settings</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation>Γλώσσα</translation>
+        <translation>Language</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Αποθήκευση</translation>
+        <translation>Save</translation>
     </message>
 </context>
 <context>
     <name>BottomBar</name>
     <message>
         <source>Form</source>
-        <translation>Φόρμα</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Sign out</source>
-        <translation>Αποσύνδεση</translation>
+        <translation>Sign out</translation>
     </message>
 </context>
 <context>
     <name>CheckUpdateDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Παράθυρο διαλόγου</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Checking for update</source>
-        <translation>Έλεγχος για ενημερώσεις</translation>
+        <translation>Checking for update</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Διακοπή</translation>
+        <translation type="unfinished">Stop</translation>
     </message>
 </context>
 <context>
     <name>CheckZartoAgentUpdateDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Παράθυρο διαλόγου</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Checking for update</source>
-        <translation>Έλεγχος για ενημερώσεις</translation>
+        <translation>Checking for update</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Διακοπή</translation>
+        <translation type="unfinished">Stop</translation>
     </message>
 </context>
 <context>
     <name>DevSettingWidget</name>
     <message>
         <source>Form</source>
-        <translation>Φόρμα</translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>Last connected</source>
-        <translation>Τελευταία σύνδεση</translation>
+        <translation>Last connected</translation>
     </message>
     <message>
         <source>UUID:</source>
@@ -102,30 +102,30 @@
     </message>
     <message>
         <source>Registered on</source>
-        <translation>Εγγραφή στις</translation>
+        <translation>Registered on</translation>
     </message>
     <message>
         <source>Deregister</source>
-        <translation>Κατάργηση εγγραφής</translation>
+        <translation>Deregister</translation>
     </message>
 </context>
 <context>
     <name>InstallUpdateDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Παράθυρο διαλόγου</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>It may take a while, please wait and don't disconnect your device</source>
-        <translation>Αυτό μπορεί να διαρκέσει λίγο. Περιμένετε και μην αποσυνδέετε τη συσκευή σας</translation>
+        <translation>It may take a while, please wait and don't disconnect your device</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation>Λήψη...</translation>
+        <translation>Downloading...</translation>
     </message>
     <message>
         <source>Device update</source>
-        <translation>Ενημέρωση συσκευής</translation>
+        <translation>Device update</translation>
     </message>
     <message>
         <source>ROM</source>
@@ -133,261 +133,261 @@
     </message>
     <message>
         <source>Software</source>
-        <translation>Λογισμικό</translation>
+        <translation>Software</translation>
     </message>
     <message>
         <source>OSM Map update</source>
-        <translation>Ενημέρωση χάρτη OSM</translation>
+        <translation>OSM Map update</translation>
     </message>
     <message>
         <source>TA Map update</source>
-        <translation>Ενημέρωση χάρτη TA</translation>
+        <translation>TA Map update</translation>
     </message>
     <message>
         <source>IGN Map update</source>
-        <translation>Ενημέρωση χάρτη IGN</translation>
+        <translation>IGN Map update</translation>
     </message>
 </context>
 <context>
     <name>Login_fbWidget</name>
     <message>
         <source>Form</source>
-        <translation>Φόρμα</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation>Σύνδεση</translation>
+        <translation>Sign in</translation>
     </message>
     <message>
         <source>The e-mail address and the password are incorrect. Please try again.</source>
-        <translation>Η διεύθυνση email και ο κωδικός πρόσβασης είναι λανθασμένα. Δοκιμάστε ξανά.</translation>
+        <translation>The e-mail address and the password are incorrect. Please try again.</translation>
     </message>
     <message>
         <source>E-Mail Address</source>
-        <translation>Διεύθυνση email</translation>
+        <translation>E-Mail Address</translation>
     </message>
     <message>
         <source>Please enter a vaild e-mail address.</source>
-        <translation>Εισαγάγετε μια έγκυρη διεύθυνση email.</translation>
+        <translation>Please enter a vaild e-mail address.</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation>Κωδικός πρόσβασης</translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Remember me</source>
-        <translation>Να με θυμάσαι</translation>
+        <translation>Remember me</translation>
     </message>
     <message>
         <source>By clicking the button ,you agree to the &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; privacy policy &lt;/a&gt;</source>
-        <translation>Πατώντας το κουμπί, αποδέχεστε τους &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;όρους χρήσης &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; την πολιτική απορρήτου &lt;/a&gt;</translation>
+        <translation>By clicking the button ,you agree to the &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; privacy policy &lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Forgot password?&lt;/a&gt;</source>
-        <translation>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Ξεχάσατε τον κωδικό;&lt;/a&gt;</translation>
+        <translation>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Forgot password?&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>MapInfoHeaderWidget</name>
     <message>
         <source>MapInfo</source>
-        <translation>Πληροφορίες χάρτη</translation>
+        <translation>MapInfo</translation>
     </message>
 </context>
 <context>
     <name>MapInfoItemWidget</name>
     <message>
         <source>Form</source>
-        <translation>Φόρμα</translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Germany,Austria &amp;amp; Switzerland&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Γερμανία, Αυστρία &amp;amp; Ελβετία&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Germany,Austria &amp;amp; Switzerland&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>MapInfoVersionWidget</name>
     <message>
         <source>Form</source>
-        <translation>Φόρμα</translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>Map Update</source>
-        <translation>Ενημέρωση χαρτών</translation>
+        <translation>Map Update</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Ενημέρωση</translation>
+        <translation>Update</translation>
     </message>
     <message>
         <source>[Update available]</source>
-        <translation>[Διαθέσιμη ενημέρωση]</translation>
+        <translation>[Update available]</translation>
     </message>
     <message>
         <source>OSM Date code</source>
-        <translation>Κωδικός ημερομηνίας OSM</translation>
+        <translation>OSM Date code</translation>
     </message>
     <message>
         <source>TA Date code</source>
-        <translation>Κωδικός ημερομηνίας TA</translation>
+        <translation>TA Date code</translation>
     </message>
     <message>
         <source>IGN Date code</source>
-        <translation>Κωδικός ημερομηνίας IGN</translation>
+        <translation>IGN Date code</translation>
     </message>
 </context>
 <context>
     <name>MapListHeadWidget</name>
     <message>
         <source>Form</source>
-        <translation>Φόρμα</translation>
+        <translation type="unfinished">Form</translation>
     </message>
 </context>
 <context>
     <name>MapListSubItemWidget</name>
     <message>
         <source>Form</source>
-        <translation>Φόρμα</translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>Map name</source>
-        <translation>Όνομα χάρτη</translation>
+        <translation>Map name</translation>
     </message>
 </context>
 <context>
     <name>MapListSubTitleWidget</name>
     <message>
         <source>Form</source>
-        <translation>Φόρμα</translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>Group name</source>
-        <translation>Όνομα ομάδας</translation>
+        <translation>Group name</translation>
     </message>
 </context>
 <context>
     <name>MapListTitleWidget</name>
     <message>
         <source>Form</source>
-        <translation>Φόρμα</translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>Map name</source>
-        <translation>Όνομα χάρτη</translation>
+        <translation>Map name</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation>Μέγεθος</translation>
+        <translation>Size</translation>
     </message>
 </context>
 <context>
     <name>MapListWidget</name>
     <message>
         <source>Form</source>
-        <translation>Φόρμα</translation>
+        <translation type="unfinished">Form</translation>
     </message>
 </context>
 <context>
     <name>MapManagementWidget</name>
     <message>
         <source>Form</source>
-        <translation>Φόρμα</translation>
+        <translation type="unfinished">Form</translation>
     </message>
 </context>
 <context>
     <name>MapSizeWidget</name>
     <message>
         <source>Form</source>
-        <translation>Φόρμα</translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>Map Storage (227MB / 500 MB)</source>
-        <translation>Χώρος χαρτών (227 MB / 500 MB)</translation>
+        <translation>Map Storage (227MB / 500 MB)</translation>
     </message>
     <message>
         <source>Retrieving map data...</source>
-        <translation>Λήψη χαρτών...</translation>
+        <translation>Retrieving map data...</translation>
     </message>
     <message>
         <source>RetrieveMaps</source>
-        <translation>Λήψη χαρτών</translation>
+        <translation>RetrieveMaps</translation>
     </message>
 </context>
 <context>
     <name>MyDevRegWidget</name>
     <message>
         <source>Form</source>
-        <translation>Φόρμα</translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation>Συσκευή</translation>
+        <translation>Device</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation>Ετικέτα</translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Register info</source>
-        <translation>Στοιχεία εγγραφής</translation>
+        <translation>Register info</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation>Αντίγραφο</translation>
+        <translation>Backup</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation>Επαναφορά</translation>
+        <translation>Restore</translation>
     </message>
 </context>
 <context>
     <name>MyDevShareSyncWidget</name>
     <message>
         <source>synchronisation</source>
-        <translation>συγχρονισμός</translation>
+        <translation>synchronisation</translation>
     </message>
     <message>
         <source>View my data</source>
-        <translation>Τα δεδομένα μου</translation>
+        <translation>View my data</translation>
     </message>
     <message>
         <source>Sync again</source>
-        <translation>Νέος συγχρονισμός</translation>
+        <translation>Sync again</translation>
     </message>
     <message>
         <source>test</source>
-        <translation>Δοκιμή</translation>
+        <translation>test</translation>
     </message>
 </context>
 <context>
     <name>MyDevVersionWidget</name>
     <message>
         <source>Form</source>
-        <translation>Φόρμα</translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation>Έκδοση</translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation>Έλεγχος ενημερώσεων</translation>
+        <translation>Check for updates</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation>Συσκευή</translation>
+        <translation>Device</translation>
     </message>
     <message>
         <source>ROM version</source>
-        <translation>Έκδοση ROM</translation>
+        <translation>ROM version</translation>
     </message>
     <message>
         <source>Software version</source>
-        <translation>Έκδοση λογισμικού</translation>
+        <translation>Software version</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation>Χάρτης</translation>
+        <translation>Map</translation>
     </message>
     <message>
         <source>OSM</source>
@@ -399,52 +399,52 @@
     </message>
     <message>
         <source>[The software of device is up-to-date]</source>
-        <translation>[Το λογισμικό της συσκευής είναι ενημερωμένο]</translation>
+        <translation>[The software of device is up-to-date]</translation>
     </message>
     <message>
         <source>Release note</source>
-        <translation>Σημείωση έκδοσης</translation>
+        <translation>Release note</translation>
     </message>
 </context>
 <context>
     <name>MyDeviceWidget</name>
     <message>
         <source>Form</source>
-        <translation>Φόρμα</translation>
+        <translation type="unfinished">Form</translation>
     </message>
 </context>
 <context>
     <name>NewUpdateAvailableDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Παράθυρο διαλόγου</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>New update available</source>
-        <translation>Νέα διαθέσιμη ενημέρωση</translation>
+        <translation>New update available</translation>
     </message>
     <message>
         <source>Release notes</source>
-        <translation>Σημειώσεις έκδοσης</translation>
+        <translation type="unfinished">Release notes</translation>
     </message>
     <message>
         <source>Backup my device before update</source>
-        <translation>Αντίγραφο ασφαλείας της συσκευής πριν από την ενημέρωση</translation>
+        <translation>Backup my device before update</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation>Αργότερα</translation>
+        <translation>Later</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Ενημέρωση</translation>
+        <translation type="unfinished">Update</translation>
     </message>
 </context>
 <context>
     <name>NoDeviceWidget</name>
     <message>
         <source>Form</source>
-        <translation>Φόρμα</translation>
+        <translation type="unfinished">Form</translation>
     </message>
 </context>
 <context>
@@ -459,183 +459,183 @@
     </message>
     <message>
         <source>Device backup</source>
-        <translation>Αντίγραφο ασφαλείας συσκευής</translation>
+        <translation>Device backup</translation>
     </message>
     <message>
         <source>Backup completed successfully</source>
-        <translation>Το αντίγραφο ασφαλείας ολοκληρώθηκε με επιτυχία</translation>
+        <translation>Backup completed successfully</translation>
     </message>
     <message>
         <source>Backup failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</source>
-        <translation>Η δημιουργία αντιγράφου ασφαλείας απέτυχε. Βεβαιωθείτε ότι το %1 είναι ακόμη συνδεδεμένο στον υπολογιστή σας. Αν το πρόβλημα παραμένει, επικοινωνήστε με την υποστήριξη της Vur.</translation>
+        <translation>Backup failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</translation>
     </message>
     <message>
         <source>Device restore</source>
-        <translation>Επαναφορά συσκευής</translation>
+        <translation>Device restore</translation>
     </message>
     <message>
         <source>Restored successfully</source>
-        <translation>Η επαναφορά ολοκληρώθηκε με επιτυχία</translation>
+        <translation>Restored successfully</translation>
     </message>
     <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Orbistan support.</source>
-        <translation>Η επαναφορά απέτυχε. Βεβαιωθείτε ότι το %1 είναι ακόμη συνδεδεμένο στον υπολογιστή σας. Αν το πρόβλημα παραμένει, επικοινωνήστε με την υποστήριξη της Orbistan.</translation>
+        <translation>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Orbistan support.</translation>
     </message>
     <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</source>
-        <translation>Η επαναφορά απέτυχε. Βεβαιωθείτε ότι το %1 είναι ακόμη συνδεδεμένο στον υπολογιστή σας. Αν το πρόβλημα παραμένει, επικοινωνήστε με την υποστήριξη της Vur.</translation>
+        <translation>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</translation>
     </message>
     <message>
         <source>Device Deregisteration</source>
-        <translation>Κατάργηση εγγραφής συσκευής</translation>
+        <translation>Device Deregisteration</translation>
     </message>
     <message>
         <source>Your device is successfully deregistered.</source>
-        <translation>Η εγγραφή της συσκευής σας καταργήθηκε με επιτυχία.</translation>
+        <translation>Your device is successfully deregistered.</translation>
     </message>
     <message>
         <source>Your device is not deregistered successfully yet.</source>
-        <translation>Η εγγραφή της συσκευής σας δεν έχει καταργηθεί ακόμη.</translation>
+        <translation>Your device is not deregistered successfully yet.</translation>
     </message>
     <message>
         <source>Internet connection</source>
-        <translation>Σύνδεση στο Internet</translation>
+        <translation>Internet connection</translation>
     </message>
     <message>
         <source>Failed to connect to the OrbistanZarto Server. Please check your internet connection.</source>
-        <translation>Αποτυχία σύνδεσης με τον διακομιστή OrbistanZarto. Ελέγξτε τη σύνδεσή σας στο Internet.</translation>
+        <translation>Failed to connect to the OrbistanZarto Server. Please check your internet connection.</translation>
     </message>
     <message>
         <source>Failed to connect to the VurShare Server. Please check your internet connection.</source>
-        <translation>Αποτυχία σύνδεσης με τον διακομιστή VurShare. Ελέγξτε τη σύνδεσή σας στο Internet.</translation>
+        <translation>Failed to connect to the VurShare Server. Please check your internet connection.</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation>Ενημερώσεις</translation>
+        <translation>Updates</translation>
     </message>
     <message>
         <source>The device software is up-to-date.</source>
-        <translation>Το λογισμικό της συσκευής είναι ενημερωμένο.</translation>
+        <translation>The device software is up-to-date.</translation>
     </message>
     <message>
         <source>Update failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact %2 support.</source>
-        <translation>Η ενημέρωση απέτυχε. Βεβαιωθείτε ότι το %1 είναι ακόμη συνδεδεμένο στον υπολογιστή σας. Αν το πρόβλημα παραμένει, επικοινωνήστε με την υποστήριξη της %2.</translation>
+        <translation>Update failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact %2 support.</translation>
     </message>
     <message>
         <source>Insufficient memory space on the connected device. %1 MB is required to complete the updates.</source>
-        <translation>Ανεπαρκής χώρος μνήμης στη συνδεδεμένη συσκευή. Για την ολοκλήρωση των ενημερώσεων απαιτούνται %1 MB.</translation>
+        <translation>Insufficient memory space on the connected device. %1 MB is required to complete the updates.</translation>
     </message>
     <message>
         <source>Insufficient memory space in %1 drive. %2 MB is required to complete the updates.</source>
-        <translation>Ανεπαρκής χώρος μνήμης στη μονάδα %1. Για την ολοκλήρωση των ενημερώσεων απαιτούνται %2 MB.</translation>
+        <translation>Insufficient memory space in %1 drive. %2 MB is required to complete the updates.</translation>
     </message>
     <message>
         <source>Recover</source>
-        <translation>Επιδιόρθωση</translation>
+        <translation>Recover</translation>
     </message>
     <message>
         <source>Recover successfully.</source>
-        <translation>Η επιδιόρθωση ολοκληρώθηκε.</translation>
+        <translation>Recover successfully.</translation>
     </message>
     <message>
         <source>Your device should have been restarted. If not, please disconnect the device now in order to complete the update process.</source>
-        <translation>Η συσκευή σας θα πρέπει να έχει επανεκκινηθεί. Αν όχι, αποσυνδέστε τώρα τη συσκευή για να ολοκληρωθεί η ενημέρωση.</translation>
+        <translation>Your device should have been restarted. If not, please disconnect the device now in order to complete the update process.</translation>
     </message>
     <message>
         <source>Update successfully. Device should have been restarted. If not, please disconnect the device now in order to complete the update process.</source>
-        <translation>Η ενημέρωση ολοκληρώθηκε. Η συσκευή θα πρέπει να έχει επανεκκινηθεί. Αν όχι, αποσυνδέστε τώρα τη συσκευή για να ολοκληρωθεί η ενημέρωση.</translation>
+        <translation>Update successfully. Device should have been restarted. If not, please disconnect the device now in order to complete the update process.</translation>
     </message>
     <message>
         <source>Data Corruption</source>
-        <translation>Αλλοιωμένα δεδομένα</translation>
+        <translation>Data Corruption</translation>
     </message>
     <message>
         <source>Delete the corrupted History</source>
-        <translation>Διαγραφή του αλλοιωμένου ιστορικού</translation>
+        <translation>Delete the corrupted History</translation>
     </message>
     <message>
         <source>Failed to process this recording as your device contains some invalid information. To avoid this message, remove this file from your device.</source>
-        <translation>Δεν ήταν δυνατή η επεξεργασία αυτής της καταγραφής, επειδή η συσκευή σας περιέχει μη έγκυρες πληροφορίες. Για να μην εμφανίζεται αυτό το μήνυμα, αφαιρέστε αυτό το αρχείο από τη συσκευή σας.</translation>
+        <translation>Failed to process this recording as your device contains some invalid information. To avoid this message, remove this file from your device.</translation>
     </message>
     <message>
         <source>Not enough memory space on your device.</source>
-        <translation>Ανεπαρκής χώρος μνήμης στη συσκευή σας.</translation>
+        <translation>Not enough memory space on your device.</translation>
     </message>
     <message>
         <source>The synchronisation is not complete. Please delete some history or track items to free up memory space.</source>
-        <translation>Ο συγχρονισμός δεν ολοκληρώθηκε. Διαγράψτε στοιχεία ιστορικού ή διαδρομών για να ελευθερώσετε χώρο μνήμης.</translation>
+        <translation>The synchronisation is not complete. Please delete some history or track items to free up memory space.</translation>
     </message>
     <message>
         <source>Device Registration</source>
-        <translation>Εγγραφή συσκευής</translation>
+        <translation>Device Registration</translation>
     </message>
     <message>
         <source>Your device is successfully registered.</source>
-        <translation>Η συσκευή σας εγγράφηκε με επιτυχία.</translation>
+        <translation>Your device is successfully registered.</translation>
     </message>
     <message>
         <source>As part of our ongoing effort to improve our services, we are updating some of our policies. Effective as of May 25, 2018, the revised Privacy Policy is posted on our website. You need to accept the agreement to continue using ZartoAgent. Follow the prompt to view and accept the agreement.</source>
-        <translation>Στο πλαίσιο της συνεχούς προσπάθειάς μας να βελτιώνουμε τις υπηρεσίες μας, ενημερώνουμε ορισμένες από τις πολιτικές μας. Από τις 25 Μαΐου 2018, η αναθεωρημένη Πολιτική απορρήτου είναι δημοσιευμένη στον ιστότοπό μας. Πρέπει να αποδεχτείτε τη συμφωνία για να συνεχίσετε να χρησιμοποιείτε το ZartoAgent. Ακολουθήστε τις οδηγίες για να δείτε και να αποδεχτείτε τη συμφωνία.</translation>
+        <translation>As part of our ongoing effort to improve our services, we are updating some of our policies. Effective as of May 25, 2018, the revised Privacy Policy is posted on our website. You need to accept the agreement to continue using ZartoAgent. Follow the prompt to view and accept the agreement.</translation>
     </message>
     <message>
         <source>About ZartoAgent</source>
-        <translation>Σχετικά με το ZartoAgent</translation>
+        <translation>About ZartoAgent</translation>
     </message>
     <message>
         <source>Sign out</source>
-        <translation>Αποσύνδεση</translation>
+        <translation type="unfinished">Sign out</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation>Σύνδεση</translation>
+        <translation type="unfinished">Sign in</translation>
     </message>
     <message>
         <source>Launch OrbistanZarto website</source>
-        <translation>Άνοιγμα ιστότοπου OrbistanZarto</translation>
+        <translation>Launch OrbistanZarto website</translation>
     </message>
     <message>
         <source>Launch VurShare website</source>
-        <translation>Άνοιγμα ιστότοπου VurShare</translation>
+        <translation>Launch VurShare website</translation>
     </message>
     <message>
         <source>Open ZartoAgent</source>
-        <translation>Άνοιγμα ZartoAgent</translation>
+        <translation>Open ZartoAgent</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation>Έλεγχος ενημερώσεων</translation>
+        <translation>Check for Updates</translation>
     </message>
     <message>
         <source>Run at Startup</source>
-        <translation>Εκτέλεση κατά την εκκίνηση</translation>
+        <translation>Run at Startup</translation>
     </message>
     <message>
         <source>Exit ZartoAgent</source>
-        <translation>Έξοδος από το ZartoAgent</translation>
+        <translation>Exit ZartoAgent</translation>
     </message>
     <message>
         <source>All data has been uploaded to OrbistanZarto successfully.</source>
-        <translation>Όλα τα δεδομένα μεταφορτώθηκαν με επιτυχία στο OrbistanZarto.</translation>
+        <translation>All data has been uploaded to OrbistanZarto successfully.</translation>
     </message>
     <message>
         <source>All data has been uploaded to VurShare successfully.</source>
-        <translation>Όλα τα δεδομένα μεταφορτώθηκαν με επιτυχία στο VurShare.</translation>
+        <translation>All data has been uploaded to VurShare successfully.</translation>
     </message>
     <message>
         <source>Click here to check</source>
-        <translation>Κάντε κλικ εδώ για έλεγχο</translation>
+        <translation>Click here to check</translation>
     </message>
     <message>
         <source>New update available. Click here for more information.</source>
-        <translation>Νέα διαθέσιμη ενημέρωση. Κάντε κλικ εδώ για περισσότερες πληροφορίες.</translation>
+        <translation>New update available. Click here for more information.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Αποθήκευση</translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Last connected</source>
-        <translation>Τελευταία σύνδεση</translation>
+        <translation>Last connected</translation>
     </message>
     <message>
         <source>UUID: %1</source>
@@ -643,175 +643,175 @@
     </message>
     <message>
         <source>Registered on</source>
-        <translation>Εγγραφή στις</translation>
+        <translation>Registered on</translation>
     </message>
     <message>
         <source>connected</source>
-        <translation>συνδεδεμένο</translation>
+        <translation>connected</translation>
     </message>
     <message>
         <source>Please disconnect your device to deregister.</source>
-        <translation>Αποσυνδέστε τη συσκευή σας για να καταργήσετε την εγγραφή.</translation>
+        <translation>Please disconnect your device to deregister.</translation>
     </message>
     <message>
         <source>Are you sure you want to deregister your device?</source>
-        <translation>Θέλετε σίγουρα να καταργήσετε την εγγραφή της συσκευής σας;</translation>
+        <translation>Are you sure you want to deregister your device?</translation>
     </message>
     <message>
         <source>Remove my backup file if any.</source>
-        <translation>Κατάργηση του αρχείου αντιγράφου ασφαλείας μου, αν υπάρχει.</translation>
+        <translation>Remove my backup file if any.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation>Ναι</translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>No</source>
-        <translation>Όχι</translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>E-Mail Address</source>
-        <translation>Διεύθυνση email</translation>
+        <translation type="unfinished">E-Mail Address</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation>Κωδικός πρόσβασης</translation>
+        <translation type="unfinished">Password</translation>
     </message>
     <message>
         <source>The e-mail address and the password are incorrect. Please try again.</source>
-        <translation>Η διεύθυνση email και ο κωδικός πρόσβασης είναι λανθασμένα. Δοκιμάστε ξανά.</translation>
+        <translation type="unfinished">The e-mail address and the password are incorrect. Please try again.</translation>
     </message>
     <message>
         <source>Remember me</source>
-        <translation>Να με θυμάσαι</translation>
+        <translation type="unfinished">Remember me</translation>
     </message>
     <message>
         <source>Last backup</source>
-        <translation>Τελευταίο αντίγραφο ασφαλείας</translation>
+        <translation>Last backup</translation>
     </message>
     <message>
         <source>is connected</source>
-        <translation>είναι συνδεδεμένο</translation>
+        <translation>is connected</translation>
     </message>
     <message>
         <source>Register</source>
-        <translation>Εγγραφή</translation>
+        <translation>Register</translation>
     </message>
     <message>
         <source>This device has not been registered. Please register your device to get your History and Tracks synchronised with OrbistanZarto.</source>
-        <translation>Αυτή η συσκευή δεν έχει εγγραφεί. Εγγράψτε τη συσκευή σας για να συγχρονίζονται το ιστορικό και οι διαδρομές σας με το OrbistanZarto.</translation>
+        <translation>This device has not been registered. Please register your device to get your History and Tracks synchronised with OrbistanZarto.</translation>
     </message>
     <message>
         <source>This device has not been registered. Please register your device to get your History and Tracks synchronised with VurShare.</source>
-        <translation>Αυτή η συσκευή δεν έχει εγγραφεί. Εγγράψτε τη συσκευή σας για να συγχρονίζονται το ιστορικό και οι διαδρομές σας με το VurShare.</translation>
+        <translation>This device has not been registered. Please register your device to get your History and Tracks synchronised with VurShare.</translation>
     </message>
     <message>
         <source>The connected device is not linked to the current account, but you can still use the update function.</source>
-        <translation>Η συνδεδεμένη συσκευή δεν είναι συνδεδεμένη με τον τρέχοντα λογαριασμό, αλλά μπορείτε να χρησιμοποιήσετε τη λειτουργία ενημέρωσης.</translation>
+        <translation>The connected device is not linked to the current account, but you can still use the update function.</translation>
     </message>
     <message>
         <source>Register info</source>
-        <translation>Στοιχεία εγγραφής</translation>
+        <translation>Register info</translation>
     </message>
     <message>
         <source>Back up your Zarto data</source>
-        <translation>Αντίγραφο ασφαλείας των δεδομένων Zarto</translation>
+        <translation>Back up your Zarto data</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation>Συσκευή</translation>
+        <translation>Device</translation>
     </message>
     <message>
         <source>Update available</source>
-        <translation>Διαθέσιμη ενημέρωση</translation>
+        <translation>Update available</translation>
     </message>
     <message>
         <source>ROM version</source>
-        <translation>Έκδοση ROM</translation>
+        <translation>ROM version</translation>
     </message>
     <message>
         <source>Software version</source>
-        <translation>Έκδοση λογισμικού</translation>
+        <translation>Software version</translation>
     </message>
     <message>
         <source>Release notes</source>
-        <translation>Σημειώσεις έκδοσης</translation>
+        <translation>Release notes</translation>
     </message>
     <message>
         <source>NO DEVICE IS CONNECTED</source>
-        <translation>ΔΕΝ ΥΠΑΡΧΕΙ ΣΥΝΔΕΔΕΜΕΝΗ ΣΥΣΚΕΥΗ</translation>
+        <translation>NO DEVICE IS CONNECTED</translation>
     </message>
     <message>
         <source>Please connect your device</source>
-        <translation>Συνδέστε τη συσκευή σας</translation>
+        <translation>Please connect your device</translation>
     </message>
     <message>
         <source>Recover your device</source>
-        <translation>Επιδιόρθωση συσκευής</translation>
+        <translation>Recover your device</translation>
     </message>
     <message>
         <source>Cannot use your device? No worry, by clicking the Recover button, we can help you recover it.</source>
-        <translation>Δεν μπορείτε να χρησιμοποιήσετε τη συσκευή σας; Μην ανησυχείτε: πατώντας το κουμπί Επιδιόρθωση, μπορούμε να σας βοηθήσουμε να την επιδιορθώσετε.</translation>
+        <translation>Cannot use your device? No worry, by clicking the Recover button, we can help you recover it.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Ρυθμίσεις</translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Saved successfully</source>
-        <translation>Αποθηκεύτηκε με επιτυχία</translation>
+        <translation>Saved successfully</translation>
     </message>
     <message>
         <source>OrbistanZarto synchronisation</source>
-        <translation>Συγχρονισμός OrbistanZarto</translation>
+        <translation>OrbistanZarto synchronisation</translation>
     </message>
     <message>
         <source>Tracks on OrbistanZarto will be automatically synchronised with your device.</source>
-        <translation>Οι διαδρομές στο OrbistanZarto θα συγχρονίζονται αυτόματα με τη συσκευή σας.</translation>
+        <translation>Tracks on OrbistanZarto will be automatically synchronised with your device.</translation>
     </message>
     <message>
         <source>VurShare synchronisation</source>
-        <translation>Συγχρονισμός VurShare</translation>
+        <translation>VurShare synchronisation</translation>
     </message>
     <message>
         <source>Tracks on VurShare will be automatically synchronised with your device.</source>
-        <translation>Οι διαδρομές στο VurShare θα συγχρονίζονται αυτόματα με τη συσκευή σας.</translation>
+        <translation>Tracks on VurShare will be automatically synchronised with your device.</translation>
     </message>
     <message>
         <source>Delete History</source>
-        <translation>Διαγραφή ιστορικού</translation>
+        <translation>Delete History</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all uploaded History data from your device?</source>
-        <translation>Θέλετε σίγουρα να διαγράψετε από τη συσκευή σας όλα τα μεταφορτωμένα δεδομένα ιστορικού;</translation>
+        <translation>Are you sure you want to delete all uploaded History data from your device?</translation>
     </message>
     <message>
         <source>Are you sure you want to leave this page without saving new changes?</source>
-        <translation>Θέλετε σίγουρα να φύγετε από αυτή τη σελίδα χωρίς να αποθηκεύσετε τις αλλαγές;</translation>
+        <translation>Are you sure you want to leave this page without saving new changes?</translation>
     </message>
     <message>
         <source>My Device</source>
-        <translation>Η συσκευή μου</translation>
+        <translation>My Device</translation>
     </message>
     <message>
         <source>Map Management</source>
-        <translation>Διαχείριση χαρτών</translation>
+        <translation>Map Management</translation>
     </message>
     <message>
         <source>Premium service</source>
-        <translation>Υπηρεσία Premium</translation>
+        <translation>Premium service</translation>
     </message>
     <message>
         <source>Map update</source>
-        <translation>Ενημέρωση χαρτών</translation>
+        <translation>Map update</translation>
     </message>
     <message>
         <source>OSM</source>
-        <translation>OSM</translation>
+        <translation type="unfinished">OSM</translation>
     </message>
     <message>
         <source>OSM map provides paved or unpaved road data.</source>
-        <translation>Ο χάρτης OSM παρέχει δεδομένα ασφαλτοστρωμένων και χωματόδρομων.</translation>
+        <translation>OSM map provides paved or unpaved road data.</translation>
     </message>
     <message>
         <source>HERE</source>
@@ -819,15 +819,15 @@
     </message>
     <message>
         <source>HERE map provides map data with addresses.</source>
-        <translation>Ο χάρτης HERE παρέχει δεδομένα χάρτη με διευθύνσεις.</translation>
+        <translation>HERE map provides map data with addresses.</translation>
     </message>
     <message>
         <source>Tele Atlas</source>
-        <translation>Tele Atlas</translation>
+        <translation type="unfinished">Tele Atlas</translation>
     </message>
     <message>
         <source>TA map provides map data with addresses.</source>
-        <translation>Ο χάρτης TA παρέχει δεδομένα χάρτη με διευθύνσεις.</translation>
+        <translation>TA map provides map data with addresses.</translation>
     </message>
     <message>
         <source>IGN</source>
@@ -835,163 +835,163 @@
     </message>
     <message>
         <source>Install/Remove</source>
-        <translation>Εγκατάσταση/Κατάργηση</translation>
+        <translation>Install/Remove</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation>Εγκατεστημένος</translation>
+        <translation>Installed</translation>
     </message>
     <message>
         <source>All maps</source>
-        <translation>Όλοι οι χάρτες</translation>
+        <translation>All maps</translation>
     </message>
     <message>
         <source>not installed</source>
-        <translation>μη εγκατεστημένος</translation>
+        <translation>not installed</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation>Χάρτης</translation>
+        <translation type="unfinished">Map</translation>
     </message>
     <message>
         <source>My Maps</source>
-        <translation>Οι χάρτες μου</translation>
+        <translation>My Maps</translation>
     </message>
     <message>
         <source>Map Storage</source>
-        <translation>Χώρος χαρτών</translation>
+        <translation>Map Storage</translation>
     </message>
     <message>
         <source>Retrieving map data</source>
-        <translation>Λήψη χαρτών</translation>
+        <translation>Retrieving map data</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation>Λήψη</translation>
+        <translation>Downloading</translation>
     </message>
     <message>
         <source>Checking file</source>
-        <translation>Έλεγχος αρχείου</translation>
+        <translation>Checking file</translation>
     </message>
     <message>
         <source>Retrieve maps</source>
-        <translation>Λήψη χαρτών</translation>
+        <translation>Retrieve maps</translation>
     </message>
     <message>
         <source>Some data cannot be uploaded to OrbistanZarto.</source>
-        <translation>Ορισμένα δεδομένα δεν ήταν δυνατό να μεταφορτωθούν στο OrbistanZarto.</translation>
+        <translation>Some data cannot be uploaded to OrbistanZarto.</translation>
     </message>
     <message>
         <source>Some data cannot be uploaded to VurShare.</source>
-        <translation>Ορισμένα δεδομένα δεν ήταν δυνατό να μεταφορτωθούν στο VurShare.</translation>
+        <translation>Some data cannot be uploaded to VurShare.</translation>
     </message>
     <message>
         <source>Connect to the Internet to upload your data to OrbistanZarto.</source>
-        <translation>Συνδεθείτε στο Internet για να μεταφορτώσετε τα δεδομένα σας στο OrbistanZarto.</translation>
+        <translation>Connect to the Internet to upload your data to OrbistanZarto.</translation>
     </message>
     <message>
         <source>Connect to the Internet to upload your data to VurShare.</source>
-        <translation>Συνδεθείτε στο Internet για να μεταφορτώσετε τα δεδομένα σας στο VurShare.</translation>
+        <translation>Connect to the Internet to upload your data to VurShare.</translation>
     </message>
     <message>
         <source>View my data</source>
-        <translation>Τα δεδομένα μου</translation>
+        <translation>View my data</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation>Δοκιμή ξανά</translation>
+        <translation>Try again</translation>
     </message>
     <message>
         <source>Sync again</source>
-        <translation>Νέος συγχρονισμός</translation>
+        <translation>Sync again</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Διακοπή</translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>%1 Uploading history items</source>
-        <translation>%1 Μεταφόρτωση στοιχείων ιστορικού</translation>
+        <translation>%1 Uploading history items</translation>
     </message>
     <message>
         <source>%1 tracks downloading</source>
-        <translation>%1 διαδρομές σε λήψη</translation>
+        <translation>%1 tracks downloading</translation>
     </message>
     <message>
         <source>segments downloading</source>
-        <translation>τμήματα σε λήψη</translation>
+        <translation>segments downloading</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation>Αντίγραφο</translation>
+        <translation type="unfinished">Backup</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation>Επαναφορά</translation>
+        <translation type="unfinished">Restore</translation>
     </message>
     <message>
         <source>Back up in progress... Please do not disconnect your device.</source>
-        <translation>Δημιουργία αντιγράφου ασφαλείας... Μην αποσυνδέετε τη συσκευή σας.</translation>
+        <translation>Back up in progress... Please do not disconnect your device.</translation>
     </message>
     <message>
         <source>Restoring... Please do not disconnect your device.</source>
-        <translation>Επαναφορά... Μην αποσυνδέετε τη συσκευή σας.</translation>
+        <translation>Restoring... Please do not disconnect your device.</translation>
     </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>
     <message>
         <source>Form</source>
-        <translation>Φόρμα</translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>Register info</source>
-        <translation>Στοιχεία εγγραφής</translation>
+        <translation>Register info</translation>
     </message>
 </context>
 <context>
     <name>SettingWidget</name>
     <message>
         <source>Form</source>
-        <translation>Φόρμα</translation>
+        <translation type="unfinished">Form</translation>
     </message>
 </context>
 <context>
     <name>SyncSettingWidget</name>
     <message>
         <source>Form</source>
-        <translation>Φόρμα</translation>
+        <translation type="unfinished">Form</translation>
     </message>
     <message>
         <source>History</source>
-        <translation>Ιστορικό</translation>
+        <translation>History</translation>
     </message>
     <message>
         <source>All uploaded history will be kept on my device.</source>
-        <translation>Όλο το μεταφορτωμένο ιστορικό θα διατηρείται στη συσκευή μου.</translation>
+        <translation>All uploaded history will be kept on my device.</translation>
     </message>
     <message>
         <source>All uploaded history will be deleted from my device.</source>
-        <translation>Όλο το μεταφορτωμένο ιστορικό θα διαγράφεται από τη συσκευή μου.</translation>
+        <translation>All uploaded history will be deleted from my device.</translation>
     </message>
     <message>
         <source>Tracks</source>
-        <translation>Διαδρομές</translation>
+        <translation>Tracks</translation>
     </message>
     <message>
         <source>Tracks on VurShare will be automatically synchronised with your device.</source>
-        <translation>Οι διαδρομές στο VurShare θα συγχρονίζονται αυτόματα με τη συσκευή σας.</translation>
+        <translation>Tracks on VurShare will be automatically synchronised with your device.</translation>
     </message>
     <message>
         <source>VurShare synchronisation</source>
-        <translation>Συγχρονισμός VurShare</translation>
+        <translation>VurShare synchronisation</translation>
     </message>
 </context>
 <context>
     <name>TitleBar</name>
     <message>
         <source>Form</source>
-        <translation>Φόρμα</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>V10.10.10.10</source>
@@ -1002,26 +1002,26 @@
     <name>UpdateAvailableDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Παράθυρο διαλόγου</translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Release notes</source>
-        <translation>Σημειώσεις έκδοσης</translation>
+        <translation type="unfinished">Release notes</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation>Αργότερα</translation>
+        <translation>Later</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Ενημέρωση</translation>
+        <translation type="unfinished">Update</translation>
     </message>
 </context>
 <context>
     <name>VurAgentInfoWidget</name>
     <message>
         <source>Form</source>
-        <translation>Φόρμα</translation>
+        <translation type="unfinished">Form</translation>
     </message>
 </context>
 <context>
