@@ -4,11 +4,11 @@
     <name>AboutDialog</name>
     <message>
         <source>About ZartoAgent</source>
-        <translation>За ZartoAgent</translation>
+        <translation>Относно ZartoAgent</translation>
     </message>
     <message>
         <source>Copyright (C) The ZartoAgent developers. All rights reserved.</source>
-        <translation>Авторски права (C) Разработчиците на ZartoAgent. Всички права запазени.</translation>
+        <translation>Copyright (C) Разработчиците на ZartoAgent. Всички права запазени.</translation>
     </message>
 </context>
 <context>
@@ -19,7 +19,7 @@
     </message>
     <message>
         <source>Back up in progress… Please do not disconnect your device.</source>
-        <translation>Архивирането е в ход… Не изключвайте устройството.</translation>
+        <translation>Създава се резервно копие… Не изключвайте устройството.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -42,7 +42,7 @@
     </message>
     <message>
         <source>Save</source>
-        <translation>Запазване</translation>
+        <translation>Запиши</translation>
     </message>
 </context>
 <context>
@@ -64,11 +64,11 @@
     </message>
     <message>
         <source>Checking for update</source>
-        <translation>Търсене на актуализации</translation>
+        <translation>Проверка за актуализации</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Спиране</translation>
+        <translation>Спри</translation>
     </message>
 </context>
 <context>
@@ -79,11 +79,11 @@
     </message>
     <message>
         <source>Checking for update</source>
-        <translation>Търсене на актуализации</translation>
+        <translation>Проверка за актуализации</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Спиране</translation>
+        <translation>Спри</translation>
     </message>
 </context>
 <context>
@@ -94,7 +94,7 @@
     </message>
     <message>
         <source>Last connected</source>
-        <translation>Последно свързване</translation>
+        <translation>Последна връзка</translation>
     </message>
     <message>
         <source>UUID:</source>
@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>Deregister</source>
-        <translation>Отрегистриране</translation>
+        <translation>Отмени регистрацията</translation>
     </message>
 </context>
 <context>
@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>It may take a while, please wait and don't disconnect your device</source>
-        <translation>Това може да отнеме известно време. Изчакайте и не изключвайте устройството.</translation>
+        <translation>Това може да отнеме известно време. Изчакайте и не изключвайте устройството</translation>
     </message>
     <message>
         <source>Downloading...</source>
@@ -137,15 +137,15 @@
     </message>
     <message>
         <source>OSM Map update</source>
-        <translation>Актуализация на картата OSM</translation>
+        <translation>Актуализация на карта OSM</translation>
     </message>
     <message>
         <source>TA Map update</source>
-        <translation>Актуализация на картата TA</translation>
+        <translation>Актуализация на карта TA</translation>
     </message>
     <message>
         <source>IGN Map update</source>
-        <translation>Актуализация на картата IGN</translation>
+        <translation>Актуализация на карта IGN</translation>
     </message>
 </context>
 <context>
@@ -160,7 +160,7 @@
     </message>
     <message>
         <source>The e-mail address and the password are incorrect. Please try again.</source>
-        <translation>Имейл адресът или паролата са неправилни. Опитайте отново.</translation>
+        <translation>Имейл адресът и паролата са грешни. Опитайте отново.</translation>
     </message>
     <message>
         <source>E-Mail Address</source>
@@ -213,27 +213,27 @@
     </message>
     <message>
         <source>Map Update</source>
-        <translation>Актуализация на картата</translation>
+        <translation>Актуализация на карти</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Актуализиране</translation>
+        <translation>Актуализирай</translation>
     </message>
     <message>
         <source>[Update available]</source>
-        <translation>[Има актуализация]</translation>
+        <translation>[Налична е актуализация]</translation>
     </message>
     <message>
         <source>OSM Date code</source>
-        <translation>Код на датата OSM</translation>
+        <translation>Код на дата OSM</translation>
     </message>
     <message>
         <source>TA Date code</source>
-        <translation>Код на датата TA</translation>
+        <translation>Код на дата TA</translation>
     </message>
     <message>
         <source>IGN Date code</source>
-        <translation>Код на датата IGN</translation>
+        <translation>Код на дата IGN</translation>
     </message>
 </context>
 <context>
@@ -302,7 +302,7 @@
     </message>
     <message>
         <source>Map Storage (227MB / 500 MB)</source>
-        <translation>Място за карти (227 МБ / 500 МБ)</translation>
+        <translation>Памет за карти (227 МБ / 500 МБ)</translation>
     </message>
     <message>
         <source>Retrieving map data...</source>
@@ -310,7 +310,7 @@
     </message>
     <message>
         <source>RetrieveMaps</source>
-        <translation>Извличане на карти</translation>
+        <translation>Извлечи карти</translation>
     </message>
 </context>
 <context>
@@ -329,15 +329,15 @@
     </message>
     <message>
         <source>Register info</source>
-        <translation>Регистрация</translation>
+        <translation>Данни за регистрация</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation>Архивиране</translation>
+        <translation>Резервно копие</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation>Възстановяване</translation>
+        <translation>Възстанови</translation>
     </message>
 </context>
 <context>
@@ -348,15 +348,15 @@
     </message>
     <message>
         <source>View my data</source>
-        <translation>Преглед на данните ми</translation>
+        <translation>Моите данни</translation>
     </message>
     <message>
         <source>Sync again</source>
-        <translation>Нова синхронизация</translation>
+        <translation>Синхронизирай отново</translation>
     </message>
     <message>
         <source>test</source>
-        <translation>тест</translation>
+        <translation>Тест</translation>
     </message>
 </context>
 <context>
@@ -371,7 +371,7 @@
     </message>
     <message>
         <source>Check for updates</source>
-        <translation>Проверка за актуализации</translation>
+        <translation>Провери за актуализации</translation>
     </message>
     <message>
         <source>Device</source>
@@ -403,7 +403,7 @@
     </message>
     <message>
         <source>Release note</source>
-        <translation>Бележки към версията</translation>
+        <translation>Бележка към версията</translation>
     </message>
 </context>
 <context>
@@ -421,7 +421,7 @@
     </message>
     <message>
         <source>New update available</source>
-        <translation>Има нова актуализация</translation>
+        <translation>Налична е нова актуализация</translation>
     </message>
     <message>
         <source>Release notes</source>
@@ -429,7 +429,7 @@
     </message>
     <message>
         <source>Backup my device before update</source>
-        <translation>Архивиране на устройството преди актуализацията</translation>
+        <translation>Резервно копие на устройството преди актуализацията</translation>
     </message>
     <message>
         <source>Later</source>
@@ -437,7 +437,7 @@
     </message>
     <message>
         <source>Update</source>
-        <translation>Актуализиране</translation>
+        <translation>Актуализирай</translation>
     </message>
 </context>
 <context>
@@ -459,15 +459,15 @@
     </message>
     <message>
         <source>Device backup</source>
-        <translation>Архивиране на устройството</translation>
+        <translation>Резервно копие на устройството</translation>
     </message>
     <message>
         <source>Backup completed successfully</source>
-        <translation>Архивирането завърши успешно</translation>
+        <translation>Резервното копие е създадено успешно</translation>
     </message>
     <message>
         <source>Backup failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</source>
-        <translation>Архивирането не бе успешно. Уверете се, че %1 все още е свързано с компютъра. Ако проблемът продължава, свържете се с поддръжката на Vur.</translation>
+        <translation>Неуспешно резервно копиране. Уверете се, че вашият %1 все още е свързан с компютъра. Ако проблемът продължава, свържете се с поддръжката на Vur.</translation>
     </message>
     <message>
         <source>Device restore</source>
@@ -479,23 +479,23 @@
     </message>
     <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Orbistan support.</source>
-        <translation>Възстановяването не бе успешно. Уверете се, че %1 все още е свързано с компютъра. Ако проблемът продължава, свържете се с поддръжката на Orbistan.</translation>
+        <translation>Неуспешно възстановяване. Уверете се, че вашият %1 все още е свързан с компютъра. Ако проблемът продължава, свържете се с поддръжката на Orbistan.</translation>
     </message>
     <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</source>
-        <translation>Възстановяването не бе успешно. Уверете се, че %1 все още е свързано с компютъра. Ако проблемът продължава, свържете се с поддръжката на Vur.</translation>
+        <translation>Неуспешно възстановяване. Уверете се, че вашият %1 все още е свързан с компютъра. Ако проблемът продължава, свържете се с поддръжката на Vur.</translation>
     </message>
     <message>
         <source>Device Deregisteration</source>
-        <translation>Отрегистриране на устройството</translation>
+        <translation>Отмяна на регистрацията на устройството</translation>
     </message>
     <message>
         <source>Your device is successfully deregistered.</source>
-        <translation>Устройството е отрегистрирано успешно.</translation>
+        <translation>Регистрацията на устройството ви е отменена успешно.</translation>
     </message>
     <message>
         <source>Your device is not deregistered successfully yet.</source>
-        <translation>Устройството все още не е отрегистрирано.</translation>
+        <translation>Регистрацията на устройството ви все още не е отменена.</translation>
     </message>
     <message>
         <source>Internet connection</source>
@@ -519,31 +519,31 @@
     </message>
     <message>
         <source>Update failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact %2 support.</source>
-        <translation>Актуализацията не бе успешна. Уверете се, че %1 все още е свързано с компютъра. Ако проблемът продължава, свържете се с поддръжката на %2.</translation>
+        <translation>Неуспешна актуализация. Уверете се, че вашият %1 все още е свързан с компютъра. Ако проблемът продължава, свържете се с поддръжката на %2.</translation>
     </message>
     <message>
         <source>Insufficient memory space on the connected device. %1 MB is required to complete the updates.</source>
-        <translation>Няма достатъчно място в свързаното устройство. За завършване на актуализациите са нужни %1 МБ.</translation>
+        <translation>Недостатъчно памет на свързаното устройство. За актуализациите са необходими %1 МБ.</translation>
     </message>
     <message>
         <source>Insufficient memory space in %1 drive. %2 MB is required to complete the updates.</source>
-        <translation>Няма достатъчно място на устройство %1. За завършване на актуализациите са нужни %2 МБ.</translation>
+        <translation>Недостатъчно място на устройство %1. За актуализациите са необходими %2 МБ.</translation>
     </message>
     <message>
         <source>Recover</source>
-        <translation>Поправяне</translation>
+        <translation>Поправи</translation>
     </message>
     <message>
         <source>Recover successfully.</source>
-        <translation>Устройството е поправено успешно.</translation>
+        <translation>Поправката е успешна.</translation>
     </message>
     <message>
         <source>Your device should have been restarted. If not, please disconnect the device now in order to complete the update process.</source>
-        <translation>Устройството трябваше да се рестартира. Ако не се е рестартирало, изключете го сега, за да завърши актуализацията.</translation>
+        <translation>Устройството ви би трябвало да се е рестартирало. Ако не е, изключете устройството сега, за да завърши актуализацията.</translation>
     </message>
     <message>
         <source>Update successfully. Device should have been restarted. If not, please disconnect the device now in order to complete the update process.</source>
-        <translation>Актуализацията е успешна. Устройството трябваше да се рестартира. Ако не се е рестартирало, изключете го сега, за да завърши актуализацията.</translation>
+        <translation>Актуализацията е успешна. Устройството би трябвало да се е рестартирало. Ако не е, изключете устройството сега, за да завърши актуализацията.</translation>
     </message>
     <message>
         <source>Data Corruption</source>
@@ -551,35 +551,35 @@
     </message>
     <message>
         <source>Delete the corrupted History</source>
-        <translation>Изтриване на повредената история</translation>
+        <translation>Изтрий повредената история</translation>
     </message>
     <message>
         <source>Failed to process this recording as your device contains some invalid information. To avoid this message, remove this file from your device.</source>
-        <translation>Този запис не може да бъде обработен, защото устройството съдържа невалидна информация. За да избегнете това съобщение, премахнете файла от устройството.</translation>
+        <translation>Записът не може да бъде обработен, защото устройството съдържа невалидна информация. За да избегнете това съобщение, премахнете файла от устройството.</translation>
     </message>
     <message>
         <source>Not enough memory space on your device.</source>
-        <translation>Няма достатъчно място в устройството.</translation>
+        <translation>Недостатъчно памет на устройството.</translation>
     </message>
     <message>
         <source>The synchronisation is not complete. Please delete some history or track items to free up memory space.</source>
-        <translation>Синхронизирането не е завършено. Изтрийте част от историята или трасетата, за да освободите място.</translation>
+        <translation>Синхронизирането не е завършено. Изтрийте част от историята или трасетата, за да освободите памет.</translation>
     </message>
     <message>
         <source>Device Registration</source>
-        <translation>Регистриране на устройството</translation>
+        <translation>Регистрация на устройството</translation>
     </message>
     <message>
         <source>Your device is successfully registered.</source>
-        <translation>Устройството е регистрирано успешно.</translation>
+        <translation>Устройството ви е регистрирано успешно.</translation>
     </message>
     <message>
         <source>As part of our ongoing effort to improve our services, we are updating some of our policies. Effective as of May 25, 2018, the revised Privacy Policy is posted on our website. You need to accept the agreement to continue using ZartoAgent. Follow the prompt to view and accept the agreement.</source>
-        <translation>Като част от постоянните ни усилия да подобряваме услугите си, актуализираме някои от нашите правила. От 25 май 2018 г. преработената политика за поверителност е публикувана на нашия уебсайт. Трябва да приемете споразумението, за да продължите да използвате ZartoAgent. Следвайте указанията, за да прегледате и приемете споразумението.</translation>
+        <translation>Като част от постоянните ни усилия да подобряваме услугите си, актуализираме някои от нашите правила. От 25 май 2018 г. преработената Политика за поверителност е публикувана на нашия уебсайт. Трябва да приемете споразумението, за да продължите да използвате ZartoAgent. Следвайте указанията, за да прегледате и приемете споразумението.</translation>
     </message>
     <message>
         <source>About ZartoAgent</source>
-        <translation>За ZartoAgent</translation>
+        <translation>Относно ZartoAgent</translation>
     </message>
     <message>
         <source>Sign out</source>
@@ -591,27 +591,27 @@
     </message>
     <message>
         <source>Launch OrbistanZarto website</source>
-        <translation>Отваряне на уебсайта на OrbistanZarto</translation>
+        <translation>Отвори уебсайта на OrbistanZarto</translation>
     </message>
     <message>
         <source>Launch VurShare website</source>
-        <translation>Отваряне на уебсайта на VurShare</translation>
+        <translation>Отвори уебсайта на VurShare</translation>
     </message>
     <message>
         <source>Open ZartoAgent</source>
-        <translation>Отваряне на ZartoAgent</translation>
+        <translation>Отвори ZartoAgent</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation>Проверка за актуализации</translation>
+        <translation>Провери за актуализации</translation>
     </message>
     <message>
         <source>Run at Startup</source>
-        <translation>Стартиране при влизане</translation>
+        <translation>Стартирай при включване</translation>
     </message>
     <message>
         <source>Exit ZartoAgent</source>
-        <translation>Изход от ZartoAgent</translation>
+        <translation>Затвори ZartoAgent</translation>
     </message>
     <message>
         <source>All data has been uploaded to OrbistanZarto successfully.</source>
@@ -627,15 +627,15 @@
     </message>
     <message>
         <source>New update available. Click here for more information.</source>
-        <translation>Има нова актуализация. Щракнете тук за повече информация.</translation>
+        <translation>Налична е нова актуализация. Щракнете тук за повече информация.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Запазване</translation>
+        <translation>Запиши</translation>
     </message>
     <message>
         <source>Last connected</source>
-        <translation>Последно свързване</translation>
+        <translation>Последна връзка</translation>
     </message>
     <message>
         <source>UUID: %1</source>
@@ -651,15 +651,15 @@
     </message>
     <message>
         <source>Please disconnect your device to deregister.</source>
-        <translation>Изключете устройството, за да го отрегистрирате.</translation>
+        <translation>Изключете устройството, за да отмените регистрацията.</translation>
     </message>
     <message>
         <source>Are you sure you want to deregister your device?</source>
-        <translation>Наистина ли искате да отрегистрирате устройството?</translation>
+        <translation>Наистина ли искате да отмените регистрацията на устройството?</translation>
     </message>
     <message>
         <source>Remove my backup file if any.</source>
-        <translation>Премахване на резервното ми копие, ако има такова.</translation>
+        <translation>Премахни файла с резервното ми копие, ако има такъв.</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -679,7 +679,7 @@
     </message>
     <message>
         <source>The e-mail address and the password are incorrect. Please try again.</source>
-        <translation>Имейл адресът или паролата са неправилни. Опитайте отново.</translation>
+        <translation>Имейл адресът и паролата са грешни. Опитайте отново.</translation>
     </message>
     <message>
         <source>Remember me</source>
@@ -687,7 +687,7 @@
     </message>
     <message>
         <source>Last backup</source>
-        <translation>Последно архивиране</translation>
+        <translation>Последно резервно копие</translation>
     </message>
     <message>
         <source>is connected</source>
@@ -695,15 +695,15 @@
     </message>
     <message>
         <source>Register</source>
-        <translation>Регистриране</translation>
+        <translation>Регистрирай</translation>
     </message>
     <message>
         <source>This device has not been registered. Please register your device to get your History and Tracks synchronised with OrbistanZarto.</source>
-        <translation>Това устройство не е регистрирано. Регистрирайте устройството, за да се синхронизират историята и трасетата ви с OrbistanZarto.</translation>
+        <translation>Това устройство не е регистрирано. Регистрирайте устройството, за да синхронизирате историята и трасетата си с OrbistanZarto.</translation>
     </message>
     <message>
         <source>This device has not been registered. Please register your device to get your History and Tracks synchronised with VurShare.</source>
-        <translation>Това устройство не е регистрирано. Регистрирайте устройството, за да се синхронизират историята и трасетата ви с VurShare.</translation>
+        <translation>Това устройство не е регистрирано. Регистрирайте устройството, за да синхронизирате историята и трасетата си с VurShare.</translation>
     </message>
     <message>
         <source>The connected device is not linked to the current account, but you can still use the update function.</source>
@@ -711,11 +711,11 @@
     </message>
     <message>
         <source>Register info</source>
-        <translation>Регистрация</translation>
+        <translation>Данни за регистрация</translation>
     </message>
     <message>
         <source>Back up your Zarto data</source>
-        <translation>Архивирайте данните си от Zarto</translation>
+        <translation>Резервно копие на данните ви от Zarto</translation>
     </message>
     <message>
         <source>Device</source>
@@ -723,7 +723,7 @@
     </message>
     <message>
         <source>Update available</source>
-        <translation>Има актуализация</translation>
+        <translation>Налична е актуализация</translation>
     </message>
     <message>
         <source>ROM version</source>
@@ -751,7 +751,7 @@
     </message>
     <message>
         <source>Cannot use your device? No worry, by clicking the Recover button, we can help you recover it.</source>
-        <translation>Не можете да използвате устройството? Не се безпокойте – щракнете върху бутона Поправяне и ще ви помогнем да го поправите.</translation>
+        <translation>Не можете да използвате устройството си? Не се притеснявайте: с бутона „Поправи“ ще ви помогнем да го поправите.</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -759,7 +759,7 @@
     </message>
     <message>
         <source>Saved successfully</source>
-        <translation>Запазено успешно</translation>
+        <translation>Записано успешно</translation>
     </message>
     <message>
         <source>OrbistanZarto synchronisation</source>
@@ -779,7 +779,7 @@
     </message>
     <message>
         <source>Delete History</source>
-        <translation>Изтриване на историята</translation>
+        <translation>Изтрий историята</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all uploaded History data from your device?</source>
@@ -787,7 +787,7 @@
     </message>
     <message>
         <source>Are you sure you want to leave this page without saving new changes?</source>
-        <translation>Наистина ли искате да напуснете страницата, без да запазите промените?</translation>
+        <translation>Наистина ли искате да напуснете страницата, без да запишете промените?</translation>
     </message>
     <message>
         <source>My Device</source>
@@ -799,11 +799,11 @@
     </message>
     <message>
         <source>Premium service</source>
-        <translation>Платена услуга</translation>
+        <translation>Премиум услуга</translation>
     </message>
     <message>
         <source>Map update</source>
-        <translation>Актуализация на картата</translation>
+        <translation>Актуализация на карти</translation>
     </message>
     <message>
         <source>OSM</source>
@@ -835,7 +835,7 @@
     </message>
     <message>
         <source>Install/Remove</source>
-        <translation>Инсталиране/премахване</translation>
+        <translation>Инсталирай/премахни</translation>
     </message>
     <message>
         <source>Installed</source>
@@ -859,7 +859,7 @@
     </message>
     <message>
         <source>Map Storage</source>
-        <translation>Място за карти</translation>
+        <translation>Памет за карти</translation>
     </message>
     <message>
         <source>Retrieving map data</source>
@@ -875,7 +875,7 @@
     </message>
     <message>
         <source>Retrieve maps</source>
-        <translation>Извличане на карти</translation>
+        <translation>Извлечи карти</translation>
     </message>
     <message>
         <source>Some data cannot be uploaded to OrbistanZarto.</source>
@@ -895,23 +895,23 @@
     </message>
     <message>
         <source>View my data</source>
-        <translation>Преглед на данните ми</translation>
+        <translation>Моите данни</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation>Опитайте отново</translation>
+        <translation>Опитай отново</translation>
     </message>
     <message>
         <source>Sync again</source>
-        <translation>Нова синхронизация</translation>
+        <translation>Синхронизирай отново</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Спиране</translation>
+        <translation>Спри</translation>
     </message>
     <message>
         <source>%1 Uploading history items</source>
-        <translation>%1 Качване на историята</translation>
+        <translation>%1 Качване на записи от историята</translation>
     </message>
     <message>
         <source>%1 tracks downloading</source>
@@ -919,19 +919,19 @@
     </message>
     <message>
         <source>segments downloading</source>
-        <translation>изтегляне на сегменти</translation>
+        <translation>сегмента се изтеглят</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation>Архивиране</translation>
+        <translation>Резервно копие</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation>Възстановяване</translation>
+        <translation>Възстанови</translation>
     </message>
     <message>
         <source>Back up in progress... Please do not disconnect your device.</source>
-        <translation>Архивирането е в ход... Не изключвайте устройството.</translation>
+        <translation>Създава се резервно копие... Не изключвайте устройството.</translation>
     </message>
     <message>
         <source>Restoring... Please do not disconnect your device.</source>
@@ -946,7 +946,7 @@
     </message>
     <message>
         <source>Register info</source>
-        <translation>Регистрация</translation>
+        <translation>Данни за регистрация</translation>
     </message>
 </context>
 <context>
@@ -968,11 +968,11 @@
     </message>
     <message>
         <source>All uploaded history will be kept on my device.</source>
-        <translation>Цялата качена история ще се пази в устройството ми.</translation>
+        <translation>Цялата качена история ще остане на устройството ми.</translation>
     </message>
     <message>
         <source>All uploaded history will be deleted from my device.</source>
-        <translation>Цялата качена история ще се изтрива от устройството ми.</translation>
+        <translation>Цялата качена история ще бъде изтрита от устройството ми.</translation>
     </message>
     <message>
         <source>Tracks</source>
@@ -1014,7 +1014,7 @@
     </message>
     <message>
         <source>Update</source>
-        <translation>Актуализиране</translation>
+        <translation>Актуализирай</translation>
     </message>
 </context>
 <context>

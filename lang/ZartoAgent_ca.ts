@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>Deregister</source>
-        <translation>Dona de baixa</translation>
+        <translation>Anul·la el registre</translation>
     </message>
 </context>
 <context>
@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>It may take a while, please wait and don't disconnect your device</source>
-        <translation>Pot trigar una estona. Espereu i no desconnecteu el dispositiu.</translation>
+        <translation>Pot trigar una estona. Espereu i no desconnecteu el dispositiu</translation>
     </message>
     <message>
         <source>Downloading...</source>
@@ -160,7 +160,7 @@
     </message>
     <message>
         <source>The e-mail address and the password are incorrect. Please try again.</source>
-        <translation>L'adreça electrònica o la contrasenya no són correctes. Torneu-ho a provar.</translation>
+        <translation>L'adreça electrònica i la contrasenya no són correctes. Torneu-ho a provar.</translation>
     </message>
     <message>
         <source>E-Mail Address</source>
@@ -191,7 +191,7 @@
     <name>MapInfoHeaderWidget</name>
     <message>
         <source>MapInfo</source>
-        <translation>Info del mapa</translation>
+        <translation>Informació del mapa</translation>
     </message>
 </context>
 <context>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>[Update available]</source>
-        <translation>[Hi ha una actualització]</translation>
+        <translation>[Actualització disponible]</translation>
     </message>
     <message>
         <source>OSM Date code</source>
@@ -302,7 +302,7 @@
     </message>
     <message>
         <source>Map Storage (227MB / 500 MB)</source>
-        <translation>Espai de mapes (227 MB / 500 MB)</translation>
+        <translation>Emmagatzematge de mapes (227 MB / 500 MB)</translation>
     </message>
     <message>
         <source>Retrieving map data...</source>
@@ -325,11 +325,11 @@
     </message>
     <message>
         <source>TextLabel</source>
-        <translation>Etiqueta de text</translation>
+        <translation>Etiqueta</translation>
     </message>
     <message>
         <source>Register info</source>
-        <translation>Informació de registre</translation>
+        <translation>Informació del registre</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>test</source>
-        <translation>prova</translation>
+        <translation>Prova</translation>
     </message>
 </context>
 <context>
@@ -403,7 +403,7 @@
     </message>
     <message>
         <source>Release note</source>
-        <translation>Notes de la versió</translation>
+        <translation>Nota de la versió</translation>
     </message>
 </context>
 <context>
@@ -467,7 +467,7 @@
     </message>
     <message>
         <source>Backup failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</source>
-        <translation>La còpia de seguretat ha fallat. Assegureu-vos que el %1 encara està connectat a l'ordinador. Si el problema continua, poseu-vos en contacte amb el servei d'assistència de Vur.</translation>
+        <translation>Ha fallat la còpia de seguretat. Assegureu-vos que el vostre %1 encara està connectat a l'ordinador. Si el problema continua, contacteu amb el servei d'assistència de Vur.</translation>
     </message>
     <message>
         <source>Device restore</source>
@@ -479,23 +479,23 @@
     </message>
     <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Orbistan support.</source>
-        <translation>La restauració ha fallat. Assegureu-vos que el %1 encara està connectat a l'ordinador. Si el problema continua, poseu-vos en contacte amb el servei d'assistència d'Orbistan.</translation>
+        <translation>Ha fallat la restauració. Assegureu-vos que el vostre %1 encara està connectat a l'ordinador. Si el problema continua, contacteu amb el servei d'assistència d'Orbistan.</translation>
     </message>
     <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</source>
-        <translation>La restauració ha fallat. Assegureu-vos que el %1 encara està connectat a l'ordinador. Si el problema continua, poseu-vos en contacte amb el servei d'assistència de Vur.</translation>
+        <translation>Ha fallat la restauració. Assegureu-vos que el vostre %1 encara està connectat a l'ordinador. Si el problema continua, contacteu amb el servei d'assistència de Vur.</translation>
     </message>
     <message>
         <source>Device Deregisteration</source>
-        <translation>Baixa del dispositiu</translation>
+        <translation>Anul·lació del registre del dispositiu</translation>
     </message>
     <message>
         <source>Your device is successfully deregistered.</source>
-        <translation>El dispositiu s'ha donat de baixa correctament.</translation>
+        <translation>S'ha anul·lat correctament el registre del dispositiu.</translation>
     </message>
     <message>
         <source>Your device is not deregistered successfully yet.</source>
-        <translation>El dispositiu encara no s'ha donat de baixa.</translation>
+        <translation>Encara no s'ha pogut anul·lar el registre del dispositiu.</translation>
     </message>
     <message>
         <source>Internet connection</source>
@@ -519,23 +519,23 @@
     </message>
     <message>
         <source>Update failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact %2 support.</source>
-        <translation>L'actualització ha fallat. Assegureu-vos que el %1 encara està connectat a l'ordinador. Si el problema continua, poseu-vos en contacte amb el servei d'assistència de %2.</translation>
+        <translation>Ha fallat l'actualització. Assegureu-vos que el vostre %1 encara està connectat a l'ordinador. Si el problema continua, contacteu amb el servei d'assistència de %2.</translation>
     </message>
     <message>
         <source>Insufficient memory space on the connected device. %1 MB is required to complete the updates.</source>
-        <translation>No hi ha prou espai al dispositiu connectat. Calen %1 MB per completar les actualitzacions.</translation>
+        <translation>No hi ha prou espai de memòria al dispositiu connectat. Calen %1 MB per completar les actualitzacions.</translation>
     </message>
     <message>
         <source>Insufficient memory space in %1 drive. %2 MB is required to complete the updates.</source>
-        <translation>No hi ha prou espai a la unitat %1. Calen %2 MB per completar les actualitzacions.</translation>
+        <translation>No hi ha prou espai de memòria a la unitat %1. Calen %2 MB per completar les actualitzacions.</translation>
     </message>
     <message>
         <source>Recover</source>
-        <translation>Recupera</translation>
+        <translation>Repara</translation>
     </message>
     <message>
         <source>Recover successfully.</source>
-        <translation>S'ha recuperat correctament.</translation>
+        <translation>S'ha reparat correctament.</translation>
     </message>
     <message>
         <source>Your device should have been restarted. If not, please disconnect the device now in order to complete the update process.</source>
@@ -543,7 +543,7 @@
     </message>
     <message>
         <source>Update successfully. Device should have been restarted. If not, please disconnect the device now in order to complete the update process.</source>
-        <translation>S'ha actualitzat correctament. El dispositiu s'hauria d'haver reiniciat. Si no és així, desconnecteu-lo ara per completar l'actualització.</translation>
+        <translation>L'actualització s'ha fet correctament. El dispositiu s'hauria d'haver reiniciat. Si no és així, desconnecteu-lo ara per completar l'actualització.</translation>
     </message>
     <message>
         <source>Data Corruption</source>
@@ -555,15 +555,15 @@
     </message>
     <message>
         <source>Failed to process this recording as your device contains some invalid information. To avoid this message, remove this file from your device.</source>
-        <translation>No s'ha pogut processar aquest enregistrament perquè el dispositiu conté informació no vàlida. Per evitar aquest missatge, elimineu aquest fitxer del dispositiu.</translation>
+        <translation>No s'ha pogut processar aquest enregistrament perquè el dispositiu conté informació no vàlida. Per evitar aquest missatge, suprimiu aquest fitxer del dispositiu.</translation>
     </message>
     <message>
         <source>Not enough memory space on your device.</source>
-        <translation>No hi ha prou espai al dispositiu.</translation>
+        <translation>No hi ha prou espai de memòria al dispositiu.</translation>
     </message>
     <message>
         <source>The synchronisation is not complete. Please delete some history or track items to free up memory space.</source>
-        <translation>La sincronització no s'ha completat. Suprimiu part de l'historial o de les traces per alliberar espai.</translation>
+        <translation>La sincronització no s'ha completat. Suprimiu elements de l'historial o recorreguts per alliberar espai de memòria.</translation>
     </message>
     <message>
         <source>Device Registration</source>
@@ -575,7 +575,7 @@
     </message>
     <message>
         <source>As part of our ongoing effort to improve our services, we are updating some of our policies. Effective as of May 25, 2018, the revised Privacy Policy is posted on our website. You need to accept the agreement to continue using ZartoAgent. Follow the prompt to view and accept the agreement.</source>
-        <translation>Com a part del nostre esforç continu per millorar els serveis, estem actualitzant algunes de les nostres polítiques. Amb efecte a partir del 25 de maig de 2018, la política de privadesa revisada es publica al nostre lloc web. Cal que accepteu l'acord per continuar utilitzant ZartoAgent. Seguiu les indicacions per veure i acceptar l'acord.</translation>
+        <translation>Com a part del nostre esforç continu per millorar els nostres serveis, estem actualitzant algunes de les nostres polítiques. Amb efecte a partir del 25 de maig de 2018, la política de privadesa revisada està publicada al nostre lloc web. Heu d'acceptar l'acord per continuar utilitzant ZartoAgent. Seguiu les indicacions per veure i acceptar l'acord.</translation>
     </message>
     <message>
         <source>About ZartoAgent</source>
@@ -627,7 +627,7 @@
     </message>
     <message>
         <source>New update available. Click here for more information.</source>
-        <translation>Hi ha una actualització nova. Feu clic aquí per a més informació.</translation>
+        <translation>Hi ha una actualització nova. Feu clic aquí per obtenir més informació.</translation>
     </message>
     <message>
         <source>Save</source>
@@ -651,15 +651,15 @@
     </message>
     <message>
         <source>Please disconnect your device to deregister.</source>
-        <translation>Desconnecteu el dispositiu per donar-lo de baixa.</translation>
+        <translation>Desconnecteu el dispositiu per anul·lar-ne el registre.</translation>
     </message>
     <message>
         <source>Are you sure you want to deregister your device?</source>
-        <translation>Segur que voleu donar de baixa el dispositiu?</translation>
+        <translation>Segur que voleu anul·lar el registre del dispositiu?</translation>
     </message>
     <message>
         <source>Remove my backup file if any.</source>
-        <translation>Elimina la meva còpia de seguretat, si n'hi ha.</translation>
+        <translation>Suprimeix el meu fitxer de còpia de seguretat, si n'hi ha.</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -679,7 +679,7 @@
     </message>
     <message>
         <source>The e-mail address and the password are incorrect. Please try again.</source>
-        <translation>L'adreça electrònica o la contrasenya no són correctes. Torneu-ho a provar.</translation>
+        <translation>L'adreça electrònica i la contrasenya no són correctes. Torneu-ho a provar.</translation>
     </message>
     <message>
         <source>Remember me</source>
@@ -699,23 +699,23 @@
     </message>
     <message>
         <source>This device has not been registered. Please register your device to get your History and Tracks synchronised with OrbistanZarto.</source>
-        <translation>Aquest dispositiu no està registrat. Registreu-lo per sincronitzar l'historial i les traces amb OrbistanZarto.</translation>
+        <translation>Aquest dispositiu no està registrat. Registreu el dispositiu per sincronitzar l'historial i els recorreguts amb OrbistanZarto.</translation>
     </message>
     <message>
         <source>This device has not been registered. Please register your device to get your History and Tracks synchronised with VurShare.</source>
-        <translation>Aquest dispositiu no està registrat. Registreu-lo per sincronitzar l'historial i les traces amb VurShare.</translation>
+        <translation>Aquest dispositiu no està registrat. Registreu el dispositiu per sincronitzar l'historial i els recorreguts amb VurShare.</translation>
     </message>
     <message>
         <source>The connected device is not linked to the current account, but you can still use the update function.</source>
-        <translation>El dispositiu connectat no està vinculat al compte actual, però encara podeu utilitzar la funció d'actualització.</translation>
+        <translation>El dispositiu connectat no està vinculat al compte actual, però podeu continuar utilitzant la funció d'actualització.</translation>
     </message>
     <message>
         <source>Register info</source>
-        <translation>Informació de registre</translation>
+        <translation>Informació del registre</translation>
     </message>
     <message>
         <source>Back up your Zarto data</source>
-        <translation>Feu una còpia de seguretat de les dades Zarto</translation>
+        <translation>Feu una còpia de seguretat de les dades de Zarto</translation>
     </message>
     <message>
         <source>Device</source>
@@ -723,7 +723,7 @@
     </message>
     <message>
         <source>Update available</source>
-        <translation>Hi ha una actualització</translation>
+        <translation>Actualització disponible</translation>
     </message>
     <message>
         <source>ROM version</source>
@@ -747,11 +747,11 @@
     </message>
     <message>
         <source>Recover your device</source>
-        <translation>Recupereu el dispositiu</translation>
+        <translation>Repara el dispositiu</translation>
     </message>
     <message>
         <source>Cannot use your device? No worry, by clicking the Recover button, we can help you recover it.</source>
-        <translation>No podeu utilitzar el dispositiu? No us preocupeu: feu clic al botó Recupera i us ajudarem a recuperar-lo.</translation>
+        <translation>No podeu utilitzar el dispositiu? No us preocupeu: feu clic al botó Repara i us ajudarem a reparar-lo.</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -767,7 +767,7 @@
     </message>
     <message>
         <source>Tracks on OrbistanZarto will be automatically synchronised with your device.</source>
-        <translation>Les traces d'OrbistanZarto se sincronitzaran automàticament amb el dispositiu.</translation>
+        <translation>Els recorreguts d'OrbistanZarto se sincronitzaran automàticament amb el dispositiu.</translation>
     </message>
     <message>
         <source>VurShare synchronisation</source>
@@ -775,7 +775,7 @@
     </message>
     <message>
         <source>Tracks on VurShare will be automatically synchronised with your device.</source>
-        <translation>Les traces de VurShare se sincronitzaran automàticament amb el dispositiu.</translation>
+        <translation>Els recorreguts de VurShare se sincronitzaran automàticament amb el dispositiu.</translation>
     </message>
     <message>
         <source>Delete History</source>
@@ -783,7 +783,7 @@
     </message>
     <message>
         <source>Are you sure you want to delete all uploaded History data from your device?</source>
-        <translation>Segur que voleu suprimir del dispositiu totes les dades d'historial pujades?</translation>
+        <translation>Segur que voleu suprimir del dispositiu totes les dades de l'historial ja pujades?</translation>
     </message>
     <message>
         <source>Are you sure you want to leave this page without saving new changes?</source>
@@ -811,7 +811,7 @@
     </message>
     <message>
         <source>OSM map provides paved or unpaved road data.</source>
-        <translation>El mapa OSM ofereix dades de camins asfaltats i sense asfaltar.</translation>
+        <translation>El mapa OSM ofereix dades de carreteres asfaltades i sense asfaltar.</translation>
     </message>
     <message>
         <source>HERE</source>
@@ -835,7 +835,7 @@
     </message>
     <message>
         <source>Install/Remove</source>
-        <translation>Instal·la/elimina</translation>
+        <translation>Instal·la/Suprimeix</translation>
     </message>
     <message>
         <source>Installed</source>
@@ -859,7 +859,7 @@
     </message>
     <message>
         <source>Map Storage</source>
-        <translation>Espai de mapes</translation>
+        <translation>Emmagatzematge de mapes</translation>
     </message>
     <message>
         <source>Retrieving map data</source>
@@ -879,11 +879,11 @@
     </message>
     <message>
         <source>Some data cannot be uploaded to OrbistanZarto.</source>
-        <translation>Algunes dades no es poden pujar a OrbistanZarto.</translation>
+        <translation>No s'han pogut pujar algunes dades a OrbistanZarto.</translation>
     </message>
     <message>
         <source>Some data cannot be uploaded to VurShare.</source>
-        <translation>Algunes dades no es poden pujar a VurShare.</translation>
+        <translation>No s'han pogut pujar algunes dades a VurShare.</translation>
     </message>
     <message>
         <source>Connect to the Internet to upload your data to OrbistanZarto.</source>
@@ -911,15 +911,15 @@
     </message>
     <message>
         <source>%1 Uploading history items</source>
-        <translation>%1 S'està pujant l'historial</translation>
+        <translation>%1 S'estan pujant elements de l'historial</translation>
     </message>
     <message>
         <source>%1 tracks downloading</source>
-        <translation>%1 traces s'estan baixant</translation>
+        <translation>%1 recorreguts s'estan baixant</translation>
     </message>
     <message>
         <source>segments downloading</source>
-        <translation>s'estan baixant els segments</translation>
+        <translation>segments s'estan baixant</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -946,7 +946,7 @@
     </message>
     <message>
         <source>Register info</source>
-        <translation>Informació de registre</translation>
+        <translation>Informació del registre</translation>
     </message>
 </context>
 <context>
@@ -968,19 +968,19 @@
     </message>
     <message>
         <source>All uploaded history will be kept on my device.</source>
-        <translation>Tot l'historial pujat es conservarà al dispositiu.</translation>
+        <translation>Tot l'historial pujat es conservarà al meu dispositiu.</translation>
     </message>
     <message>
         <source>All uploaded history will be deleted from my device.</source>
-        <translation>Tot l'historial pujat se suprimirà del dispositiu.</translation>
+        <translation>Tot l'historial pujat se suprimirà del meu dispositiu.</translation>
     </message>
     <message>
         <source>Tracks</source>
-        <translation>Traces</translation>
+        <translation>Recorreguts</translation>
     </message>
     <message>
         <source>Tracks on VurShare will be automatically synchronised with your device.</source>
-        <translation>Les traces de VurShare se sincronitzaran automàticament amb el dispositiu.</translation>
+        <translation>Els recorreguts de VurShare se sincronitzaran automàticament amb el dispositiu.</translation>
     </message>
     <message>
         <source>VurShare synchronisation</source>
