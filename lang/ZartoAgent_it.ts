@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Size</source>
-        <translation>Dimensione</translation>
+        <translation>Dim.</translation>
     </message>
 </context>
 <context>

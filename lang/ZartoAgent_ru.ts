@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>Deregister</source>
-        <translation>Отменить регистрацию</translation>
+        <translation>Отвязать</translation>
     </message>
 </context>
 <context>
@@ -306,7 +306,7 @@
     </message>
     <message>
         <source>Retrieving map data...</source>
-        <translation>Получение данных карт...</translation>
+        <translation>Получение карт...</translation>
     </message>
     <message>
         <source>RetrieveMaps</source>
@@ -371,7 +371,7 @@
     </message>
     <message>
         <source>Check for updates</source>
-        <translation>Проверить обновления</translation>
+        <translation>Поиск обновлений</translation>
     </message>
     <message>
         <source>Device</source>
@@ -487,15 +487,15 @@
     </message>
     <message>
         <source>Device Deregisteration</source>
-        <translation>Отмена регистрации устройства</translation>
+        <translation>Отвязка устройства</translation>
     </message>
     <message>
         <source>Your device is successfully deregistered.</source>
-        <translation>Регистрация устройства успешно отменена.</translation>
+        <translation>Устройство успешно отвязано.</translation>
     </message>
     <message>
         <source>Your device is not deregistered successfully yet.</source>
-        <translation>Регистрацию устройства пока не удалось отменить.</translation>
+        <translation>Пока не удалось отвязать устройство.</translation>
     </message>
     <message>
         <source>Internet connection</source>
@@ -651,11 +651,11 @@
     </message>
     <message>
         <source>Please disconnect your device to deregister.</source>
-        <translation>Отключите устройство, чтобы отменить регистрацию.</translation>
+        <translation>Отключите устройство, чтобы отвязать его.</translation>
     </message>
     <message>
         <source>Are you sure you want to deregister your device?</source>
-        <translation>Отменить регистрацию устройства?</translation>
+        <translation>Отвязать устройство?</translation>
     </message>
     <message>
         <source>Remove my backup file if any.</source>
@@ -863,7 +863,7 @@
     </message>
     <message>
         <source>Retrieving map data</source>
-        <translation>Получение данных карт</translation>
+        <translation>Получение карт</translation>
     </message>
     <message>
         <source>Downloading</source>
