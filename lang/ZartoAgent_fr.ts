@@ -371,7 +371,7 @@
     </message>
     <message>
         <source>Check for updates</source>
-        <translation>Rechercher MàJ</translation>
+        <translation>Rechercher les MàJ</translation>
     </message>
     <message>
         <source>Device</source>
@@ -603,7 +603,7 @@
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation>Rechercher des mises à jour</translation>
+        <translation>Rechercher les MàJ</translation>
     </message>
     <message>
         <source>Run at Startup</source>

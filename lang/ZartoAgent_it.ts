@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Sign out</source>
-        <translation>Esci</translation>
+        <translation>Disconnetti</translation>
     </message>
 </context>
 <context>
@@ -583,7 +583,7 @@
     </message>
     <message>
         <source>Sign out</source>
-        <translation>Esci</translation>
+        <translation>Disconnetti</translation>
     </message>
     <message>
         <source>Sign in</source>
@@ -603,7 +603,7 @@
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation>Verifica aggiornamenti</translation>
+        <translation>Cerca aggiornamenti</translation>
     </message>
     <message>
         <source>Run at Startup</source>

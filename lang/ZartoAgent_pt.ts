@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>Remember me</source>
-        <translation>Memorizar</translation>
+        <translation>Lembrar-me</translation>
     </message>
     <message>
         <source>By clicking the button ,you agree to the &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; privacy policy &lt;/a&gt;</source>
@@ -683,7 +683,7 @@
     </message>
     <message>
         <source>Remember me</source>
-        <translation>Memorizar</translation>
+        <translation>Lembrar-me</translation>
     </message>
     <message>
         <source>Last backup</source>

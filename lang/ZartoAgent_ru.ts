@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>Stop</source>
-        <translation>Стоп</translation>
+        <translation>Остановить</translation>
     </message>
 </context>
 <context>
@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>Stop</source>
-        <translation>Стоп</translation>
+        <translation>Остановить</translation>
     </message>
 </context>
 <context>
@@ -603,7 +603,7 @@
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation>Проверить обновления</translation>
+        <translation>Поиск обновлений</translation>
     </message>
     <message>
         <source>Run at Startup</source>
@@ -611,7 +611,7 @@
     </message>
     <message>
         <source>Exit ZartoAgent</source>
-        <translation>Выйти из ZartoAgent</translation>
+        <translation>Закрыть ZartoAgent</translation>
     </message>
     <message>
         <source>All data has been uploaded to OrbistanZarto successfully.</source>
@@ -907,7 +907,7 @@
     </message>
     <message>
         <source>Stop</source>
-        <translation>Стоп</translation>
+        <translation>Остановить</translation>
     </message>
     <message>
         <source>%1 Uploading history items</source>
