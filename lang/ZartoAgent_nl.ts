@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>Remember me</source>
-        <translation>Onthouden</translation>
+        <translation>Aangemeld blijven</translation>
     </message>
     <message>
         <source>By clicking the button ,you agree to the &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; privacy policy &lt;/a&gt;</source>
@@ -563,7 +563,7 @@
     </message>
     <message>
         <source>The synchronisation is not complete. Please delete some history or track items to free up memory space.</source>
-        <translation>De synchronisatie is niet voltooid. Verwijder enkele geschiedenis- of tracksitems om geheugenruimte vrij te maken.</translation>
+        <translation>De synchronisatie is niet voltooid. Verwijder enkele geschiedenis- of trackitems om geheugenruimte vrij te maken.</translation>
     </message>
     <message>
         <source>Device Registration</source>
@@ -683,7 +683,7 @@
     </message>
     <message>
         <source>Remember me</source>
-        <translation>Onthouden</translation>
+        <translation>Aangemeld blijven</translation>
     </message>
     <message>
         <source>Last backup</source>
