@@ -131,10 +131,10 @@ inline std::vector<FormRoot> buildAllForms()
     add("VurAgentMainDialog", std::make_unique<VurAgentMainDialog>());
     add("Login_fbWidget", std::make_unique<Login_fbWidget>());
     add("VurAgentInfoWidget", std::make_unique<VurAgentInfoWidget>());
-    {
+    for (int layout = 0; layout <= 3; ++layout) {
         auto host = std::make_unique<QWidget>();
         host->resize(800, 600);
-        new MyDeviceWidget(host.get(), 0);
+        new MyDeviceWidget(host.get(), layout);
         add("MyDeviceWidget", std::move(host));
     }
     for (int status = 0; status <= 3; ++status) {
@@ -143,6 +143,11 @@ inline std::vector<FormRoot> buildAllForms()
         add("NoDeviceWidget", std::move(page));
     }
     add("SettingWidget", std::make_unique<SettingWidget>());
+    {
+        auto page = std::make_unique<SettingWidget>();
+        page->setLangOnlyStyle(1);
+        add("SettingWidget", std::move(page));
+    }
     add("BasicSettingWidget", hosted<BasicSettingWidget>());
     add("SyncSettingWidget", hosted<SyncSettingWidget>());
     add("RegSettingTitieWidget", std::make_unique<RegSettingTitieWidget>());
@@ -153,6 +158,11 @@ inline std::vector<FormRoot> buildAllForms()
         add("DevSettingWidget", hosted<DevSettingWidget>(device));
     }
     add("MapManagementWidget", std::make_unique<MapManagementWidget>());
+    {
+        auto page = std::make_unique<MapManagementWidget>();
+        page->ShowMapListLayout(2);
+        add("MapManagementWidget", std::move(page));
+    }
     add("MapInfoVersionWidget", std::make_unique<MapInfoVersionWidget>(true));
     add("MapInfoVersionWidget", std::make_unique<MapInfoVersionWidget>(false));
     add("MapInfoItemWidget", std::make_unique<MapInfoItemWidget>());
