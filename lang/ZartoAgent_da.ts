@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Size</source>
-        <translation>Størrelse</translation>
+        <translation>Str.</translation>
     </message>
 </context>
 <context>

@@ -8,7 +8,7 @@
     </message>
     <message>
         <source>Copyright (C) The ZartoAgent developers. All rights reserved.</source>
-        <translation>Πνευματικά δικαιώματα (C) Οι προγραμματιστές του ZartoAgent. Με την επιφύλαξη παντός δικαιώματος.</translation>
+        <translation>(C) Οι δημιουργοί του ZartoAgent. Με επιφύλαξη δικαιωμάτων.</translation>
     </message>
 </context>
 <context>
@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>Deregister</source>
-        <translation>Κατάργηση εγγραφής</translation>
+        <translation>Απεγγραφή</translation>
     </message>
 </context>
 <context>
@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Size</source>
-        <translation>Μέγεθος</translation>
+        <translation>Μέγ.</translation>
     </message>
 </context>
 <context>
@@ -306,7 +306,7 @@
     </message>
     <message>
         <source>Retrieving map data...</source>
-        <translation>Ανάκτηση δεδομένων χαρτών...</translation>
+        <translation>Ανάκτηση χαρτών...</translation>
     </message>
     <message>
         <source>RetrieveMaps</source>
@@ -371,7 +371,7 @@
     </message>
     <message>
         <source>Check for updates</source>
-        <translation>Έλεγχος για ενημερώσεις</translation>
+        <translation>Έλεγχος ενημ.</translation>
     </message>
     <message>
         <source>Device</source>
@@ -603,7 +603,7 @@
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation>Έλεγχος για ενημερώσεις</translation>
+        <translation>Έλεγχος ενημ.</translation>
     </message>
     <message>
         <source>Run at Startup</source>
@@ -835,7 +835,7 @@
     </message>
     <message>
         <source>Install/Remove</source>
-        <translation>Εγκατάσταση/κατάργηση</translation>
+        <translation>Εγκ./Αφαίρεση</translation>
     </message>
     <message>
         <source>Installed</source>
@@ -863,7 +863,7 @@
     </message>
     <message>
         <source>Retrieving map data</source>
-        <translation>Ανάκτηση δεδομένων χαρτών</translation>
+        <translation>Ανάκτηση χαρτών</translation>
     </message>
     <message>
         <source>Downloading</source>

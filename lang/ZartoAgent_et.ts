@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>Deregister</source>
-        <translation>Tühista registreerimine</translation>
+        <translation>Tühista registr.</translation>
     </message>
 </context>
 <context>

@@ -8,7 +8,7 @@
     </message>
     <message>
         <source>Copyright (C) The ZartoAgent developers. All rights reserved.</source>
-        <translation>Autorska prava (C) Razvojni programeri ZartoAgenta. Sva prava pridržana.</translation>
+        <translation>Autorska prava (C) Programeri ZartoAgenta. Sva prava pridržana.</translation>
     </message>
 </context>
 <context>
@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Size</source>
-        <translation>Veličina</translation>
+        <translation>Vel.</translation>
     </message>
 </context>
 <context>
@@ -306,7 +306,7 @@
     </message>
     <message>
         <source>Retrieving map data...</source>
-        <translation>Dohvaćanje podataka o kartama...</translation>
+        <translation>Dohvaćanje karata...</translation>
     </message>
     <message>
         <source>RetrieveMaps</source>
@@ -352,7 +352,7 @@
     </message>
     <message>
         <source>Sync again</source>
-        <translation>Ponovno sinkroniziraj</translation>
+        <translation>Sinkroniziraj opet</translation>
     </message>
     <message>
         <source>test</source>
@@ -863,7 +863,7 @@
     </message>
     <message>
         <source>Retrieving map data</source>
-        <translation>Dohvaćanje podataka o kartama</translation>
+        <translation>Dohvaćanje karata</translation>
     </message>
     <message>
         <source>Downloading</source>
@@ -903,7 +903,7 @@
     </message>
     <message>
         <source>Sync again</source>
-        <translation>Ponovno sinkroniziraj</translation>
+        <translation>Sinkroniziraj opet</translation>
     </message>
     <message>
         <source>Stop</source>

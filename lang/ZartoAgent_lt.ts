@@ -306,7 +306,7 @@
     </message>
     <message>
         <source>Retrieving map data...</source>
-        <translation>Gaunami žemėlapių duomenys...</translation>
+        <translation>Gaunami žemėlapiai...</translation>
     </message>
     <message>
         <source>RetrieveMaps</source>
@@ -348,11 +348,11 @@
     </message>
     <message>
         <source>View my data</source>
-        <translation>Peržiūrėti mano duomenis</translation>
+        <translation>Mano duomenys</translation>
     </message>
     <message>
         <source>Sync again</source>
-        <translation>Sinchronizuoti dar kartą</translation>
+        <translation>Sinchronizuoti vėl</translation>
     </message>
     <message>
         <source>test</source>
@@ -863,7 +863,7 @@
     </message>
     <message>
         <source>Retrieving map data</source>
-        <translation>Gaunami žemėlapių duomenys</translation>
+        <translation>Gaunami žemėlapiai</translation>
     </message>
     <message>
         <source>Downloading</source>
@@ -895,7 +895,7 @@
     </message>
     <message>
         <source>View my data</source>
-        <translation>Peržiūrėti mano duomenis</translation>
+        <translation>Mano duomenys</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -903,7 +903,7 @@
     </message>
     <message>
         <source>Sync again</source>
-        <translation>Sinchronizuoti dar kartą</translation>
+        <translation>Sinchronizuoti vėl</translation>
     </message>
     <message>
         <source>Stop</source>

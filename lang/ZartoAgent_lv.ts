@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Size</source>
-        <translation>Lielums</translation>
+        <translation>Izmērs</translation>
     </message>
 </context>
 <context>
@@ -306,7 +306,7 @@
     </message>
     <message>
         <source>Retrieving map data...</source>
-        <translation>Notiek karšu datu izgūšana...</translation>
+        <translation>Izgūst karšu datus...</translation>
     </message>
     <message>
         <source>RetrieveMaps</source>
@@ -371,7 +371,7 @@
     </message>
     <message>
         <source>Check for updates</source>
-        <translation>Meklēt atjauninājumus</translation>
+        <translation>Pārbaudīt atjaun.</translation>
     </message>
     <message>
         <source>Device</source>
@@ -603,7 +603,7 @@
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation>Meklēt atjauninājumus</translation>
+        <translation>Pārbaudīt atjaun.</translation>
     </message>
     <message>
         <source>Run at Startup</source>
@@ -863,7 +863,7 @@
     </message>
     <message>
         <source>Retrieving map data</source>
-        <translation>Notiek karšu datu izgūšana</translation>
+        <translation>Izgūst karšu datus</translation>
     </message>
     <message>
         <source>Downloading</source>

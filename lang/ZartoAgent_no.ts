@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Size</source>
-        <translation>Størrelse</translation>
+        <translation>Str.</translation>
     </message>
 </context>
 <context>
@@ -371,7 +371,7 @@
     </message>
     <message>
         <source>Check for updates</source>
-        <translation>Se etter oppdateringer</translation>
+        <translation>Sjekk oppdateringer</translation>
     </message>
     <message>
         <source>Device</source>
@@ -603,7 +603,7 @@
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation>Se etter oppdateringer</translation>
+        <translation>Sjekk oppdateringer</translation>
     </message>
     <message>
         <source>Run at Startup</source>

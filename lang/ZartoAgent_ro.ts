@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Size</source>
-        <translation>Dimensiune</translation>
+        <translation>Mărime</translation>
     </message>
 </context>
 <context>

@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Size</source>
-        <translation>Veľkosť</translation>
+        <translation>Veľk.</translation>
     </message>
 </context>
 <context>
@@ -306,7 +306,7 @@
     </message>
     <message>
         <source>Retrieving map data...</source>
-        <translation>Načítavanie údajov o mapách...</translation>
+        <translation>Načítavanie máp...</translation>
     </message>
     <message>
         <source>RetrieveMaps</source>
@@ -863,7 +863,7 @@
     </message>
     <message>
         <source>Retrieving map data</source>
-        <translation>Načítavanie údajov o mapách</translation>
+        <translation>Načítavanie máp</translation>
     </message>
     <message>
         <source>Downloading</source>

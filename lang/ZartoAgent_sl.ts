@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Size</source>
-        <translation>Velikost</translation>
+        <translation>Vel.</translation>
     </message>
 </context>
 <context>
@@ -306,7 +306,7 @@
     </message>
     <message>
         <source>Retrieving map data...</source>
-        <translation>Pridobivanje podatkov o zemljevidih ...</translation>
+        <translation>Nalaganje zemljevidov ...</translation>
     </message>
     <message>
         <source>RetrieveMaps</source>
@@ -863,7 +863,7 @@
     </message>
     <message>
         <source>Retrieving map data</source>
-        <translation>Pridobivanje podatkov o zemljevidih</translation>
+        <translation>Nalaganje zemljevidov</translation>
     </message>
     <message>
         <source>Downloading</source>

@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Size</source>
-        <translation>Veličina</translation>
+        <translation>Vel.</translation>
     </message>
 </context>
 <context>
@@ -306,7 +306,7 @@
     </message>
     <message>
         <source>Retrieving map data...</source>
-        <translation>Preuzimanje podataka o mapama...</translation>
+        <translation>Preuzimanje mapa...</translation>
     </message>
     <message>
         <source>RetrieveMaps</source>
@@ -863,7 +863,7 @@
     </message>
     <message>
         <source>Retrieving map data</source>
-        <translation>Preuzimanje podataka o mapama</translation>
+        <translation>Preuzimanje mapa</translation>
     </message>
     <message>
         <source>Downloading</source>

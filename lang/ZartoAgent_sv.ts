@@ -371,7 +371,7 @@
     </message>
     <message>
         <source>Check for updates</source>
-        <translation>Sök efter uppdateringar</translation>
+        <translation>Sök uppdateringar</translation>
     </message>
     <message>
         <source>Device</source>
@@ -603,7 +603,7 @@
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation>Sök efter uppdateringar</translation>
+        <translation>Sök uppdateringar</translation>
     </message>
     <message>
         <source>Run at Startup</source>

@@ -371,7 +371,7 @@
     </message>
     <message>
         <source>Check for updates</source>
-        <translation>Güncellemeleri denetle</translation>
+        <translation>Güncelleme denetle</translation>
     </message>
     <message>
         <source>Device</source>
@@ -603,7 +603,7 @@
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation>Güncellemeleri denetle</translation>
+        <translation>Güncelleme denetle</translation>
     </message>
     <message>
         <source>Run at Startup</source>
