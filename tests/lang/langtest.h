@@ -54,10 +54,10 @@ struct LangCode
 inline const std::vector<LangCode> &allLanguages()
 {
     static const std::vector<LangCode> codes = {
-        {"en", "en"}, {"bg", "bg"}, {"ca", "ca"}, {"cs", "cs"},       {"da", "da"},      {"de", "de"},
-        {"el", "el"}, {"es", "es"}, {"et", "et"}, {"fi", "fi"},       {"fr", "fr"},      {"hr", "hr"},
-        {"hu", "hu"}, {"it", "it"}, {"lt", "lt"}, {"lv", "lv"},       {"nl", "nl"},      {"no", "no"},
-        {"pl", "pl"}, {"pt", "pt"}, {"ro", "ro"}, {"ru", "ru"},       {"sk", "sk"},      {"sl", "sl"},
+        {"en", "en"}, {"bg", "bg"}, {"ca", "ca"}, {"cs", "cs"},       {"da", "da"},       {"de", "de"},
+        {"el", "el"}, {"es", "es"}, {"et", "et"}, {"fi", "fi"},       {"fr", "fr"},       {"hr", "hr"},
+        {"hu", "hu"}, {"it", "it"}, {"lt", "lt"}, {"lv", "lv"},       {"nl", "nl"},       {"no", "no"},
+        {"pl", "pl"}, {"pt", "pt"}, {"ro", "ro"}, {"ru", "ru"},       {"sk", "sk"},       {"sl", "sl"},
         {"sr", "sr"}, {"sv", "sv"}, {"tr", "tr"}, {"zh-cn", "zh_cn"}, {"zh-tw", "zh_tw"},
     };
     return codes;

@@ -70,8 +70,8 @@ QString labelClip(QLabel *label)
     QRect room = label->contentsRect().adjusted(m, m, -m, -m);
     if (label->indent() > 0)
         room.setWidth(room.width() - label->indent());
-    const bool rich = label->textFormat() == Qt::RichText
-                      || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+    const bool rich = label->textFormat() == Qt::RichText ||
+                      (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
     QSize need;
     if (rich) {
         QTextDocument doc;
@@ -125,7 +125,11 @@ QString buttonClip(QAbstractButton *button)
     const int height = fm.height() * int(text.count(QLatin1Char('\n')) + 1);
     if (width <= room.width() && height <= room.height() + 2)
         return {};
-    return QStringLiteral("needs %1x%2, has %3x%4").arg(width).arg(height).arg(room.width()).arg(room.height());
+    return QStringLiteral("needs %1x%2, has %3x%4")
+        .arg(width)
+        .arg(height)
+        .arg(room.width())
+        .arg(room.height());
 }
 
 } // namespace
@@ -200,7 +204,8 @@ void TestFormFit::languageListFitsTheWindow()
     box->showPopup();
     QAbstractItemView *view = box->view();
     QTRY_VERIFY(view->isVisible());
-    QVERIFY2(view->window()->height() <= 600 - 46 - 61, qPrintable(QString::number(view->window()->height())));
+    QVERIFY2(view->window()->height() <= 600 - 46 - 61,
+             qPrintable(QString::number(view->window()->height())));
     QVERIFY(view->verticalScrollBar()->maximum() > 0);
     box->hidePopup();
 }

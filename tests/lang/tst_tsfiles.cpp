@@ -95,8 +95,8 @@ QString describe(const QMap<QString, int> &counts)
 void TestTsFiles::translated_data()
 {
     QTest::addColumn<QString>("code");
-    const char *codes[] = {"en", "bg", "ca", "cs", "da", "de", "el", "es", "et", "fi",
-                           "fr", "hr", "hu", "it", "lt", "lv", "nl", "no", "pl", "pt",
+    const char *codes[] = {"en", "bg", "ca", "cs", "da", "de", "el", "es",    "et",   "fi",
+                           "fr", "hr", "hu", "it", "lt", "lv", "nl", "no",    "pl",   "pt",
                            "ro", "ru", "sk", "sl", "sr", "sv", "tr", "zh_cn", "zh_tw"};
     for (const char *code : codes)
         QTest::newRow(code) << QString::fromLatin1(code);
@@ -136,6 +136,25 @@ void TestTsFiles::translated()
             copies << m.source;
     }
     QVERIFY2(faults.isEmpty(), qPrintable(code + QStringLiteral(":\n") + faults.join(QLatin1Char('\n'))));
+
+    // The script of each language: Serbian in Latin letters, Traditional
+    // characters for zh_tw and Simplified ones for zh_cn.
+    const QString simplifiedOnly = QString::fromUtf8("设备对话删连线软体载录图资讯档络记");
+    const QString traditionalOnly = QString::fromUtf8("設備對話刪連線軟體載錄圖資訊檔絡記");
+    QStringList wrongScript;
+    for (const Message &m : messages) {
+        for (const QChar c : m.translation) {
+            const bool cyrillic = c.script() == QChar::Script_Cyrillic;
+            if ((code == QLatin1String("sr") && cyrillic) ||
+                (code == QLatin1String("zh_tw") && simplifiedOnly.contains(c)) ||
+                (code == QLatin1String("zh_cn") && traditionalOnly.contains(c))) {
+                wrongScript << m.translation;
+                break;
+            }
+        }
+    }
+    QVERIFY2(wrongScript.isEmpty(),
+             qPrintable(code + QStringLiteral(": ") + wrongScript.join(QStringLiteral(" | "))));
 
     // Brand words, acronyms and a few shared words may stay as they are; a
     // file whose texts are mostly the English ones is not translated.
