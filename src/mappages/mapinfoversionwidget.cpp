@@ -136,7 +136,6 @@ void MapInfoVersionWidget::applyDeviceLines()
                 .arg(QObject::tr("IGN"), info->sIgnVer.section(QLatin1Char(' '), 0, 0)));
         ui->Label_DateCode_IGN->show();
     }
-
 }
 
 void MapInfoVersionWidget::showUpdateState(bool available)

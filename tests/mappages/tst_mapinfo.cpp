@@ -335,10 +335,12 @@ void TestMapInfo::oneStateAcrossChecks_data()
     QTest::addColumn<bool>("found");
     QTest::newRow("nothing found after an update") << 2 << true << QByteArray() << QByteArray() << false;
     QTest::newRow("no map update beside a device update")
-        << 2 << true << QByteArray("APPLICATION;Vur;1.3;10;a;https://notes.example/r6\n") << QByteArray() << false;
+        << 2 << true << QByteArray("APPLICATION;Vur;1.3;10;a;https://notes.example/r6\n") << QByteArray()
+        << false;
     QTest::newRow("shop line without credit")
         << 2 << false << QByteArray() << QByteArray("SellMapCredits;1;2;3;n;r;0;u\n") << false;
-    QTest::newRow("update found after none") << 2 << false << QByteArray() << QByteArray("BugFixMapUpdate;1;2\n") << true;
+    QTest::newRow("update found after none")
+        << 2 << false << QByteArray() << QByteArray("BugFixMapUpdate;1;2\n") << true;
     QTest::newRow("ZartoMkA, nothing found") << 1 << true << QByteArray() << QByteArray() << false;
 }
 
@@ -371,15 +373,16 @@ void TestMapInfo::oneStateAcrossChecks()
     auto *btn = section.findChild<QPushButton *>(QStringLiteral("btn_Update"));
     QVERIFY(!state->isVisibleTo(&section));
     if (type == 2)
-        QCOMPARE(btn->text(), earlierUpdate ? QStringLiteral("Updates") : QStringLiteral("Check for Updates"));
+        QCOMPARE(btn->text(),
+                 earlierUpdate ? QStringLiteral("Updates") : QStringLiteral("Check for Updates"));
 
     if (!updateScript.isEmpty())
         write(updatePath, updateScript);
     if (!mapScript.isEmpty())
         write(mapPath, mapScript);
     home->ctrl->slotHandleResults(actionStatus(141), QString());
-    const QString line = found ? QStringLiteral("[Update available]")
-                               : QStringLiteral("[The device software is up-to-date.]");
+    const QString line =
+        found ? QStringLiteral("[Update available]") : QStringLiteral("[The device software is up-to-date.]");
     const QString text = found ? QStringLiteral("Updates") : QStringLiteral("Check for Updates");
     QVERIFY(state->isVisibleTo(&section));
     QCOMPARE(state->text(), line);

@@ -317,10 +317,12 @@ void TestVersions::expectState(MyDevVersionWidget *section, bool available, cons
              available ? QStringLiteral("[Update available]")
                        : QStringLiteral("[The device software is up-to-date.]"));
     QVERIFY(!label(section, "label_devstatus")->isHidden());
-    QCOMPARE(button(section)->text(), available ? QStringLiteral("Updates") : QStringLiteral("Check for Updates"));
+    QCOMPARE(button(section)->text(),
+             available ? QStringLiteral("Updates") : QStringLiteral("Check for Updates"));
     QCOMPARE(!release->isHidden(), !notes.isEmpty());
     if (!notes.isEmpty()) {
-        QVERIFY2(release->text().contains(QStringLiteral("href=\"%1\"").arg(notes)), qPrintable(release->text()));
+        QVERIFY2(release->text().contains(QStringLiteral("href=\"%1\"").arg(notes)),
+                 qPrintable(release->text()));
         QVERIFY(release->text().contains(QStringLiteral(">Release notes</a>")));
     }
 }
@@ -364,6 +366,8 @@ void TestVersions::oneStateAcrossChecks()
     MyDevVersionWidget section;
     section.setLayout(0);
     expectState(&section, earlierUpdate, earlierUpdate ? earlierNotes : QString());
+    if (QTest::currentTestFailed())
+        return;
 
     if (!updateScript.isEmpty())
         writeTemp(QStringLiteral("Update.script"), updateScript);
@@ -371,14 +375,20 @@ void TestVersions::oneStateAcrossChecks()
         writeTemp(QStringLiteral("map.script"), mapScript);
     home->ctrl->slotHandleResults(actionStatus(status), QString());
     expectState(&section, found, notes);
+    if (QTest::currentTestFailed())
+        return;
     {
         MyDevVersionWidget rebuilt;
         rebuilt.setLayout(0);
         expectState(&rebuilt, found, notes);
+        if (QTest::currentTestFailed())
+            return;
     }
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(&section, &change);
     expectState(&section, found, notes);
+    if (QTest::currentTestFailed())
+        return;
 
     // A map installation stores "no update" and lays the section out again.
     QFile::remove(Folders::join(Folders::tempFolder(), QStringLiteral("Update.script")));
@@ -526,4 +536,3 @@ void TestVersions::checkButtonOpensUpdateCheck()
 
 QTEST_MAIN(TestVersions)
 #include "tst_versions.moc"
-
