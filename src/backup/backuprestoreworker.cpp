@@ -61,20 +61,6 @@ FolderId folderId(const QString &sPath)
     return id;
 }
 
-// The root of the mounted volume that holds the folder; empty when it is on
-// none of the volumes the system lists.
-QString volumeOf(const QString &sFolder)
-{
-    const QString path = QDir::cleanPath(sFolder) + QLatin1Char('/');
-    QString found;
-    const QList<Volumes::Volume> volumes = Volumes::list();
-    for (const Volumes::Volume &volume : volumes) {
-        if (path.startsWith(volume.root) && volume.root.size() > found.size())
-            found = volume.root;
-    }
-    return found;
-}
-
 // A folder is still the one it was: the same folder and, when it lay on a
 // listed volume, that volume still mounted.
 bool sameFolder(const QString &sFolder, const FolderId &id, const QString &sVolume)
@@ -382,8 +368,8 @@ void BackupRestoreWorker::doRestore(const QString &sRequest)
     const QString dataAnchor = parentFolder(dataTarget);
     const FolderId sysId = folderId(sysAnchor);
     const FolderId dataId = folderId(dataAnchor);
-    const QString sysVolume = volumeOf(sysAnchor);
-    const QString dataVolume = volumeOf(dataAnchor);
+    const QString sysVolume = Volumes::volumeOf(sysAnchor);
+    const QString dataVolume = Volumes::volumeOf(dataAnchor);
     const auto sysThere = [sysAnchor, sysId, sysVolume] { return sameFolder(sysAnchor, sysId, sysVolume); };
     const auto dataThere = [dataAnchor, dataId, dataVolume] {
         return sameFolder(dataAnchor, dataId, dataVolume);

@@ -166,6 +166,29 @@ QString Volumes::label(const QString &root, bool *ok)
     return QString();
 }
 
+QString Volumes::volumeOf(const QString &path)
+{
+    if (path.isEmpty())
+        return QString();
+    const QString folder = normalizeRoot(path);
+    QString found;
+    const QList<Volume> volumes = list();
+    for (const Volume &v : volumes) {
+        if (folder.startsWith(v.root) && v.root.size() > found.size())
+            found = v.root;
+    }
+    return found;
+}
+
+bool Volumes::isMounted(const QString &root)
+{
+    if (root.isEmpty())
+        return false;
+    bool listed = false;
+    label(root, &listed);
+    return listed && QFileInfo(normalizeRoot(root)).isDir();
+}
+
 bool Volumes::space(const QString &path, quint64 *freeBytes, quint64 *totalBytes)
 {
     QStorageInfo info(path);

@@ -23,6 +23,11 @@ public:
     // Label of the volume mounted at root; empty when there is none or no
     // such volume. ok tells whether the volume was found.
     static QString label(const QString &root, bool *ok = nullptr);
+    // Root of the listed volume that holds path (the longest listed root it
+    // lies under); empty when it is on none of them.
+    static QString volumeOf(const QString &path);
+    // root is a listed volume and its mount folder is there.
+    static bool isMounted(const QString &root);
     // Free and total bytes of the file system holding path; false when unknown.
     static bool space(const QString &path, quint64 *freeBytes, quint64 *totalBytes);
 

@@ -9,6 +9,7 @@
 #include "net/workerthread.h"
 #include "platform/archivetool.h"
 #include "platform/shell.h"
+#include "platform/volumes.h"
 #include "update/procdevupdatexml.h"
 #include "update/scriptlines.h"
 
@@ -309,6 +310,12 @@ void DeviceUpdateWorker::doInstallUpdate()
         emit emitStatus(DEVICE_UNZIPERROR, QStringLiteral("true"));
         return;
     }
+    if (!Volumes::isMounted(m_sDrive)) {
+        // The device left: its old mount folder is not to be filled on the computer.
+        logMessage(1, "[DeviceUpdateThread][doInstallUpdate] device drive %s not mounted", qPrintable(m_sDrive));
+        emit emitStatus(DEVICE_UNZIPERROR, QStringLiteral("true"));
+        return;
+    }
     const QString target = m_sDrive.left(m_sDrive.size() - 1);
     if (kind == kImage) {
         VurAgentCtrlMgr *ctrl = VurAgentCtrlMgr::getInstance();
@@ -342,6 +349,10 @@ void DeviceUpdateWorker::doUnzipUpdate(const QString &sArchive, const QString &s
     if (sKind == kAgent) {
         // The installer that is started later must come out of this package.
         QFile::remove(Folders::join(sTarget, installerName(m_sFileName)));
+    } else if (!Volumes::isMounted(m_sDrive)) {
+        logMessage(1, "[DeviceUpdateThread][doUnzipUpdate] device drive %s not mounted", qPrintable(m_sDrive));
+        emit emitStatus(DEVICE_UNZIPERROR, QStringLiteral("true"));
+        return;
     }
     discardThread();
     m_pThread = new WorkerThread(this, 0);

@@ -117,6 +117,9 @@ private:
     void endDownloadLoopFailed();
     static void writeDigestFile(const QString &sPackage, const QByteArray &md5);
     void refusePackage(ACTION_STATUS status);
+    // The run's device drive is still a mounted volume; otherwise reports
+    // failure and gives false.
+    bool driveMounted(ACTION_STATUS failure);
     void sendRequest(int nType, const QString &sUrl, const QString &sBody, const QString &sReplyFile);
 
     bool m_bAutoCheck = false;

@@ -10,6 +10,7 @@
 #include "net/workerthread.h"
 #include "platform/archivetool.h"
 #include "platform/devicefiles.h"
+#include "platform/volumes.h"
 #include "update/mapfreeupdateworker_p.h"
 
 #include <QDir>
@@ -128,6 +129,8 @@ void MapFreeUpdateWorker::doInstallUpdate()
                 emit emitStatus(DEVICE_UNZIPERROR, QString());
                 return;
             }
+            if (!driveMounted(DEVICE_UNZIPERROR))
+                return;
             doUnzipUpdate(archive, m_sDrive.left(m_sDrive.size() - 1), DEVICE_INSTALLPROCESS, kind, false,
                           QStringList());
         } else if (kind == QLatin1String("AGENT")) {
@@ -174,7 +177,7 @@ void MapFreeUpdateWorker::doInstallUpdate()
     const QString target = DeviceFiles::resolve(m_sDrive, QStringLiteral("KELPA/Map"));
     const QString item = ScriptLines::field(fields, 1);
     if (notes.contains(QLatin1String("BM-")) || notes.contains(QLatin1String("CountryID-"))) {
-        if (!verified())
+        if (!verified() || !driveMounted(MAP_UNZIPERROR))
             return;
         doUnzipUpdate(archive, target, MAP_INSTALLPROCESS, item, false, QStringList());
         return;
@@ -196,7 +199,7 @@ void MapFreeUpdateWorker::doInstallUpdate()
         doInstallUpdate();
         return;
     }
-    if (!verified())
+    if (!verified() || !driveMounted(MAP_UNZIPERROR))
         return;
     QStringList names;
     if (!kind.isEmpty()) {
@@ -204,6 +207,16 @@ void MapFreeUpdateWorker::doInstallUpdate()
             names << info.fileName;
     }
     doUnzipUpdate(archive, target, MAP_INSTALLPROCESS, item, true, names);
+}
+
+bool MapFreeUpdateWorker::driveMounted(ACTION_STATUS failure)
+{
+    if (Volumes::isMounted(m_sDrive))
+        return true;
+    // The device left: its old mount folder is not to be filled on the computer.
+    logMessage(1, "[MapFreeUpdateThread][doInstallUpdate] device drive %s not mounted", qPrintable(m_sDrive));
+    emit emitStatus(failure, QString());
+    return false;
 }
 
 bool MapFreeUpdateWorker::doUnzipUpdate(const QString &sArchive, const QString &sTarget,

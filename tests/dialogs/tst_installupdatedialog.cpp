@@ -8,6 +8,7 @@
 #include "fakeupdateservice.h"
 #include "platform/devicefiles.h"
 #include "platform/diskspace.h"
+#include "platform/volumes.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -388,10 +389,13 @@ private slots:
         QList<int> seen;
         auto connection = connect(m_home->ctrl, &VurAgentCtrlMgr::actionFinish, this,
                                   [&seen](ACTION_STATUS status, QString) { seen << int(status); });
+        // Packages are unpacked only onto mounted volumes.
+        m_home->device().plug(Volumes::tableFile());
         auto *dialog = new InstallUpdateDialog(false, false, nullptr, false);
         dialog->open();
         QTRY_VERIFY_WITH_TIMEOUT(!m_home->presenter.texts.isEmpty(), 30000);
         disconnect(connection);
+        m_home->device().unplug(Volumes::tableFile());
         QVERIFY2(m_home->presenter.texts.first().startsWith(QStringLiteral("Update successfully.")),
                  qPrintable(m_home->presenter.texts.first()));
         delete dialog;

@@ -7,6 +7,7 @@
 #include "mkbvolumes.h"
 #include "platform/diskspace.h"
 #include "platform/shell.h"
+#include "platform/volumes.h"
 #include "testenv.h"
 #include "update/deviceupdateworker.h"
 #include "updatetest.h"
@@ -28,6 +29,15 @@ class TestDeviceUpdateWorker : public QObject
     std::unique_ptr<FakeService> m_service;
     std::unique_ptr<FakeUpdateService> m_update;
     std::unique_ptr<MkBVolumes> m_volumes;
+    QString volumeTable() const { return m_env->root() + QStringLiteral("/volumes.tab"); }
+    // The device leaves: its volumes drop out of the table and their mount
+    // folders go.
+    void pullDevice()
+    {
+        m_volumes->unplug(volumeTable());
+        QVERIFY(QDir(m_volumes->systemRoot()).removeRecursively());
+        QVERIFY(QDir(m_volumes->dataRoot()).removeRecursively());
+    }
     VurAgentCtrlMgr *m_ctrl = nullptr;
     quint64 m_deviceFreeKB = 1u << 30;
 
@@ -45,6 +55,7 @@ private slots:
     void initTestCase()
     {
         m_env = std::make_unique<TestEnv>();
+        qputenv(Volumes::kTableEnv, volumeTable().toLocal8Bit());
         m_ctrl = VurAgentCtrlMgr::getInstance();
         VurAgentCtrlMgr::setResultHoldMs(0);
         m_service = std::make_unique<FakeService>();
@@ -63,6 +74,8 @@ private slots:
         m_update->pointSettings();
         m_volumes = std::make_unique<MkBVolumes>();
         m_volumes->build();
+        MkBVolumes::setTable(volumeTable(), {});
+        m_volumes->plug(volumeTable());
         m_ctrl->m_ZartoMkBRecord.driveRoots = {m_volumes->systemRoot(), m_volumes->dataRoot()};
         m_ctrl->m_ZartoMkBRecord.info.sSwVer = "104";
         m_deviceFreeKB = 1u << 30;
@@ -281,6 +294,21 @@ private slots:
         QVERIFY(!QFile::exists(m_volumes->systemRoot() + "Kelpa/rom.img"));
     }
 
+    // A device that left before its image is unpacked: the old mount folder
+    // is not made again on the computer, and the run fails.
+    void imageOntoPulledDevice()
+    {
+        const QString image =
+            line("IMAGE", "300", makeZip({{"Kelpa/rom.img", QByteArray(1024, 'r')}}), "Rom.zip");
+        writeFile(script(), (image + "\r\n").toUtf8());
+        pullDevice();
+        QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+        m_ctrl->installDeviceUpdate("drive," + m_volumes->systemRoot(), false);
+        QCOMPARE(waitFinal(spy, {122, 124, 126, 144, 159}), 126);
+        QVERIFY(!QFileInfo::exists(m_volumes->systemRoot()));
+        QCOMPARE(readFile(script()), (image + "\r\n").toUtf8());
+    }
+
     void downloadFailures_data()
     {
         QTest::addColumn<QString>("kind");
@@ -330,6 +358,7 @@ private slots:
 
     void cleanupTestCase()
     {
+        qunsetenv(Volumes::kTableEnv);
         Shell::setProgramStarter({});
         DiskSpace::setQueryOverride({});
         m_ctrl->doStopUpdateWorkers();

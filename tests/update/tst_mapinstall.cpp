@@ -5,6 +5,7 @@
 #include "mkbvolumes.h"
 #include "platform/devicefiles.h"
 #include "platform/diskspace.h"
+#include "platform/volumes.h"
 #include "testenv.h"
 #include "update/mapfreeupdateworker.h"
 #include "updatetest.h"
@@ -27,6 +28,15 @@ class TestMapInstall : public QObject
     std::unique_ptr<FakeService> m_service;
     std::unique_ptr<FakeUpdateService> m_update;
     std::unique_ptr<MkBVolumes> m_volumes;
+    QString volumeTable() const { return m_env->root() + QStringLiteral("/volumes.tab"); }
+    // The device leaves: its volumes drop out of the table and their mount
+    // folders go.
+    void pullDevice()
+    {
+        m_volumes->unplug(volumeTable());
+        QVERIFY(QDir(m_volumes->systemRoot()).removeRecursively());
+        QVERIFY(QDir(m_volumes->dataRoot()).removeRecursively());
+    }
     VurAgentCtrlMgr *m_ctrl = nullptr;
     quint64 m_deviceFreeKB = 1u << 30;
 
@@ -71,6 +81,7 @@ private slots:
     void initTestCase()
     {
         m_env = std::make_unique<TestEnv>();
+        qputenv(Volumes::kTableEnv, volumeTable().toLocal8Bit());
         m_ctrl = VurAgentCtrlMgr::getInstance();
         VurAgentCtrlMgr::setResultHoldMs(0);
         m_service = std::make_unique<FakeService>();
@@ -89,6 +100,8 @@ private slots:
     {
         m_volumes = std::make_unique<MkBVolumes>();
         m_volumes->build();
+        MkBVolumes::setTable(volumeTable(), {});
+        m_volumes->plug(volumeTable());
         m_ctrl->m_ZartoMkBRecord.driveRoots = {m_volumes->systemRoot(), m_volumes->dataRoot()};
         m_deviceFreeKB = 1u << 30;
         m_ctrl->m_PcSizeInfo = MapPackageSizeInfo();
@@ -278,6 +291,51 @@ private slots:
         QVERIFY(seen.count(147) == 4);
     }
 
+    // The device left before the install step: nothing is unpacked where
+    // its volume was, and the run fails.
+    void installOntoPulledDevice_data()
+    {
+        QTest::addColumn<bool>("devicePackage");
+        QTest::addColumn<bool>("folderGone");
+        QTest::addColumn<int>("status");
+        QTest::newRow("device software, volume gone") << true << true << 126;
+        QTest::newRow("map, volume gone") << false << true << 146;
+        QTest::newRow("map, mount folder left unmounted") << false << false << 146;
+    }
+    void installOntoPulledDevice()
+    {
+        QFETCH(bool, devicePackage);
+        QFETCH(bool, folderGone);
+        QFETCH(int, status);
+        const QByteArray app = makeZip({{"Kelpa/Program/app.bin", "APP"}});
+        writeFile(WorkFiles::tempFile("ZartoApp.zip"), app);
+        const QByteArray bm = makeZip({{"base.img", "BASE"}});
+        writeFile(WorkFiles::tempFile("BM-1/BM-1.zip"), bm);
+        const QByteArray appLine =
+            QStringLiteral("APPLICATION;2016-03-04;106;%1;http://h/ZartoApp.zip;rn\r\n").arg(app.size()).toUtf8();
+        const QByteArray bmLine =
+            QStringLiteral("BugFixMapUpdate;2016.1;%1;2016-01-02;BM-1;r;http://h/BM-1.zip;%2;rn;0;e\r\n")
+                .arg(bm.size())
+                .arg(md5(bm))
+                .toUtf8();
+        writeFile(updateScript(), devicePackage ? appLine : QByteArray());
+        writeFile(mapScript(), bmLine);
+        if (folderGone)
+            pullDevice();
+        else
+            m_volumes->unplug(volumeTable());
+        QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+        m_ctrl->installUpdate(m_volumes->systemRoot(), false, false);
+        QCOMPARE(waitFinal(spy, {144, 146, 126, 159}), status);
+        if (folderGone) {
+            QVERIFY(!QFileInfo::exists(m_volumes->systemRoot()));
+        } else {
+            QVERIFY(!QFile::exists(systemFile("KELPA/Map/base.img")));
+        }
+        QVERIFY(!QFile::exists(systemFile("Kelpa/Program/app.bin")));
+        QCOMPARE(readFile(mapScript()), bmLine);
+    }
+
     void installRunStops_data()
     {
         QTest::addColumn<QString>("case_");
@@ -451,6 +509,7 @@ private slots:
 
     void cleanupTestCase()
     {
+        qunsetenv(Volumes::kTableEnv);
         DiskSpace::setQueryOverride({});
         m_ctrl->doStopUpdateWorkers();
     }
