@@ -7,9 +7,11 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 class ChunkPipe;
+class GzipStream;
 class QCryptographicHash;
 class QEventLoop;
 class QFile;
@@ -39,6 +41,8 @@ public:
     static constexpr int kDefaultWatchdogMs = 30000;
     static constexpr int kDefaultProgressMs = 2000;
     static constexpr int kMaxRedirects = 10;
+    // Bytes a download reply may hold before the library stops reading the socket.
+    static constexpr qint64 kReadBufferSize = 1 << 20;
 
     // `creator` is only recorded: the transport takes no parent, its creator deletes it.
     NetInterface(QObject *creator, const QString &replyFilePath, int timeOut);
@@ -86,7 +90,13 @@ private:
     bool decodeBody(QNetworkReply *reply, QByteArray *body);
     bool writeReplyFile(const QByteArray &body);
     void acceptStatus(QNetworkReply *reply);
-    void appendAvailable(QNetworkReply *reply);
+    void rejectReply(QNetworkReply *reply, const char *why, bool dropPartial);
+    void appendAvailable(QNetworkReply *reply, bool all);
+    void handOver(const QByteArray &data);
+    bool pipesHaveRoom();
+    void resumeReading();
+    std::function<void()> roomCallback();
+    void endFailed(bool dropPartial);
     void startHash(qint64 existingLength);
     QByteArray finishHash();
     void startWriter();
@@ -118,6 +128,18 @@ private:
     bool m_statusSeen = false;
     bool m_discardBody = false;
     QUrl m_pendingRedirect;
+    // The answer is not the file asked for (why), and whether the partial file
+    // is worth keeping; the file is to be fetched again whole.
+    QString m_failure;
+    bool m_dropPartial = false;
+    bool m_restartRequested = false;
+    bool m_rangeAsked = false;
+    // Body bytes as received, bytes handed to the file, the announced length
+    // (-1: none), and the decoder of a gzip-encoded body.
+    qint64 m_bodyBytes = 0;
+    qint64 m_fileBytes = 0;
+    qint64 m_contentLength = -1;
+    std::unique_ptr<GzipStream> m_gzip;
     bool m_computeMd5 = false;
     std::unique_ptr<QCryptographicHash> m_hash;
     std::unique_ptr<ChunkPipe> m_hashPipe;

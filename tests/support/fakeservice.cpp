@@ -548,7 +548,7 @@ private:
     {
         QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) + "\r\n";
         head += "Content-Type: " + contentType + "\r\n";
-        if (m_fault.kind == FakeFault::LyingLength) {
+        if (m_fault.lengthDelta != 0) {
             length += m_fault.lengthDelta;
             m_closeAfter = true;
         }
