@@ -71,7 +71,7 @@ int httpStatus(QNetworkReply *reply)
 class ChunkPipe
 {
 public:
-    static constexpr qint64 kMaxQueued = 8 << 20;
+    static constexpr qint64 kMaxQueued = 6 << 20;
     static constexpr qint64 kHardLimit = 2 * kMaxQueued;
     using Consumer = std::function<bool(const QByteArray &)>;
     using Prologue = std::function<bool(const std::atomic<bool> &abort)>;
