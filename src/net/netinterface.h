@@ -28,10 +28,18 @@ class QTimer;
 //    trailer checked) is in the reply file; false otherwise, and then no reply
 //    file exists. A post that is not answered within the time-out value
 //    (milliseconds, 0 or less: no limit) is given up like a failed one.
-//  - downloads (getFile): blocks in a local event loop until the transfer has
+//  - downloads (getFile, http and https only, redirects too, never from https
+//    down to http): blocks in a local event loop until the transfer has
 //    ended, resumes a shorter destination file with a Range request, reports
 //    progress every 2 s and gives up after 30 s without progress; ends with
-//    exactly one emitRequestFinish(bool).
+//    exactly one emitRequestFinish(bool), true only when the file on disk is
+//    whole: the expected size when one is given, else the announced length,
+//    a gzip body with a sound trailer. A range answered from another offset
+//    is fetched again from the start. A failed transfer leaves the bytes that
+//    arrived for the next resume, unless the server answered the range with
+//    200 or 416, the size is unknown, or the bytes are not the file's.
+//    Memory stays bounded: the reply's read buffer is limited and the file
+//    writer and the hash hold the transfer back.
 // A transport lives in the thread that made it and carries one job at a time.
 class NetInterface : public QObject
 {
