@@ -351,7 +351,8 @@ bool NetInterface::post(const QString &url, const QByteArray &utf8, bool gzip)
         m_manager->deleteLater();
         m_manager = nullptr;
         // Ends like any exchange: later, once.
-        QMetaObject::invokeMethod(this, [this] { emit emitRequestFinish(false); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { emit emitRequestFinish(false); }, Qt::QueuedConnection);
         return true;
     }
 
@@ -1014,7 +1015,8 @@ void NetInterface::slotfinished(QNetworkReply *reply)
         } else if (m_expectedSize > 0 && size != m_expectedSize) {
             failure = QStringLiteral("%1 bytes on disk, %2 expected").arg(size).arg(m_expectedSize);
         } else if (size != m_resumeOffset + m_fileBytes) {
-            failure = QStringLiteral("%1 bytes on disk, %2 received").arg(size).arg(m_resumeOffset + m_fileBytes);
+            failure =
+                QStringLiteral("%1 bytes on disk, %2 received").arg(size).arg(m_resumeOffset + m_fileBytes);
             dropPartial = true;
         }
     }

@@ -91,8 +91,8 @@ void tst_ZartoMkAFun::identity_data()
 
     QTest::newRow("normal") << QByteArray("ZA0123456789") << MkASimulator::NoFault << true << "ZA0123456789";
     QTest::newRow("first payload byte zero") << QByteArray("") << MkASimulator::NoFault << false << "";
-    QTest::newRow("bad check byte")
-        << QByteArray("ZA0123456789") << MkASimulator::CorruptCheck << false << "before";
+    QTest::newRow("bad check byte") << QByteArray("ZA0123456789") << MkASimulator::CorruptCheck << false
+                                    << "before";
     QTest::newRow("late reply") << QByteArray("ZA0123456789") << MkASimulator::LateReply << false << "before";
     QTest::newRow("short reply") << QByteArray("ZA0123456789") << MkASimulator::ShortReply << false
                                  << "before";
