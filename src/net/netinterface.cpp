@@ -802,8 +802,10 @@ void NetInterface::acceptStatus(QNetworkReply *reply)
     const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
     if (length.isValid()) {
         m_contentLength = length.toLongLong();
-        if (m_expectedSize > 0 && m_resumeOffset + m_contentLength != m_expectedSize) {
-            rejectReply(reply, "Content-Length does not fit the expected size", status == 200);
+        // A range may come in parts (what arrives is resumed from next time);
+        // a whole file must be of the expected size.
+        if (status == 200 && m_expectedSize > 0 && m_contentLength != m_expectedSize) {
+            rejectReply(reply, "Content-Length does not fit the expected size", true);
             return;
         }
     }

@@ -321,6 +321,7 @@ private slots:
         QTest::newRow("redirect to file:") << "tofile" << -1 << qint64(0) << false << -1 << -1;
         QTest::newRow("redirect to file:, resumed") << "tofile" << 1000 << n << false << 1000 << 1000;
         QTest::newRow("size larger than the server's file") << "" << -1 << n + 1 << false << -1 << -1;
+        QTest::newRow("range sent in part") << "rangepart" << 1000 << n << false << 3000 << 3000;
     }
 
     void faults()
@@ -365,6 +366,19 @@ private slots:
             f = FakeFault::redirect(QUrl::fromLocalFile(secret).toEncoded());
         if (f.kind != FakeFault::None)
             fake.setFault(path, f.once());
+        if (fault == QLatin1String("rangepart")) {
+            // Once, the server sends only bytes 1000-2999 of the range asked for.
+            FakeService *service = &fake;
+            fake.setHandler(path, [service, data, path](const FakeService::Request &) {
+                FakeService::Response r;
+                r.status = 206;
+                r.contentType = "application/octet-stream";
+                r.headers.append(qMakePair(QByteArray("Content-Range"), QByteArray("bytes 1000-2999/5000")));
+                r.body = data.mid(1000, 2000);
+                service->setHandler(path, FakeService::Handler());
+                return r;
+            });
+        }
         const QString dest = env.dataFolder() + QStringLiteral("/f");
         if (onDisk > 0)
             writeFile(dest, data.left(onDisk));
