@@ -589,6 +589,8 @@ void NetInterface::startRequest(const QUrl &url)
     m_discardBody = false;
     m_failure.clear();
     m_dropPartial = false;
+    m_bodyIsFile = false;
+    m_dropAfterWait = false;
     m_resumeOffset = 0;
     m_rangeAsked = false;
     m_bodyBytes = 0;
@@ -686,6 +688,8 @@ void NetInterface::startRequest(const QUrl &url)
     }
     finishWriter();
     file->close();
+    if (m_dropAfterWait)
+        file->remove();
 }
 
 namespace {
@@ -782,6 +786,7 @@ void NetInterface::acceptStatus(QNetworkReply *reply)
             rejectReply(reply, "file on the server is not of the expected size", true);
             return;
         }
+        m_bodyIsFile = !encoded;
     } else if (status == 200) {
         if (m_rangeAsked && m_resumeOffset > 0) {
             logMessage(1, "[NetInterface][slotReadyRead] whole file sent for a range, starting again");
@@ -808,6 +813,8 @@ void NetInterface::acceptStatus(QNetworkReply *reply)
             rejectReply(reply, "Content-Length does not fit the expected size", true);
             return;
         }
+        if (status == 200 && m_expectedSize > 0)
+            m_bodyIsFile = true;
     }
 }
 
@@ -900,6 +907,8 @@ void NetInterface::slotMonitorTimeOut()
     logMessage(1, "[NetInterface][slotMonitorTimeOut] timeout");
     m_monitorTimer->stop();
     detachDownload();
+    // What came stays for the next resume, unless it is not known to be the file's.
+    m_dropAfterWait = m_fileBytes > 0 && !m_bodyIsFile;
     if (m_waitLoop)
         m_waitLoop->quit();
     m_received = 0;
@@ -1030,5 +1039,9 @@ void NetInterface::slotfinished(QNetworkReply *reply)
     }
     logMessage(1, "[NetInterface][slotfinished] error: %s", failure.toUtf8().constData());
     m_hashPipe.reset();
+    // Bytes of a body not known to be the file's (no length, an encoded body)
+    // are no start to resume from.
+    if (m_fileBytes > 0 && !m_bodyIsFile)
+        dropPartial = true;
     endFailed(dropPartial);
 }

@@ -142,6 +142,10 @@ private:
     bool m_dropPartial = false;
     bool m_restartRequested = false;
     bool m_rangeAsked = false;
+    // The body is the file's bytes from the resume offset: a range from the
+    // offset asked, or a whole file announced with the expected length.
+    bool m_bodyIsFile = false;
+    bool m_dropAfterWait = false;
     // Body bytes as received, bytes handed to the file, the announced length
     // (-1: none), and the decoder of a gzip-encoded body.
     qint64 m_bodyBytes = 0;

@@ -274,6 +274,27 @@ private slots:
             QCOMPARE(fake.requests().value(1).header("Range"), "bytes=" + QByteArray::number(after) + '-');
     }
 
+    // A stalled body that is not known to be the file's (here gzip-encoded)
+    // leaves nothing to resume from.
+    void stallInEncodedBodyDropsIt()
+    {
+        TestEnv env;
+        FakeService fake;
+        const QByteArray data = source(200000);
+        fake.setHandler(QStringLiteral("/f"), [data](const FakeService::Request &) {
+            FakeService::Response r;
+            r.contentType = "application/octet-stream";
+            r.headers.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip")));
+            r.body = FakeService::gzip(data);
+            return r;
+        });
+        fake.setFault(QStringLiteral("/f"), FakeFault::stall(100000));
+        const QString dest = env.dataFolder() + QStringLiteral("/f");
+        QCOMPARE(fetch(fake.url(QStringLiteral("/f")), dest, 0, nullptr, nullptr, kWatchdogMs + 100),
+                 QList<bool>{false});
+        QVERIFY(!QFile::exists(dest));
+    }
+
     // A transfer that keeps making progress is not cut off by the watchdog.
     void slowButSteadyCompletes()
     {
@@ -302,7 +323,9 @@ private slots:
         QTest::newRow("drop mid-body") << "drop" << -1 << n << false << 3000 << 3000;
         QTest::newRow("drop mid-body, resumed") << "drop" << 1000 << n << false << 4000 << 4000;
         QTest::newRow("drop mid-body, size unknown") << "drop" << -1 << qint64(0) << false << -1 << -1;
-        QTest::newRow("close without length, cut") << "nolengthcut" << -1 << n << false << 3000 << 3000;
+        QTest::newRow("close without length, cut") << "nolengthcut" << -1 << n << false << -1 << -1;
+        QTest::newRow("close without length, cut range")
+            << "nolengthcut" << 1000 << n << false << 4000 << 4000;
         QTest::newRow("close without length, whole") << "nolength" << -1 << n << true << 5000 << -1;
         QTest::newRow("Content-Length shorter than body") << "shortlength" << -1 << n << false << -1 << -1;
         QTest::newRow("Content-Length longer than body") << "longlength" << -1 << n << false << -1 << -1;
