@@ -8,7 +8,7 @@
     </message>
     <message>
         <source>Copyright (C) The ZartoAgent developers. All rights reserved.</source>
-        <translation>Copyright (C) Разработчиците на ZartoAgent. Всички права запазени.</translation>
+        <translation>© Разработчиците на ZartoAgent. Всички права запазени.</translation>
     </message>
 </context>
 <context>
@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>Deregister</source>
-        <translation>Отмени регистрацията</translation>
+        <translation>Отрегистрирай</translation>
     </message>
 </context>
 <context>
@@ -306,7 +306,7 @@
     </message>
     <message>
         <source>Retrieving map data...</source>
-        <translation>Извличане на данни за картите...</translation>
+        <translation>Извличане на карти...</translation>
     </message>
     <message>
         <source>RetrieveMaps</source>
@@ -371,7 +371,7 @@
     </message>
     <message>
         <source>Check for updates</source>
-        <translation>Провери за актуализации</translation>
+        <translation>Търси актуализ.</translation>
     </message>
     <message>
         <source>Device</source>
@@ -603,7 +603,7 @@
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation>Провери за актуализации</translation>
+        <translation>Търси актуализ.</translation>
     </message>
     <message>
         <source>Run at Startup</source>
@@ -835,7 +835,7 @@
     </message>
     <message>
         <source>Install/Remove</source>
-        <translation>Инсталирай/премахни</translation>
+        <translation>Инсталирай/изтрий</translation>
     </message>
     <message>
         <source>Installed</source>
@@ -863,7 +863,7 @@
     </message>
     <message>
         <source>Retrieving map data</source>
-        <translation>Извличане на данни за картите</translation>
+        <translation>Извличане на карти</translation>
     </message>
     <message>
         <source>Downloading</source>

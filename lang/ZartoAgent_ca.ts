@@ -8,7 +8,7 @@
     </message>
     <message>
         <source>Copyright (C) The ZartoAgent developers. All rights reserved.</source>
-        <translation>Copyright (C) Els desenvolupadors de ZartoAgent. Tots els drets reservats.</translation>
+        <translation>© Els desenvolupadors de ZartoAgent. Tots els drets reservats.</translation>
     </message>
 </context>
 <context>
@@ -306,7 +306,7 @@
     </message>
     <message>
         <source>Retrieving map data...</source>
-        <translation>S'estan obtenint les dades dels mapes...</translation>
+        <translation>Obtenint mapes...</translation>
     </message>
     <message>
         <source>RetrieveMaps</source>
@@ -371,7 +371,7 @@
     </message>
     <message>
         <source>Check for updates</source>
-        <translation>Cerca actualitzacions</translation>
+        <translation>Cerca actualitz.</translation>
     </message>
     <message>
         <source>Device</source>
@@ -603,7 +603,7 @@
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation>Cerca actualitzacions</translation>
+        <translation>Cerca actualitz.</translation>
     </message>
     <message>
         <source>Run at Startup</source>
@@ -863,7 +863,7 @@
     </message>
     <message>
         <source>Retrieving map data</source>
-        <translation>S'estan obtenint les dades dels mapes</translation>
+        <translation>Obtenint mapes</translation>
     </message>
     <message>
         <source>Downloading</source>
