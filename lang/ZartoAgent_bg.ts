@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="bg">
 <context>
     <name>AboutDialog</name>
@@ -116,7 +117,7 @@
         <translation>Диалог</translation>
     </message>
     <message>
-        <source>It may take a while, please wait and don't disconnect your device</source>
+        <source>It may take a while, please wait and don&apos;t disconnect your device</source>
         <translation>Това може да отнеме известно време. Изчакайте и не изключвайте устройството</translation>
     </message>
     <message>
@@ -179,12 +180,12 @@
         <translation>Запомни ме</translation>
     </message>
     <message>
-        <source>By clicking the button ,you agree to the &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; privacy policy &lt;/a&gt;</source>
-        <translation>С натискането на бутона приемате &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;условията за ползване &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; политиката за поверителност &lt;/a&gt;</translation>
+        <source>By clicking the button ,you agree to the &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privacy policy &lt;/a&gt;</source>
+        <translation>С натискането на бутона приемате &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;условията за ползване &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; политиката за поверителност &lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Forgot password?&lt;/a&gt;</source>
-        <translation>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Забравена парола?&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Забравена парола?&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -936,6 +937,72 @@
     <message>
         <source>Restoring... Please do not disconnect your device.</source>
         <translation>Възстановяване... Не изключвайте устройството.</translation>
+    </message>
+    <message>
+        <source>Web browser</source>
+        <translation>Уеб браузър</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. Please open this address in your web browser:
+%1</source>
+        <translation>Не може да се отвори уеб браузър. Отворете този адрес в уеб браузъра си:
+%1</translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation>Проверка за актуализации</translation>
+    </message>
+    <message>
+        <source>OSM Map update</source>
+        <translation>Актуализация на карта OSM</translation>
+    </message>
+    <message>
+        <source>TA Map update</source>
+        <translation>Актуализация на карта TA</translation>
+    </message>
+    <message>
+        <source>Countries Map update</source>
+        <translation>Актуализация на картите на държави</translation>
+    </message>
+    <message>
+        <source>Base Map update</source>
+        <translation>Актуализация на основната карта</translation>
+    </message>
+    <message>
+        <source>HERE Map update</source>
+        <translation>Актуализация на картата HERE</translation>
+    </message>
+    <message>
+        <source>IGN Map update</source>
+        <translation>Актуализация на карта IGN</translation>
+    </message>
+    <message>
+        <source>Device update</source>
+        <translation>Актуализация на устройството</translation>
+    </message>
+    <message>
+        <source>This may take a few minutes. Please wait and do not disconnect your device.</source>
+        <translation>Това може да отнеме няколко минути. Изчакайте и не изключвайте устройството.</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Софтуер</translation>
+    </message>
+    <message>
+        <source>ROM</source>
+        <translation>ROM</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>Инсталиране</translation>
+    </message>
+    <message>
+        <source>update</source>
+        <translation>актуализация</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <translation>версия</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ca">
 <context>
     <name>AboutDialog</name>
@@ -19,7 +20,7 @@
     </message>
     <message>
         <source>Back up in progress… Please do not disconnect your device.</source>
-        <translation>S'està fent la còpia de seguretat… No desconnecteu el dispositiu.</translation>
+        <translation>S&apos;està fent la còpia de seguretat… No desconnecteu el dispositiu.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -64,7 +65,7 @@
     </message>
     <message>
         <source>Checking for update</source>
-        <translation>S'estan cercant actualitzacions</translation>
+        <translation>S&apos;estan cercant actualitzacions</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -79,7 +80,7 @@
     </message>
     <message>
         <source>Checking for update</source>
-        <translation>S'estan cercant actualitzacions</translation>
+        <translation>S&apos;estan cercant actualitzacions</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -116,12 +117,12 @@
         <translation>Diàleg</translation>
     </message>
     <message>
-        <source>It may take a while, please wait and don't disconnect your device</source>
+        <source>It may take a while, please wait and don&apos;t disconnect your device</source>
         <translation>Pot trigar una estona. Espereu i no desconnecteu el dispositiu</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation>S'està baixant...</translation>
+        <translation>S&apos;està baixant...</translation>
     </message>
     <message>
         <source>Device update</source>
@@ -160,7 +161,7 @@
     </message>
     <message>
         <source>The e-mail address and the password are incorrect. Please try again.</source>
-        <translation>L'adreça electrònica i la contrasenya no són correctes. Torneu-ho a provar.</translation>
+        <translation>L&apos;adreça electrònica i la contrasenya no són correctes. Torneu-ho a provar.</translation>
     </message>
     <message>
         <source>E-Mail Address</source>
@@ -176,15 +177,15 @@
     </message>
     <message>
         <source>Remember me</source>
-        <translation>Recorda'm</translation>
+        <translation>Recorda&apos;m</translation>
     </message>
     <message>
-        <source>By clicking the button ,you agree to the &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; privacy policy &lt;/a&gt;</source>
-        <translation>En fer clic al botó, accepteu les &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;condicions d'ús &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; la política de privadesa &lt;/a&gt;</translation>
+        <source>By clicking the button ,you agree to the &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privacy policy &lt;/a&gt;</source>
+        <translation>En fer clic al botó, accepteu les &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;condicions d&apos;ús &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; la política de privadesa &lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Forgot password?&lt;/a&gt;</source>
-        <translation>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Heu oblidat la contrasenya?&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Heu oblidat la contrasenya?&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -429,7 +430,7 @@
     </message>
     <message>
         <source>Backup my device before update</source>
-        <translation>Fes una còpia de seguretat del dispositiu abans d'actualitzar</translation>
+        <translation>Fes una còpia de seguretat del dispositiu abans d&apos;actualitzar</translation>
     </message>
     <message>
         <source>Later</source>
@@ -463,11 +464,11 @@
     </message>
     <message>
         <source>Backup completed successfully</source>
-        <translation>La còpia de seguretat s'ha completat correctament</translation>
+        <translation>La còpia de seguretat s&apos;ha completat correctament</translation>
     </message>
     <message>
         <source>Backup failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</source>
-        <translation>Ha fallat la còpia de seguretat. Assegureu-vos que el vostre %1 encara està connectat a l'ordinador. Si el problema continua, contacteu amb el servei d'assistència de Vur.</translation>
+        <translation>Ha fallat la còpia de seguretat. Assegureu-vos que el vostre %1 encara està connectat a l&apos;ordinador. Si el problema continua, contacteu amb el servei d&apos;assistència de Vur.</translation>
     </message>
     <message>
         <source>Device restore</source>
@@ -475,15 +476,15 @@
     </message>
     <message>
         <source>Restored successfully</source>
-        <translation>S'ha restaurat correctament</translation>
+        <translation>S&apos;ha restaurat correctament</translation>
     </message>
     <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Orbistan support.</source>
-        <translation>Ha fallat la restauració. Assegureu-vos que el vostre %1 encara està connectat a l'ordinador. Si el problema continua, contacteu amb el servei d'assistència d'Orbistan.</translation>
+        <translation>Ha fallat la restauració. Assegureu-vos que el vostre %1 encara està connectat a l&apos;ordinador. Si el problema continua, contacteu amb el servei d&apos;assistència d&apos;Orbistan.</translation>
     </message>
     <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</source>
-        <translation>Ha fallat la restauració. Assegureu-vos que el vostre %1 encara està connectat a l'ordinador. Si el problema continua, contacteu amb el servei d'assistència de Vur.</translation>
+        <translation>Ha fallat la restauració. Assegureu-vos que el vostre %1 encara està connectat a l&apos;ordinador. Si el problema continua, contacteu amb el servei d&apos;assistència de Vur.</translation>
     </message>
     <message>
         <source>Device Deregisteration</source>
@@ -491,11 +492,11 @@
     </message>
     <message>
         <source>Your device is successfully deregistered.</source>
-        <translation>S'ha anul·lat correctament el registre del dispositiu.</translation>
+        <translation>S&apos;ha anul·lat correctament el registre del dispositiu.</translation>
     </message>
     <message>
         <source>Your device is not deregistered successfully yet.</source>
-        <translation>Encara no s'ha pogut anul·lar el registre del dispositiu.</translation>
+        <translation>Encara no s&apos;ha pogut anul·lar el registre del dispositiu.</translation>
     </message>
     <message>
         <source>Internet connection</source>
@@ -503,11 +504,11 @@
     </message>
     <message>
         <source>Failed to connect to the OrbistanZarto Server. Please check your internet connection.</source>
-        <translation>No s'ha pogut connectar al servidor d'OrbistanZarto. Comproveu la connexió a Internet.</translation>
+        <translation>No s&apos;ha pogut connectar al servidor d&apos;OrbistanZarto. Comproveu la connexió a Internet.</translation>
     </message>
     <message>
         <source>Failed to connect to the VurShare Server. Please check your internet connection.</source>
-        <translation>No s'ha pogut connectar al servidor de VurShare. Comproveu la connexió a Internet.</translation>
+        <translation>No s&apos;ha pogut connectar al servidor de VurShare. Comproveu la connexió a Internet.</translation>
     </message>
     <message>
         <source>Updates</source>
@@ -519,7 +520,7 @@
     </message>
     <message>
         <source>Update failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact %2 support.</source>
-        <translation>Ha fallat l'actualització. Assegureu-vos que el vostre %1 encara està connectat a l'ordinador. Si el problema continua, contacteu amb el servei d'assistència de %2.</translation>
+        <translation>Ha fallat l&apos;actualització. Assegureu-vos que el vostre %1 encara està connectat a l&apos;ordinador. Si el problema continua, contacteu amb el servei d&apos;assistència de %2.</translation>
     </message>
     <message>
         <source>Insufficient memory space on the connected device. %1 MB is required to complete the updates.</source>
@@ -535,15 +536,15 @@
     </message>
     <message>
         <source>Recover successfully.</source>
-        <translation>S'ha reparat correctament.</translation>
+        <translation>S&apos;ha reparat correctament.</translation>
     </message>
     <message>
         <source>Your device should have been restarted. If not, please disconnect the device now in order to complete the update process.</source>
-        <translation>El dispositiu s'hauria d'haver reiniciat. Si no és així, desconnecteu-lo ara per completar l'actualització.</translation>
+        <translation>El dispositiu s&apos;hauria d&apos;haver reiniciat. Si no és així, desconnecteu-lo ara per completar l&apos;actualització.</translation>
     </message>
     <message>
         <source>Update successfully. Device should have been restarted. If not, please disconnect the device now in order to complete the update process.</source>
-        <translation>L'actualització s'ha fet correctament. El dispositiu s'hauria d'haver reiniciat. Si no és així, desconnecteu-lo ara per completar l'actualització.</translation>
+        <translation>L&apos;actualització s&apos;ha fet correctament. El dispositiu s&apos;hauria d&apos;haver reiniciat. Si no és així, desconnecteu-lo ara per completar l&apos;actualització.</translation>
     </message>
     <message>
         <source>Data Corruption</source>
@@ -551,11 +552,11 @@
     </message>
     <message>
         <source>Delete the corrupted History</source>
-        <translation>Suprimeix l'historial malmès</translation>
+        <translation>Suprimeix l&apos;historial malmès</translation>
     </message>
     <message>
         <source>Failed to process this recording as your device contains some invalid information. To avoid this message, remove this file from your device.</source>
-        <translation>No s'ha pogut processar aquest enregistrament perquè el dispositiu conté informació no vàlida. Per evitar aquest missatge, suprimiu aquest fitxer del dispositiu.</translation>
+        <translation>No s&apos;ha pogut processar aquest enregistrament perquè el dispositiu conté informació no vàlida. Per evitar aquest missatge, suprimiu aquest fitxer del dispositiu.</translation>
     </message>
     <message>
         <source>Not enough memory space on your device.</source>
@@ -563,7 +564,7 @@
     </message>
     <message>
         <source>The synchronisation is not complete. Please delete some history or track items to free up memory space.</source>
-        <translation>La sincronització no s'ha completat. Suprimiu elements de l'historial o recorreguts per alliberar espai de memòria.</translation>
+        <translation>La sincronització no s&apos;ha completat. Suprimiu elements de l&apos;historial o recorreguts per alliberar espai de memòria.</translation>
     </message>
     <message>
         <source>Device Registration</source>
@@ -571,11 +572,11 @@
     </message>
     <message>
         <source>Your device is successfully registered.</source>
-        <translation>El dispositiu s'ha registrat correctament.</translation>
+        <translation>El dispositiu s&apos;ha registrat correctament.</translation>
     </message>
     <message>
         <source>As part of our ongoing effort to improve our services, we are updating some of our policies. Effective as of May 25, 2018, the revised Privacy Policy is posted on our website. You need to accept the agreement to continue using ZartoAgent. Follow the prompt to view and accept the agreement.</source>
-        <translation>Com a part del nostre esforç continu per millorar els nostres serveis, estem actualitzant algunes de les nostres polítiques. Amb efecte a partir del 25 de maig de 2018, la política de privadesa revisada està publicada al nostre lloc web. Heu d'acceptar l'acord per continuar utilitzant ZartoAgent. Seguiu les indicacions per veure i acceptar l'acord.</translation>
+        <translation>Com a part del nostre esforç continu per millorar els nostres serveis, estem actualitzant algunes de les nostres polítiques. Amb efecte a partir del 25 de maig de 2018, la política de privadesa revisada està publicada al nostre lloc web. Heu d&apos;acceptar l&apos;acord per continuar utilitzant ZartoAgent. Seguiu les indicacions per veure i acceptar l&apos;acord.</translation>
     </message>
     <message>
         <source>About ZartoAgent</source>
@@ -591,7 +592,7 @@
     </message>
     <message>
         <source>Launch OrbistanZarto website</source>
-        <translation>Obre el lloc web d'OrbistanZarto</translation>
+        <translation>Obre el lloc web d&apos;OrbistanZarto</translation>
     </message>
     <message>
         <source>Launch VurShare website</source>
@@ -615,11 +616,11 @@
     </message>
     <message>
         <source>All data has been uploaded to OrbistanZarto successfully.</source>
-        <translation>Totes les dades s'han pujat correctament a OrbistanZarto.</translation>
+        <translation>Totes les dades s&apos;han pujat correctament a OrbistanZarto.</translation>
     </message>
     <message>
         <source>All data has been uploaded to VurShare successfully.</source>
-        <translation>Totes les dades s'han pujat correctament a VurShare.</translation>
+        <translation>Totes les dades s&apos;han pujat correctament a VurShare.</translation>
     </message>
     <message>
         <source>Click here to check</source>
@@ -659,7 +660,7 @@
     </message>
     <message>
         <source>Remove my backup file if any.</source>
-        <translation>Suprimeix el meu fitxer de còpia de seguretat, si n'hi ha.</translation>
+        <translation>Suprimeix el meu fitxer de còpia de seguretat, si n&apos;hi ha.</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -679,11 +680,11 @@
     </message>
     <message>
         <source>The e-mail address and the password are incorrect. Please try again.</source>
-        <translation>L'adreça electrònica i la contrasenya no són correctes. Torneu-ho a provar.</translation>
+        <translation>L&apos;adreça electrònica i la contrasenya no són correctes. Torneu-ho a provar.</translation>
     </message>
     <message>
         <source>Remember me</source>
-        <translation>Recorda'm</translation>
+        <translation>Recorda&apos;m</translation>
     </message>
     <message>
         <source>Last backup</source>
@@ -699,15 +700,15 @@
     </message>
     <message>
         <source>This device has not been registered. Please register your device to get your History and Tracks synchronised with OrbistanZarto.</source>
-        <translation>Aquest dispositiu no està registrat. Registreu el dispositiu per sincronitzar l'historial i els recorreguts amb OrbistanZarto.</translation>
+        <translation>Aquest dispositiu no està registrat. Registreu el dispositiu per sincronitzar l&apos;historial i els recorreguts amb OrbistanZarto.</translation>
     </message>
     <message>
         <source>This device has not been registered. Please register your device to get your History and Tracks synchronised with VurShare.</source>
-        <translation>Aquest dispositiu no està registrat. Registreu el dispositiu per sincronitzar l'historial i els recorreguts amb VurShare.</translation>
+        <translation>Aquest dispositiu no està registrat. Registreu el dispositiu per sincronitzar l&apos;historial i els recorreguts amb VurShare.</translation>
     </message>
     <message>
         <source>The connected device is not linked to the current account, but you can still use the update function.</source>
-        <translation>El dispositiu connectat no està vinculat al compte actual, però podeu continuar utilitzant la funció d'actualització.</translation>
+        <translation>El dispositiu connectat no està vinculat al compte actual, però podeu continuar utilitzant la funció d&apos;actualització.</translation>
     </message>
     <message>
         <source>Register info</source>
@@ -759,7 +760,7 @@
     </message>
     <message>
         <source>Saved successfully</source>
-        <translation>S'ha desat correctament</translation>
+        <translation>S&apos;ha desat correctament</translation>
     </message>
     <message>
         <source>OrbistanZarto synchronisation</source>
@@ -767,7 +768,7 @@
     </message>
     <message>
         <source>Tracks on OrbistanZarto will be automatically synchronised with your device.</source>
-        <translation>Els recorreguts d'OrbistanZarto se sincronitzaran automàticament amb el dispositiu.</translation>
+        <translation>Els recorreguts d&apos;OrbistanZarto se sincronitzaran automàticament amb el dispositiu.</translation>
     </message>
     <message>
         <source>VurShare synchronisation</source>
@@ -779,15 +780,15 @@
     </message>
     <message>
         <source>Delete History</source>
-        <translation>Suprimeix l'historial</translation>
+        <translation>Suprimeix l&apos;historial</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all uploaded History data from your device?</source>
-        <translation>Segur que voleu suprimir del dispositiu totes les dades de l'historial ja pujades?</translation>
+        <translation>Segur que voleu suprimir del dispositiu totes les dades de l&apos;historial ja pujades?</translation>
     </message>
     <message>
         <source>Are you sure you want to leave this page without saving new changes?</source>
-        <translation>Segur que voleu sortir d'aquesta pàgina sense desar els canvis?</translation>
+        <translation>Segur que voleu sortir d&apos;aquesta pàgina sense desar els canvis?</translation>
     </message>
     <message>
         <source>My Device</source>
@@ -867,11 +868,11 @@
     </message>
     <message>
         <source>Downloading</source>
-        <translation>S'està baixant</translation>
+        <translation>S&apos;està baixant</translation>
     </message>
     <message>
         <source>Checking file</source>
-        <translation>S'està comprovant el fitxer</translation>
+        <translation>S&apos;està comprovant el fitxer</translation>
     </message>
     <message>
         <source>Retrieve maps</source>
@@ -879,11 +880,11 @@
     </message>
     <message>
         <source>Some data cannot be uploaded to OrbistanZarto.</source>
-        <translation>No s'han pogut pujar algunes dades a OrbistanZarto.</translation>
+        <translation>No s&apos;han pogut pujar algunes dades a OrbistanZarto.</translation>
     </message>
     <message>
         <source>Some data cannot be uploaded to VurShare.</source>
-        <translation>No s'han pogut pujar algunes dades a VurShare.</translation>
+        <translation>No s&apos;han pogut pujar algunes dades a VurShare.</translation>
     </message>
     <message>
         <source>Connect to the Internet to upload your data to OrbistanZarto.</source>
@@ -911,15 +912,15 @@
     </message>
     <message>
         <source>%1 Uploading history items</source>
-        <translation>%1 S'estan pujant elements de l'historial</translation>
+        <translation>%1 S&apos;estan pujant elements de l&apos;historial</translation>
     </message>
     <message>
         <source>%1 tracks downloading</source>
-        <translation>%1 recorreguts s'estan baixant</translation>
+        <translation>%1 recorreguts s&apos;estan baixant</translation>
     </message>
     <message>
         <source>segments downloading</source>
-        <translation>segments s'estan baixant</translation>
+        <translation>segments s&apos;estan baixant</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -931,11 +932,77 @@
     </message>
     <message>
         <source>Back up in progress... Please do not disconnect your device.</source>
-        <translation>S'està fent la còpia de seguretat... No desconnecteu el dispositiu.</translation>
+        <translation>S&apos;està fent la còpia de seguretat... No desconnecteu el dispositiu.</translation>
     </message>
     <message>
         <source>Restoring... Please do not disconnect your device.</source>
-        <translation>S'està restaurant... No desconnecteu el dispositiu.</translation>
+        <translation>S&apos;està restaurant... No desconnecteu el dispositiu.</translation>
+    </message>
+    <message>
+        <source>Web browser</source>
+        <translation>Navegador web</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. Please open this address in your web browser:
+%1</source>
+        <translation>No s&apos;ha pogut obrir cap navegador web. Obriu aquesta adreça al navegador:
+%1</translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation>S&apos;estan cercant actualitzacions</translation>
+    </message>
+    <message>
+        <source>OSM Map update</source>
+        <translation>Actualització del mapa OSM</translation>
+    </message>
+    <message>
+        <source>TA Map update</source>
+        <translation>Actualització del mapa TA</translation>
+    </message>
+    <message>
+        <source>Countries Map update</source>
+        <translation>Actualització del mapa de països</translation>
+    </message>
+    <message>
+        <source>Base Map update</source>
+        <translation>Actualització del mapa base</translation>
+    </message>
+    <message>
+        <source>HERE Map update</source>
+        <translation>Actualització del mapa HERE</translation>
+    </message>
+    <message>
+        <source>IGN Map update</source>
+        <translation>Actualització del mapa IGN</translation>
+    </message>
+    <message>
+        <source>Device update</source>
+        <translation>Actualització del dispositiu</translation>
+    </message>
+    <message>
+        <source>This may take a few minutes. Please wait and do not disconnect your device.</source>
+        <translation>Pot trigar uns minuts. Espereu i no desconnecteu el dispositiu.</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Programari</translation>
+    </message>
+    <message>
+        <source>ROM</source>
+        <translation>ROM</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>S&apos;està instal·lant</translation>
+    </message>
+    <message>
+        <source>update</source>
+        <translation>actualització</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <translation>versió</translation>
     </message>
 </context>
 <context>
@@ -968,11 +1035,11 @@
     </message>
     <message>
         <source>All uploaded history will be kept on my device.</source>
-        <translation>Tot l'historial pujat es conservarà al meu dispositiu.</translation>
+        <translation>Tot l&apos;historial pujat es conservarà al meu dispositiu.</translation>
     </message>
     <message>
         <source>All uploaded history will be deleted from my device.</source>
-        <translation>Tot l'historial pujat se suprimirà del meu dispositiu.</translation>
+        <translation>Tot l&apos;historial pujat se suprimirà del meu dispositiu.</translation>
     </message>
     <message>
         <source>Tracks</source>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="cs">
 <context>
     <name>AboutDialog</name>
@@ -116,7 +117,7 @@
         <translation>Dialog</translation>
     </message>
     <message>
-        <source>It may take a while, please wait and don't disconnect your device</source>
+        <source>It may take a while, please wait and don&apos;t disconnect your device</source>
         <translation>Může to chvíli trvat. Počkejte prosím a neodpojujte zařízení.</translation>
     </message>
     <message>
@@ -179,12 +180,12 @@
         <translation>Zapamatovat si mě</translation>
     </message>
     <message>
-        <source>By clicking the button ,you agree to the &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; privacy policy &lt;/a&gt;</source>
-        <translation>Kliknutím na tlačítko souhlasíte s &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;podmínkami použití &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; zásadami ochrany osobních údajů &lt;/a&gt;</translation>
+        <source>By clicking the button ,you agree to the &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privacy policy &lt;/a&gt;</source>
+        <translation>Kliknutím na tlačítko souhlasíte s &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;podmínkami použití &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; zásadami ochrany osobních údajů &lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Forgot password?&lt;/a&gt;</source>
-        <translation>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Zapomněli jste heslo?&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Zapomněli jste heslo?&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -936,6 +937,72 @@
     <message>
         <source>Restoring... Please do not disconnect your device.</source>
         <translation>Obnovování... Neodpojujte zařízení.</translation>
+    </message>
+    <message>
+        <source>Web browser</source>
+        <translation>Webový prohlížeč</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. Please open this address in your web browser:
+%1</source>
+        <translation>Nepodařilo se otevřít webový prohlížeč. Otevřete tuto adresu ve webovém prohlížeči:
+%1</translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation>Vyhledávání aktualizací</translation>
+    </message>
+    <message>
+        <source>OSM Map update</source>
+        <translation>Aktualizace mapy OSM</translation>
+    </message>
+    <message>
+        <source>TA Map update</source>
+        <translation>Aktualizace mapy TA</translation>
+    </message>
+    <message>
+        <source>Countries Map update</source>
+        <translation>Aktualizace mapy zemí</translation>
+    </message>
+    <message>
+        <source>Base Map update</source>
+        <translation>Aktualizace základní mapy</translation>
+    </message>
+    <message>
+        <source>HERE Map update</source>
+        <translation>Aktualizace mapy HERE</translation>
+    </message>
+    <message>
+        <source>IGN Map update</source>
+        <translation>Aktualizace mapy IGN</translation>
+    </message>
+    <message>
+        <source>Device update</source>
+        <translation>Aktualizace zařízení</translation>
+    </message>
+    <message>
+        <source>This may take a few minutes. Please wait and do not disconnect your device.</source>
+        <translation>Může to trvat několik minut. Počkejte prosím a neodpojujte zařízení.</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>ROM</source>
+        <translation>ROM</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>Instalace</translation>
+    </message>
+    <message>
+        <source>update</source>
+        <translation>aktualizace</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <translation>verze</translation>
     </message>
 </context>
 <context>

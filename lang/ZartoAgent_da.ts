@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="da">
 <context>
     <name>AboutDialog</name>
@@ -116,7 +117,7 @@
         <translation>Dialogboks</translation>
     </message>
     <message>
-        <source>It may take a while, please wait and don't disconnect your device</source>
+        <source>It may take a while, please wait and don&apos;t disconnect your device</source>
         <translation>Det kan tage et stykke tid. Vent, og frakobl ikke enheden.</translation>
     </message>
     <message>
@@ -179,12 +180,12 @@
         <translation>Husk mig</translation>
     </message>
     <message>
-        <source>By clicking the button ,you agree to the &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; privacy policy &lt;/a&gt;</source>
-        <translation>Ved at klikke på knappen accepterer du &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;vilkårene for brug &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; privatlivspolitikken &lt;/a&gt;</translation>
+        <source>By clicking the button ,you agree to the &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privacy policy &lt;/a&gt;</source>
+        <translation>Ved at klikke på knappen accepterer du &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;vilkårene for brug &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privatlivspolitikken &lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Forgot password?&lt;/a&gt;</source>
-        <translation>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Glemt adgangskode?&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Glemt adgangskode?&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -936,6 +937,72 @@
     <message>
         <source>Restoring... Please do not disconnect your device.</source>
         <translation>Gendanner... Frakobl ikke enheden.</translation>
+    </message>
+    <message>
+        <source>Web browser</source>
+        <translation>Webbrowser</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. Please open this address in your web browser:
+%1</source>
+        <translation>Der kunne ikke åbnes en webbrowser. Åbn denne adresse i din webbrowser:
+%1</translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation>Søger efter opdateringer</translation>
+    </message>
+    <message>
+        <source>OSM Map update</source>
+        <translation>Opdatering af OSM-kort</translation>
+    </message>
+    <message>
+        <source>TA Map update</source>
+        <translation>Opdatering af TA-kort</translation>
+    </message>
+    <message>
+        <source>Countries Map update</source>
+        <translation>Opdatering af landekort</translation>
+    </message>
+    <message>
+        <source>Base Map update</source>
+        <translation>Opdatering af basiskort</translation>
+    </message>
+    <message>
+        <source>HERE Map update</source>
+        <translation>Opdatering af HERE-kort</translation>
+    </message>
+    <message>
+        <source>IGN Map update</source>
+        <translation>Opdatering af IGN-kort</translation>
+    </message>
+    <message>
+        <source>Device update</source>
+        <translation>Enhedsopdatering</translation>
+    </message>
+    <message>
+        <source>This may take a few minutes. Please wait and do not disconnect your device.</source>
+        <translation>Det kan tage et par minutter. Vent, og frakobl ikke enheden.</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>ROM</source>
+        <translation>ROM</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>Installerer</translation>
+    </message>
+    <message>
+        <source>update</source>
+        <translation>opdatering</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <translation>version</translation>
     </message>
 </context>
 <context>

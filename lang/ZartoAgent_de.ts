@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
     <name>AboutDialog</name>
@@ -116,7 +117,7 @@
         <translation>Dialog</translation>
     </message>
     <message>
-        <source>It may take a while, please wait and don't disconnect your device</source>
+        <source>It may take a while, please wait and don&apos;t disconnect your device</source>
         <translation>Dies kann eine Weile dauern. Bitte warten Sie und trennen Sie Ihr Gerät nicht.</translation>
     </message>
     <message>
@@ -179,12 +180,12 @@
         <translation>Angemeldet bleiben</translation>
     </message>
     <message>
-        <source>By clicking the button ,you agree to the &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; privacy policy &lt;/a&gt;</source>
-        <translation>Mit einem Klick auf die Schaltfläche stimmen Sie den &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;Nutzungsbedingungen &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; der Datenschutzerklärung &lt;/a&gt; zu</translation>
+        <source>By clicking the button ,you agree to the &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privacy policy &lt;/a&gt;</source>
+        <translation>Mit einem Klick auf die Schaltfläche stimmen Sie den &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Nutzungsbedingungen &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; der Datenschutzerklärung &lt;/a&gt; zu</translation>
     </message>
     <message>
-        <source>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Forgot password?&lt;/a&gt;</source>
-        <translation>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Passwort vergessen?&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Passwort vergessen?&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -936,6 +937,72 @@
     <message>
         <source>Restoring... Please do not disconnect your device.</source>
         <translation>Wiederherstellung läuft … Bitte trennen Sie Ihr Gerät nicht.</translation>
+    </message>
+    <message>
+        <source>Web browser</source>
+        <translation>Webbrowser</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. Please open this address in your web browser:
+%1</source>
+        <translation>Es konnte kein Webbrowser geöffnet werden. Bitte öffnen Sie diese Adresse in Ihrem Webbrowser:
+%1</translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation>Suche nach Updates</translation>
+    </message>
+    <message>
+        <source>OSM Map update</source>
+        <translation>OSM-Kartenupdate</translation>
+    </message>
+    <message>
+        <source>TA Map update</source>
+        <translation>TA-Kartenupdate</translation>
+    </message>
+    <message>
+        <source>Countries Map update</source>
+        <translation>Länderkarten-Update</translation>
+    </message>
+    <message>
+        <source>Base Map update</source>
+        <translation>Basiskarten-Update</translation>
+    </message>
+    <message>
+        <source>HERE Map update</source>
+        <translation>HERE-Kartenupdate</translation>
+    </message>
+    <message>
+        <source>IGN Map update</source>
+        <translation>IGN-Kartenupdate</translation>
+    </message>
+    <message>
+        <source>Device update</source>
+        <translation>Geräte-Update</translation>
+    </message>
+    <message>
+        <source>This may take a few minutes. Please wait and do not disconnect your device.</source>
+        <translation>Dies kann einige Minuten dauern. Bitte warten Sie und trennen Sie Ihr Gerät nicht.</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>ROM</source>
+        <translation>ROM</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>Installiere</translation>
+    </message>
+    <message>
+        <source>update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <translation>Version</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="el">
 <context>
     <name>AboutDialog</name>
@@ -116,7 +117,7 @@
         <translation>Διάλογος</translation>
     </message>
     <message>
-        <source>It may take a while, please wait and don't disconnect your device</source>
+        <source>It may take a while, please wait and don&apos;t disconnect your device</source>
         <translation>Αυτό μπορεί να διαρκέσει λίγο. Περιμένετε και μην αποσυνδέετε τη συσκευή.</translation>
     </message>
     <message>
@@ -179,12 +180,12 @@
         <translation>Να με θυμάσαι</translation>
     </message>
     <message>
-        <source>By clicking the button ,you agree to the &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; privacy policy &lt;/a&gt;</source>
-        <translation>Κάνοντας κλικ στο κουμπί, αποδέχεστε τους &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;όρους χρήσης &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; την πολιτική απορρήτου &lt;/a&gt;</translation>
+        <source>By clicking the button ,you agree to the &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privacy policy &lt;/a&gt;</source>
+        <translation>Κάνοντας κλικ στο κουμπί, αποδέχεστε τους &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;όρους χρήσης &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; την πολιτική απορρήτου &lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Forgot password?&lt;/a&gt;</source>
-        <translation>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Ξεχάσατε τον κωδικό;&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Ξεχάσατε τον κωδικό;&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -936,6 +937,72 @@
     <message>
         <source>Restoring... Please do not disconnect your device.</source>
         <translation>Επαναφορά... Μην αποσυνδέετε τη συσκευή.</translation>
+    </message>
+    <message>
+        <source>Web browser</source>
+        <translation>Πρόγραμμα περιήγησης</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. Please open this address in your web browser:
+%1</source>
+        <translation>Δεν ήταν δυνατό να ανοίξει πρόγραμμα περιήγησης. Ανοίξτε αυτή τη διεύθυνση στο πρόγραμμα περιήγησής σας:
+%1</translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation>Έλεγχος για ενημερώσεις</translation>
+    </message>
+    <message>
+        <source>OSM Map update</source>
+        <translation>Ενημέρωση χάρτη OSM</translation>
+    </message>
+    <message>
+        <source>TA Map update</source>
+        <translation>Ενημέρωση χάρτη TA</translation>
+    </message>
+    <message>
+        <source>Countries Map update</source>
+        <translation>Ενημέρωση χάρτη χωρών</translation>
+    </message>
+    <message>
+        <source>Base Map update</source>
+        <translation>Ενημέρωση βασικού χάρτη</translation>
+    </message>
+    <message>
+        <source>HERE Map update</source>
+        <translation>Ενημέρωση χάρτη HERE</translation>
+    </message>
+    <message>
+        <source>IGN Map update</source>
+        <translation>Ενημέρωση χάρτη IGN</translation>
+    </message>
+    <message>
+        <source>Device update</source>
+        <translation>Ενημέρωση συσκευής</translation>
+    </message>
+    <message>
+        <source>This may take a few minutes. Please wait and do not disconnect your device.</source>
+        <translation>Αυτό μπορεί να διαρκέσει μερικά λεπτά. Περιμένετε και μην αποσυνδέετε τη συσκευή.</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Λογισμικό</translation>
+    </message>
+    <message>
+        <source>ROM</source>
+        <translation>ROM</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>Εγκατάσταση</translation>
+    </message>
+    <message>
+        <source>update</source>
+        <translation>ενημέρωση</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <translation>έκδοση</translation>
     </message>
 </context>
 <context>

@@ -937,6 +937,72 @@
         <source>Restoring... Please do not disconnect your device.</source>
         <translation>Restoring... Please do not disconnect your device.</translation>
     </message>
+    <message>
+        <source>Web browser</source>
+        <translation>Web browser</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. Please open this address in your web browser:
+%1</source>
+        <translation>No web browser could be opened. Please open this address in your web browser:
+%1</translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation>Checking for updates</translation>
+    </message>
+    <message>
+        <source>OSM Map update</source>
+        <translation>OSM Map update</translation>
+    </message>
+    <message>
+        <source>TA Map update</source>
+        <translation>TA Map update</translation>
+    </message>
+    <message>
+        <source>Countries Map update</source>
+        <translation>Countries Map update</translation>
+    </message>
+    <message>
+        <source>Base Map update</source>
+        <translation>Base Map update</translation>
+    </message>
+    <message>
+        <source>HERE Map update</source>
+        <translation>HERE Map update</translation>
+    </message>
+    <message>
+        <source>IGN Map update</source>
+        <translation>IGN Map update</translation>
+    </message>
+    <message>
+        <source>Device update</source>
+        <translation>Device update</translation>
+    </message>
+    <message>
+        <source>This may take a few minutes. Please wait and do not disconnect your device.</source>
+        <translation>This may take a few minutes. Please wait and do not disconnect your device.</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>ROM</source>
+        <translation>ROM</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>Installing</translation>
+    </message>
+    <message>
+        <source>update</source>
+        <translation>update</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <translation>version</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
     <name>AboutDialog</name>
@@ -116,7 +117,7 @@
         <translation>Cuadro de diálogo</translation>
     </message>
     <message>
-        <source>It may take a while, please wait and don't disconnect your device</source>
+        <source>It may take a while, please wait and don&apos;t disconnect your device</source>
         <translation>Esto puede tardar un rato. Espere y no desconecte su dispositivo.</translation>
     </message>
     <message>
@@ -179,12 +180,12 @@
         <translation>Recordarme</translation>
     </message>
     <message>
-        <source>By clicking the button ,you agree to the &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; privacy policy &lt;/a&gt;</source>
-        <translation>Al hacer clic en el botón, acepta las &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;condiciones de uso &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; la política de privacidad &lt;/a&gt;</translation>
+        <source>By clicking the button ,you agree to the &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privacy policy &lt;/a&gt;</source>
+        <translation>Al hacer clic en el botón, acepta las &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;condiciones de uso &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; la política de privacidad &lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Forgot password?&lt;/a&gt;</source>
-        <translation>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;¿Ha olvidado la contraseña?&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;¿Ha olvidado la contraseña?&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -936,6 +937,72 @@
     <message>
         <source>Restoring... Please do not disconnect your device.</source>
         <translation>Restaurando... No desconecte su dispositivo.</translation>
+    </message>
+    <message>
+        <source>Web browser</source>
+        <translation>Navegador web</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. Please open this address in your web browser:
+%1</source>
+        <translation>No se pudo abrir ningún navegador web. Abra esta dirección en su navegador:
+%1</translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation>Buscando actualizaciones</translation>
+    </message>
+    <message>
+        <source>OSM Map update</source>
+        <translation>Actualización de mapa OSM</translation>
+    </message>
+    <message>
+        <source>TA Map update</source>
+        <translation>Actualización de mapa TA</translation>
+    </message>
+    <message>
+        <source>Countries Map update</source>
+        <translation>Actualización del mapa de países</translation>
+    </message>
+    <message>
+        <source>Base Map update</source>
+        <translation>Actualización del mapa base</translation>
+    </message>
+    <message>
+        <source>HERE Map update</source>
+        <translation>Actualización del mapa HERE</translation>
+    </message>
+    <message>
+        <source>IGN Map update</source>
+        <translation>Actualización de mapa IGN</translation>
+    </message>
+    <message>
+        <source>Device update</source>
+        <translation>Actualización del dispositivo</translation>
+    </message>
+    <message>
+        <source>This may take a few minutes. Please wait and do not disconnect your device.</source>
+        <translation>Esto puede tardar unos minutos. Espere y no desconecte su dispositivo.</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>ROM</source>
+        <translation>ROM</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>Instalando</translation>
+    </message>
+    <message>
+        <source>update</source>
+        <translation>actualización</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <translation>versión</translation>
     </message>
 </context>
 <context>

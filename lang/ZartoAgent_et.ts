@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="et">
 <context>
     <name>AboutDialog</name>
@@ -116,7 +117,7 @@
         <translation>Dialoog</translation>
     </message>
     <message>
-        <source>It may take a while, please wait and don't disconnect your device</source>
+        <source>It may take a while, please wait and don&apos;t disconnect your device</source>
         <translation>See võib veidi aega võtta. Palun oodake ja ärge ühendage seadet lahti.</translation>
     </message>
     <message>
@@ -179,12 +180,12 @@
         <translation>Jäta mind meelde</translation>
     </message>
     <message>
-        <source>By clicking the button ,you agree to the &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; privacy policy &lt;/a&gt;</source>
-        <translation>Nupul klõpsates nõustute &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;kasutustingimuste &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; privaatsuspoliitikaga &lt;/a&gt;</translation>
+        <source>By clicking the button ,you agree to the &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privacy policy &lt;/a&gt;</source>
+        <translation>Nupul klõpsates nõustute &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;kasutustingimuste &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privaatsuspoliitikaga &lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Forgot password?&lt;/a&gt;</source>
-        <translation>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Unustasite parooli?&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Unustasite parooli?&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -619,7 +620,7 @@
     </message>
     <message>
         <source>All data has been uploaded to VurShare successfully.</source>
-        <translation>Kõik andmed on VurShare'i üles laaditud.</translation>
+        <translation>Kõik andmed on VurShare&apos;i üles laaditud.</translation>
     </message>
     <message>
         <source>Click here to check</source>
@@ -703,7 +704,7 @@
     </message>
     <message>
         <source>This device has not been registered. Please register your device to get your History and Tracks synchronised with VurShare.</source>
-        <translation>Seade pole registreeritud. Registreerige seade, et sünkroonida oma ajalugu ja rajad VurShare'iga.</translation>
+        <translation>Seade pole registreeritud. Registreerige seade, et sünkroonida oma ajalugu ja rajad VurShare&apos;iga.</translation>
     </message>
     <message>
         <source>The connected device is not linked to the current account, but you can still use the update function.</source>
@@ -771,11 +772,11 @@
     </message>
     <message>
         <source>VurShare synchronisation</source>
-        <translation>VurShare'i sünkroonimine</translation>
+        <translation>VurShare&apos;i sünkroonimine</translation>
     </message>
     <message>
         <source>Tracks on VurShare will be automatically synchronised with your device.</source>
-        <translation>VurShare'i rajad sünkroonitakse seadmega automaatselt.</translation>
+        <translation>VurShare&apos;i rajad sünkroonitakse seadmega automaatselt.</translation>
     </message>
     <message>
         <source>Delete History</source>
@@ -883,7 +884,7 @@
     </message>
     <message>
         <source>Some data cannot be uploaded to VurShare.</source>
-        <translation>Mõnda andmeid ei saa VurShare'i üles laadida.</translation>
+        <translation>Mõnda andmeid ei saa VurShare&apos;i üles laadida.</translation>
     </message>
     <message>
         <source>Connect to the Internet to upload your data to OrbistanZarto.</source>
@@ -891,7 +892,7 @@
     </message>
     <message>
         <source>Connect to the Internet to upload your data to VurShare.</source>
-        <translation>Andmete VurShare'i üleslaadimiseks looge internetiühendus.</translation>
+        <translation>Andmete VurShare&apos;i üleslaadimiseks looge internetiühendus.</translation>
     </message>
     <message>
         <source>View my data</source>
@@ -937,6 +938,72 @@
         <source>Restoring... Please do not disconnect your device.</source>
         <translation>Taastamine... Ärge ühendage seadet lahti.</translation>
     </message>
+    <message>
+        <source>Web browser</source>
+        <translation>Veebibrauser</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. Please open this address in your web browser:
+%1</source>
+        <translation>Veebibrauserit ei saanud avada. Avage see aadress oma veebibrauseris:
+%1</translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation>Uuenduste otsimine</translation>
+    </message>
+    <message>
+        <source>OSM Map update</source>
+        <translation>OSM-kaardi uuendus</translation>
+    </message>
+    <message>
+        <source>TA Map update</source>
+        <translation>TA-kaardi uuendus</translation>
+    </message>
+    <message>
+        <source>Countries Map update</source>
+        <translation>Riikide kaardi uuendus</translation>
+    </message>
+    <message>
+        <source>Base Map update</source>
+        <translation>Baaskaardi uuendus</translation>
+    </message>
+    <message>
+        <source>HERE Map update</source>
+        <translation>HERE kaardi uuendus</translation>
+    </message>
+    <message>
+        <source>IGN Map update</source>
+        <translation>IGN-kaardi uuendus</translation>
+    </message>
+    <message>
+        <source>Device update</source>
+        <translation>Seadme uuendus</translation>
+    </message>
+    <message>
+        <source>This may take a few minutes. Please wait and do not disconnect your device.</source>
+        <translation>See võib võtta mõne minuti. Palun oodake ja ärge ühendage seadet lahti.</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Tarkvara</translation>
+    </message>
+    <message>
+        <source>ROM</source>
+        <translation>ROM</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>Installimine</translation>
+    </message>
+    <message>
+        <source>update</source>
+        <translation>uuendus</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <translation>versioon</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>
@@ -980,11 +1047,11 @@
     </message>
     <message>
         <source>Tracks on VurShare will be automatically synchronised with your device.</source>
-        <translation>VurShare'i rajad sünkroonitakse seadmega automaatselt.</translation>
+        <translation>VurShare&apos;i rajad sünkroonitakse seadmega automaatselt.</translation>
     </message>
     <message>
         <source>VurShare synchronisation</source>
-        <translation>VurShare'i sünkroonimine</translation>
+        <translation>VurShare&apos;i sünkroonimine</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="fi">
 <context>
     <name>AboutDialog</name>
@@ -116,7 +117,7 @@
         <translation>Valintaikkuna</translation>
     </message>
     <message>
-        <source>It may take a while, please wait and don't disconnect your device</source>
+        <source>It may take a while, please wait and don&apos;t disconnect your device</source>
         <translation>Tämä voi kestää hetken. Odota äläkä irrota laitetta.</translation>
     </message>
     <message>
@@ -179,12 +180,12 @@
         <translation>Muista minut</translation>
     </message>
     <message>
-        <source>By clicking the button ,you agree to the &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; privacy policy &lt;/a&gt;</source>
-        <translation>Napsauttamalla painiketta hyväksyt &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;käyttöehdot &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; tietosuojakäytännön &lt;/a&gt;</translation>
+        <source>By clicking the button ,you agree to the &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privacy policy &lt;/a&gt;</source>
+        <translation>Napsauttamalla painiketta hyväksyt &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;käyttöehdot &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; tietosuojakäytännön &lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Forgot password?&lt;/a&gt;</source>
-        <translation>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Unohditko salasanan?&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Unohditko salasanan?&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -936,6 +937,72 @@
     <message>
         <source>Restoring... Please do not disconnect your device.</source>
         <translation>Palautetaan... Älä irrota laitetta.</translation>
+    </message>
+    <message>
+        <source>Web browser</source>
+        <translation>Verkkoselain</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. Please open this address in your web browser:
+%1</source>
+        <translation>Verkkoselainta ei voitu avata. Avaa tämä osoite verkkoselaimessa:
+%1</translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation>Päivityksiä tarkistetaan</translation>
+    </message>
+    <message>
+        <source>OSM Map update</source>
+        <translation>OSM-karttapäivitys</translation>
+    </message>
+    <message>
+        <source>TA Map update</source>
+        <translation>TA-karttapäivitys</translation>
+    </message>
+    <message>
+        <source>Countries Map update</source>
+        <translation>Maakarttojen päivitys</translation>
+    </message>
+    <message>
+        <source>Base Map update</source>
+        <translation>Peruskartan päivitys</translation>
+    </message>
+    <message>
+        <source>HERE Map update</source>
+        <translation>HERE-karttapäivitys</translation>
+    </message>
+    <message>
+        <source>IGN Map update</source>
+        <translation>IGN-karttapäivitys</translation>
+    </message>
+    <message>
+        <source>Device update</source>
+        <translation>Laitepäivitys</translation>
+    </message>
+    <message>
+        <source>This may take a few minutes. Please wait and do not disconnect your device.</source>
+        <translation>Tämä voi kestää muutaman minuutin. Odota äläkä irrota laitetta.</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Ohjelmisto</translation>
+    </message>
+    <message>
+        <source>ROM</source>
+        <translation>ROM</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>Asennetaan</translation>
+    </message>
+    <message>
+        <source>update</source>
+        <translation>päivitys</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <translation>versio</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
     <name>AboutDialog</name>
@@ -116,7 +117,7 @@
         <translation>Boîte de dialogue</translation>
     </message>
     <message>
-        <source>It may take a while, please wait and don't disconnect your device</source>
+        <source>It may take a while, please wait and don&apos;t disconnect your device</source>
         <translation>Cela peut prendre un moment. Veuillez patienter et ne pas déconnecter votre appareil.</translation>
     </message>
     <message>
@@ -125,7 +126,7 @@
     </message>
     <message>
         <source>Device update</source>
-        <translation>Mise à jour de l'appareil</translation>
+        <translation>Mise à jour de l&apos;appareil</translation>
     </message>
     <message>
         <source>ROM</source>
@@ -160,7 +161,7 @@
     </message>
     <message>
         <source>The e-mail address and the password are incorrect. Please try again.</source>
-        <translation>L'adresse e-mail et le mot de passe sont incorrects. Veuillez réessayer.</translation>
+        <translation>L&apos;adresse e-mail et le mot de passe sont incorrects. Veuillez réessayer.</translation>
     </message>
     <message>
         <source>E-Mail Address</source>
@@ -179,12 +180,12 @@
         <translation>Se souvenir de moi</translation>
     </message>
     <message>
-        <source>By clicking the button ,you agree to the &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; privacy policy &lt;/a&gt;</source>
-        <translation>En cliquant sur le bouton, vous acceptez les &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;conditions d'utilisation &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; la politique de confidentialité &lt;/a&gt;</translation>
+        <source>By clicking the button ,you agree to the &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privacy policy &lt;/a&gt;</source>
+        <translation>En cliquant sur le bouton, vous acceptez les &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;conditions d&apos;utilisation &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; la politique de confidentialité &lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Forgot password?&lt;/a&gt;</source>
-        <translation>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Mot de passe oublié ?&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Mot de passe oublié ?&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -329,7 +330,7 @@
     </message>
     <message>
         <source>Register info</source>
-        <translation>Infos d'inscription</translation>
+        <translation>Infos d&apos;inscription</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -399,7 +400,7 @@
     </message>
     <message>
         <source>[The software of device is up-to-date]</source>
-        <translation>[Le logiciel de l'appareil est à jour]</translation>
+        <translation>[Le logiciel de l&apos;appareil est à jour]</translation>
     </message>
     <message>
         <source>Release note</source>
@@ -459,7 +460,7 @@
     </message>
     <message>
         <source>Device backup</source>
-        <translation>Sauvegarde de l'appareil</translation>
+        <translation>Sauvegarde de l&apos;appareil</translation>
     </message>
     <message>
         <source>Backup completed successfully</source>
@@ -467,11 +468,11 @@
     </message>
     <message>
         <source>Backup failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</source>
-        <translation>Échec de la sauvegarde. Vérifiez que votre %1 est toujours connecté à votre ordinateur. Si le problème persiste, contactez l'assistance Vur.</translation>
+        <translation>Échec de la sauvegarde. Vérifiez que votre %1 est toujours connecté à votre ordinateur. Si le problème persiste, contactez l&apos;assistance Vur.</translation>
     </message>
     <message>
         <source>Device restore</source>
-        <translation>Restauration de l'appareil</translation>
+        <translation>Restauration de l&apos;appareil</translation>
     </message>
     <message>
         <source>Restored successfully</source>
@@ -479,15 +480,15 @@
     </message>
     <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Orbistan support.</source>
-        <translation>Échec de la restauration. Vérifiez que votre %1 est toujours connecté à votre ordinateur. Si le problème persiste, contactez l'assistance Orbistan.</translation>
+        <translation>Échec de la restauration. Vérifiez que votre %1 est toujours connecté à votre ordinateur. Si le problème persiste, contactez l&apos;assistance Orbistan.</translation>
     </message>
     <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</source>
-        <translation>Échec de la restauration. Vérifiez que votre %1 est toujours connecté à votre ordinateur. Si le problème persiste, contactez l'assistance Vur.</translation>
+        <translation>Échec de la restauration. Vérifiez que votre %1 est toujours connecté à votre ordinateur. Si le problème persiste, contactez l&apos;assistance Vur.</translation>
     </message>
     <message>
         <source>Device Deregisteration</source>
-        <translation>Désinscription de l'appareil</translation>
+        <translation>Désinscription de l&apos;appareil</translation>
     </message>
     <message>
         <source>Your device is successfully deregistered.</source>
@@ -495,7 +496,7 @@
     </message>
     <message>
         <source>Your device is not deregistered successfully yet.</source>
-        <translation>Votre appareil n'a pas encore pu être désinscrit.</translation>
+        <translation>Votre appareil n&apos;a pas encore pu être désinscrit.</translation>
     </message>
     <message>
         <source>Internet connection</source>
@@ -515,15 +516,15 @@
     </message>
     <message>
         <source>The device software is up-to-date.</source>
-        <translation>Le logiciel de l'appareil est à jour.</translation>
+        <translation>Le logiciel de l&apos;appareil est à jour.</translation>
     </message>
     <message>
         <source>Update failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact %2 support.</source>
-        <translation>Échec de la mise à jour. Vérifiez que votre %1 est toujours connecté à votre ordinateur. Si le problème persiste, contactez l'assistance %2.</translation>
+        <translation>Échec de la mise à jour. Vérifiez que votre %1 est toujours connecté à votre ordinateur. Si le problème persiste, contactez l&apos;assistance %2.</translation>
     </message>
     <message>
         <source>Insufficient memory space on the connected device. %1 MB is required to complete the updates.</source>
-        <translation>Espace mémoire insuffisant sur l'appareil connecté. %1 Mo sont nécessaires pour effectuer les mises à jour.</translation>
+        <translation>Espace mémoire insuffisant sur l&apos;appareil connecté. %1 Mo sont nécessaires pour effectuer les mises à jour.</translation>
     </message>
     <message>
         <source>Insufficient memory space in %1 drive. %2 MB is required to complete the updates.</source>
@@ -543,7 +544,7 @@
     </message>
     <message>
         <source>Update successfully. Device should have been restarted. If not, please disconnect the device now in order to complete the update process.</source>
-        <translation>Mise à jour réussie. L'appareil devrait avoir redémarré. Sinon, déconnectez-le maintenant pour terminer la mise à jour.</translation>
+        <translation>Mise à jour réussie. L&apos;appareil devrait avoir redémarré. Sinon, déconnectez-le maintenant pour terminer la mise à jour.</translation>
     </message>
     <message>
         <source>Data Corruption</source>
@@ -551,7 +552,7 @@
     </message>
     <message>
         <source>Delete the corrupted History</source>
-        <translation>Supprimer l'historique corrompu</translation>
+        <translation>Supprimer l&apos;historique corrompu</translation>
     </message>
     <message>
         <source>Failed to process this recording as your device contains some invalid information. To avoid this message, remove this file from your device.</source>
@@ -563,11 +564,11 @@
     </message>
     <message>
         <source>The synchronisation is not complete. Please delete some history or track items to free up memory space.</source>
-        <translation>La synchronisation n'est pas terminée. Supprimez des éléments de l'historique ou des parcours pour libérer de l'espace mémoire.</translation>
+        <translation>La synchronisation n&apos;est pas terminée. Supprimez des éléments de l&apos;historique ou des parcours pour libérer de l&apos;espace mémoire.</translation>
     </message>
     <message>
         <source>Device Registration</source>
-        <translation>Inscription de l'appareil</translation>
+        <translation>Inscription de l&apos;appareil</translation>
     </message>
     <message>
         <source>Your device is successfully registered.</source>
@@ -575,7 +576,7 @@
     </message>
     <message>
         <source>As part of our ongoing effort to improve our services, we are updating some of our policies. Effective as of May 25, 2018, the revised Privacy Policy is posted on our website. You need to accept the agreement to continue using ZartoAgent. Follow the prompt to view and accept the agreement.</source>
-        <translation>Dans le cadre de nos efforts constants pour améliorer nos services, nous mettons à jour certaines de nos politiques. À compter du 25 mai 2018, la politique de confidentialité révisée est publiée sur notre site web. Vous devez accepter l'accord pour continuer à utiliser ZartoAgent. Suivez les instructions pour consulter et accepter l'accord.</translation>
+        <translation>Dans le cadre de nos efforts constants pour améliorer nos services, nous mettons à jour certaines de nos politiques. À compter du 25 mai 2018, la politique de confidentialité révisée est publiée sur notre site web. Vous devez accepter l&apos;accord pour continuer à utiliser ZartoAgent. Suivez les instructions pour consulter et accepter l&apos;accord.</translation>
     </message>
     <message>
         <source>About ZartoAgent</source>
@@ -659,7 +660,7 @@
     </message>
     <message>
         <source>Remove my backup file if any.</source>
-        <translation>Supprimer mon fichier de sauvegarde s'il existe.</translation>
+        <translation>Supprimer mon fichier de sauvegarde s&apos;il existe.</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -679,7 +680,7 @@
     </message>
     <message>
         <source>The e-mail address and the password are incorrect. Please try again.</source>
-        <translation>L'adresse e-mail et le mot de passe sont incorrects. Veuillez réessayer.</translation>
+        <translation>L&apos;adresse e-mail et le mot de passe sont incorrects. Veuillez réessayer.</translation>
     </message>
     <message>
         <source>Remember me</source>
@@ -699,19 +700,19 @@
     </message>
     <message>
         <source>This device has not been registered. Please register your device to get your History and Tracks synchronised with OrbistanZarto.</source>
-        <translation>Cet appareil n'est pas inscrit. Inscrivez votre appareil pour synchroniser votre historique et vos parcours avec OrbistanZarto.</translation>
+        <translation>Cet appareil n&apos;est pas inscrit. Inscrivez votre appareil pour synchroniser votre historique et vos parcours avec OrbistanZarto.</translation>
     </message>
     <message>
         <source>This device has not been registered. Please register your device to get your History and Tracks synchronised with VurShare.</source>
-        <translation>Cet appareil n'est pas inscrit. Inscrivez votre appareil pour synchroniser votre historique et vos parcours avec VurShare.</translation>
+        <translation>Cet appareil n&apos;est pas inscrit. Inscrivez votre appareil pour synchroniser votre historique et vos parcours avec VurShare.</translation>
     </message>
     <message>
         <source>The connected device is not linked to the current account, but you can still use the update function.</source>
-        <translation>L'appareil connecté n'est pas lié au compte actuel, mais vous pouvez tout de même utiliser la fonction de mise à jour.</translation>
+        <translation>L&apos;appareil connecté n&apos;est pas lié au compte actuel, mais vous pouvez tout de même utiliser la fonction de mise à jour.</translation>
     </message>
     <message>
         <source>Register info</source>
-        <translation>Infos d'inscription</translation>
+        <translation>Infos d&apos;inscription</translation>
     </message>
     <message>
         <source>Back up your Zarto data</source>
@@ -751,7 +752,7 @@
     </message>
     <message>
         <source>Cannot use your device? No worry, by clicking the Recover button, we can help you recover it.</source>
-        <translation>Votre appareil ne fonctionne plus ? Pas d'inquiétude : en cliquant sur le bouton Réparer, nous pouvons vous aider à le réparer.</translation>
+        <translation>Votre appareil ne fonctionne plus ? Pas d&apos;inquiétude : en cliquant sur le bouton Réparer, nous pouvons vous aider à le réparer.</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -767,7 +768,7 @@
     </message>
     <message>
         <source>Tracks on OrbistanZarto will be automatically synchronised with your device.</source>
-        <translation>Les parcours d'OrbistanZarto seront automatiquement synchronisés avec votre appareil.</translation>
+        <translation>Les parcours d&apos;OrbistanZarto seront automatiquement synchronisés avec votre appareil.</translation>
     </message>
     <message>
         <source>VurShare synchronisation</source>
@@ -779,11 +780,11 @@
     </message>
     <message>
         <source>Delete History</source>
-        <translation>Supprimer l'historique</translation>
+        <translation>Supprimer l&apos;historique</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all uploaded History data from your device?</source>
-        <translation>Voulez-vous vraiment supprimer de votre appareil toutes les données d'historique envoyées ?</translation>
+        <translation>Voulez-vous vraiment supprimer de votre appareil toutes les données d&apos;historique envoyées ?</translation>
     </message>
     <message>
         <source>Are you sure you want to leave this page without saving new changes?</source>
@@ -879,11 +880,11 @@
     </message>
     <message>
         <source>Some data cannot be uploaded to OrbistanZarto.</source>
-        <translation>Certaines données n'ont pas pu être envoyées vers OrbistanZarto.</translation>
+        <translation>Certaines données n&apos;ont pas pu être envoyées vers OrbistanZarto.</translation>
     </message>
     <message>
         <source>Some data cannot be uploaded to VurShare.</source>
-        <translation>Certaines données n'ont pas pu être envoyées vers VurShare.</translation>
+        <translation>Certaines données n&apos;ont pas pu être envoyées vers VurShare.</translation>
     </message>
     <message>
         <source>Connect to the Internet to upload your data to OrbistanZarto.</source>
@@ -911,7 +912,7 @@
     </message>
     <message>
         <source>%1 Uploading history items</source>
-        <translation>%1 Envoi des éléments d'historique</translation>
+        <translation>%1 Envoi des éléments d&apos;historique</translation>
     </message>
     <message>
         <source>%1 tracks downloading</source>
@@ -937,6 +938,72 @@
         <source>Restoring... Please do not disconnect your device.</source>
         <translation>Restauration en cours... Ne déconnectez pas votre appareil.</translation>
     </message>
+    <message>
+        <source>Web browser</source>
+        <translation>Navigateur web</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. Please open this address in your web browser:
+%1</source>
+        <translation>Aucun navigateur web n&apos;a pu être ouvert. Veuillez ouvrir cette adresse dans votre navigateur :
+%1</translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation>Recherche de mises à jour</translation>
+    </message>
+    <message>
+        <source>OSM Map update</source>
+        <translation>Mise à jour carte OSM</translation>
+    </message>
+    <message>
+        <source>TA Map update</source>
+        <translation>Mise à jour carte TA</translation>
+    </message>
+    <message>
+        <source>Countries Map update</source>
+        <translation>Mise à jour carte des pays</translation>
+    </message>
+    <message>
+        <source>Base Map update</source>
+        <translation>Mise à jour carte de base</translation>
+    </message>
+    <message>
+        <source>HERE Map update</source>
+        <translation>Mise à jour carte HERE</translation>
+    </message>
+    <message>
+        <source>IGN Map update</source>
+        <translation>Mise à jour carte IGN</translation>
+    </message>
+    <message>
+        <source>Device update</source>
+        <translation>Mise à jour de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>This may take a few minutes. Please wait and do not disconnect your device.</source>
+        <translation>Cela peut prendre quelques minutes. Veuillez patienter et ne pas déconnecter votre appareil.</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Logiciel</translation>
+    </message>
+    <message>
+        <source>ROM</source>
+        <translation>ROM</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <source>update</source>
+        <translation>mise à jour</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <translation>version</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>
@@ -946,7 +1013,7 @@
     </message>
     <message>
         <source>Register info</source>
-        <translation>Infos d'inscription</translation>
+        <translation>Infos d&apos;inscription</translation>
     </message>
 </context>
 <context>
@@ -968,11 +1035,11 @@
     </message>
     <message>
         <source>All uploaded history will be kept on my device.</source>
-        <translation>Tout l'historique envoyé sera conservé sur mon appareil.</translation>
+        <translation>Tout l&apos;historique envoyé sera conservé sur mon appareil.</translation>
     </message>
     <message>
         <source>All uploaded history will be deleted from my device.</source>
-        <translation>Tout l'historique envoyé sera supprimé de mon appareil.</translation>
+        <translation>Tout l&apos;historique envoyé sera supprimé de mon appareil.</translation>
     </message>
     <message>
         <source>Tracks</source>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="hr">
 <context>
     <name>AboutDialog</name>
@@ -116,7 +117,7 @@
         <translation>Dijalog</translation>
     </message>
     <message>
-        <source>It may take a while, please wait and don't disconnect your device</source>
+        <source>It may take a while, please wait and don&apos;t disconnect your device</source>
         <translation>Ovo može potrajati. Pričekajte i ne isključujte uređaj.</translation>
     </message>
     <message>
@@ -179,12 +180,12 @@
         <translation>Zapamti me</translation>
     </message>
     <message>
-        <source>By clicking the button ,you agree to the &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; privacy policy &lt;/a&gt;</source>
-        <translation>Klikom na gumb prihvaćate &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;uvjete korištenja &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; pravila o privatnosti &lt;/a&gt;</translation>
+        <source>By clicking the button ,you agree to the &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privacy policy &lt;/a&gt;</source>
+        <translation>Klikom na gumb prihvaćate &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;uvjete korištenja &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; pravila o privatnosti &lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Forgot password?&lt;/a&gt;</source>
-        <translation>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Zaboravili ste lozinku?&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Zaboravili ste lozinku?&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -936,6 +937,72 @@
     <message>
         <source>Restoring... Please do not disconnect your device.</source>
         <translation>Vraćanje... Ne isključujte uređaj.</translation>
+    </message>
+    <message>
+        <source>Web browser</source>
+        <translation>Web-preglednik</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. Please open this address in your web browser:
+%1</source>
+        <translation>Nije moguće otvoriti web-preglednik. Otvorite ovu adresu u svojem web-pregledniku:
+%1</translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation>Traženje ažuriranja</translation>
+    </message>
+    <message>
+        <source>OSM Map update</source>
+        <translation>Ažuriranje OSM karte</translation>
+    </message>
+    <message>
+        <source>TA Map update</source>
+        <translation>Ažuriranje TA karte</translation>
+    </message>
+    <message>
+        <source>Countries Map update</source>
+        <translation>Ažuriranje karte država</translation>
+    </message>
+    <message>
+        <source>Base Map update</source>
+        <translation>Ažuriranje osnovne karte</translation>
+    </message>
+    <message>
+        <source>HERE Map update</source>
+        <translation>Ažuriranje HERE karte</translation>
+    </message>
+    <message>
+        <source>IGN Map update</source>
+        <translation>Ažuriranje IGN karte</translation>
+    </message>
+    <message>
+        <source>Device update</source>
+        <translation>Ažuriranje uređaja</translation>
+    </message>
+    <message>
+        <source>This may take a few minutes. Please wait and do not disconnect your device.</source>
+        <translation>Ovo može potrajati nekoliko minuta. Pričekajte i ne isključujte uređaj.</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Softver</translation>
+    </message>
+    <message>
+        <source>ROM</source>
+        <translation>ROM</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>Instaliranje</translation>
+    </message>
+    <message>
+        <source>update</source>
+        <translation>ažuriranje</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <translation>verzija</translation>
     </message>
 </context>
 <context>

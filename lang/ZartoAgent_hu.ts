@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="hu">
 <context>
     <name>AboutDialog</name>
@@ -116,7 +117,7 @@
         <translation>Párbeszédablak</translation>
     </message>
     <message>
-        <source>It may take a while, please wait and don't disconnect your device</source>
+        <source>It may take a while, please wait and don&apos;t disconnect your device</source>
         <translation>Ez eltarthat egy ideig. Várjon, és ne válassza le az eszközt.</translation>
     </message>
     <message>
@@ -179,12 +180,12 @@
         <translation>Emlékezzen rám</translation>
     </message>
     <message>
-        <source>By clicking the button ,you agree to the &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; privacy policy &lt;/a&gt;</source>
-        <translation>A gombra kattintva elfogadja a &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;felhasználási feltételeket &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; az adatvédelmi irányelveket &lt;/a&gt;</translation>
+        <source>By clicking the button ,you agree to the &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privacy policy &lt;/a&gt;</source>
+        <translation>A gombra kattintva elfogadja a &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;felhasználási feltételeket &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; az adatvédelmi irányelveket &lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Forgot password?&lt;/a&gt;</source>
-        <translation>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Elfelejtette a jelszavát?&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Elfelejtette a jelszavát?&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -936,6 +937,72 @@
     <message>
         <source>Restoring... Please do not disconnect your device.</source>
         <translation>Visszaállítás... Ne válassza le az eszközt.</translation>
+    </message>
+    <message>
+        <source>Web browser</source>
+        <translation>Webböngésző</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. Please open this address in your web browser:
+%1</source>
+        <translation>Nem sikerült webböngészőt megnyitni. Nyissa meg ezt a címet a webböngészőjében:
+%1</translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation>Frissítések keresése</translation>
+    </message>
+    <message>
+        <source>OSM Map update</source>
+        <translation>OSM-térkép frissítése</translation>
+    </message>
+    <message>
+        <source>TA Map update</source>
+        <translation>TA-térkép frissítése</translation>
+    </message>
+    <message>
+        <source>Countries Map update</source>
+        <translation>Országtérkép frissítése</translation>
+    </message>
+    <message>
+        <source>Base Map update</source>
+        <translation>Alaptérkép frissítése</translation>
+    </message>
+    <message>
+        <source>HERE Map update</source>
+        <translation>HERE-térkép frissítése</translation>
+    </message>
+    <message>
+        <source>IGN Map update</source>
+        <translation>IGN-térkép frissítése</translation>
+    </message>
+    <message>
+        <source>Device update</source>
+        <translation>Eszközfrissítés</translation>
+    </message>
+    <message>
+        <source>This may take a few minutes. Please wait and do not disconnect your device.</source>
+        <translation>Ez néhány percig is eltarthat. Várjon, és ne válassza le az eszközt.</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Szoftver</translation>
+    </message>
+    <message>
+        <source>ROM</source>
+        <translation>ROM</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>Telepítés</translation>
+    </message>
+    <message>
+        <source>update</source>
+        <translation>frissítés</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <translation>verzió</translation>
     </message>
 </context>
 <context>

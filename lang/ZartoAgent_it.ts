@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
     <name>AboutDialog</name>
@@ -116,8 +117,8 @@
         <translation>Finestra di dialogo</translation>
     </message>
     <message>
-        <source>It may take a while, please wait and don't disconnect your device</source>
-        <translation>L'operazione può richiedere qualche minuto: attendere e non scollegare il dispositivo</translation>
+        <source>It may take a while, please wait and don&apos;t disconnect your device</source>
+        <translation>L&apos;operazione può richiedere qualche minuto: attendere e non scollegare il dispositivo</translation>
     </message>
     <message>
         <source>Downloading...</source>
@@ -160,7 +161,7 @@
     </message>
     <message>
         <source>The e-mail address and the password are incorrect. Please try again.</source>
-        <translation>L'indirizzo e-mail e la password non sono corretti. Riprovare.</translation>
+        <translation>L&apos;indirizzo e-mail e la password non sono corretti. Riprovare.</translation>
     </message>
     <message>
         <source>E-Mail Address</source>
@@ -179,12 +180,12 @@
         <translation>Ricordami</translation>
     </message>
     <message>
-        <source>By clicking the button ,you agree to the &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; privacy policy &lt;/a&gt;</source>
-        <translation>Facendo clic sul pulsante, si accettano i &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;termini di utilizzo &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; l'informativa sulla privacy &lt;/a&gt;</translation>
+        <source>By clicking the button ,you agree to the &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privacy policy &lt;/a&gt;</source>
+        <translation>Facendo clic sul pulsante, si accettano i &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;termini di utilizzo &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; l&apos;informativa sulla privacy &lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Forgot password?&lt;/a&gt;</source>
-        <translation>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Password dimenticata?&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Password dimenticata?&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -429,7 +430,7 @@
     </message>
     <message>
         <source>Backup my device before update</source>
-        <translation>Esegui il backup del dispositivo prima dell'aggiornamento</translation>
+        <translation>Esegui il backup del dispositivo prima dell&apos;aggiornamento</translation>
     </message>
     <message>
         <source>Later</source>
@@ -467,7 +468,7 @@
     </message>
     <message>
         <source>Backup failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</source>
-        <translation>Backup non riuscito. Assicurarsi che il %1 sia ancora collegato al computer. Se il problema persiste, contattare l'assistenza Vur.</translation>
+        <translation>Backup non riuscito. Assicurarsi che il %1 sia ancora collegato al computer. Se il problema persiste, contattare l&apos;assistenza Vur.</translation>
     </message>
     <message>
         <source>Device restore</source>
@@ -479,11 +480,11 @@
     </message>
     <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Orbistan support.</source>
-        <translation>Ripristino non riuscito. Assicurarsi che il %1 sia ancora collegato al computer. Se il problema persiste, contattare l'assistenza Orbistan.</translation>
+        <translation>Ripristino non riuscito. Assicurarsi che il %1 sia ancora collegato al computer. Se il problema persiste, contattare l&apos;assistenza Orbistan.</translation>
     </message>
     <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</source>
-        <translation>Ripristino non riuscito. Assicurarsi che il %1 sia ancora collegato al computer. Se il problema persiste, contattare l'assistenza Vur.</translation>
+        <translation>Ripristino non riuscito. Assicurarsi che il %1 sia ancora collegato al computer. Se il problema persiste, contattare l&apos;assistenza Vur.</translation>
     </message>
     <message>
         <source>Device Deregisteration</source>
@@ -519,7 +520,7 @@
     </message>
     <message>
         <source>Update failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact %2 support.</source>
-        <translation>Aggiornamento non riuscito. Assicurarsi che il %1 sia ancora collegato al computer. Se il problema persiste, contattare l'assistenza %2.</translation>
+        <translation>Aggiornamento non riuscito. Assicurarsi che il %1 sia ancora collegato al computer. Se il problema persiste, contattare l&apos;assistenza %2.</translation>
     </message>
     <message>
         <source>Insufficient memory space on the connected device. %1 MB is required to complete the updates.</source>
@@ -527,7 +528,7 @@
     </message>
     <message>
         <source>Insufficient memory space in %1 drive. %2 MB is required to complete the updates.</source>
-        <translation>Spazio di memoria insufficiente sull'unità %1. Per completare gli aggiornamenti sono necessari %2 MB.</translation>
+        <translation>Spazio di memoria insufficiente sull&apos;unità %1. Per completare gli aggiornamenti sono necessari %2 MB.</translation>
     </message>
     <message>
         <source>Recover</source>
@@ -539,11 +540,11 @@
     </message>
     <message>
         <source>Your device should have been restarted. If not, please disconnect the device now in order to complete the update process.</source>
-        <translation>Il dispositivo dovrebbe essere stato riavviato. In caso contrario, scollegarlo ora per completare l'aggiornamento.</translation>
+        <translation>Il dispositivo dovrebbe essere stato riavviato. In caso contrario, scollegarlo ora per completare l&apos;aggiornamento.</translation>
     </message>
     <message>
         <source>Update successfully. Device should have been restarted. If not, please disconnect the device now in order to complete the update process.</source>
-        <translation>Aggiornamento completato. Il dispositivo dovrebbe essere stato riavviato. In caso contrario, scollegarlo ora per completare l'aggiornamento.</translation>
+        <translation>Aggiornamento completato. Il dispositivo dovrebbe essere stato riavviato. In caso contrario, scollegarlo ora per completare l&apos;aggiornamento.</translation>
     </message>
     <message>
         <source>Data Corruption</source>
@@ -575,7 +576,7 @@
     </message>
     <message>
         <source>As part of our ongoing effort to improve our services, we are updating some of our policies. Effective as of May 25, 2018, the revised Privacy Policy is posted on our website. You need to accept the agreement to continue using ZartoAgent. Follow the prompt to view and accept the agreement.</source>
-        <translation>Nell'ambito del nostro costante impegno per migliorare i servizi, stiamo aggiornando alcune delle nostre politiche. Dal 25 maggio 2018 l'informativa sulla privacy aggiornata è pubblicata sul nostro sito web. Per continuare a usare ZartoAgent è necessario accettare l'accordo. Seguire le istruzioni per visualizzare e accettare l'accordo.</translation>
+        <translation>Nell&apos;ambito del nostro costante impegno per migliorare i servizi, stiamo aggiornando alcune delle nostre politiche. Dal 25 maggio 2018 l&apos;informativa sulla privacy aggiornata è pubblicata sul nostro sito web. Per continuare a usare ZartoAgent è necessario accettare l&apos;accordo. Seguire le istruzioni per visualizzare e accettare l&apos;accordo.</translation>
     </message>
     <message>
         <source>About ZartoAgent</source>
@@ -607,7 +608,7 @@
     </message>
     <message>
         <source>Run at Startup</source>
-        <translation>Esegui all'avvio</translation>
+        <translation>Esegui all&apos;avvio</translation>
     </message>
     <message>
         <source>Exit ZartoAgent</source>
@@ -679,7 +680,7 @@
     </message>
     <message>
         <source>The e-mail address and the password are incorrect. Please try again.</source>
-        <translation>L'indirizzo e-mail e la password non sono corretti. Riprovare.</translation>
+        <translation>L&apos;indirizzo e-mail e la password non sono corretti. Riprovare.</translation>
     </message>
     <message>
         <source>Remember me</source>
@@ -707,7 +708,7 @@
     </message>
     <message>
         <source>The connected device is not linked to the current account, but you can still use the update function.</source>
-        <translation>Il dispositivo collegato non è associato all'account corrente, ma è comunque possibile usare la funzione di aggiornamento.</translation>
+        <translation>Il dispositivo collegato non è associato all&apos;account corrente, ma è comunque possibile usare la funzione di aggiornamento.</translation>
     </message>
     <message>
         <source>Register info</source>
@@ -936,6 +937,72 @@
     <message>
         <source>Restoring... Please do not disconnect your device.</source>
         <translation>Ripristino in corso... Non scollegare il dispositivo.</translation>
+    </message>
+    <message>
+        <source>Web browser</source>
+        <translation>Browser web</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. Please open this address in your web browser:
+%1</source>
+        <translation>Impossibile aprire un browser web. Aprire questo indirizzo nel browser:
+%1</translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation>Ricerca aggiornamenti</translation>
+    </message>
+    <message>
+        <source>OSM Map update</source>
+        <translation>Aggiornamento mappa OSM</translation>
+    </message>
+    <message>
+        <source>TA Map update</source>
+        <translation>Aggiornamento mappa TA</translation>
+    </message>
+    <message>
+        <source>Countries Map update</source>
+        <translation>Aggiornamento mappa dei paesi</translation>
+    </message>
+    <message>
+        <source>Base Map update</source>
+        <translation>Aggiornamento mappa di base</translation>
+    </message>
+    <message>
+        <source>HERE Map update</source>
+        <translation>Aggiornamento mappa HERE</translation>
+    </message>
+    <message>
+        <source>IGN Map update</source>
+        <translation>Aggiornamento mappa IGN</translation>
+    </message>
+    <message>
+        <source>Device update</source>
+        <translation>Aggiornamento dispositivo</translation>
+    </message>
+    <message>
+        <source>This may take a few minutes. Please wait and do not disconnect your device.</source>
+        <translation>L&apos;operazione può richiedere alcuni minuti: attendere e non scollegare il dispositivo.</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>ROM</source>
+        <translation>ROM</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>Installazione</translation>
+    </message>
+    <message>
+        <source>update</source>
+        <translation>aggiornamento</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <translation>versione</translation>
     </message>
 </context>
 <context>

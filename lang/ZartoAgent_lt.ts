@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="lt">
 <context>
     <name>AboutDialog</name>
@@ -116,7 +117,7 @@
         <translation>Dialogas</translation>
     </message>
     <message>
-        <source>It may take a while, please wait and don't disconnect your device</source>
+        <source>It may take a while, please wait and don&apos;t disconnect your device</source>
         <translation>Tai gali užtrukti. Palaukite ir neatjunkite įrenginio.</translation>
     </message>
     <message>
@@ -179,12 +180,12 @@
         <translation>Įsiminti mane</translation>
     </message>
     <message>
-        <source>By clicking the button ,you agree to the &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; privacy policy &lt;/a&gt;</source>
-        <translation>Spustelėdami mygtuką sutinkate su &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;naudojimo sąlygomis &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; privatumo politika &lt;/a&gt;</translation>
+        <source>By clicking the button ,you agree to the &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privacy policy &lt;/a&gt;</source>
+        <translation>Spustelėdami mygtuką sutinkate su &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;naudojimo sąlygomis &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privatumo politika &lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Forgot password?&lt;/a&gt;</source>
-        <translation>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Pamiršote slaptažodį?&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Pamiršote slaptažodį?&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -936,6 +937,72 @@
     <message>
         <source>Restoring... Please do not disconnect your device.</source>
         <translation>Atkuriama... Neatjunkite įrenginio.</translation>
+    </message>
+    <message>
+        <source>Web browser</source>
+        <translation>Žiniatinklio naršyklė</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. Please open this address in your web browser:
+%1</source>
+        <translation>Nepavyko atidaryti žiniatinklio naršyklės. Atidarykite šį adresą savo naršyklėje:
+%1</translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation>Ieškoma naujinių</translation>
+    </message>
+    <message>
+        <source>OSM Map update</source>
+        <translation>OSM žemėlapio naujinimas</translation>
+    </message>
+    <message>
+        <source>TA Map update</source>
+        <translation>TA žemėlapio naujinimas</translation>
+    </message>
+    <message>
+        <source>Countries Map update</source>
+        <translation>Šalių žemėlapio naujinimas</translation>
+    </message>
+    <message>
+        <source>Base Map update</source>
+        <translation>Bazinio žemėlapio naujinimas</translation>
+    </message>
+    <message>
+        <source>HERE Map update</source>
+        <translation>HERE žemėlapio naujinimas</translation>
+    </message>
+    <message>
+        <source>IGN Map update</source>
+        <translation>IGN žemėlapio naujinimas</translation>
+    </message>
+    <message>
+        <source>Device update</source>
+        <translation>Įrenginio naujinimas</translation>
+    </message>
+    <message>
+        <source>This may take a few minutes. Please wait and do not disconnect your device.</source>
+        <translation>Tai gali užtrukti kelias minutes. Palaukite ir neatjunkite įrenginio.</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Programinė įranga</translation>
+    </message>
+    <message>
+        <source>ROM</source>
+        <translation>ROM</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>Diegiama</translation>
+    </message>
+    <message>
+        <source>update</source>
+        <translation>naujinimas</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <translation>versija</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="lv">
 <context>
     <name>AboutDialog</name>
@@ -116,7 +117,7 @@
         <translation>Dialogs</translation>
     </message>
     <message>
-        <source>It may take a while, please wait and don't disconnect your device</source>
+        <source>It may take a while, please wait and don&apos;t disconnect your device</source>
         <translation>Tas var aizņemt kādu laiku. Lūdzu, uzgaidiet un neatvienojiet ierīci.</translation>
     </message>
     <message>
@@ -179,12 +180,12 @@
         <translation>Atcerēties mani</translation>
     </message>
     <message>
-        <source>By clicking the button ,you agree to the &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; privacy policy &lt;/a&gt;</source>
-        <translation>Noklikšķinot uz pogas, jūs piekrītat &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;lietošanas noteikumiem &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; privātuma politikai &lt;/a&gt;</translation>
+        <source>By clicking the button ,you agree to the &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privacy policy &lt;/a&gt;</source>
+        <translation>Noklikšķinot uz pogas, jūs piekrītat &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;lietošanas noteikumiem &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privātuma politikai &lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Forgot password?&lt;/a&gt;</source>
-        <translation>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Aizmirsāt paroli?&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Aizmirsāt paroli?&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -936,6 +937,72 @@
     <message>
         <source>Restoring... Please do not disconnect your device.</source>
         <translation>Notiek atjaunošana... Lūdzu, neatvienojiet ierīci.</translation>
+    </message>
+    <message>
+        <source>Web browser</source>
+        <translation>Tīmekļa pārlūks</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. Please open this address in your web browser:
+%1</source>
+        <translation>Neizdevās atvērt tīmekļa pārlūku. Lūdzu, atveriet šo adresi savā tīmekļa pārlūkā:
+%1</translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation>Notiek atjauninājumu meklēšana</translation>
+    </message>
+    <message>
+        <source>OSM Map update</source>
+        <translation>OSM kartes atjauninājums</translation>
+    </message>
+    <message>
+        <source>TA Map update</source>
+        <translation>TA kartes atjauninājums</translation>
+    </message>
+    <message>
+        <source>Countries Map update</source>
+        <translation>Valstu kartes atjauninājums</translation>
+    </message>
+    <message>
+        <source>Base Map update</source>
+        <translation>Pamatkartes atjauninājums</translation>
+    </message>
+    <message>
+        <source>HERE Map update</source>
+        <translation>HERE kartes atjauninājums</translation>
+    </message>
+    <message>
+        <source>IGN Map update</source>
+        <translation>IGN kartes atjauninājums</translation>
+    </message>
+    <message>
+        <source>Device update</source>
+        <translation>Ierīces atjauninājums</translation>
+    </message>
+    <message>
+        <source>This may take a few minutes. Please wait and do not disconnect your device.</source>
+        <translation>Tas var aizņemt dažas minūtes. Lūdzu, uzgaidiet un neatvienojiet ierīci.</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Programmatūra</translation>
+    </message>
+    <message>
+        <source>ROM</source>
+        <translation>ROM</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>Notiek instalēšana</translation>
+    </message>
+    <message>
+        <source>update</source>
+        <translation>atjauninājums</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <translation>versija</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
     <name>AboutDialog</name>
@@ -116,7 +117,7 @@
         <translation>Dialoogvenster</translation>
     </message>
     <message>
-        <source>It may take a while, please wait and don't disconnect your device</source>
+        <source>It may take a while, please wait and don&apos;t disconnect your device</source>
         <translation>Dit kan even duren. Even geduld en koppel uw apparaat niet los</translation>
     </message>
     <message>
@@ -179,12 +180,12 @@
         <translation>Aangemeld blijven</translation>
     </message>
     <message>
-        <source>By clicking the button ,you agree to the &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; privacy policy &lt;/a&gt;</source>
-        <translation>Door op de knop te klikken, gaat u akkoord met de &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;gebruiksvoorwaarden &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; het privacybeleid &lt;/a&gt;</translation>
+        <source>By clicking the button ,you agree to the &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privacy policy &lt;/a&gt;</source>
+        <translation>Door op de knop te klikken, gaat u akkoord met de &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;gebruiksvoorwaarden &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; het privacybeleid &lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Forgot password?&lt;/a&gt;</source>
-        <translation>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Wachtwoord vergeten?&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Wachtwoord vergeten?&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -936,6 +937,72 @@
     <message>
         <source>Restoring... Please do not disconnect your device.</source>
         <translation>Herstellen... Koppel uw apparaat niet los.</translation>
+    </message>
+    <message>
+        <source>Web browser</source>
+        <translation>Webbrowser</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. Please open this address in your web browser:
+%1</source>
+        <translation>Er kon geen webbrowser worden geopend. Open dit adres in uw webbrowser:
+%1</translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation>Zoeken naar updates</translation>
+    </message>
+    <message>
+        <source>OSM Map update</source>
+        <translation>OSM-kaartupdate</translation>
+    </message>
+    <message>
+        <source>TA Map update</source>
+        <translation>TA-kaartupdate</translation>
+    </message>
+    <message>
+        <source>Countries Map update</source>
+        <translation>Landenkaartupdate</translation>
+    </message>
+    <message>
+        <source>Base Map update</source>
+        <translation>Basiskaartupdate</translation>
+    </message>
+    <message>
+        <source>HERE Map update</source>
+        <translation>HERE-kaartupdate</translation>
+    </message>
+    <message>
+        <source>IGN Map update</source>
+        <translation>IGN-kaartupdate</translation>
+    </message>
+    <message>
+        <source>Device update</source>
+        <translation>Apparaatupdate</translation>
+    </message>
+    <message>
+        <source>This may take a few minutes. Please wait and do not disconnect your device.</source>
+        <translation>Dit kan enkele minuten duren. Even geduld en koppel uw apparaat niet los.</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>ROM</source>
+        <translation>ROM</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>Installeren</translation>
+    </message>
+    <message>
+        <source>update</source>
+        <translation>update</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <translation>versie</translation>
     </message>
 </context>
 <context>

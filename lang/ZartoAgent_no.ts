@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="nb">
 <context>
     <name>AboutDialog</name>
@@ -116,7 +117,7 @@
         <translation>Dialogboks</translation>
     </message>
     <message>
-        <source>It may take a while, please wait and don't disconnect your device</source>
+        <source>It may take a while, please wait and don&apos;t disconnect your device</source>
         <translation>Dette kan ta litt tid. Vent, og ikke koble fra enheten.</translation>
     </message>
     <message>
@@ -179,12 +180,12 @@
         <translation>Husk meg</translation>
     </message>
     <message>
-        <source>By clicking the button ,you agree to the &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; privacy policy &lt;/a&gt;</source>
-        <translation>Ved å klikke på knappen godtar du &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;vilkårene for bruk &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; personvernerklæringen &lt;/a&gt;</translation>
+        <source>By clicking the button ,you agree to the &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privacy policy &lt;/a&gt;</source>
+        <translation>Ved å klikke på knappen godtar du &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;vilkårene for bruk &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; personvernerklæringen &lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Forgot password?&lt;/a&gt;</source>
-        <translation>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Glemt passordet?&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Glemt passordet?&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -936,6 +937,72 @@
     <message>
         <source>Restoring... Please do not disconnect your device.</source>
         <translation>Gjenoppretter ... Ikke koble fra enheten.</translation>
+    </message>
+    <message>
+        <source>Web browser</source>
+        <translation>Nettleser</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. Please open this address in your web browser:
+%1</source>
+        <translation>Kan ikke åpne en nettleser. Åpne denne adressen i nettleseren din:
+%1</translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation>Ser etter oppdateringer</translation>
+    </message>
+    <message>
+        <source>OSM Map update</source>
+        <translation>Oppdatering av OSM-kart</translation>
+    </message>
+    <message>
+        <source>TA Map update</source>
+        <translation>Oppdatering av TA-kart</translation>
+    </message>
+    <message>
+        <source>Countries Map update</source>
+        <translation>Oppdatering av landkart</translation>
+    </message>
+    <message>
+        <source>Base Map update</source>
+        <translation>Oppdatering av grunnkart</translation>
+    </message>
+    <message>
+        <source>HERE Map update</source>
+        <translation>Oppdatering av HERE-kart</translation>
+    </message>
+    <message>
+        <source>IGN Map update</source>
+        <translation>Oppdatering av IGN-kart</translation>
+    </message>
+    <message>
+        <source>Device update</source>
+        <translation>Enhetsoppdatering</translation>
+    </message>
+    <message>
+        <source>This may take a few minutes. Please wait and do not disconnect your device.</source>
+        <translation>Dette kan ta noen minutter. Vent, og ikke koble fra enheten.</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Programvare</translation>
+    </message>
+    <message>
+        <source>ROM</source>
+        <translation>ROM</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>Installerer</translation>
+    </message>
+    <message>
+        <source>update</source>
+        <translation>oppdatering</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <translation>versjon</translation>
     </message>
 </context>
 <context>

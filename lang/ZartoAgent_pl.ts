@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
     <name>AboutDialog</name>
@@ -116,7 +117,7 @@
         <translation>Okno dialogowe</translation>
     </message>
     <message>
-        <source>It may take a while, please wait and don't disconnect your device</source>
+        <source>It may take a while, please wait and don&apos;t disconnect your device</source>
         <translation>To może chwilę potrwać. Zaczekaj i nie odłączaj urządzenia</translation>
     </message>
     <message>
@@ -179,12 +180,12 @@
         <translation>Zapamiętaj mnie</translation>
     </message>
     <message>
-        <source>By clicking the button ,you agree to the &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; privacy policy &lt;/a&gt;</source>
-        <translation>Klikając przycisk, akceptujesz &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;warunki użytkowania &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; politykę prywatności &lt;/a&gt;</translation>
+        <source>By clicking the button ,you agree to the &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privacy policy &lt;/a&gt;</source>
+        <translation>Klikając przycisk, akceptujesz &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;warunki użytkowania &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; politykę prywatności &lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Forgot password?&lt;/a&gt;</source>
-        <translation>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Nie pamiętasz hasła?&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Nie pamiętasz hasła?&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -936,6 +937,72 @@
     <message>
         <source>Restoring... Please do not disconnect your device.</source>
         <translation>Przywracanie... Nie odłączaj urządzenia.</translation>
+    </message>
+    <message>
+        <source>Web browser</source>
+        <translation>Przeglądarka internetowa</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. Please open this address in your web browser:
+%1</source>
+        <translation>Nie można otworzyć przeglądarki internetowej. Otwórz ten adres w przeglądarce:
+%1</translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation>Sprawdzanie aktualizacji</translation>
+    </message>
+    <message>
+        <source>OSM Map update</source>
+        <translation>Aktualizacja mapy OSM</translation>
+    </message>
+    <message>
+        <source>TA Map update</source>
+        <translation>Aktualizacja mapy TA</translation>
+    </message>
+    <message>
+        <source>Countries Map update</source>
+        <translation>Aktualizacja mapy krajów</translation>
+    </message>
+    <message>
+        <source>Base Map update</source>
+        <translation>Aktualizacja mapy podstawowej</translation>
+    </message>
+    <message>
+        <source>HERE Map update</source>
+        <translation>Aktualizacja mapy HERE</translation>
+    </message>
+    <message>
+        <source>IGN Map update</source>
+        <translation>Aktualizacja mapy IGN</translation>
+    </message>
+    <message>
+        <source>Device update</source>
+        <translation>Aktualizacja urządzenia</translation>
+    </message>
+    <message>
+        <source>This may take a few minutes. Please wait and do not disconnect your device.</source>
+        <translation>To może potrwać kilka minut. Zaczekaj i nie odłączaj urządzenia.</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Oprogramowanie</translation>
+    </message>
+    <message>
+        <source>ROM</source>
+        <translation>ROM</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>Instalowanie</translation>
+    </message>
+    <message>
+        <source>update</source>
+        <translation>aktualizacja</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <translation>wersja</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="pt">
 <context>
     <name>AboutDialog</name>
@@ -116,7 +117,7 @@
         <translation>Caixa de diálogo</translation>
     </message>
     <message>
-        <source>It may take a while, please wait and don't disconnect your device</source>
+        <source>It may take a while, please wait and don&apos;t disconnect your device</source>
         <translation>Esta operação pode demorar algum tempo. Aguarde e não desligue o dispositivo</translation>
     </message>
     <message>
@@ -179,12 +180,12 @@
         <translation>Lembrar-me</translation>
     </message>
     <message>
-        <source>By clicking the button ,you agree to the &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; privacy policy &lt;/a&gt;</source>
-        <translation>Ao clicar no botão, aceita os &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;termos de utilização &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; a política de privacidade &lt;/a&gt;</translation>
+        <source>By clicking the button ,you agree to the &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privacy policy &lt;/a&gt;</source>
+        <translation>Ao clicar no botão, aceita os &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;termos de utilização &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; a política de privacidade &lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Forgot password?&lt;/a&gt;</source>
-        <translation>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Esqueceu-se da palavra-passe?&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Esqueceu-se da palavra-passe?&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -936,6 +937,72 @@
     <message>
         <source>Restoring... Please do not disconnect your device.</source>
         <translation>A restaurar... Não desligue o dispositivo.</translation>
+    </message>
+    <message>
+        <source>Web browser</source>
+        <translation>Navegador web</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. Please open this address in your web browser:
+%1</source>
+        <translation>Não foi possível abrir um navegador web. Abra este endereço no seu navegador:
+%1</translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation>A procurar atualizações</translation>
+    </message>
+    <message>
+        <source>OSM Map update</source>
+        <translation>Atualização do mapa OSM</translation>
+    </message>
+    <message>
+        <source>TA Map update</source>
+        <translation>Atualização do mapa TA</translation>
+    </message>
+    <message>
+        <source>Countries Map update</source>
+        <translation>Atualização do mapa de países</translation>
+    </message>
+    <message>
+        <source>Base Map update</source>
+        <translation>Atualização do mapa base</translation>
+    </message>
+    <message>
+        <source>HERE Map update</source>
+        <translation>Atualização do mapa HERE</translation>
+    </message>
+    <message>
+        <source>IGN Map update</source>
+        <translation>Atualização do mapa IGN</translation>
+    </message>
+    <message>
+        <source>Device update</source>
+        <translation>Atualização do dispositivo</translation>
+    </message>
+    <message>
+        <source>This may take a few minutes. Please wait and do not disconnect your device.</source>
+        <translation>Esta operação pode demorar alguns minutos. Aguarde e não desligue o dispositivo.</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>ROM</source>
+        <translation>ROM</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>A instalar</translation>
+    </message>
+    <message>
+        <source>update</source>
+        <translation>atualização</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <translation>versão</translation>
     </message>
 </context>
 <context>

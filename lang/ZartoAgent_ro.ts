@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ro">
 <context>
     <name>AboutDialog</name>
@@ -116,7 +117,7 @@
         <translation>Dialog</translation>
     </message>
     <message>
-        <source>It may take a while, please wait and don't disconnect your device</source>
+        <source>It may take a while, please wait and don&apos;t disconnect your device</source>
         <translation>Poate dura ceva timp. Așteptați și nu deconectați dispozitivul.</translation>
     </message>
     <message>
@@ -179,12 +180,12 @@
         <translation>Ține-mă minte</translation>
     </message>
     <message>
-        <source>By clicking the button ,you agree to the &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; privacy policy &lt;/a&gt;</source>
-        <translation>Dând clic pe buton, sunteți de acord cu &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;condițiile de utilizare &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; politica de confidențialitate &lt;/a&gt;</translation>
+        <source>By clicking the button ,you agree to the &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privacy policy &lt;/a&gt;</source>
+        <translation>Dând clic pe buton, sunteți de acord cu &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;condițiile de utilizare &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; politica de confidențialitate &lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Forgot password?&lt;/a&gt;</source>
-        <translation>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Ați uitat parola?&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Ați uitat parola?&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -936,6 +937,72 @@
     <message>
         <source>Restoring... Please do not disconnect your device.</source>
         <translation>Se restaurează... Nu deconectați dispozitivul.</translation>
+    </message>
+    <message>
+        <source>Web browser</source>
+        <translation>Browser web</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. Please open this address in your web browser:
+%1</source>
+        <translation>Nu s-a putut deschide un browser web. Deschideți această adresă în browserul dvs.:
+%1</translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation>Se caută actualizări</translation>
+    </message>
+    <message>
+        <source>OSM Map update</source>
+        <translation>Actualizare hartă OSM</translation>
+    </message>
+    <message>
+        <source>TA Map update</source>
+        <translation>Actualizare hartă TA</translation>
+    </message>
+    <message>
+        <source>Countries Map update</source>
+        <translation>Actualizare hartă țări</translation>
+    </message>
+    <message>
+        <source>Base Map update</source>
+        <translation>Actualizare hartă de bază</translation>
+    </message>
+    <message>
+        <source>HERE Map update</source>
+        <translation>Actualizare hartă HERE</translation>
+    </message>
+    <message>
+        <source>IGN Map update</source>
+        <translation>Actualizare hartă IGN</translation>
+    </message>
+    <message>
+        <source>Device update</source>
+        <translation>Actualizare dispozitiv</translation>
+    </message>
+    <message>
+        <source>This may take a few minutes. Please wait and do not disconnect your device.</source>
+        <translation>Poate dura câteva minute. Așteptați și nu deconectați dispozitivul.</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>ROM</source>
+        <translation>ROM</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>Se instalează</translation>
+    </message>
+    <message>
+        <source>update</source>
+        <translation>actualizare</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <translation>versiune</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
     <name>AboutDialog</name>
@@ -116,7 +117,7 @@
         <translation>Диалог</translation>
     </message>
     <message>
-        <source>It may take a while, please wait and don't disconnect your device</source>
+        <source>It may take a while, please wait and don&apos;t disconnect your device</source>
         <translation>Это может занять некоторое время. Подождите и не отключайте устройство</translation>
     </message>
     <message>
@@ -179,12 +180,12 @@
         <translation>Запомнить меня</translation>
     </message>
     <message>
-        <source>By clicking the button ,you agree to the &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; privacy policy &lt;/a&gt;</source>
-        <translation>Нажимая кнопку, вы принимаете &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;условия использования &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; политику конфиденциальности &lt;/a&gt;</translation>
+        <source>By clicking the button ,you agree to the &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privacy policy &lt;/a&gt;</source>
+        <translation>Нажимая кнопку, вы принимаете &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;условия использования &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; политику конфиденциальности &lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Forgot password?&lt;/a&gt;</source>
-        <translation>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Забыли пароль?&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Забыли пароль?&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -936,6 +937,72 @@
     <message>
         <source>Restoring... Please do not disconnect your device.</source>
         <translation>Восстановление... Не отключайте устройство.</translation>
+    </message>
+    <message>
+        <source>Web browser</source>
+        <translation>Веб-браузер</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. Please open this address in your web browser:
+%1</source>
+        <translation>Не удалось открыть веб-браузер. Откройте этот адрес в браузере:
+%1</translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation>Проверка обновлений</translation>
+    </message>
+    <message>
+        <source>OSM Map update</source>
+        <translation>Обновление карты OSM</translation>
+    </message>
+    <message>
+        <source>TA Map update</source>
+        <translation>Обновление карты TA</translation>
+    </message>
+    <message>
+        <source>Countries Map update</source>
+        <translation>Обновление карты стран</translation>
+    </message>
+    <message>
+        <source>Base Map update</source>
+        <translation>Обновление базовой карты</translation>
+    </message>
+    <message>
+        <source>HERE Map update</source>
+        <translation>Обновление карты HERE</translation>
+    </message>
+    <message>
+        <source>IGN Map update</source>
+        <translation>Обновление карты IGN</translation>
+    </message>
+    <message>
+        <source>Device update</source>
+        <translation>Обновление устройства</translation>
+    </message>
+    <message>
+        <source>This may take a few minutes. Please wait and do not disconnect your device.</source>
+        <translation>Это может занять несколько минут. Подождите и не отключайте устройство.</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>ПО</translation>
+    </message>
+    <message>
+        <source>ROM</source>
+        <translation>ROM</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>Установка</translation>
+    </message>
+    <message>
+        <source>update</source>
+        <translation>обновление</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <translation>версия</translation>
     </message>
 </context>
 <context>

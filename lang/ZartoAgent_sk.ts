@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="sk">
 <context>
     <name>AboutDialog</name>
@@ -116,7 +117,7 @@
         <translation>Dialóg</translation>
     </message>
     <message>
-        <source>It may take a while, please wait and don't disconnect your device</source>
+        <source>It may take a while, please wait and don&apos;t disconnect your device</source>
         <translation>Môže to chvíľu trvať. Počkajte a neodpájajte zariadenie.</translation>
     </message>
     <message>
@@ -179,12 +180,12 @@
         <translation>Zapamätať si ma</translation>
     </message>
     <message>
-        <source>By clicking the button ,you agree to the &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; privacy policy &lt;/a&gt;</source>
-        <translation>Kliknutím na tlačidlo súhlasíte s &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;podmienkami používania &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; zásadami ochrany osobných údajov &lt;/a&gt;</translation>
+        <source>By clicking the button ,you agree to the &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privacy policy &lt;/a&gt;</source>
+        <translation>Kliknutím na tlačidlo súhlasíte s &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;podmienkami používania &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; zásadami ochrany osobných údajov &lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Forgot password?&lt;/a&gt;</source>
-        <translation>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Zabudli ste heslo?&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Zabudli ste heslo?&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -936,6 +937,72 @@
     <message>
         <source>Restoring... Please do not disconnect your device.</source>
         <translation>Obnovovanie... Neodpájajte zariadenie.</translation>
+    </message>
+    <message>
+        <source>Web browser</source>
+        <translation>Webový prehliadač</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. Please open this address in your web browser:
+%1</source>
+        <translation>Nepodarilo sa otvoriť webový prehliadač. Otvorte túto adresu vo webovom prehliadači:
+%1</translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation>Vyhľadávanie aktualizácií</translation>
+    </message>
+    <message>
+        <source>OSM Map update</source>
+        <translation>Aktualizácia mapy OSM</translation>
+    </message>
+    <message>
+        <source>TA Map update</source>
+        <translation>Aktualizácia mapy TA</translation>
+    </message>
+    <message>
+        <source>Countries Map update</source>
+        <translation>Aktualizácia mapy krajín</translation>
+    </message>
+    <message>
+        <source>Base Map update</source>
+        <translation>Aktualizácia základnej mapy</translation>
+    </message>
+    <message>
+        <source>HERE Map update</source>
+        <translation>Aktualizácia mapy HERE</translation>
+    </message>
+    <message>
+        <source>IGN Map update</source>
+        <translation>Aktualizácia mapy IGN</translation>
+    </message>
+    <message>
+        <source>Device update</source>
+        <translation>Aktualizácia zariadenia</translation>
+    </message>
+    <message>
+        <source>This may take a few minutes. Please wait and do not disconnect your device.</source>
+        <translation>Môže to trvať niekoľko minút. Počkajte a neodpájajte zariadenie.</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Softvér</translation>
+    </message>
+    <message>
+        <source>ROM</source>
+        <translation>ROM</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>Inštalácia</translation>
+    </message>
+    <message>
+        <source>update</source>
+        <translation>aktualizácia</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <translation>verzia</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="sl">
 <context>
     <name>AboutDialog</name>
@@ -116,7 +117,7 @@
         <translation>Pogovorno okno</translation>
     </message>
     <message>
-        <source>It may take a while, please wait and don't disconnect your device</source>
+        <source>It may take a while, please wait and don&apos;t disconnect your device</source>
         <translation>To lahko traja nekaj časa. Počakajte in ne odklopite naprave.</translation>
     </message>
     <message>
@@ -179,12 +180,12 @@
         <translation>Zapomni si me</translation>
     </message>
     <message>
-        <source>By clicking the button ,you agree to the &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; privacy policy &lt;/a&gt;</source>
-        <translation>S klikom na gumb se strinjate s &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;pogoji uporabe &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; pravilnikom o zasebnosti &lt;/a&gt;</translation>
+        <source>By clicking the button ,you agree to the &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privacy policy &lt;/a&gt;</source>
+        <translation>S klikom na gumb se strinjate s &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;pogoji uporabe &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; pravilnikom o zasebnosti &lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Forgot password?&lt;/a&gt;</source>
-        <translation>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Ste pozabili geslo?&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Ste pozabili geslo?&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -936,6 +937,72 @@
     <message>
         <source>Restoring... Please do not disconnect your device.</source>
         <translation>Obnavljanje ... Ne odklopite naprave.</translation>
+    </message>
+    <message>
+        <source>Web browser</source>
+        <translation>Spletni brskalnik</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. Please open this address in your web browser:
+%1</source>
+        <translation>Spletnega brskalnika ni bilo mogoče odpreti. Odprite ta naslov v spletnem brskalniku:
+%1</translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation>Iskanje posodobitev</translation>
+    </message>
+    <message>
+        <source>OSM Map update</source>
+        <translation>Posodobitev zemljevida OSM</translation>
+    </message>
+    <message>
+        <source>TA Map update</source>
+        <translation>Posodobitev zemljevida TA</translation>
+    </message>
+    <message>
+        <source>Countries Map update</source>
+        <translation>Posodobitev zemljevida držav</translation>
+    </message>
+    <message>
+        <source>Base Map update</source>
+        <translation>Posodobitev osnovnega zemljevida</translation>
+    </message>
+    <message>
+        <source>HERE Map update</source>
+        <translation>Posodobitev zemljevida HERE</translation>
+    </message>
+    <message>
+        <source>IGN Map update</source>
+        <translation>Posodobitev zemljevida IGN</translation>
+    </message>
+    <message>
+        <source>Device update</source>
+        <translation>Posodobitev naprave</translation>
+    </message>
+    <message>
+        <source>This may take a few minutes. Please wait and do not disconnect your device.</source>
+        <translation>To lahko traja nekaj minut. Počakajte in ne odklopite naprave.</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Programska oprema</translation>
+    </message>
+    <message>
+        <source>ROM</source>
+        <translation>ROM</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>Nameščanje</translation>
+    </message>
+    <message>
+        <source>update</source>
+        <translation>posodobitev</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <translation>različica</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="sv">
 <context>
     <name>AboutDialog</name>
@@ -116,7 +117,7 @@
         <translation>Dialogruta</translation>
     </message>
     <message>
-        <source>It may take a while, please wait and don't disconnect your device</source>
+        <source>It may take a while, please wait and don&apos;t disconnect your device</source>
         <translation>Det kan ta en stund. Vänta och koppla inte från enheten.</translation>
     </message>
     <message>
@@ -179,12 +180,12 @@
         <translation>Kom ihåg mig</translation>
     </message>
     <message>
-        <source>By clicking the button ,you agree to the &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; privacy policy &lt;/a&gt;</source>
-        <translation>Genom att klicka på knappen godkänner du &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;användarvillkoren &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; integritetspolicyn &lt;/a&gt;</translation>
+        <source>By clicking the button ,you agree to the &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privacy policy &lt;/a&gt;</source>
+        <translation>Genom att klicka på knappen godkänner du &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;användarvillkoren &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; integritetspolicyn &lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Forgot password?&lt;/a&gt;</source>
-        <translation>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Glömt lösenordet?&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Glömt lösenordet?&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -936,6 +937,72 @@
     <message>
         <source>Restoring... Please do not disconnect your device.</source>
         <translation>Återställer... Koppla inte från enheten.</translation>
+    </message>
+    <message>
+        <source>Web browser</source>
+        <translation>Webbläsare</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. Please open this address in your web browser:
+%1</source>
+        <translation>Det gick inte att öppna någon webbläsare. Öppna den här adressen i din webbläsare:
+%1</translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation>Söker efter uppdateringar</translation>
+    </message>
+    <message>
+        <source>OSM Map update</source>
+        <translation>Uppdatering av OSM-karta</translation>
+    </message>
+    <message>
+        <source>TA Map update</source>
+        <translation>Uppdatering av TA-karta</translation>
+    </message>
+    <message>
+        <source>Countries Map update</source>
+        <translation>Uppdatering av landskarta</translation>
+    </message>
+    <message>
+        <source>Base Map update</source>
+        <translation>Uppdatering av baskarta</translation>
+    </message>
+    <message>
+        <source>HERE Map update</source>
+        <translation>Uppdatering av HERE-karta</translation>
+    </message>
+    <message>
+        <source>IGN Map update</source>
+        <translation>Uppdatering av IGN-karta</translation>
+    </message>
+    <message>
+        <source>Device update</source>
+        <translation>Enhetsuppdatering</translation>
+    </message>
+    <message>
+        <source>This may take a few minutes. Please wait and do not disconnect your device.</source>
+        <translation>Det kan ta några minuter. Vänta och koppla inte från enheten.</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Programvara</translation>
+    </message>
+    <message>
+        <source>ROM</source>
+        <translation>ROM</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>Installerar</translation>
+    </message>
+    <message>
+        <source>update</source>
+        <translation>uppdatering</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <translation>version</translation>
     </message>
 </context>
 <context>

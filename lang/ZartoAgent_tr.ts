@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="tr">
 <context>
     <name>AboutDialog</name>
@@ -116,7 +117,7 @@
         <translation>İletişim kutusu</translation>
     </message>
     <message>
-        <source>It may take a while, please wait and don't disconnect your device</source>
+        <source>It may take a while, please wait and don&apos;t disconnect your device</source>
         <translation>Bu işlem biraz sürebilir. Lütfen bekleyin ve cihazınızın bağlantısını kesmeyin.</translation>
     </message>
     <message>
@@ -179,12 +180,12 @@
         <translation>Beni hatırla</translation>
     </message>
     <message>
-        <source>By clicking the button ,you agree to the &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; privacy policy &lt;/a&gt;</source>
-        <translation>Düğmeye tıklayarak &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;kullanım koşullarını &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; gizlilik politikasını &lt;/a&gt; kabul etmiş olursunuz</translation>
+        <source>By clicking the button ,you agree to the &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privacy policy &lt;/a&gt;</source>
+        <translation>Düğmeye tıklayarak &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;kullanım koşullarını &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; gizlilik politikasını &lt;/a&gt; kabul etmiş olursunuz</translation>
     </message>
     <message>
-        <source>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Forgot password?&lt;/a&gt;</source>
-        <translation>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Parolanızı mı unuttunuz?&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Parolanızı mı unuttunuz?&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -575,7 +576,7 @@
     </message>
     <message>
         <source>As part of our ongoing effort to improve our services, we are updating some of our policies. Effective as of May 25, 2018, the revised Privacy Policy is posted on our website. You need to accept the agreement to continue using ZartoAgent. Follow the prompt to view and accept the agreement.</source>
-        <translation>Hizmetlerimizi geliştirme çalışmalarımızın bir parçası olarak bazı politikalarımızı güncelliyoruz. 25 Mayıs 2018 tarihinden itibaren geçerli olan güncellenmiş Gizlilik Politikası web sitemizde yayımlanmıştır. ZartoAgent'ı kullanmaya devam etmek için sözleşmeyi kabul etmeniz gerekir. Sözleşmeyi görüntülemek ve kabul etmek için yönergeleri izleyin.</translation>
+        <translation>Hizmetlerimizi geliştirme çalışmalarımızın bir parçası olarak bazı politikalarımızı güncelliyoruz. 25 Mayıs 2018 tarihinden itibaren geçerli olan güncellenmiş Gizlilik Politikası web sitemizde yayımlanmıştır. ZartoAgent&apos;ı kullanmaya devam etmek için sözleşmeyi kabul etmeniz gerekir. Sözleşmeyi görüntülemek ve kabul etmek için yönergeleri izleyin.</translation>
     </message>
     <message>
         <source>About ZartoAgent</source>
@@ -599,7 +600,7 @@
     </message>
     <message>
         <source>Open ZartoAgent</source>
-        <translation>ZartoAgent'ı aç</translation>
+        <translation>ZartoAgent&apos;ı aç</translation>
     </message>
     <message>
         <source>Check for Updates</source>
@@ -611,15 +612,15 @@
     </message>
     <message>
         <source>Exit ZartoAgent</source>
-        <translation>ZartoAgent'tan çık</translation>
+        <translation>ZartoAgent&apos;tan çık</translation>
     </message>
     <message>
         <source>All data has been uploaded to OrbistanZarto successfully.</source>
-        <translation>Tüm veriler OrbistanZarto'ya başarıyla yüklendi.</translation>
+        <translation>Tüm veriler OrbistanZarto&apos;ya başarıyla yüklendi.</translation>
     </message>
     <message>
         <source>All data has been uploaded to VurShare successfully.</source>
-        <translation>Tüm veriler VurShare'e başarıyla yüklendi.</translation>
+        <translation>Tüm veriler VurShare&apos;e başarıyla yüklendi.</translation>
     </message>
     <message>
         <source>Click here to check</source>
@@ -767,7 +768,7 @@
     </message>
     <message>
         <source>Tracks on OrbistanZarto will be automatically synchronised with your device.</source>
-        <translation>OrbistanZarto'daki izler cihazınızla otomatik olarak eşitlenecek.</translation>
+        <translation>OrbistanZarto&apos;daki izler cihazınızla otomatik olarak eşitlenecek.</translation>
     </message>
     <message>
         <source>VurShare synchronisation</source>
@@ -775,7 +776,7 @@
     </message>
     <message>
         <source>Tracks on VurShare will be automatically synchronised with your device.</source>
-        <translation>VurShare'deki izler cihazınızla otomatik olarak eşitlenecek.</translation>
+        <translation>VurShare&apos;deki izler cihazınızla otomatik olarak eşitlenecek.</translation>
     </message>
     <message>
         <source>Delete History</source>
@@ -879,19 +880,19 @@
     </message>
     <message>
         <source>Some data cannot be uploaded to OrbistanZarto.</source>
-        <translation>Bazı veriler OrbistanZarto'ya yüklenemiyor.</translation>
+        <translation>Bazı veriler OrbistanZarto&apos;ya yüklenemiyor.</translation>
     </message>
     <message>
         <source>Some data cannot be uploaded to VurShare.</source>
-        <translation>Bazı veriler VurShare'e yüklenemiyor.</translation>
+        <translation>Bazı veriler VurShare&apos;e yüklenemiyor.</translation>
     </message>
     <message>
         <source>Connect to the Internet to upload your data to OrbistanZarto.</source>
-        <translation>Verilerinizi OrbistanZarto'ya yüklemek için internete bağlanın.</translation>
+        <translation>Verilerinizi OrbistanZarto&apos;ya yüklemek için internete bağlanın.</translation>
     </message>
     <message>
         <source>Connect to the Internet to upload your data to VurShare.</source>
-        <translation>Verilerinizi VurShare'e yüklemek için internete bağlanın.</translation>
+        <translation>Verilerinizi VurShare&apos;e yüklemek için internete bağlanın.</translation>
     </message>
     <message>
         <source>View my data</source>
@@ -937,6 +938,72 @@
         <source>Restoring... Please do not disconnect your device.</source>
         <translation>Geri yükleniyor... Lütfen cihazınızın bağlantısını kesmeyin.</translation>
     </message>
+    <message>
+        <source>Web browser</source>
+        <translation>Web tarayıcısı</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. Please open this address in your web browser:
+%1</source>
+        <translation>Web tarayıcısı açılamadı. Lütfen bu adresi web tarayıcınızda açın:
+%1</translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation>Güncellemeler denetleniyor</translation>
+    </message>
+    <message>
+        <source>OSM Map update</source>
+        <translation>OSM harita güncellemesi</translation>
+    </message>
+    <message>
+        <source>TA Map update</source>
+        <translation>TA harita güncellemesi</translation>
+    </message>
+    <message>
+        <source>Countries Map update</source>
+        <translation>Ülke haritası güncellemesi</translation>
+    </message>
+    <message>
+        <source>Base Map update</source>
+        <translation>Temel harita güncellemesi</translation>
+    </message>
+    <message>
+        <source>HERE Map update</source>
+        <translation>HERE harita güncellemesi</translation>
+    </message>
+    <message>
+        <source>IGN Map update</source>
+        <translation>IGN harita güncellemesi</translation>
+    </message>
+    <message>
+        <source>Device update</source>
+        <translation>Cihaz güncellemesi</translation>
+    </message>
+    <message>
+        <source>This may take a few minutes. Please wait and do not disconnect your device.</source>
+        <translation>Bu işlem birkaç dakika sürebilir. Lütfen bekleyin ve cihazınızın bağlantısını kesmeyin.</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Yazılım</translation>
+    </message>
+    <message>
+        <source>ROM</source>
+        <translation>ROM</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>Yükleniyor</translation>
+    </message>
+    <message>
+        <source>update</source>
+        <translation>güncelleme</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <translation>sürüm</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>
@@ -980,7 +1047,7 @@
     </message>
     <message>
         <source>Tracks on VurShare will be automatically synchronised with your device.</source>
-        <translation>VurShare'deki izler cihazınızla otomatik olarak eşitlenecek.</translation>
+        <translation>VurShare&apos;deki izler cihazınızla otomatik olarak eşitlenecek.</translation>
     </message>
     <message>
         <source>VurShare synchronisation</source>

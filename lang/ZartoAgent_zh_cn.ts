@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
     <name>AboutDialog</name>
@@ -116,7 +117,7 @@
         <translation>对话框</translation>
     </message>
     <message>
-        <source>It may take a while, please wait and don't disconnect your device</source>
+        <source>It may take a while, please wait and don&apos;t disconnect your device</source>
         <translation>这可能需要一些时间，请耐心等待，不要断开设备连接</translation>
     </message>
     <message>
@@ -179,12 +180,12 @@
         <translation>记住我</translation>
     </message>
     <message>
-        <source>By clicking the button ,you agree to the &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; privacy policy &lt;/a&gt;</source>
-        <translation>点击该按钮即表示您同意&lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;使用条款 &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; 隐私政策 &lt;/a&gt;</translation>
+        <source>By clicking the button ,you agree to the &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privacy policy &lt;/a&gt;</source>
+        <translation>点击该按钮即表示您同意&lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;使用条款 &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; 隐私政策 &lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Forgot password?&lt;/a&gt;</source>
-        <translation>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;忘记密码？&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;忘记密码？&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -936,6 +937,72 @@
     <message>
         <source>Restoring... Please do not disconnect your device.</source>
         <translation>正在恢复... 请勿断开设备连接。</translation>
+    </message>
+    <message>
+        <source>Web browser</source>
+        <translation>网页浏览器</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. Please open this address in your web browser:
+%1</source>
+        <translation>无法打开网页浏览器。请在浏览器中打开此地址：
+%1</translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation>正在检查更新</translation>
+    </message>
+    <message>
+        <source>OSM Map update</source>
+        <translation>OSM 地图更新</translation>
+    </message>
+    <message>
+        <source>TA Map update</source>
+        <translation>TA 地图更新</translation>
+    </message>
+    <message>
+        <source>Countries Map update</source>
+        <translation>国家地图更新</translation>
+    </message>
+    <message>
+        <source>Base Map update</source>
+        <translation>基础地图更新</translation>
+    </message>
+    <message>
+        <source>HERE Map update</source>
+        <translation>HERE 地图更新</translation>
+    </message>
+    <message>
+        <source>IGN Map update</source>
+        <translation>IGN 地图更新</translation>
+    </message>
+    <message>
+        <source>Device update</source>
+        <translation>设备更新</translation>
+    </message>
+    <message>
+        <source>This may take a few minutes. Please wait and do not disconnect your device.</source>
+        <translation>这可能需要几分钟，请耐心等待，不要断开设备连接。</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>软件</translation>
+    </message>
+    <message>
+        <source>ROM</source>
+        <translation>ROM</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>正在安装</translation>
+    </message>
+    <message>
+        <source>update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <translation>版本</translation>
     </message>
 </context>
 <context>

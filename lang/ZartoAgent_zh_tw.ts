@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
     <name>AboutDialog</name>
@@ -116,7 +117,7 @@
         <translation>對話方塊</translation>
     </message>
     <message>
-        <source>It may take a while, please wait and don't disconnect your device</source>
+        <source>It may take a while, please wait and don&apos;t disconnect your device</source>
         <translation>這可能需要一些時間，請耐心等候，不要中斷裝置連線</translation>
     </message>
     <message>
@@ -179,12 +180,12 @@
         <translation>記住我</translation>
     </message>
     <message>
-        <source>By clicking the button ,you agree to the &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; privacy policy &lt;/a&gt;</source>
-        <translation>按下此按鈕即表示您同意&lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;使用條款 &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; 隱私權政策 &lt;/a&gt;</translation>
+        <source>By clicking the button ,you agree to the &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privacy policy &lt;/a&gt;</source>
+        <translation>按下此按鈕即表示您同意&lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;使用條款 &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; 隱私權政策 &lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Forgot password?&lt;/a&gt;</source>
-        <translation>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;忘記密碼？&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;忘記密碼？&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -936,6 +937,72 @@
     <message>
         <source>Restoring... Please do not disconnect your device.</source>
         <translation>正在還原... 請勿中斷裝置連線。</translation>
+    </message>
+    <message>
+        <source>Web browser</source>
+        <translation>網頁瀏覽器</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened. Please open this address in your web browser:
+%1</source>
+        <translation>無法開啟網頁瀏覽器。請在瀏覽器中開啟此網址：
+%1</translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation>正在檢查更新</translation>
+    </message>
+    <message>
+        <source>OSM Map update</source>
+        <translation>OSM 地圖更新</translation>
+    </message>
+    <message>
+        <source>TA Map update</source>
+        <translation>TA 地圖更新</translation>
+    </message>
+    <message>
+        <source>Countries Map update</source>
+        <translation>國家地圖更新</translation>
+    </message>
+    <message>
+        <source>Base Map update</source>
+        <translation>基本地圖更新</translation>
+    </message>
+    <message>
+        <source>HERE Map update</source>
+        <translation>HERE 地圖更新</translation>
+    </message>
+    <message>
+        <source>IGN Map update</source>
+        <translation>IGN 地圖更新</translation>
+    </message>
+    <message>
+        <source>Device update</source>
+        <translation>裝置更新</translation>
+    </message>
+    <message>
+        <source>This may take a few minutes. Please wait and do not disconnect your device.</source>
+        <translation>這可能需要幾分鐘，請耐心等候，不要中斷裝置連線。</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>軟體</translation>
+    </message>
+    <message>
+        <source>ROM</source>
+        <translation>ROM</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>正在安裝</translation>
+    </message>
+    <message>
+        <source>update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <translation>版本</translation>
     </message>
 </context>
 <context>

@@ -21,11 +21,6 @@
 
 namespace {
 
-QString qtr(const char *text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
-
 bool holdsLine(const QString &sName)
 {
     QFile file(WorkFiles::tempFile(sName));
@@ -60,7 +55,7 @@ CheckUpdateDialog::CheckUpdateDialog(bool bMapPage, bool bRecover, bool bOfferBa
     WindowMenu::setDialogDefaults(this);
     setAccessibleName(QStringLiteral("CheckUpdateDialog"));
     WindowMenu::removeCloseCommand(this);
-    setWindowTitle(m_bRecover ? qtr("Recover") : qtr("Updates"));
+    setWindowTitle(m_bRecover ? QObject::tr("Recover") : QObject::tr("Updates"));
     m_pCtrlMgr = VurAgentCtrlMgr::getInstance();
     m_sUser = m_pCtrlMgr->signedInUser();
     ui->progressBar_check->setRange(0, 0);
@@ -68,7 +63,7 @@ CheckUpdateDialog::CheckUpdateDialog(bool bMapPage, bool bRecover, bool bOfferBa
     connect(m_pCtrlMgr, &VurAgentCtrlMgr::actionFinish, this, &CheckUpdateDialog::slotActionFinish);
     connect(ui->Btn_Stop, &QPushButton::clicked, this, &CheckUpdateDialog::slotStop);
     ui->Btn_Stop->hide();
-    ui->label->setText(qtr("Checking for updates"));
+    ui->label->setText(QObject::tr("Checking for updates"));
     doCheckDeviceUpdate();
     m_pCtrlMgr->setUpdateCheckStarted(true);
     logMessage(1, "[CheckUpdateDialog][CheckUpdateDialog][End]");

@@ -16,11 +16,6 @@
 
 namespace {
 
-QString qtr(const char *text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
-
 QString jsonString(const QString &value)
 {
     const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
@@ -38,14 +33,14 @@ CheckZartoAgentUpdateDialog::CheckZartoAgentUpdateDialog(QWidget *parent, bool b
     WindowMenu::setDialogDefaults(this);
     setAccessibleName(QStringLiteral("CheckZartoAgentUpdateDialog"));
     WindowMenu::removeCloseCommand(this);
-    setWindowTitle(qtr("Updates"));
+    setWindowTitle(QObject::tr("Updates"));
     m_sUser = m_pCtrlMgr->signedInUser();
     ui->progressBar_check->setRange(0, 0);
     connect(m_pCtrlMgr, &VurAgentCtrlMgr::devRefresh, this, &CheckZartoAgentUpdateDialog::slotdevRefresh);
     connect(m_pCtrlMgr, &VurAgentCtrlMgr::actionFinish, this, &CheckZartoAgentUpdateDialog::slotActionFinish);
     connect(ui->Btn_Stop, &QPushButton::clicked, this, &CheckZartoAgentUpdateDialog::slotStop);
     ui->Btn_Stop->hide();
-    ui->label->setText(qtr("Checking for updates"));
+    ui->label->setText(QObject::tr("Checking for updates"));
     checkDeviceUpdate();
     m_pCtrlMgr->setUpdateCheckStarted(true);
 }
@@ -97,9 +92,9 @@ void CheckZartoAgentUpdateDialog::slotActionFinish(ACTION_STATUS status, QString
             delete dialog;
         } else if (m_bAskedByUser) {
             // The user asked: never end without a word.
-            QMessageBox box(QMessageBox::Information, qtr("Updates"),
-                            QStringLiteral("%1\n%2").arg(qtr("NO DEVICE IS CONNECTED"),
-                                                         qtr("Please connect your device")),
+            QMessageBox box(QMessageBox::Information, QObject::tr("Updates"),
+                            QStringLiteral("%1\n%2").arg(QObject::tr("NO DEVICE IS CONNECTED"),
+                                                         QObject::tr("Please connect your device")),
                             QMessageBox::Ok);
             box.setAttribute(Qt::WA_QuitOnClose, false);
             box.exec();

@@ -52,16 +52,19 @@ QString mapDisplayName(const QString &sFile, bool bInstalling, QString *pKind)
     {
         const char *marker;
         const char *name;
-    } kinds[] = {
-        {"OSM", "OSM Map update"},      {"TeleAtlas", "TA Map update"}, {"Countries", "Countries Map update"},
-        {"BaseMap", "Base Map update"}, {"NQ", "HERE Map update"},      {"IGN", "IGN Map update"}};
+    } kinds[] = {{"OSM", QT_TRANSLATE_NOOP("QObject", "OSM Map update")},
+                 {"TeleAtlas", QT_TRANSLATE_NOOP("QObject", "TA Map update")},
+                 {"Countries", QT_TRANSLATE_NOOP("QObject", "Countries Map update")},
+                 {"BaseMap", QT_TRANSLATE_NOOP("QObject", "Base Map update")},
+                 {"NQ", QT_TRANSLATE_NOOP("QObject", "HERE Map update")},
+                 {"IGN", QT_TRANSLATE_NOOP("QObject", "IGN Map update")}};
     for (const auto &kind : kinds) {
         if (sFile.contains(QLatin1String(kind.marker))) {
             *pKind = QLatin1String(kind.marker);
             return qtr(kind.name);
         }
     }
-    return bInstalling ? qtr("Map update") : qtr("Device update");
+    return bInstalling ? QObject::tr("Map update") : QObject::tr("Device update");
 }
 
 } // namespace
@@ -82,7 +85,7 @@ InstallUpdateDialog::InstallUpdateDialog(bool bRecover, bool bInstallAll, QWidge
     connect(m_pCtrlMgr, &VurAgentCtrlMgr::devRefresh, this, &InstallUpdateDialog::slotdevRefresh);
     connect(this, &InstallUpdateDialog::emitStatus, this, &InstallUpdateDialog::slotActionFinish,
             Qt::DirectConnection);
-    setWindowTitle(m_bRecover ? qtr("Recover") : qtr("Updates"));
+    setWindowTitle(m_bRecover ? QObject::tr("Recover") : QObject::tr("Updates"));
     buildInstallList();
     QTimer::singleShot(1000, this, &InstallUpdateDialog::startInstall);
     logMessage(1, "[InstallUpdateDialog][InstallUpdateDialog][End]");
@@ -127,20 +130,20 @@ void InstallUpdateDialog::buildInstallList()
                           ui->label_OSMUpdateVersion, ui->label_TAUpdateVersion, ui->label_IGNUpdateVersion})
         label->hide();
     ui->label_status->setText(
-        qtr("This may take a few minutes. Please wait and do not disconnect your device."));
-    ui->label_DeviceUpdate->setText(qtr("Device update"));
+        QObject::tr("This may take a few minutes. Please wait and do not disconnect your device."));
+    ui->label_DeviceUpdate->setText(QObject::tr("Device update"));
 
     for (const QStringList &fields : readScript(WorkFiles::kUpdateScript)) {
         if (fields.size() < 3)
             continue;
         if (fields.at(0) == QLatin1String("APPLICATION")) {
             ui->label_SoftVersion->setText(
-                QStringLiteral("%1 (%2)").arg(qtr("Software"), softwareVersion(fields.at(2))));
+                QStringLiteral("%1 (%2)").arg(QObject::tr("Software"), softwareVersion(fields.at(2))));
             ui->label_SoftVersion->show();
             ui->label_DeviceUpdate->show();
         } else if (fields.at(0) == QLatin1String("IMAGE")) {
             ui->label_RomVersion->setText(QStringLiteral("%1 (%2)").arg(
-                qtr("ROM"), romNumber(fields.at(2), m_pCtrlMgr->isSecondBrand())));
+                QObject::tr("ROM"), romNumber(fields.at(2), m_pCtrlMgr->isSecondBrand())));
             ui->label_RomVersion->show();
             ui->label_DeviceUpdate->show();
         }
@@ -152,19 +155,19 @@ void InstallUpdateDialog::buildInstallList()
         const QString kind = fields.at(4);
         const QString date = fields.at(3).section(QLatin1Char(' '), 0, 0);
         if (kind.contains(QLatin1String("NQ"))) {
-            m_sTaRowText = QStringLiteral("%1 (%2)").arg(qtr("HERE Map update"), date);
+            m_sTaRowText = QStringLiteral("%1 (%2)").arg(QObject::tr("HERE Map update"), date);
             ui->label_TAUpdateVersion->setText(m_sTaRowText);
             ui->label_TAUpdateVersion->show();
         } else if (kind.contains(QLatin1String("TA"))) {
-            m_sTaRowText = QStringLiteral("%1 (%2)").arg(qtr("TA Map update"), date);
+            m_sTaRowText = QStringLiteral("%1 (%2)").arg(QObject::tr("TA Map update"), date);
             ui->label_TAUpdateVersion->setText(m_sTaRowText);
             ui->label_TAUpdateVersion->show();
         } else if (kind.contains(QLatin1String("OSM"))) {
-            m_sOsmRowText = QStringLiteral("%1 (%2)").arg(qtr("OSM Map update"), date);
+            m_sOsmRowText = QStringLiteral("%1 (%2)").arg(QObject::tr("OSM Map update"), date);
             ui->label_OSMUpdateVersion->setText(m_sOsmRowText);
             ui->label_OSMUpdateVersion->show();
         } else if (kind.contains(QLatin1String("IGN"))) {
-            m_sIgnRowText = QStringLiteral("%1 (%2)").arg(qtr("IGN Map update"), date);
+            m_sIgnRowText = QStringLiteral("%1 (%2)").arg(QObject::tr("IGN Map update"), date);
             ui->label_IGNUpdateVersion->setText(m_sIgnRowText);
             ui->label_IGNUpdateVersion->show();
         }
@@ -203,14 +206,14 @@ void InstallUpdateDialog::startInstall()
 void InstallUpdateDialog::doInstallDeviceUpdate()
 {
     logMessage(1, "[InstallUpdateDialog][doInstallDeviceUpdate]");
-    setStepTitle("Downloading");
+    setStepTitle(QT_TRANSLATE_NOOP("QObject", "Downloading"));
     m_pCtrlMgr->installDeviceUpdate(QStringLiteral("drive,%1").arg(firstDriveRoot()), m_bRecover);
 }
 
 void InstallUpdateDialog::doInstallMapUpdate()
 {
     logMessage(1, "[InstallUpdateDialog][doInstallMapUpdate]");
-    setStepTitle("Downloading");
+    setStepTitle(QT_TRANSLATE_NOOP("QObject", "Downloading"));
     const Worker::DEVINFO &info = m_pCtrlMgr->currentDevInfo();
     const QStringList roots = m_pCtrlMgr->driveRoots();
     const QString request =
@@ -225,7 +228,7 @@ void InstallUpdateDialog::doInstallUpdate()
     if (m_pCtrlMgr->mapManagementWidgetEnabled())
         m_pCtrlMgr->reGeneralInstallScript();
     buildInstallList();
-    setStepTitle("Installing");
+    setStepTitle(QT_TRANSLATE_NOOP("QObject", "Installing"));
     const QStringList roots = m_pCtrlMgr->driveRoots();
     m_pCtrlMgr->installUpdate(roots.isEmpty() ? QString() : roots.first(), m_bRecover, m_bMapPage);
     logMessage(1, "[InstallUpdateDialog][doInstallUpdate][End]");
@@ -244,7 +247,7 @@ void InstallUpdateDialog::slotActionFinish(ACTION_STATUS status, QString sResult
         m_pCtrlMgr->showMessage(8, QString(), this);
         break;
     case DEVICE_NOTHINGTOINSTALL:
-        ui->label_DeviceUpdate->setText(tickText(qtr("Device update")));
+        ui->label_DeviceUpdate->setText(tickText(QObject::tr("Device update")));
         break;
     case DEVICE_UNZIPERROR:
     case MAP_UNZIPERROR:
@@ -334,7 +337,7 @@ void InstallUpdateDialog::onDownloadProcess(ACTION_STATUS status, const QString 
     QString display;
     if (status == MAP_DOWNLOADPROCESS) {
         display = mapDisplayName(file, false, &m_sPackageKind);
-        tick(ui->label_DeviceUpdate, qtr("Device update"));
+        tick(ui->label_DeviceUpdate, QObject::tr("Device update"));
         if (file.contains(QLatin1String("TeleAtlas")) || file.contains(QLatin1String("NQ")))
             tick(ui->label_OSMUpdateVersion, m_sOsmRowText);
         else if (file.contains(QLatin1String("IGN")))
@@ -346,13 +349,13 @@ void InstallUpdateDialog::onDownloadProcess(ACTION_STATUS status, const QString 
         if (file.contains(QLatin1String("setup"))) {
             display = QStringLiteral("ZartoAgent");
         } else if (file.contains(QLatin1String("Rom")) || file.contains(QLatin1String("Zarto"))) {
-            display = qtr("ROM");
+            display = QObject::tr("ROM");
             m_bRomDownload = true;
         } else {
-            display = qtr("Device update");
+            display = QObject::tr("Device update");
         }
     }
-    ui->label_title->setText(QStringLiteral("%1 (%2)...").arg(qtr("Downloading"), display));
+    ui->label_title->setText(QStringLiteral("%1 (%2)...").arg(QObject::tr("Downloading"), display));
     const quint64 readMB = readBytes / kOneMiB;
     const quint64 totalMB = totalBytes / kOneMiB;
     QString size;
@@ -375,7 +378,7 @@ void InstallUpdateDialog::onDownloadProcess(ACTION_STATUS status, const QString 
 
 void InstallUpdateDialog::onDownloadChecking(const QString &sResult)
 {
-    ui->label_title->setText(QStringLiteral("%1 (%2)").arg(qtr("Checking file"), sResult));
+    ui->label_title->setText(QStringLiteral("%1 (%2)").arg(QObject::tr("Checking file"), sResult));
     ui->progressBar->hide();
     ui->label_status_2->hide();
 }
@@ -413,8 +416,8 @@ void InstallUpdateDialog::onDeviceInstallProcess(const QString &sResult)
     }
     logMessage(1, "[InstallUpdateDialog][install] unzip %s", qPrintable(unzip));
     const QString display =
-        file.contains(QLatin1String("setup")) ? QStringLiteral("ZartoAgent") : qtr("Device update");
-    ui->label_title->setText(QStringLiteral("%1 (%2)... ").arg(qtr("Installing"), display));
+        file.contains(QLatin1String("setup")) ? QStringLiteral("ZartoAgent") : QObject::tr("Device update");
+    ui->label_title->setText(QStringLiteral("%1 (%2)... ").arg(QObject::tr("Installing"), display));
     ui->label_status_2->setText(QString());
 }
 
@@ -451,7 +454,7 @@ void InstallUpdateDialog::onMapInstallProcess(const QString &sResult)
     } else {
         ui->progressBar->setValue(100);
     }
-    ui->label_title->setText(QStringLiteral("%1 (%2)... ").arg(qtr("Installing"), display));
+    ui->label_title->setText(QStringLiteral("%1 (%2)... ").arg(QObject::tr("Installing"), display));
     if (!keepSizeLine)
         ui->label_status_2->setText(QString());
 }

@@ -58,7 +58,7 @@ NewUpdateAvailableDialog::NewUpdateAvailableDialog(bool bRecover, bool bOfferBac
     ui->setupUi(this);
     setAccessibleName(QStringLiteral("NewUpdateAvailableDialog"));
     WindowMenu::setDialogDefaults(this);
-    setWindowTitle(qtr("Updates"));
+    setWindowTitle(QObject::tr("Updates"));
     m_pCtrlMgr = VurAgentCtrlMgr::getInstance();
     changeFontSize();
     connect(m_pCtrlMgr, &VurAgentCtrlMgr::devRefresh, this, &NewUpdateAvailableDialog::slotdevRefresh);
@@ -67,7 +67,7 @@ NewUpdateAvailableDialog::NewUpdateAvailableDialog(bool bRecover, bool bOfferBac
     connect(ui->checkbox_backup, &QCheckBox::clicked, this, &NewUpdateAvailableDialog::slotBackup);
     connect(ui->label_releasenote, &QLabel::linkActivated, this, &NewUpdateAvailableDialog::slotLink);
     ui->verticalLayout_3->setAlignment(Qt::AlignTop);
-    ui->label_DeviceUpdate->setText(QStringLiteral("%1%2").arg(kBullet, qtr("Device update")));
+    ui->label_DeviceUpdate->setText(QStringLiteral("%1%2").arg(kBullet, QObject::tr("Device update")));
     ui->label_DeviceUpdate->hide();
     for (QLabel *label : {ui->label_RomVersion, ui->label_SoftwareVersion, ui->label_OsmMapVersion,
                           ui->label_TaMapVersion, ui->label_IgnMapVersion})
@@ -121,13 +121,14 @@ void NewUpdateAvailableDialog::doGetUpdateInfo()
         if (kind == QLatin1String("APPLICATION") && number(version) > number(info.sSwVer)) {
             ui->label_SoftwareVersion->setText(
                 QStringLiteral("     %1(%2)")
-                    .arg(qtr("Software"), InstallUpdateDialog::softwareVersion(version)));
+                    .arg(QObject::tr("Software"), InstallUpdateDialog::softwareVersion(version)));
             ui->label_SoftwareVersion->show();
             ui->label_DeviceUpdate->show();
         } else if (kind == QLatin1String("IMAGE")) {
             ui->label_RomVersion->setText(
                 QStringLiteral("     %1 (%2)")
-                    .arg(qtr("ROM"), InstallUpdateDialog::romNumber(version, m_pCtrlMgr->isSecondBrand())));
+                    .arg(QObject::tr("ROM"),
+                         InstallUpdateDialog::romNumber(version, m_pCtrlMgr->isSecondBrand())));
             ui->label_RomVersion->show();
             ui->label_DeviceUpdate->show();
         }
@@ -141,16 +142,16 @@ void NewUpdateAvailableDialog::doGetUpdateInfo()
         const char *word = nullptr;
         if (notes.contains(QLatin1String("NQ")) && version > number(info.sTaVer)) {
             row = ui->label_TaMapVersion;
-            word = "HERE Map update";
+            word = QT_TRANSLATE_NOOP("QObject", "HERE Map update");
         } else if (notes.contains(QLatin1String("TA")) && version > number(info.sTaVer)) {
             row = ui->label_TaMapVersion;
-            word = "TA Map update";
+            word = QT_TRANSLATE_NOOP("QObject", "TA Map update");
         } else if (notes.contains(QLatin1String("OSM")) && version > number(info.sOsmVer)) {
             row = ui->label_OsmMapVersion;
-            word = "OSM Map update";
+            word = QT_TRANSLATE_NOOP("QObject", "OSM Map update");
         } else if (notes.contains(QLatin1String("IGN")) && version > number(info.sIgnVer)) {
             row = ui->label_IgnMapVersion;
-            word = "IGN Map update";
+            word = QT_TRANSLATE_NOOP("QObject", "IGN Map update");
         }
         if (row) {
             row->setText(QStringLiteral("%1%2 (%3)").arg(kBullet, qtr(word), date));
@@ -160,7 +161,7 @@ void NewUpdateAvailableDialog::doGetUpdateInfo()
 
     IniSettings settings;
     const QString link = MyDevVersionWidget::releaseNoteLink(
-        settings.getString(info.sUUID, QStringLiteral("releaseurl")), qtr("Release notes"));
+        settings.getString(info.sUUID, QStringLiteral("releaseurl")), QObject::tr("Release notes"));
     if (settings.getBool(info.sUUID, QStringLiteral("update")) && !link.isEmpty()) {
         ui->label_releasenote->setText(link);
         ui->label_releasenote->show();

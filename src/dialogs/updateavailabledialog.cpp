@@ -16,15 +16,6 @@
 #include <QTextStream>
 #include <QUrl>
 
-namespace {
-
-QString qtr(const char *text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
-
-} // namespace
-
 UpdateAvailableDialog::UpdateAvailableDialog(QWidget *parent)
     : QDialog(parent), ui(new Ui::UpdateAvailableDialog)
 {
@@ -32,7 +23,7 @@ UpdateAvailableDialog::UpdateAvailableDialog(QWidget *parent)
     ui->setupUi(this);
     setAccessibleName(QStringLiteral("UpdateAvailableDialog"));
     WindowMenu::setDialogDefaults(this);
-    setWindowTitle(qtr("Updates"));
+    setWindowTitle(QObject::tr("Updates"));
     m_pCtrlMgr = VurAgentCtrlMgr::getInstance();
     changeFontSize();
     connect(m_pCtrlMgr, &VurAgentCtrlMgr::devRefresh, this, &UpdateAvailableDialog::slotdevRefresh);
@@ -60,7 +51,7 @@ void UpdateAvailableDialog::changeFontSize()
 void UpdateAvailableDialog::doGetUpdateInfo()
 {
     logMessage(1, "[UpdateAvailableDialog][doGetUpdateInfo][Entry]");
-    ui->label_title->setText(qtr("Update available"));
+    ui->label_title->setText(QObject::tr("Update available"));
     QString note;
     QFile file(WorkFiles::tempFile(WorkFiles::kUpdateScript));
     if (file.open(QIODevice::ReadWrite | QIODevice::Text)) {
@@ -69,9 +60,11 @@ void UpdateAvailableDialog::doGetUpdateInfo()
             const QStringList fields = stream.readLine().split(QLatin1Char(';'));
             const QString version = fields.value(2);
             if (fields.value(0) == QLatin1String("AGENT"))
-                note = QStringLiteral("ZartoAgent %1 (%2: %3)").arg(qtr("update"), qtr("version"), version);
+                note = QStringLiteral("ZartoAgent %1 (%2: %3)")
+                           .arg(QObject::tr("update"), QObject::tr("version"), version);
             else
-                note = QStringLiteral("%1 %2 (%3: %4)").arg(qtr("ROM"), qtr("update"), qtr("version"), version);
+                note = QStringLiteral("%1 %2 (%3: %4)")
+                           .arg(QObject::tr("ROM"), QObject::tr("update"), QObject::tr("version"), version);
         }
     }
     ui->label_ZartoAgentNote->setText(note);
@@ -79,7 +72,7 @@ void UpdateAvailableDialog::doGetUpdateInfo()
     IniSettings settings;
     const QString group = m_pCtrlMgr->currentDevInfo().sUUID;
     const QString address = settings.getString(group, QStringLiteral("releaseurl"));
-    const QString link = MyDevVersionWidget::releaseNoteLink(address, qtr("Release notes"));
+    const QString link = MyDevVersionWidget::releaseNoteLink(address, QObject::tr("Release notes"));
     if (settings.getBool(group, QStringLiteral("update")) && !link.isEmpty()) {
         ui->label_releasenote->setText(link);
         ui->label_releasenote->show();

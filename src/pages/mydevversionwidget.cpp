@@ -304,10 +304,13 @@ void MyDevVersionWidget::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
         changeFontSize();
-        // The form's plain "Release note" must not replace a link still shown.
+        // The form's plain "Release note" must not replace a link still shown;
+        // the state below draws the link again in the new language.
         const QString release = ui->label_release->text();
+        const bool link = release.contains(QLatin1String("<a "));
         ui->retranslateUi(this);
-        ui->label_release->setText(release);
+        if (link)
+            ui->label_release->setText(release);
         setLayout(m_layout);
         doProcUpdateCheck();
     }
