@@ -312,7 +312,8 @@ void DeviceUpdateWorker::doInstallUpdate()
     }
     if (!Volumes::isMounted(m_sDrive)) {
         // The device left: its old mount folder is not to be filled on the computer.
-        logMessage(1, "[DeviceUpdateThread][doInstallUpdate] device drive %s not mounted", qPrintable(m_sDrive));
+        logMessage(1, "[DeviceUpdateThread][doInstallUpdate] device drive %s not mounted",
+                   qPrintable(m_sDrive));
         emit emitStatus(DEVICE_UNZIPERROR, QStringLiteral("true"));
         return;
     }
@@ -350,7 +351,8 @@ void DeviceUpdateWorker::doUnzipUpdate(const QString &sArchive, const QString &s
         // The installer that is started later must come out of this package.
         QFile::remove(Folders::join(sTarget, installerName(m_sFileName)));
     } else if (!Volumes::isMounted(m_sDrive)) {
-        logMessage(1, "[DeviceUpdateThread][doUnzipUpdate] device drive %s not mounted", qPrintable(m_sDrive));
+        logMessage(1, "[DeviceUpdateThread][doUnzipUpdate] device drive %s not mounted",
+                   qPrintable(m_sDrive));
         emit emitStatus(DEVICE_UNZIPERROR, QStringLiteral("true"));
         return;
     }

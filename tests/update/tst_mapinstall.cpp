@@ -312,7 +312,9 @@ private slots:
         const QByteArray bm = makeZip({{"base.img", "BASE"}});
         writeFile(WorkFiles::tempFile("BM-1/BM-1.zip"), bm);
         const QByteArray appLine =
-            QStringLiteral("APPLICATION;2016-03-04;106;%1;http://h/ZartoApp.zip;rn\r\n").arg(app.size()).toUtf8();
+            QStringLiteral("APPLICATION;2016-03-04;106;%1;http://h/ZartoApp.zip;rn\r\n")
+                .arg(app.size())
+                .toUtf8();
         const QByteArray bmLine =
             QStringLiteral("BugFixMapUpdate;2016.1;%1;2016-01-02;BM-1;r;http://h/BM-1.zip;%2;rn;0;e\r\n")
                 .arg(bm.size())
