@@ -9,6 +9,7 @@
 #include "platform/devicefiles.h"
 #include "platform/diskspace.h"
 #include "platform/volumes.h"
+#include "testarchive.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -21,6 +22,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using TestArchive::makeZip;
+using TestArchive::readFile;
+
 class TstInstallUpdateDialog : public QObject
 {
     Q_OBJECT
@@ -29,34 +33,6 @@ private:
     std::unique_ptr<DialogsTestHome> m_home;
     quint64 m_deviceFreeKB = 0; // 0: the real volume
 
-    // A real zip archive made by the archive tool from the files given.
-    static QByteArray makeZip(const QList<QPair<QString, QByteArray>> &files)
-    {
-        QTemporaryDir dir;
-        QStringList names;
-        for (const auto &file : files) {
-            QDir().mkpath(QFileInfo(dir.filePath(file.first)).absolutePath());
-            QFile out(dir.filePath(file.first));
-            out.open(QIODevice::WriteOnly);
-            out.write(file.second);
-            names << file.first;
-        }
-        QProcess tool;
-        tool.setWorkingDirectory(dir.path());
-        tool.start(QStringLiteral("7z"), QStringList{QStringLiteral("a"), QStringLiteral("-tzip"),
-                                                     QStringLiteral("out.zip"), QStringLiteral("--")} +
-                                             names);
-        tool.waitForFinished(20000);
-        QFile zip(dir.filePath(QStringLiteral("out.zip")));
-        zip.open(QIODevice::ReadOnly);
-        return zip.readAll();
-    }
-    static QByteArray readFile(const QString &path)
-    {
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        return file.readAll();
-    }
     static QString label(QDialog &dialog, const char *name)
     {
         return dialog.findChild<QLabel *>(QString::fromLatin1(name))->text();
