@@ -174,76 +174,69 @@ bool DevMonitorThread::checkZartoMkADev()
 bool DevMonitorThread::scanZartoMkA()
 {
     const QStringList ports = listComPorts();
-    QString devicePort;
+    QStringList devicePorts;
     for (const QString &port : ports) {
         logMessage(1, "[DevMonitorThread][checkZartoMkADev] detect com:%s", local(port).constData());
         if (port.isEmpty())
             break;
-        if (detectZartoMkADev(port)) {
-            devicePort = port;
-            break;
-        }
+        if (detectZartoMkADev(port))
+            devicePorts << port;
     }
 
-    if (!devicePort.isEmpty()) {
-        if (m_aAnnounced && m_aPort == devicePort) {
-            // Already announced on this port.
-            logMessage(1, "[DevMonitorThread][checkZartoMkADev][End]");
-            return false;
-        }
-        ZartoMkAFun::getInstance()->setPortName(devicePort);
-
-        // A fresh record: nothing of a unit seen before may stand in for a
-        // field this one does not answer.
-        Worker::DEVINFO found;
-        if (queryWithRetries(&ZartoMkAFun::readDeviceUuid, &found.sUUID)) {
-            QThread::msleep(ulong(m_queryPauseMs));
-            queryWithRetries(&ZartoMkAFun::readSkuId, &found.sSkuId);
-            QThread::msleep(ulong(m_queryPauseMs));
-            queryWithRetries(&ZartoMkAFun::readHardwareName, &found.sHwName);
-            QThread::msleep(ulong(m_queryPauseMs));
-            queryWithRetries(&ZartoMkAFun::readFirmwareVersion, &found.sFwVer);
-        }
-
-        if (found.sUUID.isEmpty()) {
-            // Without its UUID the unit cannot be told from another one: it
-            // is not announced, and the next notice asks again.
-            logMessage(1, "[DevMonitorThread][checkZartoMkADev] no UUID on port %s, not announced",
-                       local(devicePort).constData());
-            logMessage(1, "[DevMonitorThread][checkZartoMkADev][End]");
-            return false;
-        }
-        if (m_aAnnounced) {
-            // Another port than the announced one: that unit is gone.
-            m_aAnnounced = false;
-            announce(false, 1);
-            logMessage(1, "[DevMonitorThread][checkZartoMkADev][plug-off]");
-        }
-        m_mkA.info = found;
-        m_mkA.sComPort = devicePort;
-        m_aPort = devicePort;
-        m_aAnnounced = true;
-        logMessage(1,
-                   "[DevMonitorThread][checkZartoMkADev] UUID:%s  Firmware:%s  SkuID:%s  HWName:%s, "
-                   "Port:%s Arrival:%d",
-                   local(m_mkA.info.sUUID).constData(), local(m_mkA.info.sFwVer).constData(),
-                   local(m_mkA.info.sSkuId).constData(), local(m_mkA.info.sHwName).constData(),
-                   local(m_mkA.sComPort).constData(), 1);
-        announce(true, 1);
+    if (m_aAnnounced && devicePorts.contains(m_aPort)) {
+        // Already announced on this port.
         logMessage(1, "[DevMonitorThread][checkZartoMkADev][End]");
-        return true;
+        return false;
     }
-
+    bool announced = false;
     if (m_aAnnounced) {
-        // The announced device's port is gone.
+        // The announced unit's port is gone, whatever may have come instead.
         m_aAnnounced = false;
         m_aPort.clear();
         announce(false, 1);
         logMessage(1, "[DevMonitorThread][checkZartoMkADev][plug-off]");
-        return true;
+        announced = true;
     }
+    if (devicePorts.isEmpty()) {
+        if (!announced)
+            logMessage(1, "[DevMonitorThread][checkZartoMkADev][End]");
+        return announced;
+    }
+
+    const QString devicePort = devicePorts.first();
+    ZartoMkAFun::getInstance()->setPortName(devicePort);
+    // A fresh record: nothing of a unit seen before may stand in for a field
+    // this one does not answer.
+    Worker::DEVINFO found;
+    if (queryWithRetries(&ZartoMkAFun::readDeviceUuid, &found.sUUID)) {
+        QThread::msleep(ulong(m_queryPauseMs));
+        queryWithRetries(&ZartoMkAFun::readSkuId, &found.sSkuId);
+        QThread::msleep(ulong(m_queryPauseMs));
+        queryWithRetries(&ZartoMkAFun::readHardwareName, &found.sHwName);
+        QThread::msleep(ulong(m_queryPauseMs));
+        queryWithRetries(&ZartoMkAFun::readFirmwareVersion, &found.sFwVer);
+    }
+    if (found.sUUID.isEmpty()) {
+        // Without its UUID the unit cannot be told from another one: it is
+        // not announced, and the next notice asks again.
+        logMessage(1, "[DevMonitorThread][checkZartoMkADev] no UUID on port %s, not announced",
+                   local(devicePort).constData());
+        logMessage(1, "[DevMonitorThread][checkZartoMkADev][End]");
+        return announced;
+    }
+    m_mkA.info = found;
+    m_mkA.sComPort = devicePort;
+    m_aPort = devicePort;
+    m_aAnnounced = true;
+    logMessage(1,
+               "[DevMonitorThread][checkZartoMkADev] UUID:%s  Firmware:%s  SkuID:%s  HWName:%s, "
+               "Port:%s Arrival:%d",
+               local(m_mkA.info.sUUID).constData(), local(m_mkA.info.sFwVer).constData(),
+               local(m_mkA.info.sSkuId).constData(), local(m_mkA.info.sHwName).constData(),
+               local(m_mkA.sComPort).constData(), 1);
+    announce(true, 1);
     logMessage(1, "[DevMonitorThread][checkZartoMkADev][End]");
-    return false;
+    return true;
 }
 
 QString DevMonitorThread::TvInfo(const QString &root)

@@ -540,8 +540,11 @@ void tst_DevMonitorThread::serialNoticeDuringExchange()
 void tst_DevMonitorThread::serialUnitAfterAnother_data()
 {
     QTest::addColumn<bool>("uuidAnswered");
-    QTest::newRow("no query answered") << false;
-    QTest::newRow("only the UUID answered") << true;
+    QTest::addColumn<bool>("swapped"); // the second replaces the first between two notices
+    QTest::newRow("no query answered") << false << false;
+    QTest::newRow("only the UUID answered") << true << false;
+    QTest::newRow("no query answered, swapped") << false << true;
+    QTest::newRow("only the UUID answered, swapped") << true << true;
 }
 
 // A second unit on the port after another one was seen: nothing of the first
@@ -549,6 +552,7 @@ void tst_DevMonitorThread::serialUnitAfterAnother_data()
 void tst_DevMonitorThread::serialUnitAfterAnother()
 {
     QFETCH(bool, uuidAnswered);
+    QFETCH(bool, swapped);
     TestEnv env;
     Seams seams;
     MkASimulator first;
@@ -566,13 +570,15 @@ void tst_DevMonitorThread::serialUnitAfterAnother()
     attach(monitor, receiver);
     monitor.setQueryPause(0);
     QVERIFY(monitor.checkZartoMkADev());
-    seams.setPorts({});
-    QVERIFY(monitor.checkZartoMkADev());
-    QCOMPARE(receiver.seen.size(), 2);
-    first.stop();
+    if (!swapped) {
+        seams.setPorts({});
+        QVERIFY(monitor.checkZartoMkADev());
+        first.stop();
+    }
 
-    MkASimulator second;
+    MkASimulator second; // on a port of its own
     QVERIFY(second.start());
+    first.stop();
     MkASimulator::Identity secondId;
     secondId.uuid = uuidAnswered ? "ZA-SECOND-UNIT" : "";
     secondId.skuId = "";
@@ -581,7 +587,12 @@ void tst_DevMonitorThread::serialUnitAfterAnother()
     second.setIdentity(secondId);
     seams.setPorts({second.portPath()});
     const bool announced = monitor.checkZartoMkADev();
-    QCOMPARE(announced, uuidAnswered);
+    QCOMPARE(announced, uuidAnswered || swapped);
+    // The first unit's removal is announced, with its own record.
+    QCOMPARE(receiver.seen.size() >= 2, true);
+    QVERIFY(!receiver.seen.at(1).arrival);
+    QCOMPARE(receiver.seen.at(1).type, 1);
+    QCOMPARE(receiver.seen.at(1).info.sUUID, QStringLiteral("ZA-FIRST-UNIT"));
     if (!uuidAnswered) {
         // Not announced: the controller keeps no device; the next notice
         // asks the unit again.
