@@ -445,7 +445,7 @@ void VurAgentMainDialog::checkupdate()
         DialogLauncher::open(m_pCtrlMgr->myDeviceLayout() == 0 ? DialogLauncher::VersionCheck
                                                                : DialogLauncher::DeviceCheck);
     } else {
-        m_pCtrlMgr->checkZartoAgentupdate();
+        DialogLauncher::open(DialogLauncher::TrayAgentCheck);
     }
     logMessage(1, "[VurAgentMainDialog][checkupdate][End]");
 }

@@ -2,6 +2,7 @@
 
 #include "core/actionstatus.h"
 #include "core/worker.h"
+#include "maps/mapinventory.h"
 #include "maps/maplistitem.h"
 #include "maps/mappackagesizeinfo.h"
 
@@ -50,7 +51,7 @@ void setLabelTextFit(QLabel *label, const QString &text);
 //   vuragentctrlmgr_update.cpp    device software, maps, backup and restore
 //   vuragentctrlmgr_services.cpp  scrambling, web site, small services
 //   vuragentctrlmgr_device.cpp    notityZartoDev
-//   vuragentctrlmgr_inventory.cpp map inventory entry points
+//   vuragentctrlmgr_inventory.cpp map inventory entry points (MapInventory)
 class VurAgentCtrlMgr : public QObject
 {
     Q_OBJECT
@@ -132,6 +133,8 @@ public:
     QString currentMapRequest() const;
 
     // ---- map inventory entry points --------------------------------------
+    // The inventory itself is MapInventory (m_pMapInventory); these keep the
+    // names the rest of the program calls.
     void GetCountryList();
     void LoadCountryXml();
     void RomSizeManageAnaylysis();
@@ -209,6 +212,7 @@ public:
 
     // Registered regions of the device ("HDD/Map/sigreg.dat").
     bool scanDeviceMapFiles();
+    MapInventory &mapInventory() const { return *m_pMapInventory; }
 
     // The country selection file on the device's system volume.
     void GenerCountryXml();
@@ -370,13 +374,16 @@ public:
     QString m_sLastErrorText;
     bool m_bSettingNotSaved = false;
     int m_nMyDeviceLayout = 0;
-    QProcess *m_pZipProcess = nullptr;
+    // The map inventory and its state, under the names the program knows.
+    std::unique_ptr<MapInventory> m_pMapInventory = createMapInventory();
+    QProcess *&m_pZipProcess = m_pMapInventory->m_pZipProcess;
     bool m_bRefreshRequest = false;
     bool m_bRomSizeManage = false; // extended refresh
     bool &m_RomSizeManage = m_bRomSizeManage;
     bool m_SkipNextUpdateCheck = false; // show-device-page flag
-    MapPackageSizeInfo m_DeviceSizeInfo; // what the connected device holds
-    MapPackageSizeInfo m_PcSizeInfo;     // what was downloaded to the data folder
+    // What the connected device holds, and what was downloaded to the data folder.
+    MapPackageSizeInfo &m_DeviceSizeInfo = m_pMapInventory->m_DeviceSizeInfo;
+    MapPackageSizeInfo &m_PcSizeInfo = m_pMapInventory->m_PcSizeInfo;
     bool m_bLoginWidget = true;
     bool m_bSyncWidget = true;
     bool m_bRegisterWidget = true;
@@ -384,37 +391,37 @@ public:
     int m_nLastRegStatus = 0;
     bool m_bMessageBoxOpen = false;
     bool m_UpdateCheckStarted = false;
-    bool m_MapManagementUpdate = false; // map list changed
+    bool &m_MapManagementUpdate = m_pMapInventory->m_MapManagementUpdate; // map list changed
     bool m_MapRetrievalStarted = false;
     QString m_SystemVolumeRoot;
     // Country selection file of the device, as last read by LoadCountryXml.
-    QStringList m_SelectedGroupNames;
-    QStringList m_SelectedCountries;
+    QStringList &m_SelectedGroupNames = m_pMapInventory->m_SelectedGroupNames;
+    QStringList &m_SelectedCountries = m_pMapInventory->m_SelectedCountries;
     QString m_sSyncSecondText; // second sync text
 
-    // Map inventory.
-    QVector<MapListItem> m_MapListItems;
-    quint64 m_DeviceTotalKB = 0;
-    quint64 m_DeviceFreeKB = 0;
-    quint64 m_OtherSizeKB = 0;
-    quint64 m_InstallFixSizeKB = 0;
-    quint64 m_MapInstallSizeKB = 0;
-    QStringList m_RegisteredCountries;
-    QList<MapRegion> m_RegionList;
-    QString m_CurGroupName;
-    bool m_CurGroupFlag = false;
+    // Map inventory (state of m_pMapInventory).
+    QVector<MapListItem> &m_MapListItems = m_pMapInventory->m_MapListItems;
+    quint64 &m_DeviceTotalKB = m_pMapInventory->m_DeviceTotalKB;
+    quint64 &m_DeviceFreeKB = m_pMapInventory->m_DeviceFreeKB;
+    quint64 &m_OtherSizeKB = m_pMapInventory->m_OtherSizeKB;
+    quint64 &m_InstallFixSizeKB = m_pMapInventory->m_InstallFixSizeKB;
+    quint64 &m_MapInstallSizeKB = m_pMapInventory->m_MapInstallSizeKB;
+    QStringList &m_RegisteredCountries = m_pMapInventory->m_RegisteredCountries;
+    QList<MapRegion> &m_RegionList = m_pMapInventory->m_RegionList;
+    QString &m_CurGroupName = m_pMapInventory->m_CurGroupName;
+    bool &m_CurGroupFlag = m_pMapInventory->m_CurGroupFlag;
     bool &m_DeviceRegistered = m_bMapTab;
     bool &m_RefreshRequested = m_bRefreshRequest;
-    bool m_FranceMapSelected = false;
-    QStringList m_CountryLangLines;
-    QString m_CreditTotal;
-    QString m_CreditAvailable;
-    QString m_CreditExpired;
-    QString m_CreditFirstDate;
-    QString m_EShopRegion;
-    QString m_EShopAdditionUrl;
-    QString m_EShopAdditionCreditsUrl;
-    QString m_EShopCreditsUrl;
+    bool &m_FranceMapSelected = m_pMapInventory->m_FranceMapSelected;
+    QStringList &m_CountryLangLines = m_pMapInventory->m_CountryLangLines;
+    QString &m_CreditTotal = m_pMapInventory->m_CreditTotal;
+    QString &m_CreditAvailable = m_pMapInventory->m_CreditAvailable;
+    QString &m_CreditExpired = m_pMapInventory->m_CreditExpired;
+    QString &m_CreditFirstDate = m_pMapInventory->m_CreditFirstDate;
+    QString &m_EShopRegion = m_pMapInventory->m_EShopRegion;
+    QString &m_EShopAdditionUrl = m_pMapInventory->m_EShopAdditionUrl;
+    QString &m_EShopAdditionCreditsUrl = m_pMapInventory->m_EShopAdditionCreditsUrl;
+    QString &m_EShopCreditsUrl = m_pMapInventory->m_EShopCreditsUrl;
 
     // Worker kinds the controller holds one of each.
     enum WorkerKind
@@ -442,6 +449,8 @@ private:
     void readFeatureSwitches();
     QString deviceGroup() const;
     void writeDeviceDate(const QString &sKey);
+    // The map inventory, reading the device through this controller.
+    std::unique_ptr<MapInventory> createMapInventory();
 
     void clearHeldWorker(WorkerKind kind);
     void stopWorker(WorkerKind kind);

@@ -145,7 +145,8 @@ void CheckUpdateDialog::slotActionFinish(ACTION_STATUS status, QString sResult)
             auto *dialog = new UpdateAvailableDialog(nullptr);
             dialog->exec();
             delete dialog;
-        } else if (mka && checkUpdateAvailable()) {
+        } else if (mka && checkUpdateAvailable() &&
+                   (m_bRecover || NewUpdateAvailableDialog::hasOffer(m_pCtrlMgr->currentDevInfo()))) {
             handOn();
             if (!m_bRecover) {
                 auto *dialog = new NewUpdateAvailableDialog(false, m_bOfferBackup, nullptr);
@@ -159,7 +160,12 @@ void CheckUpdateDialog::slotActionFinish(ACTION_STATUS status, QString sResult)
         }
         break;
     case MAP_CHECKSUCCESS: {
-        if (!checkUpdateAvailable()) {
+        // Nothing newer than the device holds is no offer: an offer dialog
+        // without a row would be empty.
+        const bool offer =
+            checkUpdateAvailable() &&
+            (m_bRecover || m_bMapPage || NewUpdateAvailableDialog::hasOffer(m_pCtrlMgr->currentDevInfo()));
+        if (!offer) {
             m_pCtrlMgr->showMessage(10, QString(), this);
             break;
         }

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMessageBox>
 
 namespace {
 
@@ -28,8 +29,8 @@ QString jsonString(const QString &value)
 
 } // namespace
 
-CheckZartoAgentUpdateDialog::CheckZartoAgentUpdateDialog(QWidget *parent)
-    : QDialog(parent), ui(new Ui::CheckZartoAgentUpdateDialog)
+CheckZartoAgentUpdateDialog::CheckZartoAgentUpdateDialog(QWidget *parent, bool bAskedByUser)
+    : QDialog(parent), ui(new Ui::CheckZartoAgentUpdateDialog), m_bAskedByUser(bAskedByUser)
 {
     ui->setupUi(this);
     logMessage(1, "[CheckZartoAgentUpdateDialog][CheckZartoAgentUpdateDialog][Entry]");
@@ -94,6 +95,14 @@ void CheckZartoAgentUpdateDialog::slotActionFinish(ACTION_STATUS status, QString
             auto *dialog = new UpdateAvailableDialog(nullptr);
             dialog->exec();
             delete dialog;
+        } else if (m_bAskedByUser) {
+            // The user asked: never end without a word.
+            QMessageBox box(QMessageBox::Information, qtr("Updates"),
+                            QStringLiteral("%1\n%2").arg(qtr("NO DEVICE IS CONNECTED"),
+                                                         qtr("Please connect your device")),
+                            QMessageBox::Ok);
+            box.setAttribute(Qt::WA_QuitOnClose, false);
+            box.exec();
         }
         break;
     case DEVICE_CHECKERROR:

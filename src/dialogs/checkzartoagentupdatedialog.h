@@ -16,7 +16,9 @@ class CheckZartoAgentUpdateDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit CheckZartoAgentUpdateDialog(QWidget *parent = nullptr);
+    // bAskedByUser: the user asked for a check with no device connected, so
+    // a check that finds nothing says that the device is missing.
+    explicit CheckZartoAgentUpdateDialog(QWidget *parent = nullptr, bool bAskedByUser = false);
     ~CheckZartoAgentUpdateDialog() override;
 
     void checkDeviceUpdate();
@@ -33,4 +35,5 @@ private:
     VurAgentCtrlMgr *m_pCtrlMgr = nullptr;
     QString m_sUser;
     bool m_bDone = false;
+    bool m_bAskedByUser = false;
 };

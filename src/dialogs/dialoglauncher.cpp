@@ -40,8 +40,9 @@ void openRealDialog(DialogLauncher::Kind kind)
         dialog.exec();
         break;
     }
-    case DialogLauncher::AgentCheck: {
-        CheckZartoAgentUpdateDialog dialog(nullptr);
+    case DialogLauncher::AgentCheck:
+    case DialogLauncher::TrayAgentCheck: {
+        CheckZartoAgentUpdateDialog dialog(nullptr, kind == DialogLauncher::TrayAgentCheck);
         dialog.exec();
         break;
     }

@@ -15,7 +15,8 @@ public:
         InstallChosenMaps, // InstallUpdateDialog(false, true, -, true): the chosen maps
         DeviceCheck,       // CheckUpdateDialog(false, false, false): update check without backup offer
         RecoverCheck,      // CheckUpdateDialog(false, true, true): recovery of the device software
-        AgentCheck         // CheckZartoAgentUpdateDialog: the agent's own update
+        AgentCheck,        // CheckZartoAgentUpdateDialog: the agent's own update
+        TrayAgentCheck     // the same, asked for by the user with no device: finding nothing is said
     };
     using Opener = std::function<void(Kind)>;
 

@@ -9,6 +9,7 @@
 #include "platform/windowmenu.h"
 #include "ui_installupdatedialog.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -171,6 +172,26 @@ void InstallUpdateDialog::buildInstallList()
     logMessage(1, "[InstallUpdateDialog][buildInstallList][End]");
 }
 
+void InstallUpdateDialog::reject()
+{
+    logMessage(1, "[InstallUpdateDialog][reject] refused while the chain runs");
+}
+
+void InstallUpdateDialog::closeEvent(QCloseEvent *event)
+{
+    if (event->spontaneous()) {
+        logMessage(1, "[InstallUpdateDialog][closeEvent] refused while the chain runs");
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void InstallUpdateDialog::setStepTitle(const char *sStep)
+{
+    ui->label_title->setText(QStringLiteral("%1...").arg(qtr(sStep)));
+}
+
 void InstallUpdateDialog::startInstall()
 {
     if (m_bInstallAll)
@@ -182,12 +203,14 @@ void InstallUpdateDialog::startInstall()
 void InstallUpdateDialog::doInstallDeviceUpdate()
 {
     logMessage(1, "[InstallUpdateDialog][doInstallDeviceUpdate]");
+    setStepTitle("Downloading");
     m_pCtrlMgr->installDeviceUpdate(QStringLiteral("drive,%1").arg(firstDriveRoot()), m_bRecover);
 }
 
 void InstallUpdateDialog::doInstallMapUpdate()
 {
     logMessage(1, "[InstallUpdateDialog][doInstallMapUpdate]");
+    setStepTitle("Downloading");
     const Worker::DEVINFO &info = m_pCtrlMgr->currentDevInfo();
     const QStringList roots = m_pCtrlMgr->driveRoots();
     const QString request =
@@ -202,6 +225,7 @@ void InstallUpdateDialog::doInstallUpdate()
     if (m_pCtrlMgr->mapManagementWidgetEnabled())
         m_pCtrlMgr->reGeneralInstallScript();
     buildInstallList();
+    setStepTitle("Installing");
     const QStringList roots = m_pCtrlMgr->driveRoots();
     m_pCtrlMgr->installUpdate(roots.isEmpty() ? QString() : roots.first(), m_bRecover, m_bMapPage);
     logMessage(1, "[InstallUpdateDialog][doInstallUpdate][End]");
@@ -288,7 +312,8 @@ void InstallUpdateDialog::slotdevRefresh(bool bArrival)
         return;
     logMessage(1, "[InstallUpdateDialog][slotdevRefresh] device removed");
     m_pCtrlMgr->terminateCheckUpdate();
-    m_pCtrlMgr->showMessage(9, QString(), this);
+    // The device is gone, not the connection: the message names the device.
+    m_pCtrlMgr->showMessage(11, QString(), this);
     accept();
 }
 
@@ -374,7 +399,8 @@ void InstallUpdateDialog::onDeviceInstallProcess(const QString &sResult)
         if (item == QLatin1String("AGENT")) {
             ui->progressBar->setRange(0, 0);
         } else {
-            m_nFileTotalSizeKBytes = m_pCtrlMgr->getUnzipTotalSizeKBytesByName(file);
+            // The package and its listing lie in the work folder.
+            m_nFileTotalSizeKBytes = m_pCtrlMgr->getUnzipTotalSizeKBytesByName(WorkFiles::tempFile(file));
             m_nStartFreeKBytes = m_pCtrlMgr->GetDeviceFreeSpace();
             logMessage(1, "[InstallUpdateDialog][install] total %llu KB",
                        static_cast<unsigned long long>(m_nFileTotalSizeKBytes));

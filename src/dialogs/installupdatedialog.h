@@ -32,6 +32,11 @@ public:
     // "1.2.3" from the first three characters of a software version field.
     static QString softwareVersion(const QString &sVersion);
 
+public slots:
+    // The chain has no cancel: the user cannot close the dialog, it closes
+    // itself when the chain ends.
+    void reject() override;
+
 signals:
     void emitStatus(ACTION_STATUS status, QString sResult);
 
@@ -41,7 +46,11 @@ private slots:
     void updateInstallUI();
     void startInstall();
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
+    void setStepTitle(const char *sStep);
     void onDownloadProcess(ACTION_STATUS status, const QString &sResult);
     void onDeviceInstallProcess(const QString &sResult);
     void onMapInstallProcess(const QString &sResult);

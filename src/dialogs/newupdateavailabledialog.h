@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/worker.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -22,6 +24,10 @@ public:
     void doGetUpdateInfo();
     // Leaves only the APPLICATION and IMAGE lines in the update script.
     void pruneInstallScripts();
+    // True when the install scripts offer something newer than the device
+    // holds: the dialog would show a row for it, or it is a newer base map or
+    // country data. Without it the dialog would be an empty offer.
+    static bool hasOffer(const Worker::DEVINFO &info);
 
 private slots:
     void slotdevRefresh(bool bArrival);

@@ -12,12 +12,13 @@ namespace {
 const int kEntryLength = 40;
 }
 
-MapInfo::MapInfo(VurAgentCtrlMgr *ctrl) : m_ctrl(ctrl)
+MapInfo::MapInfo(VurAgentCtrlMgr *ctrl) : MapInfo(ctrl ? ctrl->driveRoots().value(0) : QString()) {}
+
+MapInfo::MapInfo(const QString &sSystemRoot)
 {
-    const QString root = m_ctrl ? m_ctrl->driveRoots().value(0) : QString();
-    if (root.isEmpty())
+    if (sSystemRoot.isEmpty())
         return;
-    const QString path = registrationFile(root);
+    const QString path = registrationFile(sSystemRoot);
     if (QFile::exists(path))
         open(path);
 }

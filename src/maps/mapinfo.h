@@ -16,6 +16,9 @@ public:
     // Reads the registration file of the controller's current device, when
     // there is one.
     explicit MapInfo(VurAgentCtrlMgr *ctrl);
+    // Reads the registration file under a system volume root, when there is
+    // one.
+    explicit MapInfo(const QString &sSystemRoot);
 
     bool open(const QString &path) override;
 
@@ -25,7 +28,4 @@ public:
 
     // The registration file under a system volume root (any letter case).
     static QString registrationFile(const QString &sRoot);
-
-private:
-    VurAgentCtrlMgr *m_ctrl;
 };

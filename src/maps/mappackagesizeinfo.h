@@ -55,4 +55,10 @@ struct MapPackageSizeInfo
     QVector<MapFileInfo> ignFiles;
     QVector<MapFileInfo> nqFiles;
     QVector<MapRegionSize> regionSizes;
+    // Whether the program, base-map and country figures were read (from the
+    // device's folders, or from a package listing) rather than left at their
+    // start values: figures that were never read prove nothing installed.
+    bool programRead = false;
+    bool baseMapRead = false;
+    bool countryRead = false;
 };

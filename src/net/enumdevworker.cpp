@@ -79,7 +79,10 @@ void EnumDevWorker::doEnumDevList(const QString &sRequest)
 void EnumDevWorker::slotNetFinish(bool bSuccess)
 {
     logMessage(1, "[EnumDevWorker][slotNetFinish] %d", int(bSuccess));
-    emit emitStatus(actionStatus(bSuccess ? 40 : 41), QString());
+    // A failed exchange leaves no reply: the list request failed, and the
+    // registered-device list keeps what it held.
+    const bool reached = bSuccess && QFile::exists(m_sReplyFile);
+    emit emitStatus(actionStatus(reached ? 40 : 41), QString());
 }
 
 QList<Worker::DEVINFO> EnumDevWorker::parseDeviceList(const QString &sText, bool *pbOk)

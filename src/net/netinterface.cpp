@@ -1,6 +1,7 @@
 #include "net/netinterface.h"
 
 #include "core/logger.h"
+#include "net/gzipstream.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSaveFile>
 #include <QSslConfiguration>
 #include <QTimer>
 
@@ -42,6 +44,13 @@ QNetworkAccessManager *newManager(QObject *parent)
     auto *manager = new QNetworkAccessManager(parent);
     manager->setProxy(QNetworkProxy::NoProxy);
     return manager;
+}
+
+// Only the web is fetched: never a local file or another scheme.
+bool isWebScheme(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
 }
 
 int httpStatus(QNetworkReply *reply)
@@ -310,6 +319,19 @@ bool NetInterface::post(const QString &url, const QByteArray &utf8, bool gzip)
     request.setRawHeader("SOAPAction", "");
     if (gzip)
         request.setRawHeader("Content-Encoding", "gzip");
+    // Named here, the library leaves a gzip reply as it came: decodeBody
+    // checks its trailer, which the library's own decoding does not.
+    request.setRawHeader("Accept-Encoding", "gzip");
+
+    if (!isWebScheme(address)) {
+        logMessage(1, "[NetInterface][sendRequest] scheme \"%s\" refused",
+                   address.scheme().toUtf8().constData());
+        m_manager->deleteLater();
+        m_manager = nullptr;
+        // Ends like any exchange: later, once.
+        QMetaObject::invokeMethod(this, [this] { emit emitRequestFinish(false); }, Qt::QueuedConnection);
+        return true;
+    }
 
     m_postReply = m_manager->post(request, payload);
     if (m_timeOut > 0)
@@ -336,26 +358,63 @@ void NetInterface::OnReplyFinshedTls(QNetworkReply *reply)
     }
     const int status = httpStatus(reply);
     const QNetworkReply::NetworkError error = reply->error();
+    bool ok = false;
     if (error == QNetworkReply::NoError && status == 200) {
-        const QByteArray body = reply->readAll();
-        if (m_replyFile && m_replyFile->open(QIODevice::WriteOnly | QIODevice::Text))
-            m_replyFile->write(body);
-        logMessage(1, "[NetInterface][testRequestTls][OK]");
+        QByteArray body = reply->readAll();
+        if (!decodeBody(reply, &body))
+            logMessage(1, "[NetInterface][testRequestTls] reply body is not whole");
+        else if (!writeReplyFile(body))
+            logMessage(1, "[NetInterface][testRequestTls] reply file not written");
+        else
+            ok = true;
     } else {
-        logMessage(1, "[NetInterface][testRequestTls][error]");
+        logMessage(1, "[NetInterface][testRequestTls] status %d error %d", status, int(error));
     }
+    logMessage(1, ok ? "[NetInterface][testRequestTls][OK]" : "[NetInterface][testRequestTls][error]");
     reply->deleteLater();
     if (QObject *manager = sender())
         manager->deleteLater();
     if (m_manager == sender())
         m_manager = nullptr;
     if (m_replyFile) {
-        m_replyFile->flush();
         m_replyFile->close();
         delete m_replyFile;
         m_replyFile = nullptr;
     }
-    emit emitRequestFinish(true);
+    emit emitRequestFinish(ok);
+}
+
+// The body as the server meant it: a gzip member is inflated and must end
+// with a sound trailer; any other encoding cannot be checked and fails.
+bool NetInterface::decodeBody(QNetworkReply *reply, QByteArray *body)
+{
+    const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
+    if (encoding.isEmpty() || encoding == "identity")
+        return true;
+    if (encoding != "gzip" && encoding != "x-gzip") {
+        logMessage(1, "[NetInterface][testRequestTls] unknown encoding %s", encoding.constData());
+        return false;
+    }
+    QByteArray plain;
+    if (!GzipStream::decode(*body, &plain))
+        return false;
+    *body = plain;
+    return true;
+}
+
+// Written whole or not at all: a reply file never holds part of a body.
+bool NetInterface::writeReplyFile(const QByteArray &body)
+{
+    if (m_replyFilePath.isEmpty())
+        return false;
+    QSaveFile file(m_replyFilePath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    if (file.write(body) != body.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
 // ---------------------------------------------------------------------------

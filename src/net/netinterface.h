@@ -21,8 +21,10 @@ class QTimer;
 //  - SOAP posts (sendRequest gzip-encoded, sendPlainRequest unchanged): the
 //    reply body goes to the reply file given at construction, and only when the
 //    server answered HTTP 200 without a network error. Every post ends with
-//    exactly one emitRequestFinish(true), whatever the outcome; the outcome is
-//    the reply file. A post that is not answered within the time-out value
+//    exactly one emitRequestFinish(bool): true only for an HTTP 200 answer
+//    without a network error whose whole body (a gzip body inflated, its
+//    trailer checked) is in the reply file; false otherwise, and then no reply
+//    file exists. A post that is not answered within the time-out value
 //    (milliseconds, 0 or less: no limit) is given up like a failed one.
 //  - downloads (getFile): blocks in a local event loop until the transfer has
 //    ended, resumes a shorter destination file with a Range request, reports
@@ -81,6 +83,8 @@ private slots:
 private:
     bool post(const QString &url, const QByteArray &body, bool gzip);
     void startRequest(const QUrl &url);
+    bool decodeBody(QNetworkReply *reply, QByteArray *body);
+    bool writeReplyFile(const QByteArray &body);
     void acceptStatus(QNetworkReply *reply);
     void appendAvailable(QNetworkReply *reply);
     void startHash(qint64 existingLength);

@@ -390,7 +390,11 @@ void DeviceUpdateWorker::doWriteVerAndReDownload()
         const QString name = ScriptLines::fileNameOf(ScriptLines::field(fields, 5));
         if (kind == kAgent) {
             // The run ends here; the other lines wait for a later run.
-            startAgentInstaller(WorkFiles::tempFile(installerName(name)));
+            if (!startAgentInstaller(WorkFiles::tempFile(installerName(name)))) {
+                VurAgentCtrlMgr::getInstance()->setLastError(QStringLiteral("E04"),
+                                                             QStringLiteral("installer not started"));
+                emit emitStatus(DEVICE_UNZIPERROR, QStringLiteral("true"));
+            }
             return;
         }
         bool recorded = kind == kImage;

@@ -108,7 +108,15 @@ public slots:
     void slotDownloadProcess(uint nRead, uint nTotal);
     void slotUnzipProcess(int nVal);
 
+    // True when the package is there with its stated size and digest (the
+    // digest file of a passed check, or read again); 32 "F" asks for no digest.
+    static bool packageVerified(const QString &sPackage, const QString &sSize, const QString &sDigest);
+
 private:
+    void endOfDownload(const QByteArray &md5);
+    void endDownloadLoopFailed();
+    static void writeDigestFile(const QString &sPackage, const QByteArray &md5);
+    void refusePackage(ACTION_STATUS status);
     void sendRequest(int nType, const QString &sUrl, const QString &sBody, const QString &sReplyFile);
 
     bool m_bAutoCheck = false;

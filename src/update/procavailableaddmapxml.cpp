@@ -30,12 +30,15 @@ bool ProcAvailableAddMapXml::open(const QString &path)
         return false;
     }
     QStringList out;
-    for (QDomNode node = list.firstChild(); !node.isNull(); node = node.nextSibling())
-        out << QStringList{QStringLiteral("availableaddmap"),
-                           childElementText(node, QStringLiteral("region")),
-                           childElementText(node, QStringLiteral("regionType")),
-                           childElementText(node, QStringLiteral("eshopUrl"))}
-                   .join(QLatin1Char(';'));
+    for (QDomNode node = list.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        const QStringList fields{QStringLiteral("availableaddmap"),
+                                 childElementText(node, QStringLiteral("region")),
+                                 childElementText(node, QStringLiteral("regionType")),
+                                 childElementText(node, QStringLiteral("eshopUrl"))};
+        QString line;
+        if (ScriptLines::joinFields(fields, &line, "ProcAvailableAddMapXml"))
+            out << line;
+    }
     if (!ScriptLines::write(script, out))
         logMessage(1, "[ProcAvailableAddMapXml][open] script not writable");
     logMessage(1, "[ProcAvailableAddMapXml][open][End]");

@@ -29,7 +29,9 @@ bool ProcDevUpdateXml::open(const QString &path)
         QStringList values;
         for (const char *name : kFields)
             values << childElementText(node, QString::fromLatin1(name));
-        const QString line = values.join(QLatin1Char(';'));
+        QString line;
+        if (!ScriptLines::joinFields(values, &line, "ProcDevUpdateXml"))
+            continue;
         if (values.first() == QLatin1String("AGENT"))
             agentLines << line;
         else

@@ -21,7 +21,9 @@ bool ProcMapHistoryXml::appendTo(const QString &path, const QString &script)
         QStringList fields{QStringLiteral("history")};
         for (const char *name : kFields)
             fields << childElementText(node, QString::fromLatin1(name));
-        out << fields.join(QLatin1Char(';'));
+        QString line;
+        if (ScriptLines::joinFields(fields, &line, "ProcMapHistoryXml"))
+            out << line;
     }
     if (!ScriptLines::append(script, out))
         logMessage(1, "[ProcMapHistoryXml][open] script not writable");

@@ -20,7 +20,10 @@ bool ProcMapLanguageXml::open(const QString &path)
     const QDomNodeList entries = list.elementsByTagName(QStringLiteral("langList"));
     for (int i = 0; i < entries.count(); ++i) {
         const QDomElement entry = entries.at(i).toElement();
-        out << entry.attribute(QStringLiteral("enName")) + QLatin1Char(';') + entry.text();
+        QString line;
+        if (ScriptLines::joinFields({entry.attribute(QStringLiteral("enName")), entry.text()}, &line,
+                                    "ProcMapLanguageXml"))
+            out << line;
     }
     const QString script = WorkFiles::tempFile(WorkFiles::kMapLanguageWork);
     QFile::remove(script);

@@ -27,7 +27,10 @@ QString updateLine(const QString &group, const QDomElement &update)
                << v("payFlag") << v("expire");
     else
         fields << v("file_url") << v("checksum") << v("releasenote_url") << v("payFlag") << v("expire");
-    return fields.join(QLatin1Char(';'));
+    QString line;
+    if (!ScriptLines::joinFields(fields, &line, "ProcMapXml"))
+        return QString();
+    return line;
 }
 
 } // namespace
@@ -63,8 +66,11 @@ QStringList ProcMapXml::lines(bool bAddOnly) const
         if (bAddOnly ? group != kAdditional : (group != kBugFix && group != kAdditional && group != kCredits))
             continue;
         const QDomNodeList updates = list.elementsByTagName(QStringLiteral("update"));
-        for (int j = 0; j < updates.count(); ++j)
-            out << updateLine(group, updates.at(j).toElement());
+        for (int j = 0; j < updates.count(); ++j) {
+            const QString line = updateLine(group, updates.at(j).toElement());
+            if (!line.isEmpty())
+                out << line;
+        }
     }
     return out;
 }

@@ -29,7 +29,12 @@ bool ProcQueryMapCreditXml::open(const QString &path)
                              childElementText(credit, QStringLiteral("available")),
                              childElementText(credit, QStringLiteral("expired")),
                              childElementText(credit, QStringLiteral("firstDate"))};
-    const bool ok = ScriptLines::write(script, {fields.join(QLatin1Char(';'))});
+    QString line;
+    if (!ScriptLines::joinFields(fields, &line, "ProcQueryMapCreditXml")) {
+        logMessage(1, "[ProcQueryMapCreditXml][open][End] credit refused");
+        return false;
+    }
+    const bool ok = ScriptLines::write(script, {line});
     logMessage(1, "[ProcQueryMapCreditXml][open][End] %d", int(ok));
     return ok;
 }

@@ -1,5 +1,6 @@
 #include "update/scriptlines.h"
 
+#include "core/logger.h"
 #include "net/json.h"
 
 #include <QDomDocument>
@@ -52,6 +53,39 @@ bool ScriptLines::append(const QString &sPath, const QStringList &lines)
         file.write(line.toUtf8());
         file.write("\r\n");
     }
+    return true;
+}
+
+bool ScriptLines::isSafeField(const QString &sValue)
+{
+    for (const QChar c : sValue) {
+        switch (c.unicode()) {
+        case ';':
+        case '\r':
+        case '\n':
+        case 0x0b:
+        case 0x0c:
+        case 0x85:
+        case 0x2028:
+        case 0x2029:
+        case 0:
+            return false;
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
+bool ScriptLines::joinFields(const QStringList &fields, QString *pLine, const char *sWhat)
+{
+    for (int i = 0; i < fields.size(); ++i) {
+        if (!isSafeField(fields.at(i))) {
+            logMessage(1, "[%s] field %d holds a separator or line break: line refused", sWhat, i + 1);
+            return false;
+        }
+    }
+    *pLine = fields.join(QLatin1Char(';'));
     return true;
 }
 

@@ -20,6 +20,12 @@ public:
     static bool append(const QString &sPath, const QStringList &lines);
     // The fields of a line, empty ones kept.
     static QStringList fields(const QString &sLine) { return sLine.split(QLatin1Char(';')); }
+    // A reply value that can be written as one field: no ";" and no line
+    // break, which would shift the fields or add a line.
+    static bool isSafeField(const QString &sValue);
+    // The fields joined by ";"; false (and sLine untouched) when one of them
+    // is not safe. sWhat names the writer in the log line.
+    static bool joinFields(const QStringList &fields, QString *pLine, const char *sWhat);
     // Field n counted from 1; empty when the line has fewer.
     static QString field(const QStringList &fields, int n) { return fields.value(n - 1); }
     // The text after the last "/".

@@ -4,11 +4,20 @@
 #include "core/workfiles.h"
 #include "dialogs/installupdatedialog.h"
 #include "dialogstest.h"
+#include "fakeservice.h"
+#include "fakeupdateservice.h"
+#include "platform/devicefiles.h"
+#include "platform/diskspace.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QProcess>
 #include <QProgressBar>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TstInstallUpdateDialog : public QObject
@@ -17,6 +26,44 @@ class TstInstallUpdateDialog : public QObject
 
 private:
     std::unique_ptr<DialogsTestHome> m_home;
+    quint64 m_deviceFreeKB = 0; // 0: the real volume
+
+    // A real zip archive made by the archive tool from the files given.
+    static QByteArray makeZip(const QList<QPair<QString, QByteArray>> &files)
+    {
+        QTemporaryDir dir;
+        QStringList names;
+        for (const auto &file : files) {
+            QDir().mkpath(QFileInfo(dir.filePath(file.first)).absolutePath());
+            QFile out(dir.filePath(file.first));
+            out.open(QIODevice::WriteOnly);
+            out.write(file.second);
+            names << file.first;
+        }
+        QProcess tool;
+        tool.setWorkingDirectory(dir.path());
+        tool.start(QStringLiteral("7z"), QStringList{QStringLiteral("a"), QStringLiteral("-tzip"),
+                                                     QStringLiteral("out.zip"), QStringLiteral("--")} +
+                                             names);
+        tool.waitForFinished(20000);
+        QFile zip(dir.filePath(QStringLiteral("out.zip")));
+        zip.open(QIODevice::ReadOnly);
+        return zip.readAll();
+    }
+    static QByteArray readFile(const QString &path)
+    {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }
+    static QString label(QDialog &dialog, const char *name)
+    {
+        return dialog.findChild<QLabel *>(QString::fromLatin1(name))->text();
+    }
+    static QProgressBar *bar(QDialog &dialog)
+    {
+        return dialog.findChild<QProgressBar *>(QStringLiteral("progressBar"));
+    }
 
     static void writeScript(const QString &name, const QByteArray &content)
     {
@@ -33,13 +80,29 @@ private:
     }
 
 private slots:
-    void initTestCase() { m_home = std::make_unique<DialogsTestHome>(); }
-    void cleanupTestCase() { m_home.reset(); }
+    void initTestCase()
+    {
+        m_home = std::make_unique<DialogsTestHome>();
+        DiskSpace::setQueryOverride([this](const QString &path, quint64 *freeBytes, quint64 *totalBytes) {
+            if (m_deviceFreeKB == 0 || !path.startsWith(m_home->device().systemRoot()))
+                return false;
+            *freeBytes = m_deviceFreeKB << 10;
+            *totalBytes = *freeBytes * 2;
+            return true;
+        });
+    }
+    void cleanupTestCase()
+    {
+        DiskSpace::setQueryOverride({});
+        m_home.reset();
+    }
 
     void init()
     {
         m_home->reset();
         m_home->plugMkB();
+        m_deviceFreeKB = 0;
+        m_home->ctrl->m_PcSizeInfo = MapPackageSizeInfo();
         writeScript(WorkFiles::kUpdateScript, "");
         writeScript(WorkFiles::kMapScript, "");
     }
@@ -184,8 +247,165 @@ private slots:
         QVERIFY(dialog.isVisible());
         emit m_home->ctrl->devRefresh(false);
         QCOMPARE(m_home->presenter.texts.size(), 1);
-        QVERIFY(m_home->presenter.texts.first().startsWith(QStringLiteral("Failed to connect")));
+        // The device is gone, not the connection.
+        QVERIFY2(m_home->presenter.texts.first().startsWith(
+                     QStringLiteral("Update failed. Please ensure that your ZartoMkB is still connected")),
+                 qPrintable(m_home->presenter.texts.first()));
         QVERIFY(!dialog.isVisible());
+    }
+
+    // While the chain runs nothing the user does closes the dialog.
+    void userCannotClose()
+    {
+        InstallUpdateDialog dialog(false, false, nullptr, false);
+        dialog.open();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.reject();
+        QVERIFY(dialog.isVisible());
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(!dialog.close());
+        QVERIFY(dialog.isVisible());
+        QCloseEvent byWindowManager;
+        QApplication::sendEvent(&dialog, &byWindowManager);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(m_home->presenter.texts.isEmpty());
+        // It still closes itself when the chain ends.
+        emit m_home->ctrl->actionFinish(MAP_INSTALLSUCCESS, QString());
+        QVERIFY(!dialog.isVisible());
+    }
+
+    // Each step says what it is.
+    void stepTitles()
+    {
+        // A download that does not end while the title is looked at.
+        writeScript(WorkFiles::kUpdateScript, "APPLICATION;d;300;100;http://127.0.0.1:9/ZartoApp.zip;n\r\n");
+        InstallUpdateDialog device(false, false, nullptr, false);
+        device.doInstallDeviceUpdate();
+        QCOMPARE(label(device, "label_title"), QStringLiteral("Downloading..."));
+        m_home->ctrl->doStopUpdateWorkers();
+        writeScript(WorkFiles::kUpdateScript, "");
+        InstallUpdateDialog all(false, true, nullptr, true);
+        all.doInstallUpdate();
+        QCOMPARE(label(all, "label_title"), QStringLiteral("Installing..."));
+    }
+
+    // A firmware package is sized from its listing in the work folder, not
+    // from one in whatever folder the program runs in.
+    void firmwareUnpackHasATotal()
+    {
+        writeScript(QStringLiteral("x_Rom_1.lst"),
+                    "Listing\r\n   Date   Time   Attr   Size   Compressed  Name\r\n"
+                    "2015-01-01 10:00:00 ....A  4194304  1000  rom.img\r\n"
+                    "                          4194304  1000  1 files, 0 folders");
+        m_deviceFreeKB = 100000;
+        InstallUpdateDialog dialog(false, false, nullptr, false);
+        emit m_home->ctrl->actionFinish(
+            DEVICE_INSTALLPROCESS,
+            QStringLiteral("{\"file\":\"x_Rom_1.zip\",\"unzip\":\"0\",\"item\":\"IMAGE\"}"));
+        m_deviceFreeKB = 100000 - 2048;
+        // One tick of the refresh, now rather than in a second.
+        QMetaObject::invokeMethod(&dialog, "updateInstallUI");
+        QVERIFY2(label(dialog, "label_status_2").startsWith(QStringLiteral("2MB/4MB (")),
+                 qPrintable(label(dialog, "label_status_2")));
+        QCOMPARE(bar(dialog)->value(), 50);
+    }
+
+    // Unpacking a map package: the dialog's own room check before it starts,
+    // and the written figure limited to the package's size.
+    void mapUnpackRoomAndProgress_data()
+    {
+        QTest::addColumn<quint64>("freeAtStart");
+        QTest::addColumn<quint64>("freeLater");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<int>("bar");
+        QTest::newRow("500 KB short")
+            << quint64(3500) << quint64(3500)
+            << QStringLiteral("Insufficient memory space on the connected device. 500 KB") << QString() << 0;
+        QTest::newRow("exactly fits, half written")
+            << quint64(4000) << quint64(2000) << QString() << QStringLiteral("1MB/3MB (") << 50;
+        QTest::newRow("free space grew: complete")
+            << quint64(4000) << quint64(9000) << QString() << QStringLiteral("3MB/3MB") << 100;
+    }
+    void mapUnpackRoomAndProgress()
+    {
+        QFETCH(quint64, freeAtStart);
+        QFETCH(quint64, freeLater);
+        QFETCH(QString, message);
+        QFETCH(QString, size);
+        QFETCH(int, bar);
+        m_home->ctrl->m_PcSizeInfo.baseMapKB = 4000;
+        m_deviceFreeKB = freeAtStart;
+        InstallUpdateDialog dialog(false, false, nullptr, false);
+        dialog.open();
+        emit m_home->ctrl->actionFinish(
+            MAP_INSTALLPROCESS,
+            QStringLiteral("{\"file\":\"BaseMap_1.zip\",\"unzip\":\"0\",\"item\":\"x\"}"));
+        if (!message.isEmpty()) {
+            QCOMPARE(m_home->presenter.texts.size(), 1);
+            QVERIFY2(m_home->presenter.texts.first().startsWith(message),
+                     qPrintable(m_home->presenter.texts.first()));
+            QVERIFY(dialog.isHidden());
+            return;
+        }
+        QVERIFY(m_home->presenter.texts.isEmpty());
+        m_deviceFreeKB = freeLater;
+        QMetaObject::invokeMethod(&dialog, "updateInstallUI");
+        const QString shown = label(dialog, "label_status_2");
+        if (size.endsWith(QLatin1Char('(')))
+            QVERIFY2(shown.startsWith(size), qPrintable(shown));
+        else
+            QCOMPARE(shown, size);
+        QCOMPARE(this->bar(dialog)->value(), bar);
+    }
+
+    // The whole chain through a real device package and a real map package,
+    // downloaded from the loopback service, checked and unpacked onto the
+    // device folders.
+    void chainInstallsRealPackages()
+    {
+        FakeService service;
+        FakeUpdateService update(service);
+        update.pointSettings();
+        const QByteArray app = makeZip({{"Kelpa/Program/app.bin", "APP 211"}});
+        const QByteArray bm = makeZip({{"base_2016.img", QByteArray(4096, 'b')}});
+        update.addPackage("/pkg/ZartoApp_211.zip", app);
+        update.addPackage("/maps/BM-World.zip", bm);
+        const QString appLine = QStringLiteral("APPLICATION;2016-05-06;211;%1;%2;http://notes")
+                                    .arg(app.size())
+                                    .arg(service.url("/pkg/ZartoApp_211.zip"));
+        const QString bmLine =
+            QStringLiteral("BugFixMapUpdate;2016.2;%1;2016-05-01;BM-World;r;%2;%3;rn;0;e")
+                .arg(bm.size())
+                .arg(service.url("/maps/BM-World.zip"),
+                     QString::fromLatin1(QCryptographicHash::hash(bm, QCryptographicHash::Md5).toHex()));
+        m_home->device().writeSystemFile(QStringLiteral("HDD/Map/sigreg.dat"), "Germany.dat\n");
+        m_deviceFreeKB = 1u << 20;
+        writeScript(WorkFiles::kUpdateScript, (appLine + "\r\n").toUtf8());
+        writeScript(WorkFiles::kMapScript, (bmLine + "\r\n").toUtf8());
+        writeScript(WorkFiles::kMapListScript, (appLine + "\r\n" + bmLine + "\r\n").toUtf8());
+        QList<int> seen;
+        auto connection = connect(m_home->ctrl, &VurAgentCtrlMgr::actionFinish, this,
+                                  [&seen](ACTION_STATUS status, QString) { seen << int(status); });
+        auto *dialog = new InstallUpdateDialog(false, false, nullptr, false);
+        dialog->open();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_home->presenter.texts.isEmpty(), 30000);
+        disconnect(connection);
+        QVERIFY2(m_home->presenter.texts.first().startsWith(QStringLiteral("Update successfully.")),
+                 qPrintable(m_home->presenter.texts.first()));
+        delete dialog;
+        const QString root = m_home->device().systemRoot();
+        QCOMPARE(readFile(DeviceFiles::resolve(root, QStringLiteral("Kelpa/Program/app.bin"))),
+                 QByteArray("APP 211"));
+        QCOMPARE(readFile(DeviceFiles::resolve(root, QStringLiteral("KELPA/Map/base_2016.img"))).size(),
+                 4096);
+        QCOMPARE(readFile(DeviceFiles::resolve(root, QStringLiteral("Kelpa/version.app"))),
+                 QStringLiteral("211;20160506;%1").arg(app.size()).toUtf8());
+        QCOMPARE(readFile(DeviceFiles::resolve(root, QStringLiteral("Kelpa/version.bm"))),
+                 QStringLiteral("2016.2;2016-05-01;%1;").arg(bm.size()).toUtf8());
+        QVERIFY(seen.contains(122) && seen.contains(160) && seen.contains(144));
+        QVERIFY(!seen.contains(146) && !seen.contains(126));
     }
 
     void downloadProgress_data()

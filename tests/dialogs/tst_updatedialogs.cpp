@@ -10,11 +10,13 @@
 #include "dialogstest.h"
 #include "fakeservice.h"
 #include "fakeupdateservice.h"
+#include "messageboxdriver.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -181,6 +183,78 @@ private slots:
             QCOMPARE(m_home->presenter.texts, QStringList{message});
         if (opened == QStringList{"UpdateAvailableDialog"})
             QVERIFY(readScript(WorkFiles::kUpdateScript).startsWith("AGENT;"));
+    }
+
+    // A check whose scripts hold nothing newer than the device says
+    // "up-to-date" instead of opening an empty offer.
+    void nothingNewerSaysUpToDate_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("application");
+        QTest::addColumn<QStringList>("opened");
+        QTest::newRow("ZartoMkA, same software") << 1 << "0" << QStringList{};
+        QTest::newRow("ZartoMkA, newer software") << 1 << "220" << QStringList{"NewUpdateAvailableDialog"};
+        QTest::newRow("ZartoMkB, older software, no maps") << 2 << "200" << QStringList{};
+        QTest::newRow("ZartoMkB, newer software, no maps")
+            << 2 << "220" << QStringList{"NewUpdateAvailableDialog"};
+    }
+    void nothingNewerSaysUpToDate()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, application);
+        QFETCH(QStringList, opened);
+        if (kind == 1) {
+            Worker::DEVINFO &info = m_home->setDevice(true, 1);
+            info.sUUID = QStringLiteral("MKA1");
+            info.sHwName = QStringLiteral("ZartoMkA");
+        }
+        m_update->setDeviceReply(FakeUpdateService::deviceOffer(
+            {{"APPLICATION", "d", application, "10", "http://h/App.zip", "n"}}));
+        m_update->setMapReply(QStringLiteral("VurMoreDeviceMapData"),
+                              FakeUpdateService::errorReply(QStringLiteral("S00000"), QString()));
+        m_update->setMapReply(QStringLiteral("VurMoreDeviceDownloadHistory"),
+                              FakeUpdateService::mapHistory({}));
+        auto *dialog = new CheckUpdateDialog(false, false, false, nullptr);
+        dialog->open();
+        QVERIFY(QTest::qWaitFor([&] { return !m_home->presenter.texts.isEmpty() || !m_opened.isEmpty(); },
+                                10000));
+        QTest::qWait(100);
+        delete dialog;
+        QCOMPARE(m_opened, opened);
+        QCOMPARE(m_home->presenter.texts,
+                 opened.isEmpty() ? QStringList{"The device software is up-to-date."} : QStringList{});
+    }
+
+    // The tray's check with no device: finding nothing is said, not a
+    // frame that flashes and goes; the automatic check stays silent.
+    void agentCheckFindingNothing_data()
+    {
+        QTest::addColumn<bool>("askedByUser");
+        QTest::newRow("tray") << true;
+        QTest::newRow("automatic") << false;
+    }
+    void agentCheckFindingNothing()
+    {
+        QFETCH(bool, askedByUser);
+        m_home->setDevice(false, 2);
+        m_update->setDeviceReply(FakeUpdateService::deviceOffer({}));
+        QString said;
+        QPointer<QTimer> driver = onNextBox([&said](QMessageBox *box) {
+            said = box->text();
+            box->accept();
+        });
+        auto *dialog = new CheckZartoAgentUpdateDialog(nullptr, askedByUser);
+        dialog->open();
+        if (askedByUser)
+            QTRY_VERIFY_WITH_TIMEOUT(!said.isEmpty(), 10000);
+        else
+            QTRY_VERIFY_WITH_TIMEOUT(dialog->isHidden(), 10000);
+        QTest::qWait(200);
+        delete dialog;
+        delete driver;
+        QCOMPARE(said, askedByUser ? QStringLiteral("NO DEVICE IS CONNECTED\nPlease connect your device")
+                                   : QString());
+        QVERIFY(m_opened.isEmpty());
     }
 
     void checkFailures_data()

@@ -332,8 +332,12 @@ void TstDeviceInventory::updateSetting_data()
     QTest::newRow("update line") << QByteArray("APPLICATION;2014;2.2;100;http://h/a.zip;http://h/notes\r\n")
                                  << QByteArray() << "true"
                                  << "http://h/notes";
+    // Fewer than six fields: no release notes, so no old address stays.
     QTest::newRow("short update line") << QByteArray("APPLICATION;2014;2.2\r\n") << QByteArray() << "true"
-                                       << "old";
+                                       << "";
+    QTest::newRow("five fields") << QByteArray("APPLICATION;2014;2.2;100;http://h/a.zip\r\n") << QByteArray()
+                                 << "true"
+                                 << "";
     QTest::newRow("map only") << QByteArray() << QByteArray("AdditionalMaps;1;2;3;OSM-Germany\r\n") << "true"
                               << "old";
     QTest::newRow("nothing") << QByteArray() << QByteArray() << "false"

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 // Install space, install-script rewriting and the deletion of unwanted map
@@ -23,15 +24,20 @@ private slots:
     void needWithoutCountedRows();
     void available();
     void availableMapPage();
+    void sizesSaturate();
     void franceFlag_data();
     void franceFlag();
     void rewriteUpdateScript_data();
     void rewriteUpdateScript();
     void rewriteMapScript();
     void rewriteKeepsEverythingWithoutChosenMaps();
+    void rewriteWithoutInventory_data();
+    void rewriteWithoutInventory();
     void deleteUnselected_data();
     void deleteUnselected();
     void deleteBaseMap();
+    void otherDeviceListsDeleteNothing();
+    void linksOutOfTheVolume();
     void mapFilesOfChoice();
 
 private:
@@ -207,6 +213,24 @@ void TstInstallPlan::availableMapPage()
     QCOMPARE(m_ctrl->getCanBeInstallSpaceKByte(), quint64(1000 + 8 + 16));
 }
 
+// Need and availability stay at the largest size instead of wrapping: a
+// choice of 2^64 KB is never "needs 1 KB".
+void TstInstallPlan::sizesSaturate()
+{
+    plugDevice();
+    const quint64 huge = std::numeric_limits<quint64>::max();
+    m_ctrl->m_MapListItems = {row(QStringLiteral("Europe"), 0, 0, true, true),
+                              row(QStringLiteral("Germany"), huge, 0, true),
+                              row(QStringLiteral("Spain"), 2, 2, true)};
+    writeTemp(QStringLiteral("map.script"), "A;1;1;x;OSM-Europe\r\nA;1;1;x;TA-Europe\r\nA;1;1;x;BM-1\r\n");
+    m_ctrl->m_PcSizeInfo.baseMapKB = 5;
+    QCOMPARE(m_ctrl->NeedInstallFilesKByte(false, false), huge);
+    QCOMPARE(m_ctrl->NeedInstallFilesKByte(true, false), huge);
+    m_ctrl->m_DeviceSizeInfo.baseMapKB = huge;
+    m_ctrl->m_DeviceSizeInfo.osmKB = 3;
+    QCOMPARE(m_ctrl->getCanBeInstallSpaceKByte(), huge);
+}
+
 void TstInstallPlan::franceFlag_data()
 {
     QTest::addColumn<bool>("firstSelected");
@@ -237,23 +261,32 @@ void TstInstallPlan::rewriteUpdateScript_data()
 {
     QTest::addColumn<quint64>("pcKB");
     QTest::addColumn<double>("pcVersion");
+    QTest::addColumn<bool>("devRead");
+    QTest::addColumn<bool>("pcRead");
     QTest::addColumn<bool>("emptied");
-    QTest::newRow("same program") << quint64(10) << 2.5 << true;
-    QTest::newRow("other size") << quint64(11) << 2.5 << false;
-    QTest::newRow("other version") << quint64(10) << 2.6 << false;
+    QTest::newRow("same program") << quint64(10) << 2.5 << true << true << true;
+    QTest::newRow("other size") << quint64(11) << 2.5 << true << true << false;
+    QTest::newRow("other version") << quint64(10) << 2.6 << true << true << false;
+    // Figures that were never read prove nothing, equal or not.
+    QTest::newRow("device never read") << quint64(10) << 2.5 << false << true << false;
+    QTest::newRow("package never listed") << quint64(10) << 2.5 << true << false << false;
 }
 
 void TstInstallPlan::rewriteUpdateScript()
 {
     QFETCH(quint64, pcKB);
     QFETCH(double, pcVersion);
+    QFETCH(bool, devRead);
+    QFETCH(bool, pcRead);
     QFETCH(bool, emptied);
     const QByteArray script("IMAGE;d;9;1;http://h/i.zip;n\r\nAPPLICATION;d;2.5;1;http://h/a.zip;n\r\n");
     writeTemp(QStringLiteral("Update.script"), script);
     m_ctrl->m_DeviceSizeInfo.programKB = 10;
     m_ctrl->m_DeviceSizeInfo.programVersion = 2.5;
+    m_ctrl->m_DeviceSizeInfo.programRead = devRead;
     m_ctrl->m_PcSizeInfo.programKB = pcKB;
     m_ctrl->m_PcSizeInfo.programVersion = pcVersion;
+    m_ctrl->m_PcSizeInfo.programRead = pcRead;
     QCOMPARE(m_ctrl->reGeneralInstallScript(), 0);
     QCOMPARE(readTemp(QStringLiteral("Update.script")), emptied ? QByteArray() : script);
 }
@@ -267,6 +300,7 @@ void TstInstallPlan::rewriteMapScript()
     pc.baseMapVersion = dev.baseMapVersion = 7;
     pc.countryKB = 6;
     dev.countryKB = 9;
+    pc.baseMapRead = dev.baseMapRead = pc.countryRead = dev.countryRead = true;
     pc.osmFiles = {MapFileInfo{QStringLiteral("Germany"), QStringLiteral("g"), 10, QString()}};
     pc.taFiles = {
         MapFileInfo{QStringLiteral("Austria"), QStringLiteral("a"), 10, QString()}}; // installed row
@@ -298,6 +332,35 @@ void TstInstallPlan::rewriteKeepsEverythingWithoutChosenMaps()
     const QStringList names = QDir(WorkFiles::tempFile(QString())).entryList(QDir::Files);
     for (const QString &name : names)
         QVERIFY2(name.endsWith(QLatin1String(".script")), qPrintable(name));
+}
+
+void TstInstallPlan::rewriteWithoutInventory_data()
+{
+    QTest::addColumn<int>("devType");
+    QTest::newRow("ZartoMkB without sigreg.dat") << 2;
+    QTest::newRow("ZartoMkA") << 1;
+}
+
+// A device whose inventory was never taken: nothing counts as installed, so
+// the offered packages all stay in the scripts.
+void TstInstallPlan::rewriteWithoutInventory()
+{
+    QFETCH(int, devType);
+    plugDevice();
+    m_ctrl->m_curDevInfoEx->nDevType = devType;
+    if (devType == 1)
+        m_ctrl->m_ZartoMkBRecord.driveRoots.clear();
+    m_vol->writeSystemFile(QStringLiteral("Kelpa/version.app"), "2.5;x");
+    const QByteArray update("APPLICATION;d;0;1;http://h/a.zip;n\r\n");
+    const QByteArray map("B;0;1;x;BM-7;m;http://h/bm.zip\r\nB;0;1;x;CountryID-5;m;http://h/c.zip\r\n");
+    writeTemp(QStringLiteral("Update.script"), update);
+    writeTemp(QStringLiteral("map.script"), map);
+    writeTemp(QStringLiteral("maplist.script"), update + map);
+    m_ctrl->GetCountryList();
+    m_ctrl->AnalysisDeviceAndPcFile();
+    m_ctrl->reGeneralInstallScript();
+    QCOMPARE(readTemp(QStringLiteral("Update.script")), update);
+    QCOMPARE(readTemp(QStringLiteral("map.script")), map);
 }
 
 void TstInstallPlan::deleteUnselected_data()
@@ -363,6 +426,102 @@ void TstInstallPlan::deleteBaseMap()
     // Without a system volume nothing is deleted anywhere.
     m_ctrl->m_ZartoMkBRecord.driveRoots.clear();
     m_ctrl->DeleteUnSelectFile(QStringLiteral("BM-"));
+}
+
+// The lists of one device never drive deletions on the next one, also when
+// the next one has no registration file to read new lists from.
+void TstInstallPlan::otherDeviceListsDeleteNothing()
+{
+    plugDevice();
+    m_ctrl->m_ZartoMkBRecord.info.sUUID = QStringLiteral("ZB-A");
+    m_env->writeDataFile(QStringLiteral("temp/country.script"), "Europe:Germany,Italy\r\n");
+    m_vol->writeSystemFile(QStringLiteral("HDD/Map/sigreg.dat"), "Germany.dat Italy.dat\n");
+    m_vol->writeSystemFile(QStringLiteral("Kelpa/Map/base.img"), "x");
+    m_vol->writeSystemFile(QStringLiteral("Kelpa/Map/OSM/Italy.img"), "x");
+    m_ctrl->GetCountryList();
+    QCOMPARE(m_ctrl->m_RegisteredCountries,
+             QStringList({QStringLiteral("Germany"), QStringLiteral("Italy")}));
+    QCOMPARE(m_ctrl->m_DeviceSizeInfo.osmFiles.size(), 1);
+
+    // Another ZartoMkB, without sigreg.dat, holding files of the same names.
+    MkBVolumes other;
+    other.build();
+    other.writeSystemFile(QStringLiteral("Kelpa/Map/base.img"), "x");
+    other.writeSystemFile(QStringLiteral("Kelpa/Map/OSM/Italy.img"), "x");
+    m_ctrl->m_ZartoMkBRecord.info.sUUID = QStringLiteral("ZB-B");
+    m_ctrl->m_ZartoMkBRecord.driveRoots = {other.systemRoot(), other.dataRoot()};
+    m_ctrl->GetCountryList();
+    QVERIFY(m_ctrl->m_RegisteredCountries.isEmpty());
+    QVERIFY(m_ctrl->m_RegionList.isEmpty());
+    QVERIFY(m_ctrl->m_CurGroupName.isEmpty());
+    QVERIFY(m_ctrl->m_DeviceSizeInfo.osmFiles.isEmpty());
+    QVERIFY(m_ctrl->m_DeviceSizeInfo.regionFiles.isEmpty());
+
+    // Even a choice handed back for the old rows deletes nothing here.
+    m_ctrl->m_MapListItems = {row(QStringLiteral("Europe"), 0, 0, false, true),
+                              row(QStringLiteral("Italy"), 1, 1, false)};
+    m_ctrl->m_DeviceSizeInfo.osmFiles = {
+        MapFileInfo{QStringLiteral("Italy"), QStringLiteral("Italy.img"), 1, {}}};
+    m_ctrl->m_DeviceSizeInfo.regionFiles = {MapFileInfo{QString(), QStringLiteral("base.img"), 1, {}}};
+    m_ctrl->m_PcSizeInfo.osmKB = 5;
+    m_ctrl->m_PcSizeInfo.baseMapKB = 5;
+    m_ctrl->DeleteUnSelectFile(QStringLiteral("BM-"));
+    m_ctrl->DeleteUnSelectFile(QStringLiteral("OSM-"));
+    QVERIFY(QFile::exists(other.systemRoot() + QStringLiteral("Kelpa/Map/base.img")));
+    QVERIFY(QFile::exists(other.systemRoot() + QStringLiteral("Kelpa/Map/OSM/Italy.img")));
+}
+
+// A linked device folder is neither listed, sized nor emptied when the link
+// leads out of the volume.
+void TstInstallPlan::linksOutOfTheVolume()
+{
+    QTemporaryDir outside;
+    QVERIFY(outside.isValid());
+    const QString away = outside.path();
+    QVERIFY(QDir().mkpath(away + QStringLiteral("/OSM")));
+    for (const QString &name :
+         {QStringLiteral("/base.img"), QStringLiteral("/OSM/Germany.img"), QStringLiteral("/single.img")}) {
+        QFile file(away + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+    }
+    plugDevice();
+    m_ctrl->m_RegisteredCountries = {QStringLiteral("Germany")};
+    m_ctrl->m_RegionList = {MapRegion{QStringLiteral("Germany")}};
+    m_ctrl->m_PcSizeInfo.baseMapKB = 5;
+    m_ctrl->m_PcSizeInfo.osmKB = 5;
+    m_ctrl->m_MapListItems = {row(QStringLiteral("Europe"), 0, 0, false, true),
+                              row(QStringLiteral("Germany"), 1, 1, false)};
+
+    // A file linked out of the volume, in a real folder.
+    m_vol->writeSystemFile(QStringLiteral("Kelpa/Map/own.img"), "x");
+    QVERIFY(QFile::link(away + QStringLiteral("/single.img"),
+                        m_vol->systemRoot() + QStringLiteral("Kelpa/Map/single.img")));
+    QVERIFY(m_ctrl->scanDeviceMapFiles());
+    QCOMPARE(m_ctrl->m_DeviceSizeInfo.regionFiles.size(), 1);
+    m_ctrl->m_DeviceSizeInfo.regionFiles.append(MapFileInfo{QString(), QStringLiteral("single.img"), 4, {}});
+    m_ctrl->DeleteUnSelectFile(QStringLiteral("BM-"));
+    QVERIFY(!QFile::exists(m_vol->systemRoot() + QStringLiteral("Kelpa/Map/own.img")));
+    QVERIFY(QFile::exists(away + QStringLiteral("/single.img")));
+
+    // "Kelpa/Map" itself a link out of the volume: nothing listed or counted,
+    // and lists from before the link delete nothing through it.
+    m_vol->removeSystemFile(QStringLiteral("Kelpa/Map/single.img"));
+    QVERIFY(QDir(m_vol->systemRoot() + QStringLiteral("Kelpa/Map")).removeRecursively());
+    QVERIFY(QFile::link(away, m_vol->systemRoot() + QStringLiteral("Kelpa/Map")));
+    QVERIFY(m_ctrl->scanDeviceMapFiles());
+    QVERIFY(m_ctrl->m_DeviceSizeInfo.regionFiles.isEmpty());
+    QVERIFY(m_ctrl->m_DeviceSizeInfo.osmFiles.isEmpty());
+    m_ctrl->AnalysisDeviceInfo();
+    QCOMPARE(m_ctrl->m_DeviceSizeInfo.baseMapKB, quint64(0));
+    QCOMPARE(m_ctrl->m_DeviceSizeInfo.osmKB, quint64(0));
+    m_ctrl->m_DeviceSizeInfo.regionFiles = {MapFileInfo{QString(), QStringLiteral("base.img"), 4, {}}};
+    m_ctrl->m_DeviceSizeInfo.osmFiles = {
+        MapFileInfo{QStringLiteral("Germany"), QStringLiteral("Germany.img"), 4, {}}};
+    m_ctrl->DeleteUnSelectFile(QStringLiteral("BM-"));
+    m_ctrl->DeleteUnSelectFile(QStringLiteral("OSM-"));
+    QVERIFY(QFile::exists(away + QStringLiteral("/base.img")));
+    QVERIFY(QFile::exists(away + QStringLiteral("/OSM/Germany.img")));
 }
 
 void TstInstallPlan::mapFilesOfChoice()

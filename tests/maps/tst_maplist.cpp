@@ -23,6 +23,7 @@ private slots:
     void compareOverCapacity();
     void overSize_data();
     void overSize();
+    void sizesSaturate();
     void sortBySize();
     void selectionChanged_data();
     void selectionChanged();
@@ -98,27 +99,35 @@ void TstMapList::romSizePreset()
     m_ctrl->m_PcSizeInfo.programKB = 5;
     m_ctrl->m_PcSizeInfo.baseMapKB = 6;
     m_ctrl->m_PcSizeInfo.countryKB = 7;
-    // B is in the selection file, but already selected from the device entry;
-    // "C" is not a row.
+    // B (no files on the device) is in the selection file; "C" is not a row.
     m_ctrl->m_SelectedCountries = {QStringLiteral("B"), QStringLiteral("C")};
     m_ctrl->RomSizeManageAnaylysis();
     const QVector<MapListItem> &items = m_ctrl->m_MapListItems;
     QCOMPARE(m_ctrl->m_InstallFixSizeKB, quint64(18));
     QCOMPARE(items.at(1).status, 1);
     QCOMPARE(items.at(1).sizeKB, quint64(100));
-    // Every region has a device entry (0 KB counts): installed, selected.
-    QCOMPARE(items.at(2).status, 1);
+    QVERIFY(items.at(1).selected);
+    // A 0 KB entry is not on the device: named by the selection file it is
+    // chosen as an update of 0 KB, else it is neither installed nor chosen.
+    QCOMPARE(items.at(2).status, 2);
+    QCOMPARE(items.at(2).sizeKB, quint64(0));
+    QVERIFY(items.at(2).selected);
+    QCOMPARE(items.at(3).status, 0);
+    QCOMPARE(items.at(3).sizeKB, quint64(0));
+    QVERIFY(!items.at(3).selected);
     QCOMPARE(m_ctrl->m_MapInstallSizeKB, quint64(100));
     QCOMPARE(items.at(0).sizeKB, quint64(100));
-    QVERIFY(items.at(0).selected);
+    QVERIFY(!items.at(0).selected);
 
-    // A region without a device entry, named by the selection file, is
-    // selected already from the fresh list: it stays at 0 KB.
+    // A region without a device entry, named by the selection file, is an
+    // update of 0 KB too.
     dev.regionSizes = {{QStringLiteral("A"), 100}};
     m_ctrl->m_SelectedCountries = {QStringLiteral("B")};
     m_ctrl->RomSizeManageAnaylysis();
     QCOMPARE(m_ctrl->m_MapListItems.at(2).sizeKB, quint64(0));
+    QCOMPARE(m_ctrl->m_MapListItems.at(2).status, 2);
     QVERIFY(m_ctrl->m_MapListItems.at(2).selected);
+    QVERIFY(!m_ctrl->m_MapListItems.at(3).selected);
 }
 
 void TstMapList::romSizePresetOverCapacity_data()
@@ -307,6 +316,40 @@ void TstMapList::overSize()
     quint64 excessKB = 12345;
     QCOMPARE(m_ctrl->isMapSelectOverSize(rowIndex, excessKB), over);
     QCOMPARE(excessKB, excess);
+}
+
+void TstMapList::sizesSaturate()
+{
+    const quint64 huge = std::numeric_limits<quint64>::max();
+    // A choice of 2^64 KB never fits a 1000 KB device.
+    m_ctrl->m_MapListItems = {row(QStringLiteral("Europe"), 0, 0, false, true),
+                              row(QStringLiteral("A"), huge, 0, true), row(QStringLiteral("B"), 1, 0, false)};
+    m_ctrl->m_InstallFixSizeKB = 0;
+    m_ctrl->m_OtherSizeKB = 0;
+    m_ctrl->m_DeviceTotalKB = 1000;
+    quint64 excessKB = 0;
+    QVERIFY(m_ctrl->isMapSelectOverSize(2, excessKB));
+    QVERIFY(m_ctrl->isMapSelectOverSize(0, excessKB));
+    m_ctrl->m_InstallFixSizeKB = huge;
+    QVERIFY(m_ctrl->isMapSelectOverSize(1, excessKB)); // A cleared: the fixed part alone is too much
+
+    // The presets clear a choice whose sum would wrap below the capacity.
+    setRegions({QStringLiteral("A"), QStringLiteral("B")});
+    MapPackageSizeInfo &dev = m_ctrl->m_DeviceSizeInfo;
+    MapPackageSizeInfo &pc = m_ctrl->m_PcSizeInfo;
+    dev.freeKB = 1000;
+    dev.regionSizes = {{QStringLiteral("A"), huge}, {QStringLiteral("B"), 2}};
+    m_ctrl->RomSizeManageAnaylysis();
+    QVERIFY(!m_ctrl->m_MapListItems.at(1).selected);
+    QCOMPARE(m_ctrl->m_MapInstallSizeKB, quint64(0));
+
+    dev.regionSizes = {{QStringLiteral("A"), 0}, {QStringLiteral("B"), 0}};
+    pc.regionSizes = {{QStringLiteral("A"), huge}, {QStringLiteral("B"), 2}};
+    m_ctrl->m_MapRetrievalStarted = true;
+    m_ctrl->DeviceAndPcFileCompairAnalysis();
+    QVERIFY(!m_ctrl->m_MapListItems.at(1).selected);
+    QCOMPARE(m_ctrl->m_MapInstallSizeKB, quint64(0));
+    QCOMPARE(m_ctrl->m_MapListItems.at(0).sizeKB, huge);
 }
 
 void TstMapList::sortBySize()

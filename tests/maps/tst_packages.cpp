@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 
 // Package listings made by the real archive tool, unpacked sizes, map files
 // of a listing, checksums and the downloaded-package inventory.
@@ -330,6 +331,16 @@ void TstPackages::checksumLargeFile()
     // No check asked: true even without the package.
     QVERIFY(m_ctrl->ChkFileCheckSume(temp(QStringLiteral("gone.zip")),
                                      QStringLiteral("FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF")));
+
+    // A package that shrinks while it is checked is not read to its end: no
+    // good, even when the part that was read has the expected digest.
+    writeTemp(QStringLiteral("big.zip"), content);
+    const QString firstChunk =
+        QString::fromLatin1(QCryptographicHash::hash(content.left(1048576), QCryptographicHash::Md5).toHex());
+    const QString path = temp(QStringLiteral("big.zip"));
+    QTimer::singleShot(0, this, [path] { QFile::resize(path, 1048576); });
+    QVERIFY(!m_ctrl->ChkFileCheckSume(path, firstChunk));
+    QVERIFY(!QFile::exists(path));
 }
 
 void TstPackages::packagesDownloaded()
@@ -371,6 +382,13 @@ void TstPackages::downloadSize()
     writeTemp(QStringLiteral("app.zip"), QByteArray(10240, 'a'));
     writeTemp(QStringLiteral("agent.exe"), QByteArray(1000, 'a'));
     QCOMPARE(m_ctrl->GetDownloadFileSizeKBytes(), quint64((2048 + quint64(5000000000)) >> 10));
+
+    // Sizes that do not fit 64 bits together stay at the largest size
+    // instead of wrapping to "nothing to download".
+    writeTemp(QStringLiteral("maplist.script"),
+              "AdditionalMaps;14;9223372036854775808;x;OSM-Europe;m;http://h/osm.zip\r\n"
+              "AdditionalMaps;14;9223372036854775808;x;TA-Europe;m;http://h/ta.zip\r\n");
+    QCOMPARE(m_ctrl->GetDownloadFileSizeKBytes(), std::numeric_limits<quint64>::max() >> 10);
 }
 
 void TstPackages::analysisPcFile()

@@ -5,7 +5,9 @@
 #include "mkbvolumes.h"
 #include "testenv.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 // Registered regions from "HDD/Map/sigreg.dat", the country groups, the
@@ -28,6 +30,7 @@ private slots:
     void groupListFailures();
     void selectionFileRoundTrip();
     void selectionFileReading();
+    void selectionFileNeedsSystemVolume();
 
 private:
     void plugDevice();
@@ -307,6 +310,33 @@ void TstRegions::selectionFileReading()
     QCOMPARE(m_ctrl->m_SelectedCountries,
              QStringList({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
     m_vol->removeSystemFile(QStringLiteral("SelectCountry.xml"));
+    m_ctrl->LoadCountryXml();
+    QVERIFY(m_ctrl->m_SelectedCountries.isEmpty());
+}
+
+// Without a system volume the selection file goes nowhere: not to the root
+// of the machine ("" + "/SelectCountry.xml").
+void TstRegions::selectionFileNeedsSystemVolume()
+{
+    const QString rootFile = QStringLiteral("/SelectCountry.xml");
+    const QFileInfo before(rootFile);
+    const bool existed = before.exists();
+    const QDateTime modified = before.lastModified();
+    MapListItem title;
+    title.isGroupTitle = true;
+    title.mapName = QStringLiteral("Europe");
+    MapListItem germany;
+    germany.mapName = QStringLiteral("Germany");
+    germany.selected = true;
+    m_ctrl->m_MapListItems = {title, germany};
+    m_ctrl->setSystemVolumeRoot(QString());
+    m_ctrl->GenerCountryXml();
+    const QFileInfo after(rootFile);
+    if (!existed && after.exists())
+        QFile::remove(rootFile);
+    QCOMPARE(after.exists(), existed);
+    if (existed)
+        QCOMPARE(after.lastModified(), modified);
     m_ctrl->LoadCountryXml();
     QVERIFY(m_ctrl->m_SelectedCountries.isEmpty());
 }

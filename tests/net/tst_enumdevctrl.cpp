@@ -86,17 +86,21 @@ private slots:
         QVERIFY(!f.ctrl->enumDevWorker());
     }
 
-    // A refusal and a failed exchange both leave the list empty, with status 40.
+    // A refusal or an unreadable reply leaves the list empty, with status 40; a
+    // failed exchange is status 41 and keeps the list as it was.
     void failures_data()
     {
         QTest::addColumn<QString>("fault");
-        QTest::newRow("refused session") << "session";
-        QTest::newRow("http 500") << "500";
-        QTest::newRow("bad xml") << "badxml";
+        QTest::addColumn<int>("status");
+        QTest::newRow("refused session") << "session" << 40;
+        QTest::newRow("http 500") << "500" << 41;
+        QTest::newRow("drop mid-body") << "drop" << 41;
+        QTest::newRow("bad xml") << "badxml" << 40;
     }
     void failures()
     {
         QFETCH(QString, fault);
+        QFETCH(int, status);
         Fixture f;
         QSignalSpy spy(f.ctrl.get(), &VurAgentCtrlMgr::actionFinish);
         f.ctrl->enumRegDevs(f.request(f.session));
@@ -105,11 +109,14 @@ private slots:
 
         if (fault == "500")
             f.service.setFault(FakeService::kSoapPath, FakeFault::httpStatus(500));
+        else if (fault == "drop")
+            f.service.setFault(FakeService::kSoapPath, FakeFault::drop(60));
         else if (fault == "badxml")
             f.service.setFault(FakeService::kSoapPath, FakeFault::badXml());
         f.ctrl->enumRegDevs(f.request(fault == "session" ? QString("LOGIN_NO_PRIVACY") : f.session));
-        QTRY_COMPARE(Fixture::count(spy, 40), 2);
-        QVERIFY(f.ctrl->registeredDevices().isEmpty());
+        QTRY_COMPARE(Fixture::count(spy, status), status == 40 ? 2 : 1);
+        QCOMPARE(f.ctrl->registeredDevices().size(), status == 40 ? 0 : 2);
+        QTRY_VERIFY(!f.ctrl->enumDevWorker());
     }
 
     // Two list requests close together: the first is stopped, one list is applied,

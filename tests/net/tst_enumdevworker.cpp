@@ -70,25 +70,27 @@ private slots:
         QCOMPARE(parsed, ok);
     }
 
-    // The worker against the fake service: the request on the wire, status 40,
-    // and the reply file that the controller reads.
+    // The worker against the fake service: the request on the wire, status 40
+    // (41 when the exchange failed), and the reply file that the controller reads.
     void fetch_data()
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("devices");
+        QTest::addColumn<int>("status");
         QTest::newRow("list") << ""
-                              << "A1|1|Zarto 30|Zarto 30|2026/01/02;B2|2|M|Zarto 50|2026/02/03";
+                              << "A1|1|Zarto 30|Zarto 30|2026/01/02;B2|2|M|Zarto 50|2026/02/03" << 40;
         QTest::newRow("http 500") << "500"
-                                  << "";
+                                  << "" << 41;
         QTest::newRow("refused session") << "badsession"
-                                         << "";
+                                         << "" << 40;
         QTest::newRow("bad xml") << "badxml"
-                                 << "";
+                                 << "" << 40;
     }
     void fetch()
     {
         QFETCH(QString, fault);
         QFETCH(QString, devices);
+        QFETCH(int, status);
         TestEnv env;
         IniSettings::createUserFileFromDefaults();
         QDir().mkpath(Folders::tempFolder());
@@ -117,7 +119,7 @@ private slots:
         QSignalSpy spy(&worker, &EnumDevWorker::emitStatus);
         worker.start();
         QTRY_COMPARE(spy.count(), 1);
-        QCOMPARE(spy.at(0).at(0).value<ACTION_STATUS>(), 40);
+        QCOMPARE(spy.at(0).at(0).value<ACTION_STATUS>(), status);
         QCOMPARE(spy.at(0).at(1).toString(), QString());
         QCOMPARE(describe(EnumDevWorker::readDeviceListFile(worker.replyFilePath())), devices);
 

@@ -170,7 +170,8 @@ private slots:
                  FakeService::soapResponse(QStringLiteral("getDevice"), QStringLiteral("x")));
     }
 
-    // Every outcome: one finish signal (true), reply file only for 200.
+    // Every outcome: one finish signal, true exactly when a whole 200 body is
+    // in the reply file; a failure leaves no reply file.
     void postOutcomes_data()
     {
         QTest::addColumn<QString>("kind");
@@ -188,6 +189,12 @@ private slots:
         QTest::newRow("TLS trusted, port in Host") << "trusted" << true;
         QTest::newRow("200, not XML") << "badxml" << true;
         QTest::newRow("200, truncated XML") << "truncated" << true;
+        QTest::newRow("200, gzip body") << "gzip" << true;
+        QTest::newRow("200, gzip body cut") << "gzipcut" << false;
+        QTest::newRow("200, gzip body bad CRC") << "gzipcrc" << false;
+        QTest::newRow("200, gzip trailer missing") << "gzipnotrailer" << false;
+        QTest::newRow("200, Content-Length longer than body") << "longlength" << false;
+        QTest::newRow("file: address") << "file" << false;
     }
 
     void postOutcomes()
@@ -227,9 +234,26 @@ private slots:
             fake.setFault(path, FakeFault::badXml());
         else if (kind == QLatin1String("truncated"))
             fake.setFault(path, FakeFault::truncatedXml());
+        else if (kind == QLatin1String("gzip"))
+            fake.setFault(path, FakeFault::gzipBody(FakeFault::GzipWhole));
+        else if (kind == QLatin1String("gzipcut"))
+            fake.setFault(path, FakeFault::gzipBody(FakeFault::GzipCut));
+        else if (kind == QLatin1String("gzipcrc"))
+            fake.setFault(path, FakeFault::gzipBody(FakeFault::GzipBadCrc));
+        else if (kind == QLatin1String("gzipnotrailer"))
+            fake.setFault(path, FakeFault::gzipBody(FakeFault::GzipNoTrailer));
+        else if (kind == QLatin1String("longlength"))
+            fake.setFault(path, FakeFault::lyingLength(+100));
         QString address = fake.soapUrl();
         if (kind == QLatin1String("refused"))
             address = QStringLiteral("http://127.0.0.1:%1%2").arg(closedPort()).arg(path);
+        if (kind == QLatin1String("file")) {
+            QFile local(env.dataFolder() + QStringLiteral("/answer.xml"));
+            QVERIFY(local.open(QIODevice::WriteOnly));
+            local.write(FakeService::soapResponse(QStringLiteral("login"), QStringLiteral("SESSION")));
+            local.close();
+            address = QUrl::fromLocalFile(local.fileName()).toString();
+        }
         const QString op =
             kind == QLatin1String("fault") ? QStringLiteral("unknownOp") : QStringLiteral("login");
 
@@ -248,7 +272,7 @@ private slots:
         QVERIFY(finished.wait(5000));
         QTest::qWait(kind == QLatin1String("stall") ? 900 : 100); // nothing more comes, the limit included
         QCOMPARE(finished.size(), 1);
-        QCOMPARE(finished.first().first().toBool(), true);
+        QCOMPARE(finished.first().first().toBool(), replyFile);
         QCOMPARE(QFile::exists(replyPath), replyFile);
         // Whatever a 200 carried is the reply file; the readers judge it.
         const QByteArray envelopeText = FakeService::soapResponse(op, QStringLiteral("SESSION"));
@@ -258,6 +282,8 @@ private slots:
             QCOMPARE(readFile(replyPath), envelopeText.left(envelopeText.size() / 2));
         else if (replyFile)
             QCOMPARE(readFile(replyPath), envelopeText);
+        if (kind.startsWith(QLatin1String("gzip")))
+            QCOMPARE(fake.requests().value(0).header("Accept-Encoding"), QByteArray("gzip"));
         if (kind == QLatin1String("trusted"))
             QCOMPARE(fake.requests().value(0).header("Host"), "127.0.0.1:" + QByteArray::number(fake.port()));
         if (kind == QLatin1String("untrusted"))
@@ -281,6 +307,7 @@ private slots:
         QVERIFY(!QFile::exists(replyPath));
         QVERIFY(finished.wait(5000));
         QCOMPARE(finished.size(), 2);
+        QCOMPARE(finished.last().first().toBool(), false);
         QVERIFY(!QFile::exists(replyPath));
     }
 

@@ -96,13 +96,18 @@ private slots:
     void requestJob_data()
     {
         QTest::addColumn<bool>("gzip");
-        QTest::newRow("gzip") << true;
-        QTest::newRow("plain") << false;
+        QTest::addColumn<int>("failStatus"); // 0: answered
+        QTest::newRow("gzip") << true << 0;
+        QTest::newRow("plain") << false << 0;
+        QTest::newRow("gzip, 500") << true << 500;
+        QTest::newRow("plain, 404") << false << 404;
     }
 
+    // The job reports what the exchange did: false and no reply file for a failure.
     void requestJob()
     {
         QFETCH(bool, gzip);
+        QFETCH(int, failStatus);
         TestEnv env;
         FakeService fake;
         fake.setSoapReply(QStringLiteral("getRouteSyncList"), QStringLiteral("[]"));
@@ -115,12 +120,17 @@ private slots:
             QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><soapenv:Envelope "
                            "xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\"><soapenv:Body>"
                            "<getRouteSyncList/></soapenv:Body></soapenv:Envelope>");
+        if (failStatus)
+            fake.setFault(QString::fromLatin1(FakeService::kSoapPath), FakeFault::httpStatus(failStatus));
         job->setJobRequest(fake.soapUrl(), body, reply, gzip);
         job->start();
-        QTRY_COMPARE(receiver.finishes, QList<bool>{true});
+        QTRY_COMPARE(receiver.finishes, QList<bool>{failStatus == 0});
         QVERIFY(!receiver.offThread);
-        QCOMPARE(readFile(reply),
-                 FakeService::soapResponse(QStringLiteral("getRouteSyncList"), QStringLiteral("[]")));
+        if (failStatus)
+            QVERIFY(!QFile::exists(reply));
+        else
+            QCOMPARE(readFile(reply),
+                     FakeService::soapResponse(QStringLiteral("getRouteSyncList"), QStringLiteral("[]")));
         QCOMPARE(fake.requests().value(0).header("Content-Encoding") == "gzip", gzip);
         delete job;
         QCOMPARE(receiver.finishes.size(), 1);

@@ -130,6 +130,45 @@ FakeFault FakeFault::truncatedXml()
     return f;
 }
 
+FakeFault FakeFault::gzipBody(GzipMode mode)
+{
+    FakeFault f;
+    f.kind = Gzip;
+    f.gzipMode = mode;
+    return f;
+}
+
+FakeFault FakeFault::lyingLength(qint64 delta)
+{
+    FakeFault f;
+    f.kind = LyingLength;
+    f.lengthDelta = delta;
+    return f;
+}
+
+FakeFault FakeFault::noLength(qint64 afterBytes)
+{
+    FakeFault f;
+    f.kind = NoLength;
+    f.afterBytes = afterBytes;
+    return f;
+}
+
+FakeFault FakeFault::wrongRange(qint64 shift)
+{
+    FakeFault f;
+    f.kind = WrongRange;
+    f.rangeShift = shift;
+    return f;
+}
+
+FakeFault FakeFault::htmlOk()
+{
+    FakeFault f;
+    f.kind = HtmlOk;
+    return f;
+}
+
 // ---------------------------------------------------------------------------
 
 QByteArray FakeService::Request::header(const QByteArray &name) const
@@ -351,6 +390,10 @@ private:
             sendSimple(fault.status, "text/html", htmlPage(fault.status), {{"Location", fault.location}});
             return;
         }
+        if (fault.kind == FakeFault::HtmlOk) {
+            sendSimple(200, "text/html", htmlPage(404), {});
+            return;
+        }
 
         FakeService::Handler handler;
         {
@@ -432,6 +475,14 @@ private:
             }
             total = m_file->size();
         }
+        if (m_fault.kind == FakeFault::Gzip) {
+            // The whole file, encoded: small test files only.
+            QByteArray content = file.content;
+            if (m_file)
+                content = m_file->readAll();
+            sendSimple(200, "application/octet-stream", content, {});
+            return;
+        }
         qint64 from = 0;
         qint64 to = total - 1;
         int status = 200;
@@ -453,6 +504,8 @@ private:
                     return;
                 }
                 from = start;
+                if (m_fault.kind == FakeFault::WrongRange)
+                    from = qBound<qint64>(0, start + m_fault.rangeShift, last);
                 to = last;
                 status = 206;
                 extra.append(qMakePair(QByteArray("Content-Range"), "bytes " + QByteArray::number(from) +
@@ -478,11 +531,16 @@ private:
             body = "<<this is not XML>>";
         else if (m_fault.kind == FakeFault::TruncatedXml)
             body = body.left(body.size() / 2);
+        QList<QPair<QByteArray, QByteArray>> headers = extra;
+        if (m_fault.kind == FakeFault::Gzip) {
+            body = FakeService::gzip(body, m_fault.gzipMode);
+            headers.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip")));
+        }
         m_file.reset();
         m_body = body;
         m_bodyOffset = 0;
         m_bodyLeft = body.size();
-        startResponse(status, contentType, body.size(), extra);
+        startResponse(status, contentType, body.size(), headers);
     }
 
     void startResponse(int status, const QByteArray &contentType, qint64 length,
@@ -490,7 +548,14 @@ private:
     {
         QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) + "\r\n";
         head += "Content-Type: " + contentType + "\r\n";
-        head += "Content-Length: " + QByteArray::number(length) + "\r\n";
+        if (m_fault.kind == FakeFault::LyingLength) {
+            length += m_fault.lengthDelta;
+            m_closeAfter = true;
+        }
+        if (m_fault.kind == FakeFault::NoLength)
+            m_closeAfter = true;
+        else
+            head += "Content-Length: " + QByteArray::number(length) + "\r\n";
         for (const auto &h : extra)
             head += h.first + ": " + h.second + "\r\n";
         head += m_closeAfter ? "Connection: close\r\n" : "Connection: keep-alive\r\n";
@@ -499,9 +564,10 @@ private:
         m_sentBody = 0;
         m_limit = -1;
         m_after = After::Finish;
-        if (m_fault.kind == FakeFault::Drop || m_fault.kind == FakeFault::Stall) {
+        if (m_fault.kind == FakeFault::Drop || m_fault.kind == FakeFault::Stall ||
+            m_fault.kind == FakeFault::NoLength) {
             m_limit = m_fault.afterBytes;
-            m_after = m_fault.kind == FakeFault::Drop ? After::Close : After::Stall;
+            m_after = m_fault.kind == FakeFault::Stall ? After::Stall : After::Close;
         }
         if (m_fault.kind == FakeFault::Trickle) {
             m_trickleTimer.start(m_fault.trickleIntervalMs);
@@ -828,6 +894,35 @@ QByteArray FakeService::soapFault(const QString &text)
                        "<faultstring>%1</faultstring></SOAP-ENV:Fault></SOAP-ENV:Body></SOAP-ENV:Envelope>\n")
             .arg(xmlEscape(text));
     return body.toUtf8();
+}
+
+QByteArray FakeService::gzip(const QByteArray &data, FakeFault::GzipMode mode)
+{
+    z_stream stream{};
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return {};
+    QByteArray member(int(deflateBound(&stream, uLong(data.size()))) + 32, Qt::Uninitialized);
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
+    stream.avail_in = uInt(data.size());
+    stream.next_out = reinterpret_cast<Bytef *>(member.data());
+    stream.avail_out = uInt(member.size());
+    deflate(&stream, Z_FINISH);
+    member.resize(int(stream.total_out));
+    deflateEnd(&stream);
+    switch (mode) {
+    case FakeFault::GzipWhole:
+        break;
+    case FakeFault::GzipCut:
+        member.truncate(member.size() / 2);
+        break;
+    case FakeFault::GzipBadCrc:
+        member[member.size() - 8] = char(member[member.size() - 8] ^ 0x5A);
+        break;
+    case FakeFault::GzipNoTrailer:
+        member.chop(8);
+        break;
+    }
+    return member;
 }
 
 QByteArray FakeService::gunzip(const QByteArray &member, QString *error)

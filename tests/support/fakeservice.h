@@ -35,6 +35,18 @@ struct FakeFault
         IgnoreRange,  // serve a file whole (200) whatever Range asks
         BadXml,       // replace the body of a SOAP or handler answer by text that is not XML
         TruncatedXml, // cut that body in half
+        Gzip,         // send the body gzip-encoded (Content-Encoding: gzip), whole or damaged as gzipMode says
+        LyingLength,  // announce a Content-Length lengthDelta bytes off the body sent, then close
+        NoLength,     // send no Content-Length: the body (afterBytes of it when >= 0) ends with the close
+        WrongRange,   // answer a Range request with 206 from rangeShift bytes after the offset asked
+        HtmlOk,       // answer 200 with an HTML error page
+    };
+    enum GzipMode
+    {
+        GzipWhole,
+        GzipCut,       // the member's second half is missing (Content-Length fits what is sent)
+        GzipBadCrc,    // one byte of the CRC-32 flipped
+        GzipNoTrailer, // the 8 trailer bytes are missing
     };
     Kind kind = None;
     qint64 afterBytes = -1;
@@ -42,6 +54,9 @@ struct FakeFault
     QByteArray location;
     int trickleBytes = 16;
     int trickleIntervalMs = 100;
+    GzipMode gzipMode = GzipWhole;
+    qint64 lengthDelta = 0;
+    qint64 rangeShift = 0;
     QString operation; // SOAP endpoint: only requests of this operation (empty: all)
     int times = -1;    // number of requests it applies to; -1: every request
 
@@ -53,6 +68,11 @@ struct FakeFault
     static FakeFault ignoreRange();
     static FakeFault badXml();
     static FakeFault truncatedXml();
+    static FakeFault gzipBody(GzipMode mode);
+    static FakeFault lyingLength(qint64 delta);
+    static FakeFault noLength(qint64 afterBytes = -1);
+    static FakeFault wrongRange(qint64 shift);
+    static FakeFault htmlOk();
     FakeFault &forOperation(const QString &op)
     {
         operation = op;
@@ -164,6 +184,8 @@ public:
     static QByteArray soapFault(const QString &text);
     // Strict gzip member reader: one member, method 8, CRC-32 and size checked.
     static QByteArray gunzip(const QByteArray &member, QString *error = nullptr);
+    // A gzip member of `data`, damaged as `mode` says.
+    static QByteArray gzip(const QByteArray &data, FakeFault::GzipMode mode = FakeFault::GzipWhole);
 
 private:
     std::shared_ptr<FakeServiceState> m_state;

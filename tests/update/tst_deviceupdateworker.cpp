@@ -190,6 +190,7 @@ private slots:
         QTest::addColumn<int>("freeKB");
         QTest::newRow("too small") << 100;
         QTest::newRow("free space unknown") << 0;
+        QTest::newRow("equal space is refused") << 200;
     }
     void imageThatDoesNotFit()
     {
@@ -244,6 +245,40 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(statuses(spy).count(128), 2, 15000);
         QTest::qWait(300);
         QVERIFY(started.isEmpty());
+    }
+
+    // An installer that cannot be started (here: no execute bit, as an
+    // unpacked file has on Linux) ends the run with a failure.
+    void agentInstallerThatDoesNotStart()
+    {
+        const QString agent =
+            line("AGENT", "3.1", makeZip({{"AgentSetup.exe", "MZ installer"}}), "AgentSetup.zip");
+        writeFile(script(), (agent + "\r\n").toUtf8());
+        QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+        m_ctrl->installDeviceUpdate("drive," + m_volumes->systemRoot(), false);
+        QCOMPARE(waitFinal(spy, {122, 124, 126, 144, 159}), 126);
+        QCOMPARE(statuses(spy), (QList<int>{127, 128, 128, 126}));
+        QCOMPARE(m_ctrl->takeLastErrorCode(), QString("E04"));
+        QCOMPARE(readFile(script()), (agent + "\r\n").toUtf8());
+    }
+
+    // Without a device drive nothing is unpacked, least of all into the
+    // folder the program runs in.
+    void imageWithoutDrive()
+    {
+        const QString image =
+            line("IMAGE", "300", makeZip({{"Kelpa/rom.img", QByteArray(1024, 'r')}}), "Rom.zip");
+        writeFile(script(), (image + "\r\n").toUtf8());
+        QTemporaryDir cwd;
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(cwd.path());
+        QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+        m_ctrl->installDeviceUpdate("drive,", false);
+        const int status = waitFinal(spy, {122, 124, 126, 144, 159});
+        QDir::setCurrent(before);
+        QCOMPARE(status, 126);
+        QVERIFY(QDir(cwd.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+        QVERIFY(!QFile::exists(m_volumes->systemRoot() + "Kelpa/rom.img"));
     }
 
     void downloadFailures_data()

@@ -217,7 +217,9 @@ private slots:
         m_service->setFault(FakeUpdateService::kMapUpdatePath, FakeFault::drop());
         QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
         m_ctrl->docheckFreeMapUpdate(kRequest, false);
-        QCOMPARE(waitFinal(spy, {141, 142, 143}), 142);
+        // A failed exchange is a failed job, not an unreadable offer.
+        QCOMPARE(waitFinal(spy, {141, 142, 143}), 143);
+        QCOMPARE(textOf(spy, 143), QString("true"));
     }
 
     void addOnQuery_data()

@@ -140,14 +140,18 @@ private slots:
         QTest::addColumn<QString>("notes");
         QTest::addColumn<int>("status");
         QTest::addColumn<int>("fetched");
+        QTest::addColumn<int>("sizeDelta");
+        // An add-on line first is downloaded and checked like any other.
         QTest::newRow("add-on line first") << "AdditionalMaps"
                                            << ""
-                                           << "OSM-1" << 160 << 0;
+                                           << "OSM-1" << 160 << 1 << 0;
         QTest::newRow("digest mismatch, fetched twice")
-            << "BugFixMapUpdate" << QString(32, '0') << "OSM-1" << 143 << 2;
+            << "BugFixMapUpdate" << QString(32, '0') << "OSM-1" << 143 << 2 << 0;
         QTest::newRow("folder outside temp") << "BugFixMapUpdate"
                                              << ""
-                                             << ".." << 143 << 0;
+                                             << ".." << 143 << 0 << 0;
+        QTest::newRow("stated size wrong, no digest asked")
+            << "BugFixMapUpdate" << QString(32, 'F') << "OSM-1" << 143 << -1 << 7;
     }
     void loopStartAndFailures()
     {
@@ -156,15 +160,26 @@ private slots:
         QFETCH(QString, notes);
         QFETCH(int, status);
         QFETCH(int, fetched);
+        QFETCH(int, sizeDelta);
         const QByteArray content = makeZip({{"m.img", "map"}});
-        const QString line = served(firstGroup, notes, content, digest.isEmpty() ? md5(content) : digest);
+        QString line = served(firstGroup, notes, content, digest.isEmpty() ? md5(content) : digest);
+        if (sizeDelta) {
+            QStringList f = line.split(';');
+            f[2] = QString::number(content.size() + sizeDelta);
+            line = f.join(';');
+        }
         writeFile(mapScript(), (line + "\r\n").toUtf8());
         QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
         m_ctrl->installMapUpdate("drive:x,model:Zarto,sku:1,uuid:U1", false);
         QCOMPARE(waitFinal(spy, {160, 143}), status);
-        QCOMPARE(fetches("/maps/" + notes + ".zip"), fetched);
+        if (fetched >= 0)
+            QCOMPARE(fetches("/maps/" + notes + ".zip"), fetched);
         QCOMPARE(readFile(mapScript()), (line + "\r\n").toUtf8());
-        QVERIFY(!QFile::exists(WorkFiles::tempFile(notes + "/" + notes + ".zip")));
+        const QString package = WorkFiles::tempFile(notes + "/" + notes + ".zip");
+        if (status == 160)
+            QCOMPARE(readFile(package), content);
+        else
+            QVERIFY(!QFile::exists(package) || QFileInfo(package).size() != content.size() + sizeDelta);
         QVERIFY(!QFile::exists(Folders::join(Folders::dataFolder(), "...zip")));
     }
 
@@ -204,11 +219,19 @@ private slots:
         QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
         m_ctrl->installMapUpdate("drive:x,model:Zarto,sku:1,uuid:U1", false);
         QCOMPARE(waitFinal(spy, {160, 143}), 143);
-        QCOMPARE(readFile(mapScript()), (bad + "\r\n").toUtf8());
-        QCOMPARE(readFile(WorkFiles::tempFile(WorkFiles::kMapDownloadScript)), (good + "\r\n").toUtf8());
-        // The next worker starts a new record.
+        // Nothing chosen is lost: the verified line stays ahead of the one
+        // that failed, and the next run finds its package complete.
+        QCOMPARE(readFile(mapScript()), (good + "\r\n" + bad + "\r\n").toUtf8());
+        QCOMPARE(readFile(WorkFiles::tempFile(WorkFiles::kMapDownloadScript)), QByteArray());
         MapFreeUpdateWorker next(false);
         QVERIFY(!QFile::exists(WorkFiles::tempFile(WorkFiles::kMapDownloadScript)));
+        writeFile(mapScript(), (good + "\r\n").toUtf8());
+        m_service->clearRequests();
+        spy.clear();
+        m_ctrl->installMapUpdate("drive:x,model:Zarto,sku:1,uuid:U1", false);
+        QCOMPARE(waitFinal(spy, {160, 143}), 160);
+        QCOMPARE(fetches("/maps/BM-1.zip"), 0);
+        QCOMPARE(readFile(mapScript()), (good + "\r\n").toUtf8());
     }
 
     void installRunUnpacksAndWritesVersions()
@@ -223,8 +246,14 @@ private slots:
         const QByteArray ta = makeZip({{"ta_eu.img", "TA"}});
         writeFile(WorkFiles::tempFile("BM-1/BM-1.zip"), bm);
         writeFile(WorkFiles::tempFile("TA-2/TA-2.zip"), ta);
-        const QString bmLine = "BugFixMapUpdate;2016.1;77;2016-01-02;BM-1;r;http://h/BM-1.zip;cs;rn;0;e";
-        const QString taLine = "SellMapCredits;2016.2;88;2016-02-03;TA-2;r;1;http://h/TA-2.zip;cs;rn;s;0;e";
+        const QString bmLine =
+            QStringLiteral("BugFixMapUpdate;2016.1;%1;2016-01-02;BM-1;r;http://h/BM-1.zip;%2;rn;0;e")
+                .arg(bm.size())
+                .arg(md5(bm));
+        const QString taLine =
+            QStringLiteral("SellMapCredits;2016.2;%1;2016-02-03;TA-2;r;1;http://h/TA-2.zip;%2;rn;s;0;e")
+                .arg(ta.size())
+                .arg(QString(32, 'f'));
         writeFile(mapScript(), (bmLine + "\r\n" + taLine + "\r\n").toUtf8());
 
         QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
@@ -236,8 +265,10 @@ private slots:
         QCOMPARE(readFile(systemFile("KELPA/Map/ta_eu.img")), QByteArray("TA"));
         QCOMPARE(readFile(systemFile("Kelpa/version.app")),
                  QStringLiteral("106;20160304;%1").arg(app.size()).toUtf8());
-        QCOMPARE(readFile(systemFile("Kelpa/version.bm")), QByteArray("2016.1;2016-01-02;77;"));
-        QCOMPARE(readFile(systemFile("Kelpa/version.map")), QByteArray("2016.2;2016-02-03;88;"));
+        QCOMPARE(readFile(systemFile("Kelpa/version.bm")),
+                 QStringLiteral("2016.1;2016-01-02;%1;").arg(bm.size()).toUtf8());
+        QCOMPARE(readFile(systemFile("Kelpa/version.map")),
+                 QStringLiteral("2016.2;2016-02-03;%1;").arg(ta.size()).toUtf8());
         QCOMPARE(readFile(updateScript()), QByteArray());
         QCOMPARE(readFile(mapScript()), QByteArray());
         const QList<int> seen = statuses(spy);
@@ -252,35 +283,61 @@ private slots:
         QTest::addColumn<QString>("case_");
         QTest::addColumn<int>("status");
         QTest::newRow("no room") << "room" << 159;
+        QTest::newRow("room exactly enough") << "equal" << 144;
         QTest::newRow("broken archive") << "broken" << 146;
         QTest::newRow("France map left out") << "ign" << 144;
+        QTest::newRow("stale package with a wrong digest") << "stale" << 146;
+        QTest::newRow("package of the wrong size") << "size" << 146;
+        QTest::newRow("no device drive") << "nodrive" << 146;
     }
     void installRunStops()
     {
         QFETCH(QString, case_);
         QFETCH(int, status);
-        const QString ignLine = "BugFixMapUpdate;2016.3;5;2016-03-03;IGN-1;r;http://h/IGN-1.zip;cs;rn;0;e";
-        const QString bmLine = "BugFixMapUpdate;2016.1;77;2016-01-02;BM-1;r;http://h/BM-1.zip;cs;rn;0;e";
-        writeFile(WorkFiles::tempFile("IGN-1/IGN-1.zip"),
-                  case_ == "broken" ? "not a zip" : makeZip({{"fr.img", "FR"}}));
-        writeFile(WorkFiles::tempFile("BM-1/BM-1.zip"), makeZip({{"base.img", "BASE"}}));
-        const QByteArray scriptText = ((case_ == "room" ? bmLine : ignLine) + "\r\n").toUtf8();
+        const QByteArray ign = case_ == "broken" ? QByteArray("not a zip") : makeZip({{"fr.img", "FR"}});
+        const QByteArray bm = makeZip({{"base.img", "BASE"}});
+        const QString ignLine =
+            QStringLiteral("BugFixMapUpdate;2016.3;%1;2016-03-03;IGN-1;r;http://h/IGN-1.zip;%2;rn;0;e")
+                .arg(ign.size())
+                .arg(md5(ign));
+        const QString bmLine =
+            QStringLiteral("BugFixMapUpdate;2016.1;%1;2016-01-02;BM-1;r;http://h/BM-1.zip;%2;rn;0;e")
+                .arg(case_ == "size" ? bm.size() + 1 : bm.size())
+                .arg(case_ == "stale"  ? QString(32, '0')
+                     : case_ == "size" ? QString(32, 'F')
+                                       : md5(bm));
+        writeFile(WorkFiles::tempFile("IGN-1/IGN-1.zip"), ign);
+        writeFile(WorkFiles::tempFile("BM-1/BM-1.zip"), bm);
+        const bool bmCase = case_ != "broken" && case_ != "ign";
+        const QByteArray scriptText = ((bmCase ? bmLine : ignLine) + "\r\n").toUtf8();
         writeFile(mapScript(), scriptText);
-        if (case_ == "room") {
+        if (case_ == "room" || case_ == "equal") {
             m_deviceFreeKB = 1000;
-            m_ctrl->m_PcSizeInfo.baseMapKB = 1001;
+            m_ctrl->m_PcSizeInfo.baseMapKB = case_ == "room" ? 1001 : 1000;
         }
+        if (case_ == "nodrive")
+            m_ctrl->m_ZartoMkBRecord.driveRoots.clear();
+        const QString drive = case_ == "nodrive" ? QString() : m_volumes->systemRoot();
+        writeFile(systemFile("KELPA/Map/old_base.img"), "OLD");
         if (case_ == "ign") {
             m_ctrl->m_MapManagementUpdate = true;
             m_ctrl->m_FranceMapSelected = false;
         }
         const QByteArray oldIgn = readFile(systemFile("Kelpa/version.ign"));
         QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
-        m_ctrl->installUpdate(m_volumes->systemRoot(), false, false);
+        m_ctrl->installUpdate(drive, false, false);
         QCOMPARE(waitFinal(spy, {144, 146, 126, 159}), status);
         QVERIFY(!QFile::exists(systemFile("KELPA/Map/fr.img")));
-        QVERIFY(!QFile::exists(systemFile("KELPA/Map/base.img")));
-        if (case_ == "room") {
+        QCOMPARE(QFile::exists(systemFile("KELPA/Map/base.img")), case_ == "equal");
+        QVERIFY(!QFile::exists(QDir::current().filePath("KELPA")));
+        if (case_ == "stale" || case_ == "size" || case_ == "nodrive") {
+            // Refused before anything was unpacked; the line waits.
+            QCOMPARE(readFile(mapScript()), scriptText);
+            if (case_ != "nodrive")
+                QCOMPARE(m_ctrl->takeLastErrorCode(), QString("E03"));
+        } else if (case_ == "equal") {
+            QCOMPARE(readFile(mapScript()), QByteArray());
+        } else if (case_ == "room") {
             QCOMPARE(textOf(spy, 159), QString("1"));
             QCOMPARE(readFile(mapScript()), scriptText);
         } else if (case_ == "broken") {
@@ -306,6 +363,78 @@ private slots:
         QCOMPARE(statuses(spy), (QList<int>{125, 144}));
         QVERIFY(!m_ctrl->m_RomSizeManage);
         QCOMPARE(readFile(updateScript()), QByteArray());
+    }
+
+    // A TeleAtlas package holds several regions: only the chosen ones are
+    // unpacked.
+    void unpacksOnlyChosenRegions()
+    {
+        const QByteArray ta = makeZip({{"TA_Germany.img", "DE"}, {"TA_France.img", "FR"}});
+        writeFile(WorkFiles::tempFile("TA-1/TA-1.zip"), ta);
+        const QString taLine =
+            QStringLiteral("BugFixMapUpdate;2016.2;%1;2016-02-03;TA-1;r;http://h/TA-1.zip;%2;rn;0;e")
+                .arg(ta.size())
+                .arg(md5(ta));
+        writeFile(mapScript(), (taLine + "\r\n").toUtf8());
+        MapFileInfo de;
+        de.country = "Germany";
+        de.fileName = "TA_Germany.img";
+        MapFileInfo fr;
+        fr.country = "France";
+        fr.fileName = "TA_France.img";
+        m_ctrl->m_PcSizeInfo.taFiles = {de, fr};
+        MapListItem germany;
+        germany.mapName = "Germany";
+        germany.selected = true;
+        MapListItem france;
+        france.mapName = "France";
+        m_ctrl->m_MapListItems = {germany, france};
+        QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+        m_ctrl->installUpdate(m_volumes->systemRoot(), false, false);
+        QCOMPARE(waitFinal(spy, {144, 146, 126, 159}), 144);
+        QCOMPARE(readFile(systemFile("KELPA/Map/TA_Germany.img")), QByteArray("DE"));
+        QVERIFY(!QFile::exists(systemFile("KELPA/Map/TA_France.img")));
+        m_ctrl->m_MapListItems.clear();
+        m_ctrl->m_PcSizeInfo.taFiles.clear();
+    }
+
+    // Stopping the run while a package's digest is read (the device was
+    // unplugged, say) ends it there: nothing is unpacked, nothing reported.
+    void stoppedWhileCheckingAPackage()
+    {
+        const QByteArray bm = makeZip({{"base.img", QByteArray(3 * 1048576, 'b')}});
+        writeFile(WorkFiles::tempFile("BM-1/BM-1.zip"), bm);
+        writeFile(
+            mapScript(),
+            QStringLiteral("BugFixMapUpdate;2016.1;%1;2016-01-02;BM-1;r;http://h/BM-1.zip;%2;rn;0;e\r\n")
+                .arg(bm.size())
+                .arg(md5(bm))
+                .toUtf8());
+        QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+        QTimer::singleShot(0, m_ctrl, [this]() { m_ctrl->doStopMapFreeWorker(); });
+        m_ctrl->installUpdate(m_volumes->systemRoot(), false, false);
+        QTest::qWait(300);
+        QVERIFY(!m_ctrl->mapFreeUpdateWorker());
+        QVERIFY(!statuses(spy).contains(144) && !statuses(spy).contains(147));
+        QVERIFY(!QFile::exists(systemFile("KELPA/Map/base.img")));
+    }
+
+    // A file that ends before the size noted at the start is no good, even
+    // when the part read hashes to the expected digest.
+    void checksumRefusesShortRead()
+    {
+        const QString package = WorkFiles::tempFile("BM-1/BM-1.zip");
+        QByteArray content(3 * 1048576, 'x');
+        content[5] = 'y';
+        writeFile(package, content);
+        const QString firstMiB = md5(content.left(1048576));
+        // Cut the file while the first chunk is digested.
+        QTimer::singleShot(0, [package]() { QFile::resize(package, 1048576); });
+        QVERIFY(!m_ctrl->ChkFileCheckSume(package, firstMiB));
+        QVERIFY(!QFile::exists(package));
+        writeFile(package, content);
+        QVERIFY(m_ctrl->ChkFileCheckSume(package, md5(content).toUpper()));
+        QCOMPARE(readFile(VurAgentCtrlMgr::digestPathOf(package)), md5(content).toLatin1());
     }
 
     void removeFolderTree()

@@ -70,7 +70,6 @@ private slots:
         QCOMPARE(read(WorkFiles::kUpdateScript),
                  QByteArray("AGENT;d;3.1;20;http://h/AgentSetup.zip;\r\n"
                             "IMAGE;2015-01-02;200;10;http://h/Rom.zip;http://n\r\n"
-                            "APPLICATION;d2;105;30;http://h/App.zip;r;n\r\n"
                             ";;;;;\r\n"
                             ";;;;;\r\n"));
     }
@@ -106,7 +105,7 @@ private slots:
         credit.eshopUrl = "http://shop";
         credit.checksum = "abc";
         MapPackage add = ta;
-        add.notes = "OSM-x;y";
+        add.notes = "OSM-x";
         add.checksum = "d41d8cd98f00b204e9800998ecf8427e";
         const QByteArray doc = FakeUpdateService::mapUpdateList({{"BugFixMapUpdate", {ta}},
                                                                  {"SellMapCredits", {credit}},
@@ -120,17 +119,90 @@ private slots:
             QByteArray(
                 "BugFixMapUpdate;2015.1;100;2015-02-03;TA-EU;7;http://h/TA.zip;;rn;1;e\r\n"
                 "SellMapCredits;2015.1;100;2015-02-03;TA-US;7;2;http://h/TA.zip;abc;rn;http://shop;1;e\r\n"
-                "AdditionalMaps;2015.1;100;2015-02-03;OSM-x;y;7;http://h/TA.zip;"
+                "AdditionalMaps;2015.1;100;2015-02-03;OSM-x;7;http://h/TA.zip;"
                 "d41d8cd98f00b204e9800998ecf8427e;rn;1;e\r\n"));
         ProcMapXml addReader;
         QVERIFY(addReader.openAddMap(reply(doc)));
         QCOMPARE(read(WorkFiles::kQueryAddMapWork),
-                 QByteArray("AdditionalMaps;2015.1;100;2015-02-03;OSM-x;y;7;http://h/TA.zip;"
+                 QByteArray("AdditionalMaps;2015.1;100;2015-02-03;OSM-x;7;http://h/TA.zip;"
                             "d41d8cd98f00b204e9800998ecf8427e;rn;1;e\r\n"));
         // Without add-on maps the add-on script is emptied and the answer is no.
         ProcMapXml none;
         QVERIFY(!none.openAddMap(reply(FakeUpdateService::mapUpdateList({{"BugFixMapUpdate", {ta}}}))));
         QCOMPARE(read(WorkFiles::kQueryAddMapWork), QByteArray());
+    }
+
+    // A reply value holding ";" or a line break would shift fields or add a
+    // line (an AGENT line pointing elsewhere, say): such a line is refused,
+    // the others stay.
+    void replyFieldsCannotMakeLines_data()
+    {
+        QTest::addColumn<QString>("reader");
+        QTest::addColumn<QByteArray>("bad"); // put in place of "@@" in one entry
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("expected");
+        const QByteArray injected = "x&#13;&#10;AGENT;d;9;1;http://evil.example/Setup.zip;n";
+        QTest::newRow("device, line break in a release note")
+            << "device" << injected << WorkFiles::kUpdateScript
+            << QByteArray("IMAGE;d;200;10;http://h/Rom.zip;good\r\n");
+        QTest::newRow("device, separator in a size")
+            << "device" << QByteArray("1;http://evil.example/x.zip") << WorkFiles::kUpdateScript
+            << QByteArray("IMAGE;d;200;10;http://h/Rom.zip;good\r\n");
+        QTest::newRow("map list, separator in notes")
+            << "map" << QByteArray("BM-1;x") << WorkFiles::kMapScript
+            << QByteArray("BugFixMapUpdate;1;2;3;OSM-1;5;u;c;r;p;e\r\n");
+        QTest::newRow("map list, lone CR in an address")
+            << "map" << QByteArray("BM-1&#13;history") << WorkFiles::kMapScript
+            << QByteArray("BugFixMapUpdate;1;2;3;OSM-1;5;u;c;r;p;e\r\n");
+        QTest::newRow("history, line break") << "history" << injected << WorkFiles::kMapScript
+                                             << QByteArray("history;1;2;3;OSM-1;5;u;c;r\r\n");
+        QTest::newRow("shop, separator") << "shop" << QByteArray("a;b") << WorkFiles::kEshopUrlWork
+                                         << QByteArray("availableaddmap;Europe;addition;http://a\r\n");
+        QTest::newRow("language, line break")
+            << "language" << injected << WorkFiles::kMapLanguageWork << QByteArray("Germany;Deutschland\r\n");
+        QTest::newRow("credit, separator")
+            << "credit" << QByteArray("4;5") << WorkFiles::kQueryMapCreditWork << QByteArray();
+    }
+    void replyFieldsCannotMakeLines()
+    {
+        QFETCH(QString, reader);
+        QFETCH(QByteArray, bad);
+        QFETCH(QString, file);
+        QFETCH(QByteArray, expected);
+        write(file, "");
+        QByteArray doc;
+        bool ok = false;
+        if (reader == "device") {
+            FakeUpdateService::DevicePackage image{"IMAGE", "d", "200", "10", "http://h/Rom.zip", "good"};
+            FakeUpdateService::DevicePackage other{"APPLICATION", "d", "105", "@@", "http://h/App.zip", "@@"};
+            doc = FakeUpdateService::deviceOffer({image, other}).replace("@@", bad);
+            ok = ProcDevUpdateXml().open(reply(doc));
+        } else if (reader == "map" || reader == "history") {
+            const MapPackage good{"1", "2", "3", "OSM-1", "5", "u", "c", "r", "p", "e", "", ""};
+            const MapPackage other{"1", "2", "3", "@@", "5", "u", "c", "r", "p", "e", "", ""};
+            if (reader == "map") {
+                doc =
+                    FakeUpdateService::mapUpdateList({{"BugFixMapUpdate", {other, good}}}).replace("@@", bad);
+                ok = ProcMapXml().open(reply(doc));
+            } else {
+                doc = FakeUpdateService::mapHistory({other, good}).replace("@@", bad);
+                ok = ProcMapHistoryXml().open(reply(doc));
+            }
+        } else if (reader == "shop") {
+            doc = FakeUpdateService::shopReply({{"Europe", "addition", "http://a"}, {"USA", "credits", "@@"}})
+                      .replace("@@", bad);
+            ok = ProcAvailableAddMapXml().open(reply(doc));
+        } else if (reader == "language") {
+            doc = FakeUpdateService::languageReply({{"Germany", "Deutschland"}, {"Japan", "@@"}})
+                      .replace("@@", bad);
+            ok = ProcMapLanguageXml().open(reply(doc));
+        } else {
+            doc = FakeUpdateService::creditReply("10", "@@", "1", "2015/01/01").replace("@@", bad);
+            QVERIFY(!ProcQueryMapCreditXml().open(reply(doc)));
+            ok = true;
+        }
+        QVERIFY(ok);
+        QCOMPARE(read(file), expected);
     }
 
     void mapUpdateListRefused_data()
@@ -182,6 +254,11 @@ private slots:
         ProcQueryMapCreditXml reader;
         QVERIFY(reader.open(reply(FakeUpdateService::creditReply("10", "4", QString(), "2015/01/01"))));
         QCOMPARE(read(WorkFiles::kQueryMapCreditWork), QByteArray("Credit;10;4;;2015/01/01\r\n"));
+        // "Credit" and the four values, each in its own field.
+        ProcQueryMapCreditXml full;
+        QVERIFY(full.open(reply(FakeUpdateService::creditReply("10", "4", "6", "2015/01/01"))));
+        QCOMPARE(QString::fromUtf8(read(WorkFiles::kQueryMapCreditWork)).trimmed().split(';'),
+                 (QStringList{"Credit", "10", "4", "6", "2015/01/01"}));
 
         ProcQueryMapCreditXml error;
         QVERIFY(!error.open(reply(FakeUpdateService::errorReply("S00000", "none"))));

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <memory>
+
+// Streaming reader of one gzip member (RFC 1952) as a Content-Encoding: the
+// body is whole only when the member ends with a trailer whose CRC-32 and size
+// match what was inflated, and nothing follows it. Damaged data fails at once;
+// a cut member fails at finish().
+class GzipStream
+{
+public:
+    GzipStream();
+    ~GzipStream();
+    GzipStream(const GzipStream &) = delete;
+    GzipStream &operator=(const GzipStream &) = delete;
+
+    // Inflates `input`; the bytes it yields are appended to `output`. False
+    // once the stream is damaged (and for every later call).
+    bool feed(const QByteArray &input, QByteArray *output);
+    // True when a whole member with a sound trailer was read.
+    bool finish() const;
+    bool failed() const { return m_failed; }
+
+    // The whole of `member`, inflated; false (output unspecified) unless it is
+    // one sound member.
+    static bool decode(const QByteArray &member, QByteArray *output);
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+    bool m_ended = false;
+    bool m_failed = false;
+};
