@@ -3,12 +3,15 @@
 #include "core/workfiles.h"
 #include "fakeservice.h"
 #include "mkbvolumes.h"
+#include "net/netinterface.h"
 #include "platform/shell.h"
 #include "testca.h"
 #include "testenv.h"
 
 #include "../update/updatetest.h"
 
+#include <QJsonDocument>
+#include <QRandomGenerator>
 #include <QtTest>
 
 #include <memory>
@@ -105,6 +108,55 @@ private slots:
             QCOMPARE(waitFinal(spy, {122, 124, 126, 144, 159}, 30000), 122);
         }
         Shell::setProgramStarter({});
+        m_ctrl->doStopUpdateWorkers();
+    }
+
+    // A package partly downloaded by an earlier run is resumed from its size,
+    // and the progress the dialogs show counts what is on disk, from there.
+    void resumedProgressCountsFromTheOffset()
+    {
+        MkBVolumes volumes;
+        volumes.build();
+        m_ctrl->m_ZartoMkBRecord.driveRoots = {volumes.systemRoot(), volumes.dataRoot()};
+        m_ctrl->m_ZartoMkBRecord.info.sSwVer = QStringLiteral("104");
+        QDir(Folders::tempFolder()).removeRecursively();
+        QDir().mkpath(Folders::tempFolder());
+        QByteArray noise(24000, Qt::Uninitialized); // packs badly: the package stays large
+        QRandomGenerator random(16);
+        for (char &byte : noise)
+            byte = char(random.bounded(256));
+        const QByteArray package = makeZip({{QStringLiteral("Kelpa/app.bin"), noise}});
+        const int offset = package.size() - 2000;
+        QVERIFY(offset > 0);
+        FakeService service;
+        service.addFile(QStringLiteral("/pkg/App.zip"), package);
+        service.setFault(QStringLiteral("/pkg/App.zip"), FakeFault::trickle(200, 20));
+        writeFile(WorkFiles::tempFile(QStringLiteral("App.zip")), package.left(offset));
+        const QString line = QStringLiteral("APPLICATION;2015-03-04;300;%1;%2;http://notes")
+                                 .arg(package.size())
+                                 .arg(service.url(QStringLiteral("/pkg/App.zip")));
+        writeFile(WorkFiles::tempFile(WorkFiles::kUpdateScript), (line + QStringLiteral("\r\n")).toUtf8());
+        NetInterface::setProgressInterval(40);
+
+        QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+        m_ctrl->installDeviceUpdate(QStringLiteral("drive,") + volumes.systemRoot(), false);
+        QCOMPARE(waitFinal(spy, {122, 124, 126, 144, 159}, 30000), 122);
+        NetInterface::setProgressInterval(2000);
+        QCOMPARE(service.requestCount(), 1);
+        QCOMPARE(service.requests().first().header("Range"), QByteArray("bytes=") + QByteArray::number(offset) + "-");
+        QList<qint64> reads;
+        for (const QList<QVariant> &args : spy) {
+            if (args.at(0).value<ACTION_STATUS>() != DEVICE_DOWNLOADPROCESS)
+                continue;
+            const QVariantMap progress = QJsonDocument::fromJson(args.at(1).toString().toUtf8()).toVariant().toMap();
+            QCOMPARE(progress.value(QStringLiteral("total")).toLongLong(), qint64(package.size()));
+            reads << progress.value(QStringLiteral("read")).toLongLong();
+        }
+        // The first is the worker's own mark of the start; the transport's follow.
+        QVERIFY(reads.size() >= 2);
+        QCOMPARE(reads.takeFirst(), qint64(1));
+        for (qint64 read : std::as_const(reads))
+            QVERIFY2(read > offset && read <= package.size(), qPrintable(QString::number(read)));
         m_ctrl->doStopUpdateWorkers();
     }
 
