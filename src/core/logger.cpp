@@ -37,7 +37,7 @@ qint64 nowMsecs()
         return clockOverride()();
     // The real-time clock is read without a system call; the conversion to
     // local time below happens once a second, with the zone read at start.
-    timespec now {};
+    timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
@@ -83,7 +83,6 @@ void Logger::setClock(std::function<qint64()> clock)
     clockOverride() = std::move(clock);
     logger.m_stampSecond = -1;
 }
-
 
 Logger &Logger::instance()
 {
@@ -166,7 +165,7 @@ bool Logger::openFile()
     m_fd = ::open(m_path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
     if (m_fd < 0)
         return false;
-    struct stat info {};
+    struct stat info = {};
     if (::fstat(m_fd, &info) == 0) {
         m_device = quint64(info.st_dev);
         m_inode = quint64(info.st_ino);
@@ -185,7 +184,7 @@ void Logger::closeFile()
 
 bool Logger::fileStillAtPath() const
 {
-    struct stat info {};
+    struct stat info = {};
     return ::stat(m_path.constData(), &info) == 0 && quint64(info.st_dev) == m_device &&
            quint64(info.st_ino) == m_inode;
 }
@@ -202,11 +201,11 @@ int Logger::stampFor(qint64 msecs, char *stamp)
     }
     if (second != m_stampSecond) {
         const time_t when = time_t(second);
-        struct tm local {};
+        struct tm local = {};
         localtime_r(&when, &local);
-        m_secondLength = std::snprintf(m_secondText, sizeof m_secondText, "%d/%d/%d %02d:%02d:%02d:",
-                                       local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                                       local.tm_min, local.tm_sec);
+        m_secondLength =
+            std::snprintf(m_secondText, sizeof m_secondText, "%d/%d/%d %02d:%02d:%02d:", local.tm_year + 1900,
+                          local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
         m_stampSecond = second;
         // A new second: is the path still the file we hold?
         if (m_fd >= 0 && !fileStillAtPath())
@@ -236,9 +235,8 @@ void Logger::writeLine(const char *message)
 
     // The message's bytes as they are, in one write with the stamp.
     char end[] = "\r\n";
-    iovec pieces[3] = {{stamp, size_t(stampLength)},
-                       {const_cast<char *>(message), std::strlen(message)},
-                       {end, 2}};
+    iovec pieces[3] = {
+        {stamp, size_t(stampLength)}, {const_cast<char *>(message), std::strlen(message)}, {end, 2}};
     const iovec mirror[3] = {pieces[0], pieces[1], pieces[2]};
     if (!writeAll(m_fd, pieces, 3))
         closeFile(); // the next line opens the file again
@@ -264,7 +262,8 @@ void logMessage(int level, const char *format, ...)
 
 namespace {
 // Ready before the entry function runs.
-const struct LoggerStartup {
+const struct LoggerStartup
+{
     LoggerStartup() { Logger::instance(); }
 } loggerStartup;
 } // namespace

@@ -73,19 +73,19 @@ private slots:
                                                                 : QStringLiteral("Kelpa/app.bin");
         const QByteArray package = makeZip({{member, QByteArray("MZ package of ") + kind.toLatin1()}});
         // The installer is the package's name with "exe" for "zip".
-        const QString name = kind == QLatin1String("AGENT") ? QStringLiteral("AgentSetup.zip")
-                                                            : kind + QStringLiteral(".zip");
+        const QString name =
+            kind == QLatin1String("AGENT") ? QStringLiteral("AgentSetup.zip") : kind + QStringLiteral(".zip");
         plain.addFile(QStringLiteral("/pkg/") + name, package);
         if (redirected)
             secure.setFault(QStringLiteral("/pkg/") + name,
                             FakeFault::redirect(plain.url(QStringLiteral("/pkg/") + name).toUtf8()));
         else
             secure.addFile(QStringLiteral("/pkg/") + name, package);
-        const QString line = QStringLiteral("%1;2015-03-04;%2;%3;%4;http://notes")
-                                 .arg(kind, kind == QLatin1String("AGENT") ? QStringLiteral("3.1")
-                                                                           : QStringLiteral("300"))
-                                 .arg(package.size())
-                                 .arg(secure.url(QStringLiteral("/pkg/") + name));
+        const QString line =
+            QStringLiteral("%1;2015-03-04;%2;%3;%4;http://notes")
+                .arg(kind, kind == QLatin1String("AGENT") ? QStringLiteral("3.1") : QStringLiteral("300"))
+                .arg(package.size())
+                .arg(secure.url(QStringLiteral("/pkg/") + name));
         writeFile(WorkFiles::tempFile(WorkFiles::kUpdateScript), (line + QStringLiteral("\r\n")).toUtf8());
         QStringList started;
         Shell::setProgramStarter([&started](const QString &program, const QStringList &) {
@@ -143,12 +143,14 @@ private slots:
         QCOMPARE(waitFinal(spy, {122, 124, 126, 144, 159}, 30000), 122);
         NetInterface::setProgressInterval(2000);
         QCOMPARE(service.requestCount(), 1);
-        QCOMPARE(service.requests().first().header("Range"), QByteArray("bytes=") + QByteArray::number(offset) + "-");
+        QCOMPARE(service.requests().first().header("Range"),
+                 QByteArray("bytes=") + QByteArray::number(offset) + "-");
         QList<qint64> reads;
         for (const QList<QVariant> &args : spy) {
             if (args.at(0).value<ACTION_STATUS>() != DEVICE_DOWNLOADPROCESS)
                 continue;
-            const QVariantMap progress = QJsonDocument::fromJson(args.at(1).toString().toUtf8()).toVariant().toMap();
+            const QVariantMap progress =
+                QJsonDocument::fromJson(args.at(1).toString().toUtf8()).toVariant().toMap();
             QCOMPARE(progress.value(QStringLiteral("total")).toLongLong(), qint64(package.size()));
             reads << progress.value(QStringLiteral("read")).toLongLong();
         }
