@@ -4,97 +4,97 @@
     <name>AboutDialog</name>
     <message>
         <source>About ZartoAgent</source>
-        <translation>About ZartoAgent</translation>
+        <translation>Quant a ZartoAgent</translation>
     </message>
     <message>
         <source>Copyright (C) The ZartoAgent developers. All rights reserved.</source>
-        <translation>Copyright (C) The ZartoAgent developers. All rights reserved.</translation>
+        <translation>© Els desenvolupadors de ZartoAgent. Tots els drets reservats.</translation>
     </message>
 </context>
 <context>
     <name>BacukupRestoreDailog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Diàleg</translation>
     </message>
     <message>
         <source>Back up in progress… Please do not disconnect your device.</source>
-        <translation>Back up in progress… Please do not disconnect your device.</translation>
+        <translation>S'està fent la còpia de seguretat… No desconnecteu el dispositiu.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>Cancel·la</translation>
     </message>
 </context>
 <context>
     <name>BasicSettingWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulari</translation>
     </message>
     <message>
         <source>Basic settings</source>
-        <translation>Basic settings</translation>
+        <translation>Configuració bàsica</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation>Language</translation>
+        <translation>Llengua</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Save</translation>
+        <translation>Desa</translation>
     </message>
 </context>
 <context>
     <name>BottomBar</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>Formulari</translation>
     </message>
     <message>
         <source>Sign out</source>
-        <translation>Sign out</translation>
+        <translation>Tanca la sessió</translation>
     </message>
 </context>
 <context>
     <name>CheckUpdateDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Diàleg</translation>
     </message>
     <message>
         <source>Checking for update</source>
-        <translation>Checking for update</translation>
+        <translation>S'estan cercant actualitzacions</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Stop</translation>
+        <translation>Atura</translation>
     </message>
 </context>
 <context>
     <name>CheckZartoAgentUpdateDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Diàleg</translation>
     </message>
     <message>
         <source>Checking for update</source>
-        <translation>Checking for update</translation>
+        <translation>S'estan cercant actualitzacions</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Stop</translation>
+        <translation>Atura</translation>
     </message>
 </context>
 <context>
     <name>DevSettingWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulari</translation>
     </message>
     <message>
         <source>Last connected</source>
-        <translation>Last connected</translation>
+        <translation>Última connexió</translation>
     </message>
     <message>
         <source>UUID:</source>
@@ -102,30 +102,30 @@
     </message>
     <message>
         <source>Registered on</source>
-        <translation>Registered on</translation>
+        <translation>Registrat el</translation>
     </message>
     <message>
         <source>Deregister</source>
-        <translation>Deregister</translation>
+        <translation>Anul·la el registre</translation>
     </message>
 </context>
 <context>
     <name>InstallUpdateDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Diàleg</translation>
     </message>
     <message>
         <source>It may take a while, please wait and don't disconnect your device</source>
-        <translation>It may take a while, please wait and don't disconnect your device</translation>
+        <translation>Pot trigar una estona. Espereu i no desconnecteu el dispositiu</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation>Downloading...</translation>
+        <translation>S'està baixant...</translation>
     </message>
     <message>
         <source>Device update</source>
-        <translation>Device update</translation>
+        <translation>Actualització del dispositiu</translation>
     </message>
     <message>
         <source>ROM</source>
@@ -133,261 +133,261 @@
     </message>
     <message>
         <source>Software</source>
-        <translation>Software</translation>
+        <translation>Programari</translation>
     </message>
     <message>
         <source>OSM Map update</source>
-        <translation>OSM Map update</translation>
+        <translation>Actualització del mapa OSM</translation>
     </message>
     <message>
         <source>TA Map update</source>
-        <translation>TA Map update</translation>
+        <translation>Actualització del mapa TA</translation>
     </message>
     <message>
         <source>IGN Map update</source>
-        <translation>IGN Map update</translation>
+        <translation>Actualització del mapa IGN</translation>
     </message>
 </context>
 <context>
     <name>Login_fbWidget</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>Formulari</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation>Sign in</translation>
+        <translation>Inicia la sessió</translation>
     </message>
     <message>
         <source>The e-mail address and the password are incorrect. Please try again.</source>
-        <translation>The e-mail address and the password are incorrect. Please try again.</translation>
+        <translation>L'adreça electrònica i la contrasenya no són correctes. Torneu-ho a provar.</translation>
     </message>
     <message>
         <source>E-Mail Address</source>
-        <translation>E-Mail Address</translation>
+        <translation>Adreça electrònica</translation>
     </message>
     <message>
         <source>Please enter a vaild e-mail address.</source>
-        <translation>Please enter a vaild e-mail address.</translation>
+        <translation>Introduïu una adreça electrònica vàlida.</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation>Password</translation>
+        <translation>Contrasenya</translation>
     </message>
     <message>
         <source>Remember me</source>
-        <translation>Remember me</translation>
+        <translation>Recorda'm</translation>
     </message>
     <message>
         <source>By clicking the button ,you agree to the &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; privacy policy &lt;/a&gt;</source>
-        <translation>By clicking the button ,you agree to the &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; privacy policy &lt;/a&gt;</translation>
+        <translation>En fer clic al botó, accepteu les &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;condicions d'ús &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; la política de privadesa &lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Forgot password?&lt;/a&gt;</source>
-        <translation>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Forgot password?&lt;/a&gt;</translation>
+        <translation>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Heu oblidat la contrasenya?&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>MapInfoHeaderWidget</name>
     <message>
         <source>MapInfo</source>
-        <translation>MapInfo</translation>
+        <translation>Informació del mapa</translation>
     </message>
 </context>
 <context>
     <name>MapInfoItemWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulari</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Germany,Austria &amp;amp; Switzerland&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Germany,Austria &amp;amp; Switzerland&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Alemanya, Àustria &amp;amp; Suïssa&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>MapInfoVersionWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulari</translation>
     </message>
     <message>
         <source>Map Update</source>
-        <translation>Map Update</translation>
+        <translation>Actualització de mapes</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Update</translation>
+        <translation>Actualitza</translation>
     </message>
     <message>
         <source>[Update available]</source>
-        <translation>[Update available]</translation>
+        <translation>[Actualització disponible]</translation>
     </message>
     <message>
         <source>OSM Date code</source>
-        <translation>OSM Date code</translation>
+        <translation>Codi de data OSM</translation>
     </message>
     <message>
         <source>TA Date code</source>
-        <translation>TA Date code</translation>
+        <translation>Codi de data TA</translation>
     </message>
     <message>
         <source>IGN Date code</source>
-        <translation>IGN Date code</translation>
+        <translation>Codi de data IGN</translation>
     </message>
 </context>
 <context>
     <name>MapListHeadWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulari</translation>
     </message>
 </context>
 <context>
     <name>MapListSubItemWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulari</translation>
     </message>
     <message>
         <source>Map name</source>
-        <translation>Map name</translation>
+        <translation>Nom del mapa</translation>
     </message>
 </context>
 <context>
     <name>MapListSubTitleWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulari</translation>
     </message>
     <message>
         <source>Group name</source>
-        <translation>Group name</translation>
+        <translation>Nom del grup</translation>
     </message>
 </context>
 <context>
     <name>MapListTitleWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulari</translation>
     </message>
     <message>
         <source>Map name</source>
-        <translation>Map name</translation>
+        <translation>Nom del mapa</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation>Size</translation>
+        <translation>Mida</translation>
     </message>
 </context>
 <context>
     <name>MapListWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulari</translation>
     </message>
 </context>
 <context>
     <name>MapManagementWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulari</translation>
     </message>
 </context>
 <context>
     <name>MapSizeWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulari</translation>
     </message>
     <message>
         <source>Map Storage (227MB / 500 MB)</source>
-        <translation>Map Storage (227MB / 500 MB)</translation>
+        <translation>Emmagatzematge de mapes (227 MB / 500 MB)</translation>
     </message>
     <message>
         <source>Retrieving map data...</source>
-        <translation>Retrieving map data...</translation>
+        <translation>Obtenint mapes...</translation>
     </message>
     <message>
         <source>RetrieveMaps</source>
-        <translation>RetrieveMaps</translation>
+        <translation>Obtén els mapes</translation>
     </message>
 </context>
 <context>
     <name>MyDevRegWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulari</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation>Device</translation>
+        <translation>Dispositiu</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation>TextLabel</translation>
+        <translation>Etiqueta</translation>
     </message>
     <message>
         <source>Register info</source>
-        <translation>Register info</translation>
+        <translation>Informació del registre</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation>Backup</translation>
+        <translation>Còpia de seguretat</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation>Restore</translation>
+        <translation>Restaura</translation>
     </message>
 </context>
 <context>
     <name>MyDevShareSyncWidget</name>
     <message>
         <source>synchronisation</source>
-        <translation>synchronisation</translation>
+        <translation>sincronització</translation>
     </message>
     <message>
         <source>View my data</source>
-        <translation>View my data</translation>
+        <translation>Mostra les meves dades</translation>
     </message>
     <message>
         <source>Sync again</source>
-        <translation>Sync again</translation>
+        <translation>Torna a sincronitzar</translation>
     </message>
     <message>
         <source>test</source>
-        <translation>test</translation>
+        <translation>Prova</translation>
     </message>
 </context>
 <context>
     <name>MyDevVersionWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulari</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation>Version</translation>
+        <translation>Versió</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation>Check for updates</translation>
+        <translation>Cerca actualitz.</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation>Device</translation>
+        <translation>Dispositiu</translation>
     </message>
     <message>
         <source>ROM version</source>
-        <translation>ROM version</translation>
+        <translation>Versió de la ROM</translation>
     </message>
     <message>
         <source>Software version</source>
-        <translation>Software version</translation>
+        <translation>Versió del programari</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation>Map</translation>
+        <translation>Mapa</translation>
     </message>
     <message>
         <source>OSM</source>
@@ -399,52 +399,52 @@
     </message>
     <message>
         <source>[The software of device is up-to-date]</source>
-        <translation>[The software of device is up-to-date]</translation>
+        <translation>[El programari del dispositiu està actualitzat]</translation>
     </message>
     <message>
         <source>Release note</source>
-        <translation>Release note</translation>
+        <translation>Nota de la versió</translation>
     </message>
 </context>
 <context>
     <name>MyDeviceWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulari</translation>
     </message>
 </context>
 <context>
     <name>NewUpdateAvailableDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Diàleg</translation>
     </message>
     <message>
         <source>New update available</source>
-        <translation>New update available</translation>
+        <translation>Hi ha una actualització nova</translation>
     </message>
     <message>
         <source>Release notes</source>
-        <translation type="unfinished">Release notes</translation>
+        <translation>Notes de la versió</translation>
     </message>
     <message>
         <source>Backup my device before update</source>
-        <translation>Backup my device before update</translation>
+        <translation>Fes una còpia de seguretat del dispositiu abans d'actualitzar</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation>Later</translation>
+        <translation>Més tard</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished">Update</translation>
+        <translation>Actualitza</translation>
     </message>
 </context>
 <context>
     <name>NoDeviceWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulari</translation>
     </message>
 </context>
 <context>
@@ -459,183 +459,183 @@
     </message>
     <message>
         <source>Device backup</source>
-        <translation>Device backup</translation>
+        <translation>Còpia de seguretat del dispositiu</translation>
     </message>
     <message>
         <source>Backup completed successfully</source>
-        <translation>Backup completed successfully</translation>
+        <translation>La còpia de seguretat s'ha completat correctament</translation>
     </message>
     <message>
         <source>Backup failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</source>
-        <translation>Backup failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</translation>
+        <translation>Ha fallat la còpia de seguretat. Assegureu-vos que el vostre %1 encara està connectat a l'ordinador. Si el problema continua, contacteu amb el servei d'assistència de Vur.</translation>
     </message>
     <message>
         <source>Device restore</source>
-        <translation>Device restore</translation>
+        <translation>Restauració del dispositiu</translation>
     </message>
     <message>
         <source>Restored successfully</source>
-        <translation>Restored successfully</translation>
+        <translation>S'ha restaurat correctament</translation>
     </message>
     <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Orbistan support.</source>
-        <translation>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Orbistan support.</translation>
+        <translation>Ha fallat la restauració. Assegureu-vos que el vostre %1 encara està connectat a l'ordinador. Si el problema continua, contacteu amb el servei d'assistència d'Orbistan.</translation>
     </message>
     <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</source>
-        <translation>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</translation>
+        <translation>Ha fallat la restauració. Assegureu-vos que el vostre %1 encara està connectat a l'ordinador. Si el problema continua, contacteu amb el servei d'assistència de Vur.</translation>
     </message>
     <message>
         <source>Device Deregisteration</source>
-        <translation>Device Deregisteration</translation>
+        <translation>Anul·lació del registre del dispositiu</translation>
     </message>
     <message>
         <source>Your device is successfully deregistered.</source>
-        <translation>Your device is successfully deregistered.</translation>
+        <translation>S'ha anul·lat correctament el registre del dispositiu.</translation>
     </message>
     <message>
         <source>Your device is not deregistered successfully yet.</source>
-        <translation>Your device is not deregistered successfully yet.</translation>
+        <translation>Encara no s'ha pogut anul·lar el registre del dispositiu.</translation>
     </message>
     <message>
         <source>Internet connection</source>
-        <translation>Internet connection</translation>
+        <translation>Connexió a Internet</translation>
     </message>
     <message>
         <source>Failed to connect to the OrbistanZarto Server. Please check your internet connection.</source>
-        <translation>Failed to connect to the OrbistanZarto Server. Please check your internet connection.</translation>
+        <translation>No s'ha pogut connectar al servidor d'OrbistanZarto. Comproveu la connexió a Internet.</translation>
     </message>
     <message>
         <source>Failed to connect to the VurShare Server. Please check your internet connection.</source>
-        <translation>Failed to connect to the VurShare Server. Please check your internet connection.</translation>
+        <translation>No s'ha pogut connectar al servidor de VurShare. Comproveu la connexió a Internet.</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation>Updates</translation>
+        <translation>Actualitzacions</translation>
     </message>
     <message>
         <source>The device software is up-to-date.</source>
-        <translation>The device software is up-to-date.</translation>
+        <translation>El programari del dispositiu està actualitzat.</translation>
     </message>
     <message>
         <source>Update failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact %2 support.</source>
-        <translation>Update failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact %2 support.</translation>
+        <translation>Ha fallat l'actualització. Assegureu-vos que el vostre %1 encara està connectat a l'ordinador. Si el problema continua, contacteu amb el servei d'assistència de %2.</translation>
     </message>
     <message>
         <source>Insufficient memory space on the connected device. %1 MB is required to complete the updates.</source>
-        <translation>Insufficient memory space on the connected device. %1 MB is required to complete the updates.</translation>
+        <translation>No hi ha prou espai de memòria al dispositiu connectat. Calen %1 MB per completar les actualitzacions.</translation>
     </message>
     <message>
         <source>Insufficient memory space in %1 drive. %2 MB is required to complete the updates.</source>
-        <translation>Insufficient memory space in %1 drive. %2 MB is required to complete the updates.</translation>
+        <translation>No hi ha prou espai de memòria a la unitat %1. Calen %2 MB per completar les actualitzacions.</translation>
     </message>
     <message>
         <source>Recover</source>
-        <translation>Recover</translation>
+        <translation>Repara</translation>
     </message>
     <message>
         <source>Recover successfully.</source>
-        <translation>Recover successfully.</translation>
+        <translation>S'ha reparat correctament.</translation>
     </message>
     <message>
         <source>Your device should have been restarted. If not, please disconnect the device now in order to complete the update process.</source>
-        <translation>Your device should have been restarted. If not, please disconnect the device now in order to complete the update process.</translation>
+        <translation>El dispositiu s'hauria d'haver reiniciat. Si no és així, desconnecteu-lo ara per completar l'actualització.</translation>
     </message>
     <message>
         <source>Update successfully. Device should have been restarted. If not, please disconnect the device now in order to complete the update process.</source>
-        <translation>Update successfully. Device should have been restarted. If not, please disconnect the device now in order to complete the update process.</translation>
+        <translation>L'actualització s'ha fet correctament. El dispositiu s'hauria d'haver reiniciat. Si no és així, desconnecteu-lo ara per completar l'actualització.</translation>
     </message>
     <message>
         <source>Data Corruption</source>
-        <translation>Data Corruption</translation>
+        <translation>Dades malmeses</translation>
     </message>
     <message>
         <source>Delete the corrupted History</source>
-        <translation>Delete the corrupted History</translation>
+        <translation>Suprimeix l'historial malmès</translation>
     </message>
     <message>
         <source>Failed to process this recording as your device contains some invalid information. To avoid this message, remove this file from your device.</source>
-        <translation>Failed to process this recording as your device contains some invalid information. To avoid this message, remove this file from your device.</translation>
+        <translation>No s'ha pogut processar aquest enregistrament perquè el dispositiu conté informació no vàlida. Per evitar aquest missatge, suprimiu aquest fitxer del dispositiu.</translation>
     </message>
     <message>
         <source>Not enough memory space on your device.</source>
-        <translation>Not enough memory space on your device.</translation>
+        <translation>No hi ha prou espai de memòria al dispositiu.</translation>
     </message>
     <message>
         <source>The synchronisation is not complete. Please delete some history or track items to free up memory space.</source>
-        <translation>The synchronisation is not complete. Please delete some history or track items to free up memory space.</translation>
+        <translation>La sincronització no s'ha completat. Suprimiu elements de l'historial o recorreguts per alliberar espai de memòria.</translation>
     </message>
     <message>
         <source>Device Registration</source>
-        <translation>Device Registration</translation>
+        <translation>Registre del dispositiu</translation>
     </message>
     <message>
         <source>Your device is successfully registered.</source>
-        <translation>Your device is successfully registered.</translation>
+        <translation>El dispositiu s'ha registrat correctament.</translation>
     </message>
     <message>
         <source>As part of our ongoing effort to improve our services, we are updating some of our policies. Effective as of May 25, 2018, the revised Privacy Policy is posted on our website. You need to accept the agreement to continue using ZartoAgent. Follow the prompt to view and accept the agreement.</source>
-        <translation>As part of our ongoing effort to improve our services, we are updating some of our policies. Effective as of May 25, 2018, the revised Privacy Policy is posted on our website. You need to accept the agreement to continue using ZartoAgent. Follow the prompt to view and accept the agreement.</translation>
+        <translation>Com a part del nostre esforç continu per millorar els nostres serveis, estem actualitzant algunes de les nostres polítiques. Amb efecte a partir del 25 de maig de 2018, la política de privadesa revisada està publicada al nostre lloc web. Heu d'acceptar l'acord per continuar utilitzant ZartoAgent. Seguiu les indicacions per veure i acceptar l'acord.</translation>
     </message>
     <message>
         <source>About ZartoAgent</source>
-        <translation>About ZartoAgent</translation>
+        <translation>Quant a ZartoAgent</translation>
     </message>
     <message>
         <source>Sign out</source>
-        <translation type="unfinished">Sign out</translation>
+        <translation>Tanca la sessió</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished">Sign in</translation>
+        <translation>Inicia la sessió</translation>
     </message>
     <message>
         <source>Launch OrbistanZarto website</source>
-        <translation>Launch OrbistanZarto website</translation>
+        <translation>Obre el lloc web d'OrbistanZarto</translation>
     </message>
     <message>
         <source>Launch VurShare website</source>
-        <translation>Launch VurShare website</translation>
+        <translation>Obre el lloc web de VurShare</translation>
     </message>
     <message>
         <source>Open ZartoAgent</source>
-        <translation>Open ZartoAgent</translation>
+        <translation>Obre ZartoAgent</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation>Check for Updates</translation>
+        <translation>Cerca actualitz.</translation>
     </message>
     <message>
         <source>Run at Startup</source>
-        <translation>Run at Startup</translation>
+        <translation>Executa en iniciar</translation>
     </message>
     <message>
         <source>Exit ZartoAgent</source>
-        <translation>Exit ZartoAgent</translation>
+        <translation>Surt de ZartoAgent</translation>
     </message>
     <message>
         <source>All data has been uploaded to OrbistanZarto successfully.</source>
-        <translation>All data has been uploaded to OrbistanZarto successfully.</translation>
+        <translation>Totes les dades s'han pujat correctament a OrbistanZarto.</translation>
     </message>
     <message>
         <source>All data has been uploaded to VurShare successfully.</source>
-        <translation>All data has been uploaded to VurShare successfully.</translation>
+        <translation>Totes les dades s'han pujat correctament a VurShare.</translation>
     </message>
     <message>
         <source>Click here to check</source>
-        <translation>Click here to check</translation>
+        <translation>Feu clic aquí per comprovar-ho</translation>
     </message>
     <message>
         <source>New update available. Click here for more information.</source>
-        <translation>New update available. Click here for more information.</translation>
+        <translation>Hi ha una actualització nova. Feu clic aquí per obtenir més informació.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Save</translation>
+        <translation>Desa</translation>
     </message>
     <message>
         <source>Last connected</source>
-        <translation>Last connected</translation>
+        <translation>Última connexió</translation>
     </message>
     <message>
         <source>UUID: %1</source>
@@ -643,27 +643,27 @@
     </message>
     <message>
         <source>Registered on</source>
-        <translation>Registered on</translation>
+        <translation>Registrat el</translation>
     </message>
     <message>
         <source>connected</source>
-        <translation>connected</translation>
+        <translation>connectat</translation>
     </message>
     <message>
         <source>Please disconnect your device to deregister.</source>
-        <translation>Please disconnect your device to deregister.</translation>
+        <translation>Desconnecteu el dispositiu per anul·lar-ne el registre.</translation>
     </message>
     <message>
         <source>Are you sure you want to deregister your device?</source>
-        <translation>Are you sure you want to deregister your device?</translation>
+        <translation>Segur que voleu anul·lar el registre del dispositiu?</translation>
     </message>
     <message>
         <source>Remove my backup file if any.</source>
-        <translation>Remove my backup file if any.</translation>
+        <translation>Suprimeix el meu fitxer de còpia de seguretat, si n'hi ha.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation>Yes</translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
@@ -671,147 +671,147 @@
     </message>
     <message>
         <source>E-Mail Address</source>
-        <translation type="unfinished">E-Mail Address</translation>
+        <translation>Adreça electrònica</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished">Password</translation>
+        <translation>Contrasenya</translation>
     </message>
     <message>
         <source>The e-mail address and the password are incorrect. Please try again.</source>
-        <translation type="unfinished">The e-mail address and the password are incorrect. Please try again.</translation>
+        <translation>L'adreça electrònica i la contrasenya no són correctes. Torneu-ho a provar.</translation>
     </message>
     <message>
         <source>Remember me</source>
-        <translation type="unfinished">Remember me</translation>
+        <translation>Recorda'm</translation>
     </message>
     <message>
         <source>Last backup</source>
-        <translation>Last backup</translation>
+        <translation>Última còpia de seguretat</translation>
     </message>
     <message>
         <source>is connected</source>
-        <translation>is connected</translation>
+        <translation>està connectat</translation>
     </message>
     <message>
         <source>Register</source>
-        <translation>Register</translation>
+        <translation>Registra</translation>
     </message>
     <message>
         <source>This device has not been registered. Please register your device to get your History and Tracks synchronised with OrbistanZarto.</source>
-        <translation>This device has not been registered. Please register your device to get your History and Tracks synchronised with OrbistanZarto.</translation>
+        <translation>Aquest dispositiu no està registrat. Registreu el dispositiu per sincronitzar l'historial i els recorreguts amb OrbistanZarto.</translation>
     </message>
     <message>
         <source>This device has not been registered. Please register your device to get your History and Tracks synchronised with VurShare.</source>
-        <translation>This device has not been registered. Please register your device to get your History and Tracks synchronised with VurShare.</translation>
+        <translation>Aquest dispositiu no està registrat. Registreu el dispositiu per sincronitzar l'historial i els recorreguts amb VurShare.</translation>
     </message>
     <message>
         <source>The connected device is not linked to the current account, but you can still use the update function.</source>
-        <translation>The connected device is not linked to the current account, but you can still use the update function.</translation>
+        <translation>El dispositiu connectat no està vinculat al compte actual, però podeu continuar utilitzant la funció d'actualització.</translation>
     </message>
     <message>
         <source>Register info</source>
-        <translation>Register info</translation>
+        <translation>Informació del registre</translation>
     </message>
     <message>
         <source>Back up your Zarto data</source>
-        <translation>Back up your Zarto data</translation>
+        <translation>Feu una còpia de seguretat de les dades de Zarto</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation>Device</translation>
+        <translation>Dispositiu</translation>
     </message>
     <message>
         <source>Update available</source>
-        <translation>Update available</translation>
+        <translation>Actualització disponible</translation>
     </message>
     <message>
         <source>ROM version</source>
-        <translation>ROM version</translation>
+        <translation>Versió de la ROM</translation>
     </message>
     <message>
         <source>Software version</source>
-        <translation>Software version</translation>
+        <translation>Versió del programari</translation>
     </message>
     <message>
         <source>Release notes</source>
-        <translation>Release notes</translation>
+        <translation>Notes de la versió</translation>
     </message>
     <message>
         <source>NO DEVICE IS CONNECTED</source>
-        <translation>NO DEVICE IS CONNECTED</translation>
+        <translation>NO HI HA CAP DISPOSITIU CONNECTAT</translation>
     </message>
     <message>
         <source>Please connect your device</source>
-        <translation>Please connect your device</translation>
+        <translation>Connecteu el dispositiu</translation>
     </message>
     <message>
         <source>Recover your device</source>
-        <translation>Recover your device</translation>
+        <translation>Repara el dispositiu</translation>
     </message>
     <message>
         <source>Cannot use your device? No worry, by clicking the Recover button, we can help you recover it.</source>
-        <translation>Cannot use your device? No worry, by clicking the Recover button, we can help you recover it.</translation>
+        <translation>No podeu utilitzar el dispositiu? No us preocupeu: feu clic al botó Repara i us ajudarem a reparar-lo.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Settings</translation>
+        <translation>Configuració</translation>
     </message>
     <message>
         <source>Saved successfully</source>
-        <translation>Saved successfully</translation>
+        <translation>S'ha desat correctament</translation>
     </message>
     <message>
         <source>OrbistanZarto synchronisation</source>
-        <translation>OrbistanZarto synchronisation</translation>
+        <translation>Sincronització amb OrbistanZarto</translation>
     </message>
     <message>
         <source>Tracks on OrbistanZarto will be automatically synchronised with your device.</source>
-        <translation>Tracks on OrbistanZarto will be automatically synchronised with your device.</translation>
+        <translation>Els recorreguts d'OrbistanZarto se sincronitzaran automàticament amb el dispositiu.</translation>
     </message>
     <message>
         <source>VurShare synchronisation</source>
-        <translation>VurShare synchronisation</translation>
+        <translation>Sincronització amb VurShare</translation>
     </message>
     <message>
         <source>Tracks on VurShare will be automatically synchronised with your device.</source>
-        <translation>Tracks on VurShare will be automatically synchronised with your device.</translation>
+        <translation>Els recorreguts de VurShare se sincronitzaran automàticament amb el dispositiu.</translation>
     </message>
     <message>
         <source>Delete History</source>
-        <translation>Delete History</translation>
+        <translation>Suprimeix l'historial</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all uploaded History data from your device?</source>
-        <translation>Are you sure you want to delete all uploaded History data from your device?</translation>
+        <translation>Segur que voleu suprimir del dispositiu totes les dades de l'historial ja pujades?</translation>
     </message>
     <message>
         <source>Are you sure you want to leave this page without saving new changes?</source>
-        <translation>Are you sure you want to leave this page without saving new changes?</translation>
+        <translation>Segur que voleu sortir d'aquesta pàgina sense desar els canvis?</translation>
     </message>
     <message>
         <source>My Device</source>
-        <translation>My Device</translation>
+        <translation>El meu dispositiu</translation>
     </message>
     <message>
         <source>Map Management</source>
-        <translation>Map Management</translation>
+        <translation>Gestió de mapes</translation>
     </message>
     <message>
         <source>Premium service</source>
-        <translation>Premium service</translation>
+        <translation>Servei prèmium</translation>
     </message>
     <message>
         <source>Map update</source>
-        <translation>Map update</translation>
+        <translation>Actualització de mapes</translation>
     </message>
     <message>
         <source>OSM</source>
-        <translation type="unfinished">OSM</translation>
+        <translation>OSM</translation>
     </message>
     <message>
         <source>OSM map provides paved or unpaved road data.</source>
-        <translation>OSM map provides paved or unpaved road data.</translation>
+        <translation>El mapa OSM ofereix dades de carreteres asfaltades i sense asfaltar.</translation>
     </message>
     <message>
         <source>HERE</source>
@@ -819,15 +819,15 @@
     </message>
     <message>
         <source>HERE map provides map data with addresses.</source>
-        <translation>HERE map provides map data with addresses.</translation>
+        <translation>El mapa HERE ofereix dades cartogràfiques amb adreces.</translation>
     </message>
     <message>
         <source>Tele Atlas</source>
-        <translation type="unfinished">Tele Atlas</translation>
+        <translation>Tele Atlas</translation>
     </message>
     <message>
         <source>TA map provides map data with addresses.</source>
-        <translation>TA map provides map data with addresses.</translation>
+        <translation>El mapa TA ofereix dades cartogràfiques amb adreces.</translation>
     </message>
     <message>
         <source>IGN</source>
@@ -835,163 +835,163 @@
     </message>
     <message>
         <source>Install/Remove</source>
-        <translation>Install/Remove</translation>
+        <translation>Instal·la/Suprimeix</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation>Installed</translation>
+        <translation>Instal·lat</translation>
     </message>
     <message>
         <source>All maps</source>
-        <translation>All maps</translation>
+        <translation>Tots els mapes</translation>
     </message>
     <message>
         <source>not installed</source>
-        <translation>not installed</translation>
+        <translation>no instal·lat</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation type="unfinished">Map</translation>
+        <translation>Mapa</translation>
     </message>
     <message>
         <source>My Maps</source>
-        <translation>My Maps</translation>
+        <translation>Els meus mapes</translation>
     </message>
     <message>
         <source>Map Storage</source>
-        <translation>Map Storage</translation>
+        <translation>Emmagatzematge de mapes</translation>
     </message>
     <message>
         <source>Retrieving map data</source>
-        <translation>Retrieving map data</translation>
+        <translation>Obtenint mapes</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation>Downloading</translation>
+        <translation>S'està baixant</translation>
     </message>
     <message>
         <source>Checking file</source>
-        <translation>Checking file</translation>
+        <translation>S'està comprovant el fitxer</translation>
     </message>
     <message>
         <source>Retrieve maps</source>
-        <translation>Retrieve maps</translation>
+        <translation>Obtén els mapes</translation>
     </message>
     <message>
         <source>Some data cannot be uploaded to OrbistanZarto.</source>
-        <translation>Some data cannot be uploaded to OrbistanZarto.</translation>
+        <translation>No s'han pogut pujar algunes dades a OrbistanZarto.</translation>
     </message>
     <message>
         <source>Some data cannot be uploaded to VurShare.</source>
-        <translation>Some data cannot be uploaded to VurShare.</translation>
+        <translation>No s'han pogut pujar algunes dades a VurShare.</translation>
     </message>
     <message>
         <source>Connect to the Internet to upload your data to OrbistanZarto.</source>
-        <translation>Connect to the Internet to upload your data to OrbistanZarto.</translation>
+        <translation>Connecteu-vos a Internet per pujar les dades a OrbistanZarto.</translation>
     </message>
     <message>
         <source>Connect to the Internet to upload your data to VurShare.</source>
-        <translation>Connect to the Internet to upload your data to VurShare.</translation>
+        <translation>Connecteu-vos a Internet per pujar les dades a VurShare.</translation>
     </message>
     <message>
         <source>View my data</source>
-        <translation>View my data</translation>
+        <translation>Mostra les meves dades</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation>Try again</translation>
+        <translation>Torna-ho a provar</translation>
     </message>
     <message>
         <source>Sync again</source>
-        <translation>Sync again</translation>
+        <translation>Torna a sincronitzar</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Stop</translation>
+        <translation>Atura</translation>
     </message>
     <message>
         <source>%1 Uploading history items</source>
-        <translation>%1 Uploading history items</translation>
+        <translation>%1 S'estan pujant elements de l'historial</translation>
     </message>
     <message>
         <source>%1 tracks downloading</source>
-        <translation>%1 tracks downloading</translation>
+        <translation>%1 recorreguts s'estan baixant</translation>
     </message>
     <message>
         <source>segments downloading</source>
-        <translation>segments downloading</translation>
+        <translation>segments s'estan baixant</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished">Backup</translation>
+        <translation>Còpia de seguretat</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished">Restore</translation>
+        <translation>Restaura</translation>
     </message>
     <message>
         <source>Back up in progress... Please do not disconnect your device.</source>
-        <translation>Back up in progress... Please do not disconnect your device.</translation>
+        <translation>S'està fent la còpia de seguretat... No desconnecteu el dispositiu.</translation>
     </message>
     <message>
         <source>Restoring... Please do not disconnect your device.</source>
-        <translation>Restoring... Please do not disconnect your device.</translation>
+        <translation>S'està restaurant... No desconnecteu el dispositiu.</translation>
     </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulari</translation>
     </message>
     <message>
         <source>Register info</source>
-        <translation>Register info</translation>
+        <translation>Informació del registre</translation>
     </message>
 </context>
 <context>
     <name>SettingWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulari</translation>
     </message>
 </context>
 <context>
     <name>SyncSettingWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulari</translation>
     </message>
     <message>
         <source>History</source>
-        <translation>History</translation>
+        <translation>Historial</translation>
     </message>
     <message>
         <source>All uploaded history will be kept on my device.</source>
-        <translation>All uploaded history will be kept on my device.</translation>
+        <translation>Tot l'historial pujat es conservarà al meu dispositiu.</translation>
     </message>
     <message>
         <source>All uploaded history will be deleted from my device.</source>
-        <translation>All uploaded history will be deleted from my device.</translation>
+        <translation>Tot l'historial pujat se suprimirà del meu dispositiu.</translation>
     </message>
     <message>
         <source>Tracks</source>
-        <translation>Tracks</translation>
+        <translation>Recorreguts</translation>
     </message>
     <message>
         <source>Tracks on VurShare will be automatically synchronised with your device.</source>
-        <translation>Tracks on VurShare will be automatically synchronised with your device.</translation>
+        <translation>Els recorreguts de VurShare se sincronitzaran automàticament amb el dispositiu.</translation>
     </message>
     <message>
         <source>VurShare synchronisation</source>
-        <translation>VurShare synchronisation</translation>
+        <translation>Sincronització amb VurShare</translation>
     </message>
 </context>
 <context>
     <name>TitleBar</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>Formulari</translation>
     </message>
     <message>
         <source>V10.10.10.10</source>
@@ -1002,26 +1002,26 @@
     <name>UpdateAvailableDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Diàleg</translation>
     </message>
     <message>
         <source>Release notes</source>
-        <translation type="unfinished">Release notes</translation>
+        <translation>Notes de la versió</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation>Later</translation>
+        <translation>Més tard</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished">Update</translation>
+        <translation>Actualitza</translation>
     </message>
 </context>
 <context>
     <name>VurAgentInfoWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulari</translation>
     </message>
 </context>
 <context>

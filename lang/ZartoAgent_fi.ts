@@ -4,97 +4,97 @@
     <name>AboutDialog</name>
     <message>
         <source>About ZartoAgent</source>
-        <translation>About ZartoAgent</translation>
+        <translation>Tietoja: ZartoAgent</translation>
     </message>
     <message>
         <source>Copyright (C) The ZartoAgent developers. All rights reserved.</source>
-        <translation>Copyright (C) The ZartoAgent developers. All rights reserved.</translation>
+        <translation>Copyright (C) ZartoAgentin kehittäjät. Kaikki oikeudet pidätetään.</translation>
     </message>
 </context>
 <context>
     <name>BacukupRestoreDailog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Valintaikkuna</translation>
     </message>
     <message>
         <source>Back up in progress… Please do not disconnect your device.</source>
-        <translation>Back up in progress… Please do not disconnect your device.</translation>
+        <translation>Varmuuskopiointi on käynnissä… Älä irrota laitetta.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>Peruuta</translation>
     </message>
 </context>
 <context>
     <name>BasicSettingWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Lomake</translation>
     </message>
     <message>
         <source>Basic settings</source>
-        <translation>Basic settings</translation>
+        <translation>Perusasetukset</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation>Language</translation>
+        <translation>Kieli</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Save</translation>
+        <translation>Tallenna</translation>
     </message>
 </context>
 <context>
     <name>BottomBar</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>Lomake</translation>
     </message>
     <message>
         <source>Sign out</source>
-        <translation>Sign out</translation>
+        <translation>Kirjaudu ulos</translation>
     </message>
 </context>
 <context>
     <name>CheckUpdateDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Valintaikkuna</translation>
     </message>
     <message>
         <source>Checking for update</source>
-        <translation>Checking for update</translation>
+        <translation>Päivityksiä tarkistetaan</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Stop</translation>
+        <translation>Pysäytä</translation>
     </message>
 </context>
 <context>
     <name>CheckZartoAgentUpdateDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Valintaikkuna</translation>
     </message>
     <message>
         <source>Checking for update</source>
-        <translation>Checking for update</translation>
+        <translation>Päivityksiä tarkistetaan</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Stop</translation>
+        <translation>Pysäytä</translation>
     </message>
 </context>
 <context>
     <name>DevSettingWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Lomake</translation>
     </message>
     <message>
         <source>Last connected</source>
-        <translation>Last connected</translation>
+        <translation>Viimeksi yhdistetty</translation>
     </message>
     <message>
         <source>UUID:</source>
@@ -102,30 +102,30 @@
     </message>
     <message>
         <source>Registered on</source>
-        <translation>Registered on</translation>
+        <translation>Rekisteröity</translation>
     </message>
     <message>
         <source>Deregister</source>
-        <translation>Deregister</translation>
+        <translation>Poista rekisteröinti</translation>
     </message>
 </context>
 <context>
     <name>InstallUpdateDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Valintaikkuna</translation>
     </message>
     <message>
         <source>It may take a while, please wait and don't disconnect your device</source>
-        <translation>It may take a while, please wait and don't disconnect your device</translation>
+        <translation>Tämä voi kestää hetken. Odota äläkä irrota laitetta.</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation>Downloading...</translation>
+        <translation>Ladataan...</translation>
     </message>
     <message>
         <source>Device update</source>
-        <translation>Device update</translation>
+        <translation>Laitepäivitys</translation>
     </message>
     <message>
         <source>ROM</source>
@@ -133,261 +133,261 @@
     </message>
     <message>
         <source>Software</source>
-        <translation>Software</translation>
+        <translation>Ohjelmisto</translation>
     </message>
     <message>
         <source>OSM Map update</source>
-        <translation>OSM Map update</translation>
+        <translation>OSM-karttapäivitys</translation>
     </message>
     <message>
         <source>TA Map update</source>
-        <translation>TA Map update</translation>
+        <translation>TA-karttapäivitys</translation>
     </message>
     <message>
         <source>IGN Map update</source>
-        <translation>IGN Map update</translation>
+        <translation>IGN-karttapäivitys</translation>
     </message>
 </context>
 <context>
     <name>Login_fbWidget</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>Lomake</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation>Sign in</translation>
+        <translation>Kirjaudu sisään</translation>
     </message>
     <message>
         <source>The e-mail address and the password are incorrect. Please try again.</source>
-        <translation>The e-mail address and the password are incorrect. Please try again.</translation>
+        <translation>Sähköpostiosoite tai salasana on virheellinen. Yritä uudelleen.</translation>
     </message>
     <message>
         <source>E-Mail Address</source>
-        <translation>E-Mail Address</translation>
+        <translation>Sähköpostiosoite</translation>
     </message>
     <message>
         <source>Please enter a vaild e-mail address.</source>
-        <translation>Please enter a vaild e-mail address.</translation>
+        <translation>Anna kelvollinen sähköpostiosoite.</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation>Password</translation>
+        <translation>Salasana</translation>
     </message>
     <message>
         <source>Remember me</source>
-        <translation>Remember me</translation>
+        <translation>Muista minut</translation>
     </message>
     <message>
         <source>By clicking the button ,you agree to the &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; privacy policy &lt;/a&gt;</source>
-        <translation>By clicking the button ,you agree to the &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; privacy policy &lt;/a&gt;</translation>
+        <translation>Napsauttamalla painiketta hyväksyt &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;käyttöehdot &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; tietosuojakäytännön &lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Forgot password?&lt;/a&gt;</source>
-        <translation>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Forgot password?&lt;/a&gt;</translation>
+        <translation>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Unohditko salasanan?&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>MapInfoHeaderWidget</name>
     <message>
         <source>MapInfo</source>
-        <translation>MapInfo</translation>
+        <translation>Karttatiedot</translation>
     </message>
 </context>
 <context>
     <name>MapInfoItemWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Lomake</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Germany,Austria &amp;amp; Switzerland&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Germany,Austria &amp;amp; Switzerland&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Saksa, Itävalta &amp;amp; Sveitsi&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>MapInfoVersionWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Lomake</translation>
     </message>
     <message>
         <source>Map Update</source>
-        <translation>Map Update</translation>
+        <translation>Karttapäivitys</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Update</translation>
+        <translation>Päivitä</translation>
     </message>
     <message>
         <source>[Update available]</source>
-        <translation>[Update available]</translation>
+        <translation>[Päivitys saatavilla]</translation>
     </message>
     <message>
         <source>OSM Date code</source>
-        <translation>OSM Date code</translation>
+        <translation>OSM-päivämääräkoodi</translation>
     </message>
     <message>
         <source>TA Date code</source>
-        <translation>TA Date code</translation>
+        <translation>TA-päivämääräkoodi</translation>
     </message>
     <message>
         <source>IGN Date code</source>
-        <translation>IGN Date code</translation>
+        <translation>IGN-päivämääräkoodi</translation>
     </message>
 </context>
 <context>
     <name>MapListHeadWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Lomake</translation>
     </message>
 </context>
 <context>
     <name>MapListSubItemWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Lomake</translation>
     </message>
     <message>
         <source>Map name</source>
-        <translation>Map name</translation>
+        <translation>Kartan nimi</translation>
     </message>
 </context>
 <context>
     <name>MapListSubTitleWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Lomake</translation>
     </message>
     <message>
         <source>Group name</source>
-        <translation>Group name</translation>
+        <translation>Ryhmän nimi</translation>
     </message>
 </context>
 <context>
     <name>MapListTitleWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Lomake</translation>
     </message>
     <message>
         <source>Map name</source>
-        <translation>Map name</translation>
+        <translation>Kartan nimi</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation>Size</translation>
+        <translation>Koko</translation>
     </message>
 </context>
 <context>
     <name>MapListWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Lomake</translation>
     </message>
 </context>
 <context>
     <name>MapManagementWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Lomake</translation>
     </message>
 </context>
 <context>
     <name>MapSizeWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Lomake</translation>
     </message>
     <message>
         <source>Map Storage (227MB / 500 MB)</source>
-        <translation>Map Storage (227MB / 500 MB)</translation>
+        <translation>Karttojen tila (227 Mt / 500 Mt)</translation>
     </message>
     <message>
         <source>Retrieving map data...</source>
-        <translation>Retrieving map data...</translation>
+        <translation>Karttatietoja haetaan...</translation>
     </message>
     <message>
         <source>RetrieveMaps</source>
-        <translation>RetrieveMaps</translation>
+        <translation>Hae kartat</translation>
     </message>
 </context>
 <context>
     <name>MyDevRegWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Lomake</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation>Device</translation>
+        <translation>Laite</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation>TextLabel</translation>
+        <translation>Tekstiotsikko</translation>
     </message>
     <message>
         <source>Register info</source>
-        <translation>Register info</translation>
+        <translation>Rekisteröintitiedot</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation>Backup</translation>
+        <translation>Varmuuskopioi</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation>Restore</translation>
+        <translation>Palauta</translation>
     </message>
 </context>
 <context>
     <name>MyDevShareSyncWidget</name>
     <message>
         <source>synchronisation</source>
-        <translation>synchronisation</translation>
+        <translation>synkronointi</translation>
     </message>
     <message>
         <source>View my data</source>
-        <translation>View my data</translation>
+        <translation>Näytä tietoni</translation>
     </message>
     <message>
         <source>Sync again</source>
-        <translation>Sync again</translation>
+        <translation>Synkronoi uudelleen</translation>
     </message>
     <message>
         <source>test</source>
-        <translation>test</translation>
+        <translation>testi</translation>
     </message>
 </context>
 <context>
     <name>MyDevVersionWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Lomake</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation>Version</translation>
+        <translation>Versio</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation>Check for updates</translation>
+        <translation>Tarkista päivitykset</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation>Device</translation>
+        <translation>Laite</translation>
     </message>
     <message>
         <source>ROM version</source>
-        <translation>ROM version</translation>
+        <translation>ROM-versio</translation>
     </message>
     <message>
         <source>Software version</source>
-        <translation>Software version</translation>
+        <translation>Ohjelmistoversio</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation>Map</translation>
+        <translation>Kartta</translation>
     </message>
     <message>
         <source>OSM</source>
@@ -399,243 +399,243 @@
     </message>
     <message>
         <source>[The software of device is up-to-date]</source>
-        <translation>[The software of device is up-to-date]</translation>
+        <translation>[Laitteen ohjelmisto on ajan tasalla]</translation>
     </message>
     <message>
         <source>Release note</source>
-        <translation>Release note</translation>
+        <translation>Julkaisutiedot</translation>
     </message>
 </context>
 <context>
     <name>MyDeviceWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Lomake</translation>
     </message>
 </context>
 <context>
     <name>NewUpdateAvailableDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Valintaikkuna</translation>
     </message>
     <message>
         <source>New update available</source>
-        <translation>New update available</translation>
+        <translation>Uusi päivitys saatavilla</translation>
     </message>
     <message>
         <source>Release notes</source>
-        <translation type="unfinished">Release notes</translation>
+        <translation>Julkaisutiedot</translation>
     </message>
     <message>
         <source>Backup my device before update</source>
-        <translation>Backup my device before update</translation>
+        <translation>Varmuuskopioi laite ennen päivitystä</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation>Later</translation>
+        <translation>Myöhemmin</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished">Update</translation>
+        <translation>Päivitä</translation>
     </message>
 </context>
 <context>
     <name>NoDeviceWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Lomake</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>MB</source>
-        <translation>MB</translation>
+        <translation>Mt</translation>
     </message>
     <message>
         <source>KB</source>
-        <translation>KB</translation>
+        <translation>Kt</translation>
     </message>
     <message>
         <source>Device backup</source>
-        <translation>Device backup</translation>
+        <translation>Laitteen varmuuskopiointi</translation>
     </message>
     <message>
         <source>Backup completed successfully</source>
-        <translation>Backup completed successfully</translation>
+        <translation>Varmuuskopiointi onnistui</translation>
     </message>
     <message>
         <source>Backup failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</source>
-        <translation>Backup failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</translation>
+        <translation>Varmuuskopiointi epäonnistui. Varmista, että %1 on yhä yhdistetty tietokoneeseen. Jos ongelma jatkuu, ota yhteyttä Vur-tukeen.</translation>
     </message>
     <message>
         <source>Device restore</source>
-        <translation>Device restore</translation>
+        <translation>Laitteen palautus</translation>
     </message>
     <message>
         <source>Restored successfully</source>
-        <translation>Restored successfully</translation>
+        <translation>Palautus onnistui</translation>
     </message>
     <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Orbistan support.</source>
-        <translation>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Orbistan support.</translation>
+        <translation>Palautus epäonnistui. Varmista, että %1 on yhä yhdistetty tietokoneeseen. Jos ongelma jatkuu, ota yhteyttä Orbistan-tukeen.</translation>
     </message>
     <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</source>
-        <translation>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</translation>
+        <translation>Palautus epäonnistui. Varmista, että %1 on yhä yhdistetty tietokoneeseen. Jos ongelma jatkuu, ota yhteyttä Vur-tukeen.</translation>
     </message>
     <message>
         <source>Device Deregisteration</source>
-        <translation>Device Deregisteration</translation>
+        <translation>Laitteen rekisteröinnin poisto</translation>
     </message>
     <message>
         <source>Your device is successfully deregistered.</source>
-        <translation>Your device is successfully deregistered.</translation>
+        <translation>Laitteen rekisteröinti on poistettu.</translation>
     </message>
     <message>
         <source>Your device is not deregistered successfully yet.</source>
-        <translation>Your device is not deregistered successfully yet.</translation>
+        <translation>Laitteen rekisteröintiä ei ole vielä poistettu.</translation>
     </message>
     <message>
         <source>Internet connection</source>
-        <translation>Internet connection</translation>
+        <translation>Internet-yhteys</translation>
     </message>
     <message>
         <source>Failed to connect to the OrbistanZarto Server. Please check your internet connection.</source>
-        <translation>Failed to connect to the OrbistanZarto Server. Please check your internet connection.</translation>
+        <translation>Yhteyden muodostaminen OrbistanZarto-palvelimeen epäonnistui. Tarkista internet-yhteys.</translation>
     </message>
     <message>
         <source>Failed to connect to the VurShare Server. Please check your internet connection.</source>
-        <translation>Failed to connect to the VurShare Server. Please check your internet connection.</translation>
+        <translation>Yhteyden muodostaminen VurShare-palvelimeen epäonnistui. Tarkista internet-yhteys.</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation>Updates</translation>
+        <translation>Päivitykset</translation>
     </message>
     <message>
         <source>The device software is up-to-date.</source>
-        <translation>The device software is up-to-date.</translation>
+        <translation>Laitteen ohjelmisto on ajan tasalla.</translation>
     </message>
     <message>
         <source>Update failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact %2 support.</source>
-        <translation>Update failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact %2 support.</translation>
+        <translation>Päivitys epäonnistui. Varmista, että %1 on yhä yhdistetty tietokoneeseen. Jos ongelma jatkuu, ota yhteyttä %2-tukeen.</translation>
     </message>
     <message>
         <source>Insufficient memory space on the connected device. %1 MB is required to complete the updates.</source>
-        <translation>Insufficient memory space on the connected device. %1 MB is required to complete the updates.</translation>
+        <translation>Yhdistetyssä laitteessa ei ole tarpeeksi tilaa. Päivitysten viimeistelyyn tarvitaan %1 Mt.</translation>
     </message>
     <message>
         <source>Insufficient memory space in %1 drive. %2 MB is required to complete the updates.</source>
-        <translation>Insufficient memory space in %1 drive. %2 MB is required to complete the updates.</translation>
+        <translation>Asemassa %1 ei ole tarpeeksi tilaa. Päivitysten viimeistelyyn tarvitaan %2 Mt.</translation>
     </message>
     <message>
         <source>Recover</source>
-        <translation>Recover</translation>
+        <translation>Korjaa</translation>
     </message>
     <message>
         <source>Recover successfully.</source>
-        <translation>Recover successfully.</translation>
+        <translation>Laite korjattiin.</translation>
     </message>
     <message>
         <source>Your device should have been restarted. If not, please disconnect the device now in order to complete the update process.</source>
-        <translation>Your device should have been restarted. If not, please disconnect the device now in order to complete the update process.</translation>
+        <translation>Laitteen olisi pitänyt käynnistyä uudelleen. Jos näin ei käynyt, irrota laite nyt päivityksen viimeistelemiseksi.</translation>
     </message>
     <message>
         <source>Update successfully. Device should have been restarted. If not, please disconnect the device now in order to complete the update process.</source>
-        <translation>Update successfully. Device should have been restarted. If not, please disconnect the device now in order to complete the update process.</translation>
+        <translation>Päivitys onnistui. Laitteen olisi pitänyt käynnistyä uudelleen. Jos näin ei käynyt, irrota laite nyt päivityksen viimeistelemiseksi.</translation>
     </message>
     <message>
         <source>Data Corruption</source>
-        <translation>Data Corruption</translation>
+        <translation>Vioittuneet tiedot</translation>
     </message>
     <message>
         <source>Delete the corrupted History</source>
-        <translation>Delete the corrupted History</translation>
+        <translation>Poista vioittunut historia</translation>
     </message>
     <message>
         <source>Failed to process this recording as your device contains some invalid information. To avoid this message, remove this file from your device.</source>
-        <translation>Failed to process this recording as your device contains some invalid information. To avoid this message, remove this file from your device.</translation>
+        <translation>Tallennetta ei voitu käsitellä, koska laitteessa on virheellisiä tietoja. Poista tiedosto laitteesta, jotta tätä ilmoitusta ei näytetä.</translation>
     </message>
     <message>
         <source>Not enough memory space on your device.</source>
-        <translation>Not enough memory space on your device.</translation>
+        <translation>Laitteessa ei ole tarpeeksi tilaa.</translation>
     </message>
     <message>
         <source>The synchronisation is not complete. Please delete some history or track items to free up memory space.</source>
-        <translation>The synchronisation is not complete. Please delete some history or track items to free up memory space.</translation>
+        <translation>Synkronointi ei ole valmis. Vapauta tilaa poistamalla historiaa tai reittejä.</translation>
     </message>
     <message>
         <source>Device Registration</source>
-        <translation>Device Registration</translation>
+        <translation>Laitteen rekisteröinti</translation>
     </message>
     <message>
         <source>Your device is successfully registered.</source>
-        <translation>Your device is successfully registered.</translation>
+        <translation>Laite rekisteröitiin.</translation>
     </message>
     <message>
         <source>As part of our ongoing effort to improve our services, we are updating some of our policies. Effective as of May 25, 2018, the revised Privacy Policy is posted on our website. You need to accept the agreement to continue using ZartoAgent. Follow the prompt to view and accept the agreement.</source>
-        <translation>As part of our ongoing effort to improve our services, we are updating some of our policies. Effective as of May 25, 2018, the revised Privacy Policy is posted on our website. You need to accept the agreement to continue using ZartoAgent. Follow the prompt to view and accept the agreement.</translation>
+        <translation>Osana jatkuvaa työtämme palvelujemme parantamiseksi päivitämme joitakin käytäntöjämme. Päivitetty tietosuojakäytäntö on julkaistu verkkosivustollamme, ja se on voimassa 25.5.2018 alkaen. Sinun on hyväksyttävä sopimus, jotta voit jatkaa ZartoAgentin käyttöä. Tarkastele ja hyväksy sopimus ohjeiden mukaan.</translation>
     </message>
     <message>
         <source>About ZartoAgent</source>
-        <translation>About ZartoAgent</translation>
+        <translation>Tietoja: ZartoAgent</translation>
     </message>
     <message>
         <source>Sign out</source>
-        <translation type="unfinished">Sign out</translation>
+        <translation>Kirjaudu ulos</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished">Sign in</translation>
+        <translation>Kirjaudu sisään</translation>
     </message>
     <message>
         <source>Launch OrbistanZarto website</source>
-        <translation>Launch OrbistanZarto website</translation>
+        <translation>Avaa OrbistanZarto-sivusto</translation>
     </message>
     <message>
         <source>Launch VurShare website</source>
-        <translation>Launch VurShare website</translation>
+        <translation>Avaa VurShare-sivusto</translation>
     </message>
     <message>
         <source>Open ZartoAgent</source>
-        <translation>Open ZartoAgent</translation>
+        <translation>Avaa ZartoAgent</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation>Check for Updates</translation>
+        <translation>Tarkista päivitykset</translation>
     </message>
     <message>
         <source>Run at Startup</source>
-        <translation>Run at Startup</translation>
+        <translation>Käynnistä automaattisesti</translation>
     </message>
     <message>
         <source>Exit ZartoAgent</source>
-        <translation>Exit ZartoAgent</translation>
+        <translation>Lopeta ZartoAgent</translation>
     </message>
     <message>
         <source>All data has been uploaded to OrbistanZarto successfully.</source>
-        <translation>All data has been uploaded to OrbistanZarto successfully.</translation>
+        <translation>Kaikki tiedot on ladattu OrbistanZarto-palveluun.</translation>
     </message>
     <message>
         <source>All data has been uploaded to VurShare successfully.</source>
-        <translation>All data has been uploaded to VurShare successfully.</translation>
+        <translation>Kaikki tiedot on ladattu VurShare-palveluun.</translation>
     </message>
     <message>
         <source>Click here to check</source>
-        <translation>Click here to check</translation>
+        <translation>Tarkista napsauttamalla tätä</translation>
     </message>
     <message>
         <source>New update available. Click here for more information.</source>
-        <translation>New update available. Click here for more information.</translation>
+        <translation>Uusi päivitys saatavilla. Lisätietoja saat napsauttamalla tätä.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Save</translation>
+        <translation>Tallenna</translation>
     </message>
     <message>
         <source>Last connected</source>
-        <translation>Last connected</translation>
+        <translation>Viimeksi yhdistetty</translation>
     </message>
     <message>
         <source>UUID: %1</source>
@@ -643,175 +643,175 @@
     </message>
     <message>
         <source>Registered on</source>
-        <translation>Registered on</translation>
+        <translation>Rekisteröity</translation>
     </message>
     <message>
         <source>connected</source>
-        <translation>connected</translation>
+        <translation>yhdistetty</translation>
     </message>
     <message>
         <source>Please disconnect your device to deregister.</source>
-        <translation>Please disconnect your device to deregister.</translation>
+        <translation>Irrota laite, jotta voit poistaa sen rekisteröinnin.</translation>
     </message>
     <message>
         <source>Are you sure you want to deregister your device?</source>
-        <translation>Are you sure you want to deregister your device?</translation>
+        <translation>Haluatko varmasti poistaa laitteen rekisteröinnin?</translation>
     </message>
     <message>
         <source>Remove my backup file if any.</source>
-        <translation>Remove my backup file if any.</translation>
+        <translation>Poista varmuuskopioni, jos sellainen on.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation>Yes</translation>
+        <translation>Kyllä</translation>
     </message>
     <message>
         <source>No</source>
-        <translation>No</translation>
+        <translation>Ei</translation>
     </message>
     <message>
         <source>E-Mail Address</source>
-        <translation type="unfinished">E-Mail Address</translation>
+        <translation>Sähköpostiosoite</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished">Password</translation>
+        <translation>Salasana</translation>
     </message>
     <message>
         <source>The e-mail address and the password are incorrect. Please try again.</source>
-        <translation type="unfinished">The e-mail address and the password are incorrect. Please try again.</translation>
+        <translation>Sähköpostiosoite tai salasana on virheellinen. Yritä uudelleen.</translation>
     </message>
     <message>
         <source>Remember me</source>
-        <translation type="unfinished">Remember me</translation>
+        <translation>Muista minut</translation>
     </message>
     <message>
         <source>Last backup</source>
-        <translation>Last backup</translation>
+        <translation>Viimeisin varmuuskopio</translation>
     </message>
     <message>
         <source>is connected</source>
-        <translation>is connected</translation>
+        <translation>on yhdistetty</translation>
     </message>
     <message>
         <source>Register</source>
-        <translation>Register</translation>
+        <translation>Rekisteröi</translation>
     </message>
     <message>
         <source>This device has not been registered. Please register your device to get your History and Tracks synchronised with OrbistanZarto.</source>
-        <translation>This device has not been registered. Please register your device to get your History and Tracks synchronised with OrbistanZarto.</translation>
+        <translation>Laitetta ei ole rekisteröity. Rekisteröi laite, jotta historia ja reitit synkronoidaan OrbistanZarto-palvelun kanssa.</translation>
     </message>
     <message>
         <source>This device has not been registered. Please register your device to get your History and Tracks synchronised with VurShare.</source>
-        <translation>This device has not been registered. Please register your device to get your History and Tracks synchronised with VurShare.</translation>
+        <translation>Laitetta ei ole rekisteröity. Rekisteröi laite, jotta historia ja reitit synkronoidaan VurShare-palvelun kanssa.</translation>
     </message>
     <message>
         <source>The connected device is not linked to the current account, but you can still use the update function.</source>
-        <translation>The connected device is not linked to the current account, but you can still use the update function.</translation>
+        <translation>Yhdistettyä laitetta ei ole liitetty nykyiseen tiliin, mutta voit silti käyttää päivitystoimintoa.</translation>
     </message>
     <message>
         <source>Register info</source>
-        <translation>Register info</translation>
+        <translation>Rekisteröintitiedot</translation>
     </message>
     <message>
         <source>Back up your Zarto data</source>
-        <translation>Back up your Zarto data</translation>
+        <translation>Varmuuskopioi Zarto-tietosi</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation>Device</translation>
+        <translation>Laite</translation>
     </message>
     <message>
         <source>Update available</source>
-        <translation>Update available</translation>
+        <translation>Päivitys saatavilla</translation>
     </message>
     <message>
         <source>ROM version</source>
-        <translation>ROM version</translation>
+        <translation>ROM-versio</translation>
     </message>
     <message>
         <source>Software version</source>
-        <translation>Software version</translation>
+        <translation>Ohjelmistoversio</translation>
     </message>
     <message>
         <source>Release notes</source>
-        <translation>Release notes</translation>
+        <translation>Julkaisutiedot</translation>
     </message>
     <message>
         <source>NO DEVICE IS CONNECTED</source>
-        <translation>NO DEVICE IS CONNECTED</translation>
+        <translation>LAITETTA EI OLE YHDISTETTY</translation>
     </message>
     <message>
         <source>Please connect your device</source>
-        <translation>Please connect your device</translation>
+        <translation>Yhdistä laite</translation>
     </message>
     <message>
         <source>Recover your device</source>
-        <translation>Recover your device</translation>
+        <translation>Korjaa laite</translation>
     </message>
     <message>
         <source>Cannot use your device? No worry, by clicking the Recover button, we can help you recover it.</source>
-        <translation>Cannot use your device? No worry, by clicking the Recover button, we can help you recover it.</translation>
+        <translation>Eikö laite toimi? Ei hätää – napsauta Korjaa, niin autamme korjaamaan sen.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Settings</translation>
+        <translation>Asetukset</translation>
     </message>
     <message>
         <source>Saved successfully</source>
-        <translation>Saved successfully</translation>
+        <translation>Tallennettu</translation>
     </message>
     <message>
         <source>OrbistanZarto synchronisation</source>
-        <translation>OrbistanZarto synchronisation</translation>
+        <translation>OrbistanZarto-synkronointi</translation>
     </message>
     <message>
         <source>Tracks on OrbistanZarto will be automatically synchronised with your device.</source>
-        <translation>Tracks on OrbistanZarto will be automatically synchronised with your device.</translation>
+        <translation>OrbistanZarto-palvelun reitit synkronoidaan automaattisesti laitteeseen.</translation>
     </message>
     <message>
         <source>VurShare synchronisation</source>
-        <translation>VurShare synchronisation</translation>
+        <translation>VurShare-synkronointi</translation>
     </message>
     <message>
         <source>Tracks on VurShare will be automatically synchronised with your device.</source>
-        <translation>Tracks on VurShare will be automatically synchronised with your device.</translation>
+        <translation>VurShare-palvelun reitit synkronoidaan automaattisesti laitteeseen.</translation>
     </message>
     <message>
         <source>Delete History</source>
-        <translation>Delete History</translation>
+        <translation>Poista historia</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all uploaded History data from your device?</source>
-        <translation>Are you sure you want to delete all uploaded History data from your device?</translation>
+        <translation>Haluatko varmasti poistaa kaikki ladatut historiatiedot laitteesta?</translation>
     </message>
     <message>
         <source>Are you sure you want to leave this page without saving new changes?</source>
-        <translation>Are you sure you want to leave this page without saving new changes?</translation>
+        <translation>Haluatko varmasti poistua sivulta tallentamatta muutoksia?</translation>
     </message>
     <message>
         <source>My Device</source>
-        <translation>My Device</translation>
+        <translation>Oma laite</translation>
     </message>
     <message>
         <source>Map Management</source>
-        <translation>Map Management</translation>
+        <translation>Karttojen hallinta</translation>
     </message>
     <message>
         <source>Premium service</source>
-        <translation>Premium service</translation>
+        <translation>Premium-palvelu</translation>
     </message>
     <message>
         <source>Map update</source>
-        <translation>Map update</translation>
+        <translation>Karttapäivitys</translation>
     </message>
     <message>
         <source>OSM</source>
-        <translation type="unfinished">OSM</translation>
+        <translation>OSM</translation>
     </message>
     <message>
         <source>OSM map provides paved or unpaved road data.</source>
-        <translation>OSM map provides paved or unpaved road data.</translation>
+        <translation>OSM-kartassa on päällystettyjen ja päällystämättömien teiden tiedot.</translation>
     </message>
     <message>
         <source>HERE</source>
@@ -819,15 +819,15 @@
     </message>
     <message>
         <source>HERE map provides map data with addresses.</source>
-        <translation>HERE map provides map data with addresses.</translation>
+        <translation>HERE-kartassa on karttatiedot osoitteineen.</translation>
     </message>
     <message>
         <source>Tele Atlas</source>
-        <translation type="unfinished">Tele Atlas</translation>
+        <translation>Tele Atlas</translation>
     </message>
     <message>
         <source>TA map provides map data with addresses.</source>
-        <translation>TA map provides map data with addresses.</translation>
+        <translation>TA-kartassa on karttatiedot osoitteineen.</translation>
     </message>
     <message>
         <source>IGN</source>
@@ -835,163 +835,163 @@
     </message>
     <message>
         <source>Install/Remove</source>
-        <translation>Install/Remove</translation>
+        <translation>Asenna/poista</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation>Installed</translation>
+        <translation>Asennettu</translation>
     </message>
     <message>
         <source>All maps</source>
-        <translation>All maps</translation>
+        <translation>Kaikki kartat</translation>
     </message>
     <message>
         <source>not installed</source>
-        <translation>not installed</translation>
+        <translation>ei asennettu</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation type="unfinished">Map</translation>
+        <translation>Kartta</translation>
     </message>
     <message>
         <source>My Maps</source>
-        <translation>My Maps</translation>
+        <translation>Omat kartat</translation>
     </message>
     <message>
         <source>Map Storage</source>
-        <translation>Map Storage</translation>
+        <translation>Karttojen tila</translation>
     </message>
     <message>
         <source>Retrieving map data</source>
-        <translation>Retrieving map data</translation>
+        <translation>Karttatietoja haetaan</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation>Downloading</translation>
+        <translation>Ladataan</translation>
     </message>
     <message>
         <source>Checking file</source>
-        <translation>Checking file</translation>
+        <translation>Tarkistetaan tiedostoa</translation>
     </message>
     <message>
         <source>Retrieve maps</source>
-        <translation>Retrieve maps</translation>
+        <translation>Hae kartat</translation>
     </message>
     <message>
         <source>Some data cannot be uploaded to OrbistanZarto.</source>
-        <translation>Some data cannot be uploaded to OrbistanZarto.</translation>
+        <translation>Kaikkia tietoja ei voi ladata OrbistanZarto-palveluun.</translation>
     </message>
     <message>
         <source>Some data cannot be uploaded to VurShare.</source>
-        <translation>Some data cannot be uploaded to VurShare.</translation>
+        <translation>Kaikkia tietoja ei voi ladata VurShare-palveluun.</translation>
     </message>
     <message>
         <source>Connect to the Internet to upload your data to OrbistanZarto.</source>
-        <translation>Connect to the Internet to upload your data to OrbistanZarto.</translation>
+        <translation>Muodosta internet-yhteys, jotta voit ladata tietosi OrbistanZarto-palveluun.</translation>
     </message>
     <message>
         <source>Connect to the Internet to upload your data to VurShare.</source>
-        <translation>Connect to the Internet to upload your data to VurShare.</translation>
+        <translation>Muodosta internet-yhteys, jotta voit ladata tietosi VurShare-palveluun.</translation>
     </message>
     <message>
         <source>View my data</source>
-        <translation>View my data</translation>
+        <translation>Näytä tietoni</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation>Try again</translation>
+        <translation>Yritä uudelleen</translation>
     </message>
     <message>
         <source>Sync again</source>
-        <translation>Sync again</translation>
+        <translation>Synkronoi uudelleen</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Stop</translation>
+        <translation>Pysäytä</translation>
     </message>
     <message>
         <source>%1 Uploading history items</source>
-        <translation>%1 Uploading history items</translation>
+        <translation>%1 Historiaa ladataan palveluun</translation>
     </message>
     <message>
         <source>%1 tracks downloading</source>
-        <translation>%1 tracks downloading</translation>
+        <translation>%1 reittiä ladataan</translation>
     </message>
     <message>
         <source>segments downloading</source>
-        <translation>segments downloading</translation>
+        <translation>segmenttejä ladataan</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished">Backup</translation>
+        <translation>Varmuuskopioi</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished">Restore</translation>
+        <translation>Palauta</translation>
     </message>
     <message>
         <source>Back up in progress... Please do not disconnect your device.</source>
-        <translation>Back up in progress... Please do not disconnect your device.</translation>
+        <translation>Varmuuskopiointi on käynnissä... Älä irrota laitetta.</translation>
     </message>
     <message>
         <source>Restoring... Please do not disconnect your device.</source>
-        <translation>Restoring... Please do not disconnect your device.</translation>
+        <translation>Palautetaan... Älä irrota laitetta.</translation>
     </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Lomake</translation>
     </message>
     <message>
         <source>Register info</source>
-        <translation>Register info</translation>
+        <translation>Rekisteröintitiedot</translation>
     </message>
 </context>
 <context>
     <name>SettingWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Lomake</translation>
     </message>
 </context>
 <context>
     <name>SyncSettingWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Lomake</translation>
     </message>
     <message>
         <source>History</source>
-        <translation>History</translation>
+        <translation>Historia</translation>
     </message>
     <message>
         <source>All uploaded history will be kept on my device.</source>
-        <translation>All uploaded history will be kept on my device.</translation>
+        <translation>Kaikki ladattu historia säilytetään laitteessa.</translation>
     </message>
     <message>
         <source>All uploaded history will be deleted from my device.</source>
-        <translation>All uploaded history will be deleted from my device.</translation>
+        <translation>Kaikki ladattu historia poistetaan laitteesta.</translation>
     </message>
     <message>
         <source>Tracks</source>
-        <translation>Tracks</translation>
+        <translation>Reitit</translation>
     </message>
     <message>
         <source>Tracks on VurShare will be automatically synchronised with your device.</source>
-        <translation>Tracks on VurShare will be automatically synchronised with your device.</translation>
+        <translation>VurShare-palvelun reitit synkronoidaan automaattisesti laitteeseen.</translation>
     </message>
     <message>
         <source>VurShare synchronisation</source>
-        <translation>VurShare synchronisation</translation>
+        <translation>VurShare-synkronointi</translation>
     </message>
 </context>
 <context>
     <name>TitleBar</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>Lomake</translation>
     </message>
     <message>
         <source>V10.10.10.10</source>
@@ -1002,26 +1002,26 @@
     <name>UpdateAvailableDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Valintaikkuna</translation>
     </message>
     <message>
         <source>Release notes</source>
-        <translation type="unfinished">Release notes</translation>
+        <translation>Julkaisutiedot</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation>Later</translation>
+        <translation>Myöhemmin</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished">Update</translation>
+        <translation>Päivitä</translation>
     </message>
 </context>
 <context>
     <name>VurAgentInfoWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Lomake</translation>
     </message>
 </context>
 <context>

@@ -4,97 +4,97 @@
     <name>AboutDialog</name>
     <message>
         <source>About ZartoAgent</source>
-        <translation>About ZartoAgent</translation>
+        <translation>A ZartoAgent névjegye</translation>
     </message>
     <message>
         <source>Copyright (C) The ZartoAgent developers. All rights reserved.</source>
-        <translation>Copyright (C) The ZartoAgent developers. All rights reserved.</translation>
+        <translation>Copyright (C) A ZartoAgent fejlesztői. Minden jog fenntartva.</translation>
     </message>
 </context>
 <context>
     <name>BacukupRestoreDailog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Párbeszédablak</translation>
     </message>
     <message>
         <source>Back up in progress… Please do not disconnect your device.</source>
-        <translation>Back up in progress… Please do not disconnect your device.</translation>
+        <translation>Biztonsági mentés folyamatban… Ne válassza le az eszközt.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>Mégse</translation>
     </message>
 </context>
 <context>
     <name>BasicSettingWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Űrlap</translation>
     </message>
     <message>
         <source>Basic settings</source>
-        <translation>Basic settings</translation>
+        <translation>Alapbeállítások</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation>Language</translation>
+        <translation>Nyelv</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Save</translation>
+        <translation>Mentés</translation>
     </message>
 </context>
 <context>
     <name>BottomBar</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>Űrlap</translation>
     </message>
     <message>
         <source>Sign out</source>
-        <translation>Sign out</translation>
+        <translation>Kijelentkezés</translation>
     </message>
 </context>
 <context>
     <name>CheckUpdateDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Párbeszédablak</translation>
     </message>
     <message>
         <source>Checking for update</source>
-        <translation>Checking for update</translation>
+        <translation>Frissítések keresése</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Stop</translation>
+        <translation>Leállítás</translation>
     </message>
 </context>
 <context>
     <name>CheckZartoAgentUpdateDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Párbeszédablak</translation>
     </message>
     <message>
         <source>Checking for update</source>
-        <translation>Checking for update</translation>
+        <translation>Frissítések keresése</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Stop</translation>
+        <translation>Leállítás</translation>
     </message>
 </context>
 <context>
     <name>DevSettingWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Űrlap</translation>
     </message>
     <message>
         <source>Last connected</source>
-        <translation>Last connected</translation>
+        <translation>Utoljára csatlakoztatva</translation>
     </message>
     <message>
         <source>UUID:</source>
@@ -102,30 +102,30 @@
     </message>
     <message>
         <source>Registered on</source>
-        <translation>Registered on</translation>
+        <translation>Regisztrálva</translation>
     </message>
     <message>
         <source>Deregister</source>
-        <translation>Deregister</translation>
+        <translation>Regisztráció törlése</translation>
     </message>
 </context>
 <context>
     <name>InstallUpdateDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Párbeszédablak</translation>
     </message>
     <message>
         <source>It may take a while, please wait and don't disconnect your device</source>
-        <translation>It may take a while, please wait and don't disconnect your device</translation>
+        <translation>Ez eltarthat egy ideig. Várjon, és ne válassza le az eszközt.</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation>Downloading...</translation>
+        <translation>Letöltés...</translation>
     </message>
     <message>
         <source>Device update</source>
-        <translation>Device update</translation>
+        <translation>Eszközfrissítés</translation>
     </message>
     <message>
         <source>ROM</source>
@@ -133,261 +133,261 @@
     </message>
     <message>
         <source>Software</source>
-        <translation>Software</translation>
+        <translation>Szoftver</translation>
     </message>
     <message>
         <source>OSM Map update</source>
-        <translation>OSM Map update</translation>
+        <translation>OSM-térkép frissítése</translation>
     </message>
     <message>
         <source>TA Map update</source>
-        <translation>TA Map update</translation>
+        <translation>TA-térkép frissítése</translation>
     </message>
     <message>
         <source>IGN Map update</source>
-        <translation>IGN Map update</translation>
+        <translation>IGN-térkép frissítése</translation>
     </message>
 </context>
 <context>
     <name>Login_fbWidget</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>Űrlap</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation>Sign in</translation>
+        <translation>Bejelentkezés</translation>
     </message>
     <message>
         <source>The e-mail address and the password are incorrect. Please try again.</source>
-        <translation>The e-mail address and the password are incorrect. Please try again.</translation>
+        <translation>Az e-mail-cím vagy a jelszó helytelen. Próbálja újra.</translation>
     </message>
     <message>
         <source>E-Mail Address</source>
-        <translation>E-Mail Address</translation>
+        <translation>E-mail-cím</translation>
     </message>
     <message>
         <source>Please enter a vaild e-mail address.</source>
-        <translation>Please enter a vaild e-mail address.</translation>
+        <translation>Adjon meg egy érvényes e-mail-címet.</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation>Password</translation>
+        <translation>Jelszó</translation>
     </message>
     <message>
         <source>Remember me</source>
-        <translation>Remember me</translation>
+        <translation>Emlékezzen rám</translation>
     </message>
     <message>
         <source>By clicking the button ,you agree to the &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; privacy policy &lt;/a&gt;</source>
-        <translation>By clicking the button ,you agree to the &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; privacy policy &lt;/a&gt;</translation>
+        <translation>A gombra kattintva elfogadja a &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;felhasználási feltételeket &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; az adatvédelmi irányelveket &lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Forgot password?&lt;/a&gt;</source>
-        <translation>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Forgot password?&lt;/a&gt;</translation>
+        <translation>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Elfelejtette a jelszavát?&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>MapInfoHeaderWidget</name>
     <message>
         <source>MapInfo</source>
-        <translation>MapInfo</translation>
+        <translation>Térképadatok</translation>
     </message>
 </context>
 <context>
     <name>MapInfoItemWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Űrlap</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Germany,Austria &amp;amp; Switzerland&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Germany,Austria &amp;amp; Switzerland&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Németország, Ausztria &amp;amp; Svájc&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>MapInfoVersionWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Űrlap</translation>
     </message>
     <message>
         <source>Map Update</source>
-        <translation>Map Update</translation>
+        <translation>Térképfrissítés</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Update</translation>
+        <translation>Frissítés</translation>
     </message>
     <message>
         <source>[Update available]</source>
-        <translation>[Update available]</translation>
+        <translation>[Frissítés érhető el]</translation>
     </message>
     <message>
         <source>OSM Date code</source>
-        <translation>OSM Date code</translation>
+        <translation>OSM dátumkód</translation>
     </message>
     <message>
         <source>TA Date code</source>
-        <translation>TA Date code</translation>
+        <translation>TA dátumkód</translation>
     </message>
     <message>
         <source>IGN Date code</source>
-        <translation>IGN Date code</translation>
+        <translation>IGN dátumkód</translation>
     </message>
 </context>
 <context>
     <name>MapListHeadWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Űrlap</translation>
     </message>
 </context>
 <context>
     <name>MapListSubItemWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Űrlap</translation>
     </message>
     <message>
         <source>Map name</source>
-        <translation>Map name</translation>
+        <translation>Térkép neve</translation>
     </message>
 </context>
 <context>
     <name>MapListSubTitleWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Űrlap</translation>
     </message>
     <message>
         <source>Group name</source>
-        <translation>Group name</translation>
+        <translation>Csoport neve</translation>
     </message>
 </context>
 <context>
     <name>MapListTitleWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Űrlap</translation>
     </message>
     <message>
         <source>Map name</source>
-        <translation>Map name</translation>
+        <translation>Térkép neve</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation>Size</translation>
+        <translation>Méret</translation>
     </message>
 </context>
 <context>
     <name>MapListWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Űrlap</translation>
     </message>
 </context>
 <context>
     <name>MapManagementWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Űrlap</translation>
     </message>
 </context>
 <context>
     <name>MapSizeWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Űrlap</translation>
     </message>
     <message>
         <source>Map Storage (227MB / 500 MB)</source>
-        <translation>Map Storage (227MB / 500 MB)</translation>
+        <translation>Térképtárhely (227 MB / 500 MB)</translation>
     </message>
     <message>
         <source>Retrieving map data...</source>
-        <translation>Retrieving map data...</translation>
+        <translation>Térképadatok lekérése...</translation>
     </message>
     <message>
         <source>RetrieveMaps</source>
-        <translation>RetrieveMaps</translation>
+        <translation>Térképek lekérése</translation>
     </message>
 </context>
 <context>
     <name>MyDevRegWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Űrlap</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation>Device</translation>
+        <translation>Eszköz</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation>TextLabel</translation>
+        <translation>Szövegcímke</translation>
     </message>
     <message>
         <source>Register info</source>
-        <translation>Register info</translation>
+        <translation>Regisztrációs adatok</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation>Backup</translation>
+        <translation>Biztonsági mentés</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation>Restore</translation>
+        <translation>Visszaállítás</translation>
     </message>
 </context>
 <context>
     <name>MyDevShareSyncWidget</name>
     <message>
         <source>synchronisation</source>
-        <translation>synchronisation</translation>
+        <translation>szinkronizálás</translation>
     </message>
     <message>
         <source>View my data</source>
-        <translation>View my data</translation>
+        <translation>Adataim megtekintése</translation>
     </message>
     <message>
         <source>Sync again</source>
-        <translation>Sync again</translation>
+        <translation>Újraszinkronizálás</translation>
     </message>
     <message>
         <source>test</source>
-        <translation>test</translation>
+        <translation>teszt</translation>
     </message>
 </context>
 <context>
     <name>MyDevVersionWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Űrlap</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation>Version</translation>
+        <translation>Verzió</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation>Check for updates</translation>
+        <translation>Frissítések keresése</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation>Device</translation>
+        <translation>Eszköz</translation>
     </message>
     <message>
         <source>ROM version</source>
-        <translation>ROM version</translation>
+        <translation>ROM-verzió</translation>
     </message>
     <message>
         <source>Software version</source>
-        <translation>Software version</translation>
+        <translation>Szoftververzió</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation>Map</translation>
+        <translation>Térkép</translation>
     </message>
     <message>
         <source>OSM</source>
@@ -399,52 +399,52 @@
     </message>
     <message>
         <source>[The software of device is up-to-date]</source>
-        <translation>[The software of device is up-to-date]</translation>
+        <translation>[Az eszköz szoftvere naprakész]</translation>
     </message>
     <message>
         <source>Release note</source>
-        <translation>Release note</translation>
+        <translation>Kiadási megjegyzések</translation>
     </message>
 </context>
 <context>
     <name>MyDeviceWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Űrlap</translation>
     </message>
 </context>
 <context>
     <name>NewUpdateAvailableDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Párbeszédablak</translation>
     </message>
     <message>
         <source>New update available</source>
-        <translation>New update available</translation>
+        <translation>Új frissítés érhető el</translation>
     </message>
     <message>
         <source>Release notes</source>
-        <translation type="unfinished">Release notes</translation>
+        <translation>Kiadási megjegyzések</translation>
     </message>
     <message>
         <source>Backup my device before update</source>
-        <translation>Backup my device before update</translation>
+        <translation>Biztonsági mentés az eszközről frissítés előtt</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation>Later</translation>
+        <translation>Később</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished">Update</translation>
+        <translation>Frissítés</translation>
     </message>
 </context>
 <context>
     <name>NoDeviceWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Űrlap</translation>
     </message>
 </context>
 <context>
@@ -459,183 +459,183 @@
     </message>
     <message>
         <source>Device backup</source>
-        <translation>Device backup</translation>
+        <translation>Eszköz biztonsági mentése</translation>
     </message>
     <message>
         <source>Backup completed successfully</source>
-        <translation>Backup completed successfully</translation>
+        <translation>A biztonsági mentés sikeresen befejeződött</translation>
     </message>
     <message>
         <source>Backup failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</source>
-        <translation>Backup failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</translation>
+        <translation>A biztonsági mentés sikertelen. Ellenőrizze, hogy a(z) %1 továbbra is csatlakozik-e a számítógéphez. Ha a probléma továbbra is fennáll, forduljon a Vur ügyfélszolgálatához.</translation>
     </message>
     <message>
         <source>Device restore</source>
-        <translation>Device restore</translation>
+        <translation>Eszköz visszaállítása</translation>
     </message>
     <message>
         <source>Restored successfully</source>
-        <translation>Restored successfully</translation>
+        <translation>A visszaállítás sikeres</translation>
     </message>
     <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Orbistan support.</source>
-        <translation>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Orbistan support.</translation>
+        <translation>A visszaállítás sikertelen. Ellenőrizze, hogy a(z) %1 továbbra is csatlakozik-e a számítógéphez. Ha a probléma továbbra is fennáll, forduljon az Orbistan ügyfélszolgálatához.</translation>
     </message>
     <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</source>
-        <translation>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</translation>
+        <translation>A visszaállítás sikertelen. Ellenőrizze, hogy a(z) %1 továbbra is csatlakozik-e a számítógéphez. Ha a probléma továbbra is fennáll, forduljon a Vur ügyfélszolgálatához.</translation>
     </message>
     <message>
         <source>Device Deregisteration</source>
-        <translation>Device Deregisteration</translation>
+        <translation>Eszköz regisztrációjának törlése</translation>
     </message>
     <message>
         <source>Your device is successfully deregistered.</source>
-        <translation>Your device is successfully deregistered.</translation>
+        <translation>Az eszköz regisztrációja sikeresen törölve.</translation>
     </message>
     <message>
         <source>Your device is not deregistered successfully yet.</source>
-        <translation>Your device is not deregistered successfully yet.</translation>
+        <translation>Az eszköz regisztrációja még nincs törölve.</translation>
     </message>
     <message>
         <source>Internet connection</source>
-        <translation>Internet connection</translation>
+        <translation>Internetkapcsolat</translation>
     </message>
     <message>
         <source>Failed to connect to the OrbistanZarto Server. Please check your internet connection.</source>
-        <translation>Failed to connect to the OrbistanZarto Server. Please check your internet connection.</translation>
+        <translation>Nem sikerült csatlakozni az OrbistanZarto-kiszolgálóhoz. Ellenőrizze az internetkapcsolatot.</translation>
     </message>
     <message>
         <source>Failed to connect to the VurShare Server. Please check your internet connection.</source>
-        <translation>Failed to connect to the VurShare Server. Please check your internet connection.</translation>
+        <translation>Nem sikerült csatlakozni a VurShare-kiszolgálóhoz. Ellenőrizze az internetkapcsolatot.</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation>Updates</translation>
+        <translation>Frissítések</translation>
     </message>
     <message>
         <source>The device software is up-to-date.</source>
-        <translation>The device software is up-to-date.</translation>
+        <translation>Az eszköz szoftvere naprakész.</translation>
     </message>
     <message>
         <source>Update failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact %2 support.</source>
-        <translation>Update failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact %2 support.</translation>
+        <translation>A frissítés sikertelen. Ellenőrizze, hogy a(z) %1 továbbra is csatlakozik-e a számítógéphez. Ha a probléma továbbra is fennáll, forduljon a(z) %2 ügyfélszolgálatához.</translation>
     </message>
     <message>
         <source>Insufficient memory space on the connected device. %1 MB is required to complete the updates.</source>
-        <translation>Insufficient memory space on the connected device. %1 MB is required to complete the updates.</translation>
+        <translation>Nincs elég tárhely a csatlakoztatott eszközön. A frissítések befejezéséhez %1 MB szükséges.</translation>
     </message>
     <message>
         <source>Insufficient memory space in %1 drive. %2 MB is required to complete the updates.</source>
-        <translation>Insufficient memory space in %1 drive. %2 MB is required to complete the updates.</translation>
+        <translation>Nincs elég tárhely a(z) %1 meghajtón. A frissítések befejezéséhez %2 MB szükséges.</translation>
     </message>
     <message>
         <source>Recover</source>
-        <translation>Recover</translation>
+        <translation>Helyreállítás</translation>
     </message>
     <message>
         <source>Recover successfully.</source>
-        <translation>Recover successfully.</translation>
+        <translation>Az eszköz helyreállítása sikeres.</translation>
     </message>
     <message>
         <source>Your device should have been restarted. If not, please disconnect the device now in order to complete the update process.</source>
-        <translation>Your device should have been restarted. If not, please disconnect the device now in order to complete the update process.</translation>
+        <translation>Az eszköznek újra kellett indulnia. Ha nem indult újra, a frissítés befejezéséhez most válassza le az eszközt.</translation>
     </message>
     <message>
         <source>Update successfully. Device should have been restarted. If not, please disconnect the device now in order to complete the update process.</source>
-        <translation>Update successfully. Device should have been restarted. If not, please disconnect the device now in order to complete the update process.</translation>
+        <translation>A frissítés sikeres. Az eszköznek újra kellett indulnia. Ha nem indult újra, a frissítés befejezéséhez most válassza le az eszközt.</translation>
     </message>
     <message>
         <source>Data Corruption</source>
-        <translation>Data Corruption</translation>
+        <translation>Sérült adatok</translation>
     </message>
     <message>
         <source>Delete the corrupted History</source>
-        <translation>Delete the corrupted History</translation>
+        <translation>A sérült előzmények törlése</translation>
     </message>
     <message>
         <source>Failed to process this recording as your device contains some invalid information. To avoid this message, remove this file from your device.</source>
-        <translation>Failed to process this recording as your device contains some invalid information. To avoid this message, remove this file from your device.</translation>
+        <translation>A felvétel nem dolgozható fel, mert az eszköz érvénytelen adatokat tartalmaz. Az üzenet elkerüléséhez távolítsa el ezt a fájlt az eszközről.</translation>
     </message>
     <message>
         <source>Not enough memory space on your device.</source>
-        <translation>Not enough memory space on your device.</translation>
+        <translation>Nincs elég tárhely az eszközön.</translation>
     </message>
     <message>
         <source>The synchronisation is not complete. Please delete some history or track items to free up memory space.</source>
-        <translation>The synchronisation is not complete. Please delete some history or track items to free up memory space.</translation>
+        <translation>A szinkronizálás nem fejeződött be. Tárhely felszabadításához töröljön néhány előzményt vagy nyomvonalat.</translation>
     </message>
     <message>
         <source>Device Registration</source>
-        <translation>Device Registration</translation>
+        <translation>Eszköz regisztrációja</translation>
     </message>
     <message>
         <source>Your device is successfully registered.</source>
-        <translation>Your device is successfully registered.</translation>
+        <translation>Az eszköz regisztrációja sikeres.</translation>
     </message>
     <message>
         <source>As part of our ongoing effort to improve our services, we are updating some of our policies. Effective as of May 25, 2018, the revised Privacy Policy is posted on our website. You need to accept the agreement to continue using ZartoAgent. Follow the prompt to view and accept the agreement.</source>
-        <translation>As part of our ongoing effort to improve our services, we are updating some of our policies. Effective as of May 25, 2018, the revised Privacy Policy is posted on our website. You need to accept the agreement to continue using ZartoAgent. Follow the prompt to view and accept the agreement.</translation>
+        <translation>Szolgáltatásaink folyamatos fejlesztésének részeként frissítjük egyes irányelveinket. 2018. május 25-i hatállyal a módosított adatvédelmi irányelvek elérhetők webhelyünkön. A ZartoAgent további használatához el kell fogadnia a megállapodást. A megállapodás megtekintéséhez és elfogadásához kövesse az utasításokat.</translation>
     </message>
     <message>
         <source>About ZartoAgent</source>
-        <translation>About ZartoAgent</translation>
+        <translation>A ZartoAgent névjegye</translation>
     </message>
     <message>
         <source>Sign out</source>
-        <translation type="unfinished">Sign out</translation>
+        <translation>Kijelentkezés</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished">Sign in</translation>
+        <translation>Bejelentkezés</translation>
     </message>
     <message>
         <source>Launch OrbistanZarto website</source>
-        <translation>Launch OrbistanZarto website</translation>
+        <translation>Az OrbistanZarto webhely megnyitása</translation>
     </message>
     <message>
         <source>Launch VurShare website</source>
-        <translation>Launch VurShare website</translation>
+        <translation>A VurShare webhely megnyitása</translation>
     </message>
     <message>
         <source>Open ZartoAgent</source>
-        <translation>Open ZartoAgent</translation>
+        <translation>A ZartoAgent megnyitása</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation>Check for Updates</translation>
+        <translation>Frissítések keresése</translation>
     </message>
     <message>
         <source>Run at Startup</source>
-        <translation>Run at Startup</translation>
+        <translation>Indítás a rendszerrel</translation>
     </message>
     <message>
         <source>Exit ZartoAgent</source>
-        <translation>Exit ZartoAgent</translation>
+        <translation>Kilépés a ZartoAgentből</translation>
     </message>
     <message>
         <source>All data has been uploaded to OrbistanZarto successfully.</source>
-        <translation>All data has been uploaded to OrbistanZarto successfully.</translation>
+        <translation>Minden adat sikeresen feltöltve az OrbistanZarto szolgáltatásba.</translation>
     </message>
     <message>
         <source>All data has been uploaded to VurShare successfully.</source>
-        <translation>All data has been uploaded to VurShare successfully.</translation>
+        <translation>Minden adat sikeresen feltöltve a VurShare szolgáltatásba.</translation>
     </message>
     <message>
         <source>Click here to check</source>
-        <translation>Click here to check</translation>
+        <translation>Kattintson ide az ellenőrzéshez</translation>
     </message>
     <message>
         <source>New update available. Click here for more information.</source>
-        <translation>New update available. Click here for more information.</translation>
+        <translation>Új frissítés érhető el. További információért kattintson ide.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Save</translation>
+        <translation>Mentés</translation>
     </message>
     <message>
         <source>Last connected</source>
-        <translation>Last connected</translation>
+        <translation>Utoljára csatlakoztatva</translation>
     </message>
     <message>
         <source>UUID: %1</source>
@@ -643,175 +643,175 @@
     </message>
     <message>
         <source>Registered on</source>
-        <translation>Registered on</translation>
+        <translation>Regisztrálva</translation>
     </message>
     <message>
         <source>connected</source>
-        <translation>connected</translation>
+        <translation>csatlakoztatva</translation>
     </message>
     <message>
         <source>Please disconnect your device to deregister.</source>
-        <translation>Please disconnect your device to deregister.</translation>
+        <translation>A regisztráció törléséhez válassza le az eszközt.</translation>
     </message>
     <message>
         <source>Are you sure you want to deregister your device?</source>
-        <translation>Are you sure you want to deregister your device?</translation>
+        <translation>Biztosan törli az eszköz regisztrációját?</translation>
     </message>
     <message>
         <source>Remove my backup file if any.</source>
-        <translation>Remove my backup file if any.</translation>
+        <translation>A biztonsági mentésem eltávolítása, ha van.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation>Yes</translation>
+        <translation>Igen</translation>
     </message>
     <message>
         <source>No</source>
-        <translation>No</translation>
+        <translation>Nem</translation>
     </message>
     <message>
         <source>E-Mail Address</source>
-        <translation type="unfinished">E-Mail Address</translation>
+        <translation>E-mail-cím</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished">Password</translation>
+        <translation>Jelszó</translation>
     </message>
     <message>
         <source>The e-mail address and the password are incorrect. Please try again.</source>
-        <translation type="unfinished">The e-mail address and the password are incorrect. Please try again.</translation>
+        <translation>Az e-mail-cím vagy a jelszó helytelen. Próbálja újra.</translation>
     </message>
     <message>
         <source>Remember me</source>
-        <translation type="unfinished">Remember me</translation>
+        <translation>Emlékezzen rám</translation>
     </message>
     <message>
         <source>Last backup</source>
-        <translation>Last backup</translation>
+        <translation>Utolsó biztonsági mentés</translation>
     </message>
     <message>
         <source>is connected</source>
-        <translation>is connected</translation>
+        <translation>csatlakoztatva</translation>
     </message>
     <message>
         <source>Register</source>
-        <translation>Register</translation>
+        <translation>Regisztráció</translation>
     </message>
     <message>
         <source>This device has not been registered. Please register your device to get your History and Tracks synchronised with OrbistanZarto.</source>
-        <translation>This device has not been registered. Please register your device to get your History and Tracks synchronised with OrbistanZarto.</translation>
+        <translation>Az eszköz nincs regisztrálva. Regisztrálja az eszközt, hogy előzményei és nyomvonalai szinkronizálódjanak az OrbistanZarto szolgáltatással.</translation>
     </message>
     <message>
         <source>This device has not been registered. Please register your device to get your History and Tracks synchronised with VurShare.</source>
-        <translation>This device has not been registered. Please register your device to get your History and Tracks synchronised with VurShare.</translation>
+        <translation>Az eszköz nincs regisztrálva. Regisztrálja az eszközt, hogy előzményei és nyomvonalai szinkronizálódjanak a VurShare szolgáltatással.</translation>
     </message>
     <message>
         <source>The connected device is not linked to the current account, but you can still use the update function.</source>
-        <translation>The connected device is not linked to the current account, but you can still use the update function.</translation>
+        <translation>A csatlakoztatott eszköz nincs az aktuális fiókhoz társítva, de a frissítési funkciót továbbra is használhatja.</translation>
     </message>
     <message>
         <source>Register info</source>
-        <translation>Register info</translation>
+        <translation>Regisztrációs adatok</translation>
     </message>
     <message>
         <source>Back up your Zarto data</source>
-        <translation>Back up your Zarto data</translation>
+        <translation>Készítsen biztonsági mentést Zarto-adatairól</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation>Device</translation>
+        <translation>Eszköz</translation>
     </message>
     <message>
         <source>Update available</source>
-        <translation>Update available</translation>
+        <translation>Frissítés érhető el</translation>
     </message>
     <message>
         <source>ROM version</source>
-        <translation>ROM version</translation>
+        <translation>ROM-verzió</translation>
     </message>
     <message>
         <source>Software version</source>
-        <translation>Software version</translation>
+        <translation>Szoftververzió</translation>
     </message>
     <message>
         <source>Release notes</source>
-        <translation>Release notes</translation>
+        <translation>Kiadási megjegyzések</translation>
     </message>
     <message>
         <source>NO DEVICE IS CONNECTED</source>
-        <translation>NO DEVICE IS CONNECTED</translation>
+        <translation>NINCS CSATLAKOZTATOTT ESZKÖZ</translation>
     </message>
     <message>
         <source>Please connect your device</source>
-        <translation>Please connect your device</translation>
+        <translation>Csatlakoztassa az eszközt</translation>
     </message>
     <message>
         <source>Recover your device</source>
-        <translation>Recover your device</translation>
+        <translation>Eszköz helyreállítása</translation>
     </message>
     <message>
         <source>Cannot use your device? No worry, by clicking the Recover button, we can help you recover it.</source>
-        <translation>Cannot use your device? No worry, by clicking the Recover button, we can help you recover it.</translation>
+        <translation>Nem tudja használni az eszközt? Semmi gond – kattintson a Helyreállítás gombra, és segítünk helyreállítani.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Settings</translation>
+        <translation>Beállítások</translation>
     </message>
     <message>
         <source>Saved successfully</source>
-        <translation>Saved successfully</translation>
+        <translation>Sikeresen mentve</translation>
     </message>
     <message>
         <source>OrbistanZarto synchronisation</source>
-        <translation>OrbistanZarto synchronisation</translation>
+        <translation>OrbistanZarto-szinkronizálás</translation>
     </message>
     <message>
         <source>Tracks on OrbistanZarto will be automatically synchronised with your device.</source>
-        <translation>Tracks on OrbistanZarto will be automatically synchronised with your device.</translation>
+        <translation>Az OrbistanZarto nyomvonalai automatikusan szinkronizálódnak az eszközzel.</translation>
     </message>
     <message>
         <source>VurShare synchronisation</source>
-        <translation>VurShare synchronisation</translation>
+        <translation>VurShare-szinkronizálás</translation>
     </message>
     <message>
         <source>Tracks on VurShare will be automatically synchronised with your device.</source>
-        <translation>Tracks on VurShare will be automatically synchronised with your device.</translation>
+        <translation>A VurShare nyomvonalai automatikusan szinkronizálódnak az eszközzel.</translation>
     </message>
     <message>
         <source>Delete History</source>
-        <translation>Delete History</translation>
+        <translation>Előzmények törlése</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all uploaded History data from your device?</source>
-        <translation>Are you sure you want to delete all uploaded History data from your device?</translation>
+        <translation>Biztosan törli az összes feltöltött előzményadatot az eszközről?</translation>
     </message>
     <message>
         <source>Are you sure you want to leave this page without saving new changes?</source>
-        <translation>Are you sure you want to leave this page without saving new changes?</translation>
+        <translation>Biztosan elhagyja az oldalt a módosítások mentése nélkül?</translation>
     </message>
     <message>
         <source>My Device</source>
-        <translation>My Device</translation>
+        <translation>Saját eszköz</translation>
     </message>
     <message>
         <source>Map Management</source>
-        <translation>Map Management</translation>
+        <translation>Térképkezelés</translation>
     </message>
     <message>
         <source>Premium service</source>
-        <translation>Premium service</translation>
+        <translation>Prémium szolgáltatás</translation>
     </message>
     <message>
         <source>Map update</source>
-        <translation>Map update</translation>
+        <translation>Térképfrissítés</translation>
     </message>
     <message>
         <source>OSM</source>
-        <translation type="unfinished">OSM</translation>
+        <translation>OSM</translation>
     </message>
     <message>
         <source>OSM map provides paved or unpaved road data.</source>
-        <translation>OSM map provides paved or unpaved road data.</translation>
+        <translation>Az OSM-térkép burkolt és burkolatlan utak adatait tartalmazza.</translation>
     </message>
     <message>
         <source>HERE</source>
@@ -819,15 +819,15 @@
     </message>
     <message>
         <source>HERE map provides map data with addresses.</source>
-        <translation>HERE map provides map data with addresses.</translation>
+        <translation>A HERE-térkép címeket is tartalmazó térképadatokat nyújt.</translation>
     </message>
     <message>
         <source>Tele Atlas</source>
-        <translation type="unfinished">Tele Atlas</translation>
+        <translation>Tele Atlas</translation>
     </message>
     <message>
         <source>TA map provides map data with addresses.</source>
-        <translation>TA map provides map data with addresses.</translation>
+        <translation>A TA-térkép címeket is tartalmazó térképadatokat nyújt.</translation>
     </message>
     <message>
         <source>IGN</source>
@@ -835,163 +835,163 @@
     </message>
     <message>
         <source>Install/Remove</source>
-        <translation>Install/Remove</translation>
+        <translation>Telepítés/eltávolítás</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation>Installed</translation>
+        <translation>Telepítve</translation>
     </message>
     <message>
         <source>All maps</source>
-        <translation>All maps</translation>
+        <translation>Minden térkép</translation>
     </message>
     <message>
         <source>not installed</source>
-        <translation>not installed</translation>
+        <translation>nincs telepítve</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation type="unfinished">Map</translation>
+        <translation>Térkép</translation>
     </message>
     <message>
         <source>My Maps</source>
-        <translation>My Maps</translation>
+        <translation>Saját térképek</translation>
     </message>
     <message>
         <source>Map Storage</source>
-        <translation>Map Storage</translation>
+        <translation>Térképtárhely</translation>
     </message>
     <message>
         <source>Retrieving map data</source>
-        <translation>Retrieving map data</translation>
+        <translation>Térképadatok lekérése</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation>Downloading</translation>
+        <translation>Letöltés</translation>
     </message>
     <message>
         <source>Checking file</source>
-        <translation>Checking file</translation>
+        <translation>Fájl ellenőrzése</translation>
     </message>
     <message>
         <source>Retrieve maps</source>
-        <translation>Retrieve maps</translation>
+        <translation>Térképek lekérése</translation>
     </message>
     <message>
         <source>Some data cannot be uploaded to OrbistanZarto.</source>
-        <translation>Some data cannot be uploaded to OrbistanZarto.</translation>
+        <translation>Egyes adatok nem tölthetők fel az OrbistanZarto szolgáltatásba.</translation>
     </message>
     <message>
         <source>Some data cannot be uploaded to VurShare.</source>
-        <translation>Some data cannot be uploaded to VurShare.</translation>
+        <translation>Egyes adatok nem tölthetők fel a VurShare szolgáltatásba.</translation>
     </message>
     <message>
         <source>Connect to the Internet to upload your data to OrbistanZarto.</source>
-        <translation>Connect to the Internet to upload your data to OrbistanZarto.</translation>
+        <translation>Csatlakozzon az internethez, hogy feltölthesse adatait az OrbistanZarto szolgáltatásba.</translation>
     </message>
     <message>
         <source>Connect to the Internet to upload your data to VurShare.</source>
-        <translation>Connect to the Internet to upload your data to VurShare.</translation>
+        <translation>Csatlakozzon az internethez, hogy feltölthesse adatait a VurShare szolgáltatásba.</translation>
     </message>
     <message>
         <source>View my data</source>
-        <translation>View my data</translation>
+        <translation>Adataim megtekintése</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation>Try again</translation>
+        <translation>Újrapróbálkozás</translation>
     </message>
     <message>
         <source>Sync again</source>
-        <translation>Sync again</translation>
+        <translation>Újraszinkronizálás</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Stop</translation>
+        <translation>Leállítás</translation>
     </message>
     <message>
         <source>%1 Uploading history items</source>
-        <translation>%1 Uploading history items</translation>
+        <translation>%1 Előzmények feltöltése</translation>
     </message>
     <message>
         <source>%1 tracks downloading</source>
-        <translation>%1 tracks downloading</translation>
+        <translation>%1 nyomvonal letöltése</translation>
     </message>
     <message>
         <source>segments downloading</source>
-        <translation>segments downloading</translation>
+        <translation>szakaszok letöltése</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished">Backup</translation>
+        <translation>Biztonsági mentés</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished">Restore</translation>
+        <translation>Visszaállítás</translation>
     </message>
     <message>
         <source>Back up in progress... Please do not disconnect your device.</source>
-        <translation>Back up in progress... Please do not disconnect your device.</translation>
+        <translation>Biztonsági mentés folyamatban... Ne válassza le az eszközt.</translation>
     </message>
     <message>
         <source>Restoring... Please do not disconnect your device.</source>
-        <translation>Restoring... Please do not disconnect your device.</translation>
+        <translation>Visszaállítás... Ne válassza le az eszközt.</translation>
     </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Űrlap</translation>
     </message>
     <message>
         <source>Register info</source>
-        <translation>Register info</translation>
+        <translation>Regisztrációs adatok</translation>
     </message>
 </context>
 <context>
     <name>SettingWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Űrlap</translation>
     </message>
 </context>
 <context>
     <name>SyncSettingWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Űrlap</translation>
     </message>
     <message>
         <source>History</source>
-        <translation>History</translation>
+        <translation>Előzmények</translation>
     </message>
     <message>
         <source>All uploaded history will be kept on my device.</source>
-        <translation>All uploaded history will be kept on my device.</translation>
+        <translation>Minden feltöltött előzmény megmarad az eszközön.</translation>
     </message>
     <message>
         <source>All uploaded history will be deleted from my device.</source>
-        <translation>All uploaded history will be deleted from my device.</translation>
+        <translation>Minden feltöltött előzmény törlődik az eszközről.</translation>
     </message>
     <message>
         <source>Tracks</source>
-        <translation>Tracks</translation>
+        <translation>Nyomvonalak</translation>
     </message>
     <message>
         <source>Tracks on VurShare will be automatically synchronised with your device.</source>
-        <translation>Tracks on VurShare will be automatically synchronised with your device.</translation>
+        <translation>A VurShare nyomvonalai automatikusan szinkronizálódnak az eszközzel.</translation>
     </message>
     <message>
         <source>VurShare synchronisation</source>
-        <translation>VurShare synchronisation</translation>
+        <translation>VurShare-szinkronizálás</translation>
     </message>
 </context>
 <context>
     <name>TitleBar</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>Űrlap</translation>
     </message>
     <message>
         <source>V10.10.10.10</source>
@@ -1002,26 +1002,26 @@
     <name>UpdateAvailableDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Párbeszédablak</translation>
     </message>
     <message>
         <source>Release notes</source>
-        <translation type="unfinished">Release notes</translation>
+        <translation>Kiadási megjegyzések</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation>Later</translation>
+        <translation>Később</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished">Update</translation>
+        <translation>Frissítés</translation>
     </message>
 </context>
 <context>
     <name>VurAgentInfoWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Űrlap</translation>
     </message>
 </context>
 <context>

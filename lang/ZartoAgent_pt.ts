@@ -4,97 +4,97 @@
     <name>AboutDialog</name>
     <message>
         <source>About ZartoAgent</source>
-        <translation>About ZartoAgent</translation>
+        <translation>Acerca do ZartoAgent</translation>
     </message>
     <message>
         <source>Copyright (C) The ZartoAgent developers. All rights reserved.</source>
-        <translation>Copyright (C) The ZartoAgent developers. All rights reserved.</translation>
+        <translation>© Os programadores do ZartoAgent. Todos os direitos reservados.</translation>
     </message>
 </context>
 <context>
     <name>BacukupRestoreDailog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Caixa de diálogo</translation>
     </message>
     <message>
         <source>Back up in progress… Please do not disconnect your device.</source>
-        <translation>Back up in progress… Please do not disconnect your device.</translation>
+        <translation>Cópia de segurança em curso… Não desligue o dispositivo.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>BasicSettingWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Basic settings</source>
-        <translation>Basic settings</translation>
+        <translation>Definições básicas</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation>Language</translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Save</translation>
+        <translation>Guardar</translation>
     </message>
 </context>
 <context>
     <name>BottomBar</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Sign out</source>
-        <translation>Sign out</translation>
+        <translation>Terminar sessão</translation>
     </message>
 </context>
 <context>
     <name>CheckUpdateDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Caixa de diálogo</translation>
     </message>
     <message>
         <source>Checking for update</source>
-        <translation>Checking for update</translation>
+        <translation>A procurar atualizações</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Stop</translation>
+        <translation>Parar</translation>
     </message>
 </context>
 <context>
     <name>CheckZartoAgentUpdateDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Caixa de diálogo</translation>
     </message>
     <message>
         <source>Checking for update</source>
-        <translation>Checking for update</translation>
+        <translation>A procurar atualizações</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Stop</translation>
+        <translation>Parar</translation>
     </message>
 </context>
 <context>
     <name>DevSettingWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Last connected</source>
-        <translation>Last connected</translation>
+        <translation>Última ligação</translation>
     </message>
     <message>
         <source>UUID:</source>
@@ -102,30 +102,30 @@
     </message>
     <message>
         <source>Registered on</source>
-        <translation>Registered on</translation>
+        <translation>Registado em</translation>
     </message>
     <message>
         <source>Deregister</source>
-        <translation>Deregister</translation>
+        <translation>Anular registo</translation>
     </message>
 </context>
 <context>
     <name>InstallUpdateDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Caixa de diálogo</translation>
     </message>
     <message>
         <source>It may take a while, please wait and don't disconnect your device</source>
-        <translation>It may take a while, please wait and don't disconnect your device</translation>
+        <translation>Esta operação pode demorar algum tempo. Aguarde e não desligue o dispositivo</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation>Downloading...</translation>
+        <translation>A transferir...</translation>
     </message>
     <message>
         <source>Device update</source>
-        <translation>Device update</translation>
+        <translation>Atualização do dispositivo</translation>
     </message>
     <message>
         <source>ROM</source>
@@ -137,257 +137,257 @@
     </message>
     <message>
         <source>OSM Map update</source>
-        <translation>OSM Map update</translation>
+        <translation>Atualização do mapa OSM</translation>
     </message>
     <message>
         <source>TA Map update</source>
-        <translation>TA Map update</translation>
+        <translation>Atualização do mapa TA</translation>
     </message>
     <message>
         <source>IGN Map update</source>
-        <translation>IGN Map update</translation>
+        <translation>Atualização do mapa IGN</translation>
     </message>
 </context>
 <context>
     <name>Login_fbWidget</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation>Sign in</translation>
+        <translation>Iniciar sessão</translation>
     </message>
     <message>
         <source>The e-mail address and the password are incorrect. Please try again.</source>
-        <translation>The e-mail address and the password are incorrect. Please try again.</translation>
+        <translation>O endereço de e-mail e a palavra-passe estão incorretos. Tente novamente.</translation>
     </message>
     <message>
         <source>E-Mail Address</source>
-        <translation>E-Mail Address</translation>
+        <translation>Endereço de e-mail</translation>
     </message>
     <message>
         <source>Please enter a vaild e-mail address.</source>
-        <translation>Please enter a vaild e-mail address.</translation>
+        <translation>Introduza um endereço de e-mail válido.</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation>Password</translation>
+        <translation>Palavra-passe</translation>
     </message>
     <message>
         <source>Remember me</source>
-        <translation>Remember me</translation>
+        <translation>Lembrar-me</translation>
     </message>
     <message>
         <source>By clicking the button ,you agree to the &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; privacy policy &lt;/a&gt;</source>
-        <translation>By clicking the button ,you agree to the &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; privacy policy &lt;/a&gt;</translation>
+        <translation>Ao clicar no botão, aceita os &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;termos de utilização &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; a política de privacidade &lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Forgot password?&lt;/a&gt;</source>
-        <translation>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Forgot password?&lt;/a&gt;</translation>
+        <translation>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Esqueceu-se da palavra-passe?&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>MapInfoHeaderWidget</name>
     <message>
         <source>MapInfo</source>
-        <translation>MapInfo</translation>
+        <translation>Info. do mapa</translation>
     </message>
 </context>
 <context>
     <name>MapInfoItemWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Germany,Austria &amp;amp; Switzerland&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Germany,Austria &amp;amp; Switzerland&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Alemanha, Áustria &amp;amp; Suíça&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>MapInfoVersionWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Map Update</source>
-        <translation>Map Update</translation>
+        <translation>Atualização de mapas</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Update</translation>
+        <translation>Atualizar</translation>
     </message>
     <message>
         <source>[Update available]</source>
-        <translation>[Update available]</translation>
+        <translation>[Atualização disponível]</translation>
     </message>
     <message>
         <source>OSM Date code</source>
-        <translation>OSM Date code</translation>
+        <translation>Código de data OSM</translation>
     </message>
     <message>
         <source>TA Date code</source>
-        <translation>TA Date code</translation>
+        <translation>Código de data TA</translation>
     </message>
     <message>
         <source>IGN Date code</source>
-        <translation>IGN Date code</translation>
+        <translation>Código de data IGN</translation>
     </message>
 </context>
 <context>
     <name>MapListHeadWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulário</translation>
     </message>
 </context>
 <context>
     <name>MapListSubItemWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Map name</source>
-        <translation>Map name</translation>
+        <translation>Nome do mapa</translation>
     </message>
 </context>
 <context>
     <name>MapListSubTitleWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Group name</source>
-        <translation>Group name</translation>
+        <translation>Nome do grupo</translation>
     </message>
 </context>
 <context>
     <name>MapListTitleWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Map name</source>
-        <translation>Map name</translation>
+        <translation>Nome do mapa</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation>Size</translation>
+        <translation>Tamanho</translation>
     </message>
 </context>
 <context>
     <name>MapListWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulário</translation>
     </message>
 </context>
 <context>
     <name>MapManagementWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulário</translation>
     </message>
 </context>
 <context>
     <name>MapSizeWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Map Storage (227MB / 500 MB)</source>
-        <translation>Map Storage (227MB / 500 MB)</translation>
+        <translation>Armazenamento de mapas (227 MB / 500 MB)</translation>
     </message>
     <message>
         <source>Retrieving map data...</source>
-        <translation>Retrieving map data...</translation>
+        <translation>A obter mapas...</translation>
     </message>
     <message>
         <source>RetrieveMaps</source>
-        <translation>RetrieveMaps</translation>
+        <translation>Obter mapas</translation>
     </message>
 </context>
 <context>
     <name>MyDevRegWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation>Device</translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation>TextLabel</translation>
+        <translation>Etiqueta</translation>
     </message>
     <message>
         <source>Register info</source>
-        <translation>Register info</translation>
+        <translation>Info. de registo</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation>Backup</translation>
+        <translation>Cópia de segurança</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation>Restore</translation>
+        <translation>Restaurar</translation>
     </message>
 </context>
 <context>
     <name>MyDevShareSyncWidget</name>
     <message>
         <source>synchronisation</source>
-        <translation>synchronisation</translation>
+        <translation>sincronização</translation>
     </message>
     <message>
         <source>View my data</source>
-        <translation>View my data</translation>
+        <translation>Ver os meus dados</translation>
     </message>
     <message>
         <source>Sync again</source>
-        <translation>Sync again</translation>
+        <translation>Sincronizar novamente</translation>
     </message>
     <message>
         <source>test</source>
-        <translation>test</translation>
+        <translation>Teste</translation>
     </message>
 </context>
 <context>
     <name>MyDevVersionWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation>Version</translation>
+        <translation>Versão</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation>Check for updates</translation>
+        <translation>Procurar atualizações</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation>Device</translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <source>ROM version</source>
-        <translation>ROM version</translation>
+        <translation>Versão da ROM</translation>
     </message>
     <message>
         <source>Software version</source>
-        <translation>Software version</translation>
+        <translation>Versão do software</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation>Map</translation>
+        <translation>Mapa</translation>
     </message>
     <message>
         <source>OSM</source>
@@ -399,52 +399,52 @@
     </message>
     <message>
         <source>[The software of device is up-to-date]</source>
-        <translation>[The software of device is up-to-date]</translation>
+        <translation>[O software do dispositivo está atualizado]</translation>
     </message>
     <message>
         <source>Release note</source>
-        <translation>Release note</translation>
+        <translation>Nota de versão</translation>
     </message>
 </context>
 <context>
     <name>MyDeviceWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulário</translation>
     </message>
 </context>
 <context>
     <name>NewUpdateAvailableDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Caixa de diálogo</translation>
     </message>
     <message>
         <source>New update available</source>
-        <translation>New update available</translation>
+        <translation>Nova atualização disponível</translation>
     </message>
     <message>
         <source>Release notes</source>
-        <translation type="unfinished">Release notes</translation>
+        <translation>Notas de versão</translation>
     </message>
     <message>
         <source>Backup my device before update</source>
-        <translation>Backup my device before update</translation>
+        <translation>Fazer cópia de segurança do dispositivo antes de atualizar</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation>Later</translation>
+        <translation>Mais tarde</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished">Update</translation>
+        <translation>Atualizar</translation>
     </message>
 </context>
 <context>
     <name>NoDeviceWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulário</translation>
     </message>
 </context>
 <context>
@@ -459,183 +459,183 @@
     </message>
     <message>
         <source>Device backup</source>
-        <translation>Device backup</translation>
+        <translation>Cópia de segurança do dispositivo</translation>
     </message>
     <message>
         <source>Backup completed successfully</source>
-        <translation>Backup completed successfully</translation>
+        <translation>Cópia de segurança concluída com êxito</translation>
     </message>
     <message>
         <source>Backup failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</source>
-        <translation>Backup failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</translation>
+        <translation>A cópia de segurança falhou. Certifique-se de que o seu %1 continua ligado ao computador. Se o problema persistir, contacte o suporte da Vur.</translation>
     </message>
     <message>
         <source>Device restore</source>
-        <translation>Device restore</translation>
+        <translation>Restauro do dispositivo</translation>
     </message>
     <message>
         <source>Restored successfully</source>
-        <translation>Restored successfully</translation>
+        <translation>Restaurado com êxito</translation>
     </message>
     <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Orbistan support.</source>
-        <translation>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Orbistan support.</translation>
+        <translation>O restauro falhou. Certifique-se de que o seu %1 continua ligado ao computador. Se o problema persistir, contacte o suporte da Orbistan.</translation>
     </message>
     <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</source>
-        <translation>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</translation>
+        <translation>O restauro falhou. Certifique-se de que o seu %1 continua ligado ao computador. Se o problema persistir, contacte o suporte da Vur.</translation>
     </message>
     <message>
         <source>Device Deregisteration</source>
-        <translation>Device Deregisteration</translation>
+        <translation>Anulação do registo do dispositivo</translation>
     </message>
     <message>
         <source>Your device is successfully deregistered.</source>
-        <translation>Your device is successfully deregistered.</translation>
+        <translation>O registo do seu dispositivo foi anulado com êxito.</translation>
     </message>
     <message>
         <source>Your device is not deregistered successfully yet.</source>
-        <translation>Your device is not deregistered successfully yet.</translation>
+        <translation>Ainda não foi possível anular o registo do seu dispositivo.</translation>
     </message>
     <message>
         <source>Internet connection</source>
-        <translation>Internet connection</translation>
+        <translation>Ligação à Internet</translation>
     </message>
     <message>
         <source>Failed to connect to the OrbistanZarto Server. Please check your internet connection.</source>
-        <translation>Failed to connect to the OrbistanZarto Server. Please check your internet connection.</translation>
+        <translation>Não foi possível ligar ao servidor OrbistanZarto. Verifique a sua ligação à Internet.</translation>
     </message>
     <message>
         <source>Failed to connect to the VurShare Server. Please check your internet connection.</source>
-        <translation>Failed to connect to the VurShare Server. Please check your internet connection.</translation>
+        <translation>Não foi possível ligar ao servidor VurShare. Verifique a sua ligação à Internet.</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation>Updates</translation>
+        <translation>Atualizações</translation>
     </message>
     <message>
         <source>The device software is up-to-date.</source>
-        <translation>The device software is up-to-date.</translation>
+        <translation>O software do dispositivo está atualizado.</translation>
     </message>
     <message>
         <source>Update failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact %2 support.</source>
-        <translation>Update failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact %2 support.</translation>
+        <translation>A atualização falhou. Certifique-se de que o seu %1 continua ligado ao computador. Se o problema persistir, contacte o suporte da %2.</translation>
     </message>
     <message>
         <source>Insufficient memory space on the connected device. %1 MB is required to complete the updates.</source>
-        <translation>Insufficient memory space on the connected device. %1 MB is required to complete the updates.</translation>
+        <translation>Espaço de memória insuficiente no dispositivo ligado. São necessários %1 MB para concluir as atualizações.</translation>
     </message>
     <message>
         <source>Insufficient memory space in %1 drive. %2 MB is required to complete the updates.</source>
-        <translation>Insufficient memory space in %1 drive. %2 MB is required to complete the updates.</translation>
+        <translation>Espaço de memória insuficiente na unidade %1. São necessários %2 MB para concluir as atualizações.</translation>
     </message>
     <message>
         <source>Recover</source>
-        <translation>Recover</translation>
+        <translation>Reparar</translation>
     </message>
     <message>
         <source>Recover successfully.</source>
-        <translation>Recover successfully.</translation>
+        <translation>Reparação concluída.</translation>
     </message>
     <message>
         <source>Your device should have been restarted. If not, please disconnect the device now in order to complete the update process.</source>
-        <translation>Your device should have been restarted. If not, please disconnect the device now in order to complete the update process.</translation>
+        <translation>O dispositivo já deve ter sido reiniciado. Caso contrário, desligue-o agora para concluir a atualização.</translation>
     </message>
     <message>
         <source>Update successfully. Device should have been restarted. If not, please disconnect the device now in order to complete the update process.</source>
-        <translation>Update successfully. Device should have been restarted. If not, please disconnect the device now in order to complete the update process.</translation>
+        <translation>Atualização concluída. O dispositivo já deve ter sido reiniciado. Caso contrário, desligue-o agora para concluir a atualização.</translation>
     </message>
     <message>
         <source>Data Corruption</source>
-        <translation>Data Corruption</translation>
+        <translation>Dados danificados</translation>
     </message>
     <message>
         <source>Delete the corrupted History</source>
-        <translation>Delete the corrupted History</translation>
+        <translation>Eliminar o histórico danificado</translation>
     </message>
     <message>
         <source>Failed to process this recording as your device contains some invalid information. To avoid this message, remove this file from your device.</source>
-        <translation>Failed to process this recording as your device contains some invalid information. To avoid this message, remove this file from your device.</translation>
+        <translation>Não foi possível processar esta gravação porque o dispositivo contém informações inválidas. Para evitar esta mensagem, remova este ficheiro do dispositivo.</translation>
     </message>
     <message>
         <source>Not enough memory space on your device.</source>
-        <translation>Not enough memory space on your device.</translation>
+        <translation>Espaço de memória insuficiente no dispositivo.</translation>
     </message>
     <message>
         <source>The synchronisation is not complete. Please delete some history or track items to free up memory space.</source>
-        <translation>The synchronisation is not complete. Please delete some history or track items to free up memory space.</translation>
+        <translation>A sincronização não está concluída. Elimine alguns itens do histórico ou percursos para libertar espaço de memória.</translation>
     </message>
     <message>
         <source>Device Registration</source>
-        <translation>Device Registration</translation>
+        <translation>Registo do dispositivo</translation>
     </message>
     <message>
         <source>Your device is successfully registered.</source>
-        <translation>Your device is successfully registered.</translation>
+        <translation>O seu dispositivo foi registado com êxito.</translation>
     </message>
     <message>
         <source>As part of our ongoing effort to improve our services, we are updating some of our policies. Effective as of May 25, 2018, the revised Privacy Policy is posted on our website. You need to accept the agreement to continue using ZartoAgent. Follow the prompt to view and accept the agreement.</source>
-        <translation>As part of our ongoing effort to improve our services, we are updating some of our policies. Effective as of May 25, 2018, the revised Privacy Policy is posted on our website. You need to accept the agreement to continue using ZartoAgent. Follow the prompt to view and accept the agreement.</translation>
+        <translation>No âmbito do nosso esforço contínuo para melhorar os nossos serviços, estamos a atualizar algumas das nossas políticas. Com efeito a partir de 25 de maio de 2018, a Política de Privacidade revista está publicada no nosso website. Tem de aceitar o acordo para continuar a utilizar o ZartoAgent. Siga as instruções para ver e aceitar o acordo.</translation>
     </message>
     <message>
         <source>About ZartoAgent</source>
-        <translation>About ZartoAgent</translation>
+        <translation>Acerca do ZartoAgent</translation>
     </message>
     <message>
         <source>Sign out</source>
-        <translation type="unfinished">Sign out</translation>
+        <translation>Terminar sessão</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished">Sign in</translation>
+        <translation>Iniciar sessão</translation>
     </message>
     <message>
         <source>Launch OrbistanZarto website</source>
-        <translation>Launch OrbistanZarto website</translation>
+        <translation>Abrir o website OrbistanZarto</translation>
     </message>
     <message>
         <source>Launch VurShare website</source>
-        <translation>Launch VurShare website</translation>
+        <translation>Abrir o website VurShare</translation>
     </message>
     <message>
         <source>Open ZartoAgent</source>
-        <translation>Open ZartoAgent</translation>
+        <translation>Abrir o ZartoAgent</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation>Check for Updates</translation>
+        <translation>Procurar atualizações</translation>
     </message>
     <message>
         <source>Run at Startup</source>
-        <translation>Run at Startup</translation>
+        <translation>Executar no arranque</translation>
     </message>
     <message>
         <source>Exit ZartoAgent</source>
-        <translation>Exit ZartoAgent</translation>
+        <translation>Sair do ZartoAgent</translation>
     </message>
     <message>
         <source>All data has been uploaded to OrbistanZarto successfully.</source>
-        <translation>All data has been uploaded to OrbistanZarto successfully.</translation>
+        <translation>Todos os dados foram carregados para o OrbistanZarto com êxito.</translation>
     </message>
     <message>
         <source>All data has been uploaded to VurShare successfully.</source>
-        <translation>All data has been uploaded to VurShare successfully.</translation>
+        <translation>Todos os dados foram carregados para o VurShare com êxito.</translation>
     </message>
     <message>
         <source>Click here to check</source>
-        <translation>Click here to check</translation>
+        <translation>Clique aqui para verificar</translation>
     </message>
     <message>
         <source>New update available. Click here for more information.</source>
-        <translation>New update available. Click here for more information.</translation>
+        <translation>Nova atualização disponível. Clique aqui para obter mais informações.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Save</translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Last connected</source>
-        <translation>Last connected</translation>
+        <translation>Última ligação</translation>
     </message>
     <message>
         <source>UUID: %1</source>
@@ -643,175 +643,175 @@
     </message>
     <message>
         <source>Registered on</source>
-        <translation>Registered on</translation>
+        <translation>Registado em</translation>
     </message>
     <message>
         <source>connected</source>
-        <translation>connected</translation>
+        <translation>ligado</translation>
     </message>
     <message>
         <source>Please disconnect your device to deregister.</source>
-        <translation>Please disconnect your device to deregister.</translation>
+        <translation>Desligue o dispositivo para anular o registo.</translation>
     </message>
     <message>
         <source>Are you sure you want to deregister your device?</source>
-        <translation>Are you sure you want to deregister your device?</translation>
+        <translation>Tem a certeza de que pretende anular o registo do dispositivo?</translation>
     </message>
     <message>
         <source>Remove my backup file if any.</source>
-        <translation>Remove my backup file if any.</translation>
+        <translation>Remover o meu ficheiro de cópia de segurança, se existir.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation>Yes</translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>No</source>
-        <translation>No</translation>
+        <translation>Não</translation>
     </message>
     <message>
         <source>E-Mail Address</source>
-        <translation type="unfinished">E-Mail Address</translation>
+        <translation>Endereço de e-mail</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished">Password</translation>
+        <translation>Palavra-passe</translation>
     </message>
     <message>
         <source>The e-mail address and the password are incorrect. Please try again.</source>
-        <translation type="unfinished">The e-mail address and the password are incorrect. Please try again.</translation>
+        <translation>O endereço de e-mail e a palavra-passe estão incorretos. Tente novamente.</translation>
     </message>
     <message>
         <source>Remember me</source>
-        <translation type="unfinished">Remember me</translation>
+        <translation>Lembrar-me</translation>
     </message>
     <message>
         <source>Last backup</source>
-        <translation>Last backup</translation>
+        <translation>Última cópia de segurança</translation>
     </message>
     <message>
         <source>is connected</source>
-        <translation>is connected</translation>
+        <translation>está ligado</translation>
     </message>
     <message>
         <source>Register</source>
-        <translation>Register</translation>
+        <translation>Registar</translation>
     </message>
     <message>
         <source>This device has not been registered. Please register your device to get your History and Tracks synchronised with OrbistanZarto.</source>
-        <translation>This device has not been registered. Please register your device to get your History and Tracks synchronised with OrbistanZarto.</translation>
+        <translation>Este dispositivo não está registado. Registe o dispositivo para sincronizar o histórico e os percursos com o OrbistanZarto.</translation>
     </message>
     <message>
         <source>This device has not been registered. Please register your device to get your History and Tracks synchronised with VurShare.</source>
-        <translation>This device has not been registered. Please register your device to get your History and Tracks synchronised with VurShare.</translation>
+        <translation>Este dispositivo não está registado. Registe o dispositivo para sincronizar o histórico e os percursos com o VurShare.</translation>
     </message>
     <message>
         <source>The connected device is not linked to the current account, but you can still use the update function.</source>
-        <translation>The connected device is not linked to the current account, but you can still use the update function.</translation>
+        <translation>O dispositivo ligado não está associado à conta atual, mas pode continuar a utilizar a função de atualização.</translation>
     </message>
     <message>
         <source>Register info</source>
-        <translation>Register info</translation>
+        <translation>Info. de registo</translation>
     </message>
     <message>
         <source>Back up your Zarto data</source>
-        <translation>Back up your Zarto data</translation>
+        <translation>Faça cópia de segurança dos seus dados Zarto</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation>Device</translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <source>Update available</source>
-        <translation>Update available</translation>
+        <translation>Atualização disponível</translation>
     </message>
     <message>
         <source>ROM version</source>
-        <translation>ROM version</translation>
+        <translation>Versão da ROM</translation>
     </message>
     <message>
         <source>Software version</source>
-        <translation>Software version</translation>
+        <translation>Versão do software</translation>
     </message>
     <message>
         <source>Release notes</source>
-        <translation>Release notes</translation>
+        <translation>Notas de versão</translation>
     </message>
     <message>
         <source>NO DEVICE IS CONNECTED</source>
-        <translation>NO DEVICE IS CONNECTED</translation>
+        <translation>NENHUM DISPOSITIVO LIGADO</translation>
     </message>
     <message>
         <source>Please connect your device</source>
-        <translation>Please connect your device</translation>
+        <translation>Ligue o seu dispositivo</translation>
     </message>
     <message>
         <source>Recover your device</source>
-        <translation>Recover your device</translation>
+        <translation>Reparar o dispositivo</translation>
     </message>
     <message>
         <source>Cannot use your device? No worry, by clicking the Recover button, we can help you recover it.</source>
-        <translation>Cannot use your device? No worry, by clicking the Recover button, we can help you recover it.</translation>
+        <translation>Não consegue utilizar o dispositivo? Não se preocupe: clique no botão Reparar e ajudamos a repará-lo.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Settings</translation>
+        <translation>Definições</translation>
     </message>
     <message>
         <source>Saved successfully</source>
-        <translation>Saved successfully</translation>
+        <translation>Guardado com êxito</translation>
     </message>
     <message>
         <source>OrbistanZarto synchronisation</source>
-        <translation>OrbistanZarto synchronisation</translation>
+        <translation>Sincronização OrbistanZarto</translation>
     </message>
     <message>
         <source>Tracks on OrbistanZarto will be automatically synchronised with your device.</source>
-        <translation>Tracks on OrbistanZarto will be automatically synchronised with your device.</translation>
+        <translation>Os percursos do OrbistanZarto serão sincronizados automaticamente com o dispositivo.</translation>
     </message>
     <message>
         <source>VurShare synchronisation</source>
-        <translation>VurShare synchronisation</translation>
+        <translation>Sincronização VurShare</translation>
     </message>
     <message>
         <source>Tracks on VurShare will be automatically synchronised with your device.</source>
-        <translation>Tracks on VurShare will be automatically synchronised with your device.</translation>
+        <translation>Os percursos do VurShare serão sincronizados automaticamente com o dispositivo.</translation>
     </message>
     <message>
         <source>Delete History</source>
-        <translation>Delete History</translation>
+        <translation>Eliminar histórico</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all uploaded History data from your device?</source>
-        <translation>Are you sure you want to delete all uploaded History data from your device?</translation>
+        <translation>Tem a certeza de que pretende eliminar do dispositivo todos os dados do histórico já carregados?</translation>
     </message>
     <message>
         <source>Are you sure you want to leave this page without saving new changes?</source>
-        <translation>Are you sure you want to leave this page without saving new changes?</translation>
+        <translation>Tem a certeza de que pretende sair desta página sem guardar as alterações?</translation>
     </message>
     <message>
         <source>My Device</source>
-        <translation>My Device</translation>
+        <translation>O meu dispositivo</translation>
     </message>
     <message>
         <source>Map Management</source>
-        <translation>Map Management</translation>
+        <translation>Gestão de mapas</translation>
     </message>
     <message>
         <source>Premium service</source>
-        <translation>Premium service</translation>
+        <translation>Serviço Premium</translation>
     </message>
     <message>
         <source>Map update</source>
-        <translation>Map update</translation>
+        <translation>Atualização de mapas</translation>
     </message>
     <message>
         <source>OSM</source>
-        <translation type="unfinished">OSM</translation>
+        <translation>OSM</translation>
     </message>
     <message>
         <source>OSM map provides paved or unpaved road data.</source>
-        <translation>OSM map provides paved or unpaved road data.</translation>
+        <translation>O mapa OSM fornece dados de estradas pavimentadas e não pavimentadas.</translation>
     </message>
     <message>
         <source>HERE</source>
@@ -819,15 +819,15 @@
     </message>
     <message>
         <source>HERE map provides map data with addresses.</source>
-        <translation>HERE map provides map data with addresses.</translation>
+        <translation>O mapa HERE fornece dados cartográficos com moradas.</translation>
     </message>
     <message>
         <source>Tele Atlas</source>
-        <translation type="unfinished">Tele Atlas</translation>
+        <translation>Tele Atlas</translation>
     </message>
     <message>
         <source>TA map provides map data with addresses.</source>
-        <translation>TA map provides map data with addresses.</translation>
+        <translation>O mapa TA fornece dados cartográficos com moradas.</translation>
     </message>
     <message>
         <source>IGN</source>
@@ -835,163 +835,163 @@
     </message>
     <message>
         <source>Install/Remove</source>
-        <translation>Install/Remove</translation>
+        <translation>Instalar/Remover</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation>Installed</translation>
+        <translation>Instalado</translation>
     </message>
     <message>
         <source>All maps</source>
-        <translation>All maps</translation>
+        <translation>Todos os mapas</translation>
     </message>
     <message>
         <source>not installed</source>
-        <translation>not installed</translation>
+        <translation>não instalado</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation type="unfinished">Map</translation>
+        <translation>Mapa</translation>
     </message>
     <message>
         <source>My Maps</source>
-        <translation>My Maps</translation>
+        <translation>Os meus mapas</translation>
     </message>
     <message>
         <source>Map Storage</source>
-        <translation>Map Storage</translation>
+        <translation>Armazenamento de mapas</translation>
     </message>
     <message>
         <source>Retrieving map data</source>
-        <translation>Retrieving map data</translation>
+        <translation>A obter mapas</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation>Downloading</translation>
+        <translation>A transferir</translation>
     </message>
     <message>
         <source>Checking file</source>
-        <translation>Checking file</translation>
+        <translation>A verificar o ficheiro</translation>
     </message>
     <message>
         <source>Retrieve maps</source>
-        <translation>Retrieve maps</translation>
+        <translation>Obter mapas</translation>
     </message>
     <message>
         <source>Some data cannot be uploaded to OrbistanZarto.</source>
-        <translation>Some data cannot be uploaded to OrbistanZarto.</translation>
+        <translation>Não foi possível carregar alguns dados para o OrbistanZarto.</translation>
     </message>
     <message>
         <source>Some data cannot be uploaded to VurShare.</source>
-        <translation>Some data cannot be uploaded to VurShare.</translation>
+        <translation>Não foi possível carregar alguns dados para o VurShare.</translation>
     </message>
     <message>
         <source>Connect to the Internet to upload your data to OrbistanZarto.</source>
-        <translation>Connect to the Internet to upload your data to OrbistanZarto.</translation>
+        <translation>Ligue-se à Internet para carregar os seus dados para o OrbistanZarto.</translation>
     </message>
     <message>
         <source>Connect to the Internet to upload your data to VurShare.</source>
-        <translation>Connect to the Internet to upload your data to VurShare.</translation>
+        <translation>Ligue-se à Internet para carregar os seus dados para o VurShare.</translation>
     </message>
     <message>
         <source>View my data</source>
-        <translation>View my data</translation>
+        <translation>Ver os meus dados</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation>Try again</translation>
+        <translation>Tentar novamente</translation>
     </message>
     <message>
         <source>Sync again</source>
-        <translation>Sync again</translation>
+        <translation>Sincronizar novamente</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Stop</translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>%1 Uploading history items</source>
-        <translation>%1 Uploading history items</translation>
+        <translation>%1 A carregar itens do histórico</translation>
     </message>
     <message>
         <source>%1 tracks downloading</source>
-        <translation>%1 tracks downloading</translation>
+        <translation>%1 percursos a transferir</translation>
     </message>
     <message>
         <source>segments downloading</source>
-        <translation>segments downloading</translation>
+        <translation>segmentos a transferir</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished">Backup</translation>
+        <translation>Cópia de segurança</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished">Restore</translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Back up in progress... Please do not disconnect your device.</source>
-        <translation>Back up in progress... Please do not disconnect your device.</translation>
+        <translation>Cópia de segurança em curso... Não desligue o dispositivo.</translation>
     </message>
     <message>
         <source>Restoring... Please do not disconnect your device.</source>
-        <translation>Restoring... Please do not disconnect your device.</translation>
+        <translation>A restaurar... Não desligue o dispositivo.</translation>
     </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Register info</source>
-        <translation>Register info</translation>
+        <translation>Info. de registo</translation>
     </message>
 </context>
 <context>
     <name>SettingWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulário</translation>
     </message>
 </context>
 <context>
     <name>SyncSettingWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>History</source>
-        <translation>History</translation>
+        <translation>Histórico</translation>
     </message>
     <message>
         <source>All uploaded history will be kept on my device.</source>
-        <translation>All uploaded history will be kept on my device.</translation>
+        <translation>Todo o histórico carregado será mantido no meu dispositivo.</translation>
     </message>
     <message>
         <source>All uploaded history will be deleted from my device.</source>
-        <translation>All uploaded history will be deleted from my device.</translation>
+        <translation>Todo o histórico carregado será eliminado do meu dispositivo.</translation>
     </message>
     <message>
         <source>Tracks</source>
-        <translation>Tracks</translation>
+        <translation>Percursos</translation>
     </message>
     <message>
         <source>Tracks on VurShare will be automatically synchronised with your device.</source>
-        <translation>Tracks on VurShare will be automatically synchronised with your device.</translation>
+        <translation>Os percursos do VurShare serão sincronizados automaticamente com o dispositivo.</translation>
     </message>
     <message>
         <source>VurShare synchronisation</source>
-        <translation>VurShare synchronisation</translation>
+        <translation>Sincronização VurShare</translation>
     </message>
 </context>
 <context>
     <name>TitleBar</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>V10.10.10.10</source>
@@ -1002,26 +1002,26 @@
     <name>UpdateAvailableDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Caixa de diálogo</translation>
     </message>
     <message>
         <source>Release notes</source>
-        <translation type="unfinished">Release notes</translation>
+        <translation>Notas de versão</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation>Later</translation>
+        <translation>Mais tarde</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished">Update</translation>
+        <translation>Atualizar</translation>
     </message>
 </context>
 <context>
     <name>VurAgentInfoWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulário</translation>
     </message>
 </context>
 <context>

@@ -4,97 +4,97 @@
     <name>AboutDialog</name>
     <message>
         <source>About ZartoAgent</source>
-        <translation>About ZartoAgent</translation>
+        <translation>O aplikácii ZartoAgent</translation>
     </message>
     <message>
         <source>Copyright (C) The ZartoAgent developers. All rights reserved.</source>
-        <translation>Copyright (C) The ZartoAgent developers. All rights reserved.</translation>
+        <translation>Copyright (C) Vývojári aplikácie ZartoAgent. Všetky práva vyhradené.</translation>
     </message>
 </context>
 <context>
     <name>BacukupRestoreDailog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Dialóg</translation>
     </message>
     <message>
         <source>Back up in progress… Please do not disconnect your device.</source>
-        <translation>Back up in progress… Please do not disconnect your device.</translation>
+        <translation>Prebieha zálohovanie… Neodpájajte zariadenie.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>Zrušiť</translation>
     </message>
 </context>
 <context>
     <name>BasicSettingWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulár</translation>
     </message>
     <message>
         <source>Basic settings</source>
-        <translation>Basic settings</translation>
+        <translation>Základné nastavenia</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation>Language</translation>
+        <translation>Jazyk</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Save</translation>
+        <translation>Uložiť</translation>
     </message>
 </context>
 <context>
     <name>BottomBar</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>Formulár</translation>
     </message>
     <message>
         <source>Sign out</source>
-        <translation>Sign out</translation>
+        <translation>Odhlásiť sa</translation>
     </message>
 </context>
 <context>
     <name>CheckUpdateDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Dialóg</translation>
     </message>
     <message>
         <source>Checking for update</source>
-        <translation>Checking for update</translation>
+        <translation>Vyhľadávanie aktualizácií</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Stop</translation>
+        <translation>Zastaviť</translation>
     </message>
 </context>
 <context>
     <name>CheckZartoAgentUpdateDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Dialóg</translation>
     </message>
     <message>
         <source>Checking for update</source>
-        <translation>Checking for update</translation>
+        <translation>Vyhľadávanie aktualizácií</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Stop</translation>
+        <translation>Zastaviť</translation>
     </message>
 </context>
 <context>
     <name>DevSettingWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulár</translation>
     </message>
     <message>
         <source>Last connected</source>
-        <translation>Last connected</translation>
+        <translation>Naposledy pripojené</translation>
     </message>
     <message>
         <source>UUID:</source>
@@ -102,30 +102,30 @@
     </message>
     <message>
         <source>Registered on</source>
-        <translation>Registered on</translation>
+        <translation>Zaregistrované</translation>
     </message>
     <message>
         <source>Deregister</source>
-        <translation>Deregister</translation>
+        <translation>Zrušiť registráciu</translation>
     </message>
 </context>
 <context>
     <name>InstallUpdateDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Dialóg</translation>
     </message>
     <message>
         <source>It may take a while, please wait and don't disconnect your device</source>
-        <translation>It may take a while, please wait and don't disconnect your device</translation>
+        <translation>Môže to chvíľu trvať. Počkajte a neodpájajte zariadenie.</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation>Downloading...</translation>
+        <translation>Sťahovanie...</translation>
     </message>
     <message>
         <source>Device update</source>
-        <translation>Device update</translation>
+        <translation>Aktualizácia zariadenia</translation>
     </message>
     <message>
         <source>ROM</source>
@@ -133,226 +133,226 @@
     </message>
     <message>
         <source>Software</source>
-        <translation>Software</translation>
+        <translation>Softvér</translation>
     </message>
     <message>
         <source>OSM Map update</source>
-        <translation>OSM Map update</translation>
+        <translation>Aktualizácia mapy OSM</translation>
     </message>
     <message>
         <source>TA Map update</source>
-        <translation>TA Map update</translation>
+        <translation>Aktualizácia mapy TA</translation>
     </message>
     <message>
         <source>IGN Map update</source>
-        <translation>IGN Map update</translation>
+        <translation>Aktualizácia mapy IGN</translation>
     </message>
 </context>
 <context>
     <name>Login_fbWidget</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>Formulár</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation>Sign in</translation>
+        <translation>Prihlásiť sa</translation>
     </message>
     <message>
         <source>The e-mail address and the password are incorrect. Please try again.</source>
-        <translation>The e-mail address and the password are incorrect. Please try again.</translation>
+        <translation>E-mailová adresa alebo heslo nie sú správne. Skúste to znova.</translation>
     </message>
     <message>
         <source>E-Mail Address</source>
-        <translation>E-Mail Address</translation>
+        <translation>E-mailová adresa</translation>
     </message>
     <message>
         <source>Please enter a vaild e-mail address.</source>
-        <translation>Please enter a vaild e-mail address.</translation>
+        <translation>Zadajte platnú e-mailovú adresu.</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation>Password</translation>
+        <translation>Heslo</translation>
     </message>
     <message>
         <source>Remember me</source>
-        <translation>Remember me</translation>
+        <translation>Zapamätať si ma</translation>
     </message>
     <message>
         <source>By clicking the button ,you agree to the &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; privacy policy &lt;/a&gt;</source>
-        <translation>By clicking the button ,you agree to the &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; privacy policy &lt;/a&gt;</translation>
+        <translation>Kliknutím na tlačidlo súhlasíte s &lt;a href="https://share.vur.example/tos" style="color:#F05A1E; text-decoration:none;"&gt;podmienkami používania &lt;/a&gt;&amp;amp;&lt;a href="https://share.vur.example/policies" style="color:#F05A1E; text-decoration:none;"&gt; zásadami ochrany osobných údajov &lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Forgot password?&lt;/a&gt;</source>
-        <translation>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Forgot password?&lt;/a&gt;</translation>
+        <translation>&lt;a href="#" style="color:#F05A1E; text-decoration:none;"&gt;Zabudli ste heslo?&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>MapInfoHeaderWidget</name>
     <message>
         <source>MapInfo</source>
-        <translation>MapInfo</translation>
+        <translation>Informácie o mape</translation>
     </message>
 </context>
 <context>
     <name>MapInfoItemWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulár</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Germany,Austria &amp;amp; Switzerland&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Germany,Austria &amp;amp; Switzerland&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Nemecko, Rakúsko &amp;amp; Švajčiarsko&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>MapInfoVersionWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulár</translation>
     </message>
     <message>
         <source>Map Update</source>
-        <translation>Map Update</translation>
+        <translation>Aktualizácia mapy</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Update</translation>
+        <translation>Aktualizovať</translation>
     </message>
     <message>
         <source>[Update available]</source>
-        <translation>[Update available]</translation>
+        <translation>[K dispozícii je aktualizácia]</translation>
     </message>
     <message>
         <source>OSM Date code</source>
-        <translation>OSM Date code</translation>
+        <translation>Kód dátumu OSM</translation>
     </message>
     <message>
         <source>TA Date code</source>
-        <translation>TA Date code</translation>
+        <translation>Kód dátumu TA</translation>
     </message>
     <message>
         <source>IGN Date code</source>
-        <translation>IGN Date code</translation>
+        <translation>Kód dátumu IGN</translation>
     </message>
 </context>
 <context>
     <name>MapListHeadWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulár</translation>
     </message>
 </context>
 <context>
     <name>MapListSubItemWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulár</translation>
     </message>
     <message>
         <source>Map name</source>
-        <translation>Map name</translation>
+        <translation>Názov mapy</translation>
     </message>
 </context>
 <context>
     <name>MapListSubTitleWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulár</translation>
     </message>
     <message>
         <source>Group name</source>
-        <translation>Group name</translation>
+        <translation>Názov skupiny</translation>
     </message>
 </context>
 <context>
     <name>MapListTitleWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulár</translation>
     </message>
     <message>
         <source>Map name</source>
-        <translation>Map name</translation>
+        <translation>Názov mapy</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation>Size</translation>
+        <translation>Veľk.</translation>
     </message>
 </context>
 <context>
     <name>MapListWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulár</translation>
     </message>
 </context>
 <context>
     <name>MapManagementWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulár</translation>
     </message>
 </context>
 <context>
     <name>MapSizeWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulár</translation>
     </message>
     <message>
         <source>Map Storage (227MB / 500 MB)</source>
-        <translation>Map Storage (227MB / 500 MB)</translation>
+        <translation>Úložisko máp (227 MB / 500 MB)</translation>
     </message>
     <message>
         <source>Retrieving map data...</source>
-        <translation>Retrieving map data...</translation>
+        <translation>Načítavanie máp...</translation>
     </message>
     <message>
         <source>RetrieveMaps</source>
-        <translation>RetrieveMaps</translation>
+        <translation>Načítať mapy</translation>
     </message>
 </context>
 <context>
     <name>MyDevRegWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulár</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation>Device</translation>
+        <translation>Zariadenie</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation>TextLabel</translation>
+        <translation>Textový popis</translation>
     </message>
     <message>
         <source>Register info</source>
-        <translation>Register info</translation>
+        <translation>Informácie o registrácii</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation>Backup</translation>
+        <translation>Zálohovať</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation>Restore</translation>
+        <translation>Obnoviť</translation>
     </message>
 </context>
 <context>
     <name>MyDevShareSyncWidget</name>
     <message>
         <source>synchronisation</source>
-        <translation>synchronisation</translation>
+        <translation>synchronizácia</translation>
     </message>
     <message>
         <source>View my data</source>
-        <translation>View my data</translation>
+        <translation>Zobraziť moje údaje</translation>
     </message>
     <message>
         <source>Sync again</source>
-        <translation>Sync again</translation>
+        <translation>Znova synchronizovať</translation>
     </message>
     <message>
         <source>test</source>
@@ -363,31 +363,31 @@
     <name>MyDevVersionWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulár</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation>Version</translation>
+        <translation>Verzia</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation>Check for updates</translation>
+        <translation>Vyhľadať aktualizácie</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation>Device</translation>
+        <translation>Zariadenie</translation>
     </message>
     <message>
         <source>ROM version</source>
-        <translation>ROM version</translation>
+        <translation>Verzia ROM</translation>
     </message>
     <message>
         <source>Software version</source>
-        <translation>Software version</translation>
+        <translation>Verzia softvéru</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation>Map</translation>
+        <translation>Mapa</translation>
     </message>
     <message>
         <source>OSM</source>
@@ -399,52 +399,52 @@
     </message>
     <message>
         <source>[The software of device is up-to-date]</source>
-        <translation>[The software of device is up-to-date]</translation>
+        <translation>[Softvér zariadenia je aktuálny]</translation>
     </message>
     <message>
         <source>Release note</source>
-        <translation>Release note</translation>
+        <translation>Poznámky k vydaniu</translation>
     </message>
 </context>
 <context>
     <name>MyDeviceWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulár</translation>
     </message>
 </context>
 <context>
     <name>NewUpdateAvailableDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Dialóg</translation>
     </message>
     <message>
         <source>New update available</source>
-        <translation>New update available</translation>
+        <translation>K dispozícii je nová aktualizácia</translation>
     </message>
     <message>
         <source>Release notes</source>
-        <translation type="unfinished">Release notes</translation>
+        <translation>Poznámky k vydaniu</translation>
     </message>
     <message>
         <source>Backup my device before update</source>
-        <translation>Backup my device before update</translation>
+        <translation>Pred aktualizáciou zálohovať zariadenie</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation>Later</translation>
+        <translation>Neskôr</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished">Update</translation>
+        <translation>Aktualizovať</translation>
     </message>
 </context>
 <context>
     <name>NoDeviceWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulár</translation>
     </message>
 </context>
 <context>
@@ -459,183 +459,183 @@
     </message>
     <message>
         <source>Device backup</source>
-        <translation>Device backup</translation>
+        <translation>Záloha zariadenia</translation>
     </message>
     <message>
         <source>Backup completed successfully</source>
-        <translation>Backup completed successfully</translation>
+        <translation>Zálohovanie sa úspešne dokončilo</translation>
     </message>
     <message>
         <source>Backup failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</source>
-        <translation>Backup failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</translation>
+        <translation>Zálohovanie zlyhalo. Skontrolujte, či je zariadenie %1 stále pripojené k počítaču. Ak problém pretrváva, obráťte sa na podporu Vur.</translation>
     </message>
     <message>
         <source>Device restore</source>
-        <translation>Device restore</translation>
+        <translation>Obnovenie zariadenia</translation>
     </message>
     <message>
         <source>Restored successfully</source>
-        <translation>Restored successfully</translation>
+        <translation>Obnovenie prebehlo úspešne</translation>
     </message>
     <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Orbistan support.</source>
-        <translation>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Orbistan support.</translation>
+        <translation>Obnovenie zlyhalo. Skontrolujte, či je zariadenie %1 stále pripojené k počítaču. Ak problém pretrváva, obráťte sa na podporu Orbistan.</translation>
     </message>
     <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</source>
-        <translation>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</translation>
+        <translation>Obnovenie zlyhalo. Skontrolujte, či je zariadenie %1 stále pripojené k počítaču. Ak problém pretrváva, obráťte sa na podporu Vur.</translation>
     </message>
     <message>
         <source>Device Deregisteration</source>
-        <translation>Device Deregisteration</translation>
+        <translation>Zrušenie registrácie zariadenia</translation>
     </message>
     <message>
         <source>Your device is successfully deregistered.</source>
-        <translation>Your device is successfully deregistered.</translation>
+        <translation>Registrácia zariadenia bola úspešne zrušená.</translation>
     </message>
     <message>
         <source>Your device is not deregistered successfully yet.</source>
-        <translation>Your device is not deregistered successfully yet.</translation>
+        <translation>Registrácia zariadenia ešte nebola zrušená.</translation>
     </message>
     <message>
         <source>Internet connection</source>
-        <translation>Internet connection</translation>
+        <translation>Pripojenie na internet</translation>
     </message>
     <message>
         <source>Failed to connect to the OrbistanZarto Server. Please check your internet connection.</source>
-        <translation>Failed to connect to the OrbistanZarto Server. Please check your internet connection.</translation>
+        <translation>Nepodarilo sa pripojiť k serveru OrbistanZarto. Skontrolujte pripojenie na internet.</translation>
     </message>
     <message>
         <source>Failed to connect to the VurShare Server. Please check your internet connection.</source>
-        <translation>Failed to connect to the VurShare Server. Please check your internet connection.</translation>
+        <translation>Nepodarilo sa pripojiť k serveru VurShare. Skontrolujte pripojenie na internet.</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation>Updates</translation>
+        <translation>Aktualizácie</translation>
     </message>
     <message>
         <source>The device software is up-to-date.</source>
-        <translation>The device software is up-to-date.</translation>
+        <translation>Softvér zariadenia je aktuálny.</translation>
     </message>
     <message>
         <source>Update failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact %2 support.</source>
-        <translation>Update failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact %2 support.</translation>
+        <translation>Aktualizácia zlyhala. Skontrolujte, či je zariadenie %1 stále pripojené k počítaču. Ak problém pretrváva, obráťte sa na podporu %2.</translation>
     </message>
     <message>
         <source>Insufficient memory space on the connected device. %1 MB is required to complete the updates.</source>
-        <translation>Insufficient memory space on the connected device. %1 MB is required to complete the updates.</translation>
+        <translation>V pripojenom zariadení nie je dostatok miesta. Na dokončenie aktualizácií je potrebných %1 MB.</translation>
     </message>
     <message>
         <source>Insufficient memory space in %1 drive. %2 MB is required to complete the updates.</source>
-        <translation>Insufficient memory space in %1 drive. %2 MB is required to complete the updates.</translation>
+        <translation>Na jednotke %1 nie je dostatok miesta. Na dokončenie aktualizácií je potrebných %2 MB.</translation>
     </message>
     <message>
         <source>Recover</source>
-        <translation>Recover</translation>
+        <translation>Opraviť</translation>
     </message>
     <message>
         <source>Recover successfully.</source>
-        <translation>Recover successfully.</translation>
+        <translation>Zariadenie bolo úspešne opravené.</translation>
     </message>
     <message>
         <source>Your device should have been restarted. If not, please disconnect the device now in order to complete the update process.</source>
-        <translation>Your device should have been restarted. If not, please disconnect the device now in order to complete the update process.</translation>
+        <translation>Zariadenie sa malo reštartovať. Ak sa tak nestalo, odpojte teraz zariadenie, aby sa aktualizácia dokončila.</translation>
     </message>
     <message>
         <source>Update successfully. Device should have been restarted. If not, please disconnect the device now in order to complete the update process.</source>
-        <translation>Update successfully. Device should have been restarted. If not, please disconnect the device now in order to complete the update process.</translation>
+        <translation>Aktualizácia prebehla úspešne. Zariadenie sa malo reštartovať. Ak sa tak nestalo, odpojte teraz zariadenie, aby sa aktualizácia dokončila.</translation>
     </message>
     <message>
         <source>Data Corruption</source>
-        <translation>Data Corruption</translation>
+        <translation>Poškodené údaje</translation>
     </message>
     <message>
         <source>Delete the corrupted History</source>
-        <translation>Delete the corrupted History</translation>
+        <translation>Odstrániť poškodenú históriu</translation>
     </message>
     <message>
         <source>Failed to process this recording as your device contains some invalid information. To avoid this message, remove this file from your device.</source>
-        <translation>Failed to process this recording as your device contains some invalid information. To avoid this message, remove this file from your device.</translation>
+        <translation>Tento záznam nemožno spracovať, pretože zariadenie obsahuje neplatné údaje. Ak sa chcete tejto správe vyhnúť, odstráňte tento súbor zo zariadenia.</translation>
     </message>
     <message>
         <source>Not enough memory space on your device.</source>
-        <translation>Not enough memory space on your device.</translation>
+        <translation>V zariadení nie je dostatok miesta.</translation>
     </message>
     <message>
         <source>The synchronisation is not complete. Please delete some history or track items to free up memory space.</source>
-        <translation>The synchronisation is not complete. Please delete some history or track items to free up memory space.</translation>
+        <translation>Synchronizácia nie je dokončená. Odstráňte časť histórie alebo trás a uvoľnite tak miesto.</translation>
     </message>
     <message>
         <source>Device Registration</source>
-        <translation>Device Registration</translation>
+        <translation>Registrácia zariadenia</translation>
     </message>
     <message>
         <source>Your device is successfully registered.</source>
-        <translation>Your device is successfully registered.</translation>
+        <translation>Zariadenie bolo úspešne zaregistrované.</translation>
     </message>
     <message>
         <source>As part of our ongoing effort to improve our services, we are updating some of our policies. Effective as of May 25, 2018, the revised Privacy Policy is posted on our website. You need to accept the agreement to continue using ZartoAgent. Follow the prompt to view and accept the agreement.</source>
-        <translation>As part of our ongoing effort to improve our services, we are updating some of our policies. Effective as of May 25, 2018, the revised Privacy Policy is posted on our website. You need to accept the agreement to continue using ZartoAgent. Follow the prompt to view and accept the agreement.</translation>
+        <translation>V rámci nášho neustáleho úsilia o zlepšovanie služieb aktualizujeme niektoré naše zásady. S účinnosťou od 25. mája 2018 sú na našej webovej lokalite zverejnené revidované zásady ochrany osobných údajov. Ak chcete aplikáciu ZartoAgent naďalej používať, musíte zmluvu prijať. Zmluvu si zobrazíte a prijmete podľa pokynov.</translation>
     </message>
     <message>
         <source>About ZartoAgent</source>
-        <translation>About ZartoAgent</translation>
+        <translation>O aplikácii ZartoAgent</translation>
     </message>
     <message>
         <source>Sign out</source>
-        <translation type="unfinished">Sign out</translation>
+        <translation>Odhlásiť sa</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished">Sign in</translation>
+        <translation>Prihlásiť sa</translation>
     </message>
     <message>
         <source>Launch OrbistanZarto website</source>
-        <translation>Launch OrbistanZarto website</translation>
+        <translation>Otvoriť web OrbistanZarto</translation>
     </message>
     <message>
         <source>Launch VurShare website</source>
-        <translation>Launch VurShare website</translation>
+        <translation>Otvoriť web VurShare</translation>
     </message>
     <message>
         <source>Open ZartoAgent</source>
-        <translation>Open ZartoAgent</translation>
+        <translation>Otvoriť ZartoAgent</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation>Check for Updates</translation>
+        <translation>Vyhľadať aktualizácie</translation>
     </message>
     <message>
         <source>Run at Startup</source>
-        <translation>Run at Startup</translation>
+        <translation>Spúšťať po prihlásení</translation>
     </message>
     <message>
         <source>Exit ZartoAgent</source>
-        <translation>Exit ZartoAgent</translation>
+        <translation>Ukončiť ZartoAgent</translation>
     </message>
     <message>
         <source>All data has been uploaded to OrbistanZarto successfully.</source>
-        <translation>All data has been uploaded to OrbistanZarto successfully.</translation>
+        <translation>Všetky údaje boli úspešne nahrané do OrbistanZarto.</translation>
     </message>
     <message>
         <source>All data has been uploaded to VurShare successfully.</source>
-        <translation>All data has been uploaded to VurShare successfully.</translation>
+        <translation>Všetky údaje boli úspešne nahrané do VurShare.</translation>
     </message>
     <message>
         <source>Click here to check</source>
-        <translation>Click here to check</translation>
+        <translation>Kliknutím sem skontrolujete</translation>
     </message>
     <message>
         <source>New update available. Click here for more information.</source>
-        <translation>New update available. Click here for more information.</translation>
+        <translation>K dispozícii je nová aktualizácia. Ďalšie informácie získate kliknutím sem.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Save</translation>
+        <translation>Uložiť</translation>
     </message>
     <message>
         <source>Last connected</source>
-        <translation>Last connected</translation>
+        <translation>Naposledy pripojené</translation>
     </message>
     <message>
         <source>UUID: %1</source>
@@ -643,175 +643,175 @@
     </message>
     <message>
         <source>Registered on</source>
-        <translation>Registered on</translation>
+        <translation>Zaregistrované</translation>
     </message>
     <message>
         <source>connected</source>
-        <translation>connected</translation>
+        <translation>pripojené</translation>
     </message>
     <message>
         <source>Please disconnect your device to deregister.</source>
-        <translation>Please disconnect your device to deregister.</translation>
+        <translation>Ak chcete zrušiť registráciu, odpojte zariadenie.</translation>
     </message>
     <message>
         <source>Are you sure you want to deregister your device?</source>
-        <translation>Are you sure you want to deregister your device?</translation>
+        <translation>Naozaj chcete zrušiť registráciu zariadenia?</translation>
     </message>
     <message>
         <source>Remove my backup file if any.</source>
-        <translation>Remove my backup file if any.</translation>
+        <translation>Odstrániť moju zálohu, ak existuje.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation>Yes</translation>
+        <translation>Áno</translation>
     </message>
     <message>
         <source>No</source>
-        <translation>No</translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>E-Mail Address</source>
-        <translation type="unfinished">E-Mail Address</translation>
+        <translation>E-mailová adresa</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished">Password</translation>
+        <translation>Heslo</translation>
     </message>
     <message>
         <source>The e-mail address and the password are incorrect. Please try again.</source>
-        <translation type="unfinished">The e-mail address and the password are incorrect. Please try again.</translation>
+        <translation>E-mailová adresa alebo heslo nie sú správne. Skúste to znova.</translation>
     </message>
     <message>
         <source>Remember me</source>
-        <translation type="unfinished">Remember me</translation>
+        <translation>Zapamätať si ma</translation>
     </message>
     <message>
         <source>Last backup</source>
-        <translation>Last backup</translation>
+        <translation>Posledná záloha</translation>
     </message>
     <message>
         <source>is connected</source>
-        <translation>is connected</translation>
+        <translation>je pripojené</translation>
     </message>
     <message>
         <source>Register</source>
-        <translation>Register</translation>
+        <translation>Registrovať</translation>
     </message>
     <message>
         <source>This device has not been registered. Please register your device to get your History and Tracks synchronised with OrbistanZarto.</source>
-        <translation>This device has not been registered. Please register your device to get your History and Tracks synchronised with OrbistanZarto.</translation>
+        <translation>Toto zariadenie nie je zaregistrované. Zaregistrujte zariadenie, aby sa história a trasy synchronizovali s OrbistanZarto.</translation>
     </message>
     <message>
         <source>This device has not been registered. Please register your device to get your History and Tracks synchronised with VurShare.</source>
-        <translation>This device has not been registered. Please register your device to get your History and Tracks synchronised with VurShare.</translation>
+        <translation>Toto zariadenie nie je zaregistrované. Zaregistrujte zariadenie, aby sa história a trasy synchronizovali s VurShare.</translation>
     </message>
     <message>
         <source>The connected device is not linked to the current account, but you can still use the update function.</source>
-        <translation>The connected device is not linked to the current account, but you can still use the update function.</translation>
+        <translation>Pripojené zariadenie nie je prepojené s aktuálnym účtom, funkciu aktualizácie však môžete naďalej používať.</translation>
     </message>
     <message>
         <source>Register info</source>
-        <translation>Register info</translation>
+        <translation>Informácie o registrácii</translation>
     </message>
     <message>
         <source>Back up your Zarto data</source>
-        <translation>Back up your Zarto data</translation>
+        <translation>Zálohujte svoje údaje Zarto</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation>Device</translation>
+        <translation>Zariadenie</translation>
     </message>
     <message>
         <source>Update available</source>
-        <translation>Update available</translation>
+        <translation>K dispozícii je aktualizácia</translation>
     </message>
     <message>
         <source>ROM version</source>
-        <translation>ROM version</translation>
+        <translation>Verzia ROM</translation>
     </message>
     <message>
         <source>Software version</source>
-        <translation>Software version</translation>
+        <translation>Verzia softvéru</translation>
     </message>
     <message>
         <source>Release notes</source>
-        <translation>Release notes</translation>
+        <translation>Poznámky k vydaniu</translation>
     </message>
     <message>
         <source>NO DEVICE IS CONNECTED</source>
-        <translation>NO DEVICE IS CONNECTED</translation>
+        <translation>NIE JE PRIPOJENÉ ŽIADNE ZARIADENIE</translation>
     </message>
     <message>
         <source>Please connect your device</source>
-        <translation>Please connect your device</translation>
+        <translation>Pripojte zariadenie</translation>
     </message>
     <message>
         <source>Recover your device</source>
-        <translation>Recover your device</translation>
+        <translation>Oprava zariadenia</translation>
     </message>
     <message>
         <source>Cannot use your device? No worry, by clicking the Recover button, we can help you recover it.</source>
-        <translation>Cannot use your device? No worry, by clicking the Recover button, we can help you recover it.</translation>
+        <translation>Zariadenie nemožno použiť? Nevadí – kliknite na tlačidlo Opraviť a pomôžeme vám ho opraviť.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Settings</translation>
+        <translation>Nastavenia</translation>
     </message>
     <message>
         <source>Saved successfully</source>
-        <translation>Saved successfully</translation>
+        <translation>Úspešne uložené</translation>
     </message>
     <message>
         <source>OrbistanZarto synchronisation</source>
-        <translation>OrbistanZarto synchronisation</translation>
+        <translation>Synchronizácia OrbistanZarto</translation>
     </message>
     <message>
         <source>Tracks on OrbistanZarto will be automatically synchronised with your device.</source>
-        <translation>Tracks on OrbistanZarto will be automatically synchronised with your device.</translation>
+        <translation>Trasy na OrbistanZarto sa budú automaticky synchronizovať so zariadením.</translation>
     </message>
     <message>
         <source>VurShare synchronisation</source>
-        <translation>VurShare synchronisation</translation>
+        <translation>Synchronizácia VurShare</translation>
     </message>
     <message>
         <source>Tracks on VurShare will be automatically synchronised with your device.</source>
-        <translation>Tracks on VurShare will be automatically synchronised with your device.</translation>
+        <translation>Trasy na VurShare sa budú automaticky synchronizovať so zariadením.</translation>
     </message>
     <message>
         <source>Delete History</source>
-        <translation>Delete History</translation>
+        <translation>Odstrániť históriu</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all uploaded History data from your device?</source>
-        <translation>Are you sure you want to delete all uploaded History data from your device?</translation>
+        <translation>Naozaj chcete zo zariadenia odstrániť všetky nahrané údaje histórie?</translation>
     </message>
     <message>
         <source>Are you sure you want to leave this page without saving new changes?</source>
-        <translation>Are you sure you want to leave this page without saving new changes?</translation>
+        <translation>Naozaj chcete opustiť túto stránku bez uloženia zmien?</translation>
     </message>
     <message>
         <source>My Device</source>
-        <translation>My Device</translation>
+        <translation>Moje zariadenie</translation>
     </message>
     <message>
         <source>Map Management</source>
-        <translation>Map Management</translation>
+        <translation>Správa máp</translation>
     </message>
     <message>
         <source>Premium service</source>
-        <translation>Premium service</translation>
+        <translation>Prémiová služba</translation>
     </message>
     <message>
         <source>Map update</source>
-        <translation>Map update</translation>
+        <translation>Aktualizácia mapy</translation>
     </message>
     <message>
         <source>OSM</source>
-        <translation type="unfinished">OSM</translation>
+        <translation>OSM</translation>
     </message>
     <message>
         <source>OSM map provides paved or unpaved road data.</source>
-        <translation>OSM map provides paved or unpaved road data.</translation>
+        <translation>Mapa OSM poskytuje údaje o spevnených aj nespevnených cestách.</translation>
     </message>
     <message>
         <source>HERE</source>
@@ -819,15 +819,15 @@
     </message>
     <message>
         <source>HERE map provides map data with addresses.</source>
-        <translation>HERE map provides map data with addresses.</translation>
+        <translation>Mapa HERE poskytuje mapové údaje s adresami.</translation>
     </message>
     <message>
         <source>Tele Atlas</source>
-        <translation type="unfinished">Tele Atlas</translation>
+        <translation>Tele Atlas</translation>
     </message>
     <message>
         <source>TA map provides map data with addresses.</source>
-        <translation>TA map provides map data with addresses.</translation>
+        <translation>Mapa TA poskytuje mapové údaje s adresami.</translation>
     </message>
     <message>
         <source>IGN</source>
@@ -835,163 +835,163 @@
     </message>
     <message>
         <source>Install/Remove</source>
-        <translation>Install/Remove</translation>
+        <translation>Inštalovať/odstrániť</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation>Installed</translation>
+        <translation>Nainštalované</translation>
     </message>
     <message>
         <source>All maps</source>
-        <translation>All maps</translation>
+        <translation>Všetky mapy</translation>
     </message>
     <message>
         <source>not installed</source>
-        <translation>not installed</translation>
+        <translation>nenainštalované</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation type="unfinished">Map</translation>
+        <translation>Mapa</translation>
     </message>
     <message>
         <source>My Maps</source>
-        <translation>My Maps</translation>
+        <translation>Moje mapy</translation>
     </message>
     <message>
         <source>Map Storage</source>
-        <translation>Map Storage</translation>
+        <translation>Úložisko máp</translation>
     </message>
     <message>
         <source>Retrieving map data</source>
-        <translation>Retrieving map data</translation>
+        <translation>Načítavanie máp</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation>Downloading</translation>
+        <translation>Sťahovanie</translation>
     </message>
     <message>
         <source>Checking file</source>
-        <translation>Checking file</translation>
+        <translation>Kontrola súboru</translation>
     </message>
     <message>
         <source>Retrieve maps</source>
-        <translation>Retrieve maps</translation>
+        <translation>Načítať mapy</translation>
     </message>
     <message>
         <source>Some data cannot be uploaded to OrbistanZarto.</source>
-        <translation>Some data cannot be uploaded to OrbistanZarto.</translation>
+        <translation>Niektoré údaje nemožno nahrať do OrbistanZarto.</translation>
     </message>
     <message>
         <source>Some data cannot be uploaded to VurShare.</source>
-        <translation>Some data cannot be uploaded to VurShare.</translation>
+        <translation>Niektoré údaje nemožno nahrať do VurShare.</translation>
     </message>
     <message>
         <source>Connect to the Internet to upload your data to OrbistanZarto.</source>
-        <translation>Connect to the Internet to upload your data to OrbistanZarto.</translation>
+        <translation>Pripojte sa na internet a nahrajte svoje údaje do OrbistanZarto.</translation>
     </message>
     <message>
         <source>Connect to the Internet to upload your data to VurShare.</source>
-        <translation>Connect to the Internet to upload your data to VurShare.</translation>
+        <translation>Pripojte sa na internet a nahrajte svoje údaje do VurShare.</translation>
     </message>
     <message>
         <source>View my data</source>
-        <translation>View my data</translation>
+        <translation>Zobraziť moje údaje</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation>Try again</translation>
+        <translation>Skúsiť znova</translation>
     </message>
     <message>
         <source>Sync again</source>
-        <translation>Sync again</translation>
+        <translation>Znova synchronizovať</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Stop</translation>
+        <translation>Zastaviť</translation>
     </message>
     <message>
         <source>%1 Uploading history items</source>
-        <translation>%1 Uploading history items</translation>
+        <translation>%1 Nahrávanie histórie</translation>
     </message>
     <message>
         <source>%1 tracks downloading</source>
-        <translation>%1 tracks downloading</translation>
+        <translation>%1 trás sa sťahuje</translation>
     </message>
     <message>
         <source>segments downloading</source>
-        <translation>segments downloading</translation>
+        <translation>sťahovanie segmentov</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished">Backup</translation>
+        <translation>Zálohovať</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished">Restore</translation>
+        <translation>Obnoviť</translation>
     </message>
     <message>
         <source>Back up in progress... Please do not disconnect your device.</source>
-        <translation>Back up in progress... Please do not disconnect your device.</translation>
+        <translation>Prebieha zálohovanie... Neodpájajte zariadenie.</translation>
     </message>
     <message>
         <source>Restoring... Please do not disconnect your device.</source>
-        <translation>Restoring... Please do not disconnect your device.</translation>
+        <translation>Obnovovanie... Neodpájajte zariadenie.</translation>
     </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulár</translation>
     </message>
     <message>
         <source>Register info</source>
-        <translation>Register info</translation>
+        <translation>Informácie o registrácii</translation>
     </message>
 </context>
 <context>
     <name>SettingWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulár</translation>
     </message>
 </context>
 <context>
     <name>SyncSettingWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulár</translation>
     </message>
     <message>
         <source>History</source>
-        <translation>History</translation>
+        <translation>História</translation>
     </message>
     <message>
         <source>All uploaded history will be kept on my device.</source>
-        <translation>All uploaded history will be kept on my device.</translation>
+        <translation>Celá nahraná história zostane v zariadení.</translation>
     </message>
     <message>
         <source>All uploaded history will be deleted from my device.</source>
-        <translation>All uploaded history will be deleted from my device.</translation>
+        <translation>Celá nahraná história bude zo zariadenia odstránená.</translation>
     </message>
     <message>
         <source>Tracks</source>
-        <translation>Tracks</translation>
+        <translation>Trasy</translation>
     </message>
     <message>
         <source>Tracks on VurShare will be automatically synchronised with your device.</source>
-        <translation>Tracks on VurShare will be automatically synchronised with your device.</translation>
+        <translation>Trasy na VurShare sa budú automaticky synchronizovať so zariadením.</translation>
     </message>
     <message>
         <source>VurShare synchronisation</source>
-        <translation>VurShare synchronisation</translation>
+        <translation>Synchronizácia VurShare</translation>
     </message>
 </context>
 <context>
     <name>TitleBar</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>Formulár</translation>
     </message>
     <message>
         <source>V10.10.10.10</source>
@@ -1002,26 +1002,26 @@
     <name>UpdateAvailableDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation>Dialóg</translation>
     </message>
     <message>
         <source>Release notes</source>
-        <translation type="unfinished">Release notes</translation>
+        <translation>Poznámky k vydaniu</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation>Later</translation>
+        <translation>Neskôr</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished">Update</translation>
+        <translation>Aktualizovať</translation>
     </message>
 </context>
 <context>
     <name>VurAgentInfoWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Formulár</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,8 @@
 #!/bin/sh
-# Refreshes lang/ZartoAgent_<code>.ts from the sources and forms. Every
-# message that has no translation yet gets its English text, so each
-# language file loads and shows English until it is translated.
+# Refreshes lang/ZartoAgent_<code>.ts from the sources and forms. Existing
+# translations are kept; a new or changed English text comes in unfinished
+# (empty, or with the old translation of a similar text) and stays so until a
+# translator finishes it. Only the English file gets its texts filled in.
 set -e
 cd "$(dirname "$0")/.."
 LUPDATE=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
@@ -16,5 +17,5 @@ for code in $CODES; do
         no) lang=nb ;;
     esac
     "$LUPDATE" -silent -no-obsolete -locations none -target-language "$lang" src forms -ts "$ts"
-    python3 scripts/fill-english.py "$ts"
 done
+python3 scripts/fill-english.py lang/ZartoAgent_en.ts

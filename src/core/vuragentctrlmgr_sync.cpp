@@ -3,14 +3,11 @@
 #include "core/logger.h"
 #include "sync/syncworker.h"
 
-// Each operation below first emits its start status where it has one, then
-// creates the worker:
-//   auto *worker = new SyncWorker(nullptr);
-//   m_pSyncWorker = worker;
-//   adoptWorker(SyncKind, worker);   // connects emitStatus to the router
-//   worker->checkSync(sRequest);     // the entry of the operation
+#include <QString>
 
 namespace {
+
+// A new sync worker, held by the controller and connected to its router.
 SyncWorker *newSyncWorker(VurAgentCtrlMgr *ctrl)
 {
     auto *worker = new SyncWorker(nullptr);
@@ -18,123 +15,105 @@ SyncWorker *newSyncWorker(VurAgentCtrlMgr *ctrl)
     ctrl->adoptWorker(VurAgentCtrlMgr::SyncKind, worker);
     return worker;
 }
+
+// One sync or route step: its start status (announced to the pages when
+// announce is set), then the step on a new worker.
+template <typename Entry>
+void runSyncStep(VurAgentCtrlMgr *ctrl, const char *operation, ACTION_STATUS start, bool announce,
+                 Entry entry)
+{
+    logMessage(1, "[VurAgentCtrlMgr][%s][Entry]", operation);
+    ctrl->m_nSyncCheckStatus = start;
+    if (announce)
+        emit ctrl->actionFinish(start, QString());
+    entry(newSyncWorker(ctrl));
+    logMessage(1, "[VurAgentCtrlMgr][%s][End]", operation);
+}
+
 } // namespace
 
 void VurAgentCtrlMgr::checkSync(QString sRequest)
 {
-    logMessage(1, "[VurAgentCtrlMgr][checkSync][Entry]");
-    m_nSyncCheckStatus = SYNC_CHECKSTART;
-    emit actionFinish(SYNC_CHECKSTART, QString());
-    newSyncWorker(this)->checkSync(sRequest);
-    logMessage(1, "[VurAgentCtrlMgr][checkSync][End]");
+    runSyncStep(this, "checkSync", SYNC_CHECKSTART, true,
+                [&](SyncWorker *worker) { worker->checkSync(sRequest); });
 }
 
 void VurAgentCtrlMgr::synclist(QString sRequest)
 {
-    logMessage(1, "[VurAgentCtrlMgr][synclist][Entry]");
-    m_nSyncCheckStatus = SYNC_CHECKSTART;
-    newSyncWorker(this)->synclist(sRequest);
-    logMessage(1, "[VurAgentCtrlMgr][synclist][End]");
+    runSyncStep(this, "synclist", SYNC_CHECKSTART, false,
+                [&](SyncWorker *worker) { worker->synclist(sRequest); });
 }
 
 void VurAgentCtrlMgr::checkSegment(QString sRequest)
 {
-    logMessage(1, "[VurAgentCtrlMgr][checkSegment][Entry]");
-    m_nSyncCheckStatus = SEGMENT_CHECKSTART;
-    emit actionFinish(SEGMENT_CHECKSTART, QString());
-    newSyncWorker(this)->checkSegment(sRequest);
-    logMessage(1, "[VurAgentCtrlMgr][checkSegment][End]");
+    runSyncStep(this, "checkSegment", SEGMENT_CHECKSTART, true,
+                [&](SyncWorker *worker) { worker->checkSegment(sRequest); });
 }
 
 void VurAgentCtrlMgr::syncSegment(QString sUrl, QString sDestination)
 {
-    logMessage(1, "[VurAgentCtrlMgr][syncSegment][Entry]");
-    m_nSyncCheckStatus = SEGMENT_CHECKSTART;
-    newSyncWorker(this)->downloadSegment(sUrl, sDestination);
-    logMessage(1, "[VurAgentCtrlMgr][syncSegment][End]");
+    runSyncStep(this, "syncSegment", SEGMENT_CHECKSTART, false,
+                [&](SyncWorker *worker) { worker->downloadSegment(sUrl, sDestination); });
 }
 
 void VurAgentCtrlMgr::installSegment(QString sPackage, QString sFolder)
 {
-    logMessage(1, "[VurAgentCtrlMgr][installSegment][Entry]");
-    m_nSyncCheckStatus = SEGMENT_CHECKSTART;
-    newSyncWorker(this)->installSegment(sPackage, sFolder);
-    logMessage(1, "[VurAgentCtrlMgr][installSegment][End]");
+    runSyncStep(this, "installSegment", SEGMENT_CHECKSTART, false,
+                [&](SyncWorker *worker) { worker->installSegment(sPackage, sFolder); });
 }
 
 void VurAgentCtrlMgr::checkKomoot(QString sRequest)
 {
-    logMessage(1, "[VurAgentCtrlMgr][checkKomoot][Entry]");
-    m_nSyncCheckStatus = KOMOOT_CHECKSTART;
-    emit actionFinish(KOMOOT_CHECKSTART, QString());
-    newSyncWorker(this)->checkKomoot(sRequest);
-    logMessage(1, "[VurAgentCtrlMgr][checkKomoot][End]");
+    runSyncStep(this, "checkKomoot", KOMOOT_CHECKSTART, true,
+                [&](SyncWorker *worker) { worker->checkKomoot(sRequest); });
 }
 
 void VurAgentCtrlMgr::syncKomoot(QString sUrl, QString sDestination)
 {
-    logMessage(1, "[VurAgentCtrlMgr][syncKomoot][Entry]");
-    m_nSyncCheckStatus = KOMOOT_CHECKSTART;
-    newSyncWorker(this)->downloadKomoot(sUrl, sDestination);
-    logMessage(1, "[VurAgentCtrlMgr][syncKomoot][End]");
+    runSyncStep(this, "syncKomoot", KOMOOT_CHECKSTART, false,
+                [&](SyncWorker *worker) { worker->downloadKomoot(sUrl, sDestination); });
 }
 
 void VurAgentCtrlMgr::installKomoot(QString sPackage, QString sFolder)
 {
-    logMessage(1, "[VurAgentCtrlMgr][installKomoot][Entry]");
-    m_nSyncCheckStatus = KOMOOT_CHECKSTART;
-    newSyncWorker(this)->installKomoot(sPackage, sFolder);
-    logMessage(1, "[VurAgentCtrlMgr][installKomoot][End]");
+    runSyncStep(this, "installKomoot", KOMOOT_CHECKSTART, false,
+                [&](SyncWorker *worker) { worker->installKomoot(sPackage, sFolder); });
 }
 
 void VurAgentCtrlMgr::checkRouteyou(QString sRequest)
 {
-    logMessage(1, "[VurAgentCtrlMgr][checkRouteyou][Entry]");
-    m_nSyncCheckStatus = ROUTEYOU_CHECKSTART;
-    emit actionFinish(ROUTEYOU_CHECKSTART, QString());
-    newSyncWorker(this)->checkRouteyou(sRequest);
-    logMessage(1, "[VurAgentCtrlMgr][checkRouteyou][End]");
+    runSyncStep(this, "checkRouteyou", ROUTEYOU_CHECKSTART, true,
+                [&](SyncWorker *worker) { worker->checkRouteyou(sRequest); });
 }
 
 void VurAgentCtrlMgr::syncRouteyou(QString sUrl, QString sDestination)
 {
-    logMessage(1, "[VurAgentCtrlMgr][syncRouteyou][Entry]");
-    m_nSyncCheckStatus = ROUTEYOU_CHECKSTART;
-    newSyncWorker(this)->downloadRouteyou(sUrl, sDestination);
-    logMessage(1, "[VurAgentCtrlMgr][syncRouteyou][End]");
+    runSyncStep(this, "syncRouteyou", ROUTEYOU_CHECKSTART, false,
+                [&](SyncWorker *worker) { worker->downloadRouteyou(sUrl, sDestination); });
 }
 
 void VurAgentCtrlMgr::installRouteyou(QString sPackage, QString sFolder)
 {
-    logMessage(1, "[VurAgentCtrlMgr][installRouteyou][Entry]");
-    m_nSyncCheckStatus = ROUTEYOU_CHECKSTART;
-    newSyncWorker(this)->installRouteyou(sPackage, sFolder);
-    logMessage(1, "[VurAgentCtrlMgr][installRouteyou][End]");
+    runSyncStep(this, "installRouteyou", ROUTEYOU_CHECKSTART, false,
+                [&](SyncWorker *worker) { worker->installRouteyou(sPackage, sFolder); });
 }
 
 void VurAgentCtrlMgr::checkStravaRoute(QString sRequest)
 {
-    logMessage(1, "[VurAgentCtrlMgr][checkStravaRoute][Entry]");
-    m_nSyncCheckStatus = STRAVAROUTE_CHECKSTART;
-    emit actionFinish(STRAVAROUTE_CHECKSTART, QString());
-    newSyncWorker(this)->checkStravaRoute(sRequest);
-    logMessage(1, "[VurAgentCtrlMgr][checkStravaRoute][End]");
+    runSyncStep(this, "checkStravaRoute", STRAVAROUTE_CHECKSTART, true,
+                [&](SyncWorker *worker) { worker->checkStravaRoute(sRequest); });
 }
 
 void VurAgentCtrlMgr::syncStravaRoute(QString sUrl, QString sDestination)
 {
-    logMessage(1, "[VurAgentCtrlMgr][syncStravaRoute][Entry]");
-    m_nSyncCheckStatus = STRAVAROUTE_CHECKSTART;
-    newSyncWorker(this)->downloadStravaRoute(sUrl, sDestination);
-    logMessage(1, "[VurAgentCtrlMgr][syncStravaRoute][End]");
+    runSyncStep(this, "syncStravaRoute", STRAVAROUTE_CHECKSTART, false,
+                [&](SyncWorker *worker) { worker->downloadStravaRoute(sUrl, sDestination); });
 }
 
 void VurAgentCtrlMgr::installStravaRoute(QString sPackage, QString sFolder)
 {
-    logMessage(1, "[VurAgentCtrlMgr][installStravaRoute][Entry]");
-    m_nSyncCheckStatus = STRAVAROUTE_CHECKSTART;
-    newSyncWorker(this)->installStravaRoute(sPackage, sFolder);
-    logMessage(1, "[VurAgentCtrlMgr][installStravaRoute][End]");
+    runSyncStep(this, "installStravaRoute", STRAVAROUTE_CHECKSTART, false,
+                [&](SyncWorker *worker) { worker->installStravaRoute(sPackage, sFolder); });
 }
 
 void VurAgentCtrlMgr::uploadRecordsAndFinish()

@@ -69,6 +69,8 @@ MapManagementWidget::MapManagementWidget(QWidget *parent) : QWidget(parent), ui(
     m_contentLayout->addStretch(0);
     ui->scrollArea->setWidget(m_content);
     ui->scrollArea->setWidgetResizable(true);
+    // The column shows the viewport's picture wherever no section lies.
+    m_content->setAutoFillBackground(false);
 
     connect(m_ctrl, &VurAgentCtrlMgr::devRefresh, this, &MapManagementWidget::slotdevRefresh);
     connect(m_ctrl, &VurAgentCtrlMgr::actionFinish, this, &MapManagementWidget::slotActionFinish);

@@ -10,6 +10,8 @@ AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent), ui(new Ui::AboutDia
     logMessage(1, "[AboutDialog][AboutDialog][Entry]");
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    // The box keeps the size its centred contents are laid out for.
+    setFixedSize(size());
     // Closing the box never ends the program, also when it is the last window.
     setAttribute(Qt::WA_QuitOnClose, false);
     IniSettings settings;

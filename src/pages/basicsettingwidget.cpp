@@ -29,9 +29,11 @@ const BasicSettingWidget::Language kUnlisted[] = {
     {"Türkçe", "tr"},
 };
 
+// combobox-popup: 0 makes the list honour the form's visible-items limit and
+// scroll, so all 27 languages fit the window.
 const char kComboStyle[] =
     "QComboBox{border: 1px solid #333333; border-radius: 3px; border-image: url(:/res/button_n_w.png);"
-    " padding: 1px 23px 1px 3px; min-width: 6em; color: #373737;}"
+    " padding: 1px 23px 1px 3px; min-width: 6em; color: #373737; combobox-popup: 0;}"
     "QComboBox::drop-down{subcontrol-origin: padding; subcontrol-position: top right; width: 20px;"
     " border-top-right-radius: 3px; border-bottom-right-radius: 3px;}"
     "QComboBox::down-arrow{image: url(:/res/drop_arrow.png);}"

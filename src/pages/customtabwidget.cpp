@@ -9,7 +9,8 @@
 
 CustomTabWidget::CustomTabWidget(QWidget *parent) : QTabWidget(parent)
 {
-    setTabBar(new TestTabBar(this));
+    m_bar = new TestTabBar(this);
+    setTabBar(m_bar);
     setStyleSheet(QStringLiteral("QTabWidget::pane{border-top: 0px; border-bottom: 0px; border-left: 0px;"
                                  " border-right: 0px;}"));
     if (parent) {
@@ -20,22 +21,41 @@ CustomTabWidget::CustomTabWidget(QWidget *parent) : QTabWidget(parent)
     m_ctrl = VurAgentCtrlMgr::getInstance();
 }
 
+int CustomTabWidget::addRoleTab(QWidget *page, TestTabBar::TabRole role, const QIcon &icon,
+                                const QString &text)
+{
+    const int index = addTab(page, icon, text);
+    m_bar->setTabRole(index, role);
+    return index;
+}
+
+int CustomTabWidget::indexOfRole(TestTabBar::TabRole role) const
+{
+    return m_bar->indexOfRole(role);
+}
+
 void CustomTabWidget::setIconsForIndex(int idx)
 {
-    static const char *const device[] = {":/res/device_h.png", ":/res/device_n.png"};
-    const bool map = m_ctrl->mapTab();
-    const int last = map ? 2 : 1;
-    if (idx < 0 || idx > last || count() <= last)
+    const TestTabBar::TabRole selected = m_bar->tabRole(idx);
+    if (selected == TestTabBar::NoRole || selected == TestTabBar::LogoTab)
         return;
-    setTabIcon(0, QIcon(QString::fromLatin1(device[idx == 0 ? 0 : 1])));
-    if (map) {
-        setTabIcon(1,
-                   QIcon(idx == 1 ? QStringLiteral(":/res/map_h.png") : QStringLiteral(":/res/map_n.png")));
-        setTabIcon(2, QIcon(idx == 2 ? QStringLiteral(":/res/setting_h.png")
-                                     : QStringLiteral(":/res/setting_n.png")));
-    } else {
-        setTabIcon(1, QIcon(idx == 1 ? QStringLiteral(":/res/setting_h.png")
-                                     : QStringLiteral(":/res/setting_n.png")));
+    for (int i = 0; i < count(); ++i) {
+        const bool on = i == idx;
+        switch (m_bar->tabRole(i)) {
+        case TestTabBar::DeviceTab:
+            setTabIcon(
+                i, QIcon(on ? QStringLiteral(":/res/device_h.png") : QStringLiteral(":/res/device_n.png")));
+            break;
+        case TestTabBar::MapTab:
+            setTabIcon(i, QIcon(on ? QStringLiteral(":/res/map_h.png") : QStringLiteral(":/res/map_n.png")));
+            break;
+        case TestTabBar::SettingTab:
+            setTabIcon(
+                i, QIcon(on ? QStringLiteral(":/res/setting_h.png") : QStringLiteral(":/res/setting_n.png")));
+            break;
+        default:
+            break;
+        }
     }
 }
 
@@ -46,15 +66,16 @@ bool CustomTabWidget::eventFilter(QObject *watched, QEvent *event)
 
     auto *press = static_cast<QMouseEvent *>(event);
     const int pressed = tabBar()->tabAt(press->position().toPoint());
-    const int settingIndex = m_ctrl->mapTab() ? 2 : 1;
-    if (currentIndex() == settingIndex && m_ctrl->settingNotSaved()) {
+    const int settingIndex = indexOfRole(TestTabBar::SettingTab);
+    if (settingIndex >= 0 && currentIndex() == settingIndex && m_ctrl->settingNotSaved()) {
         emit tabNotSaveNotify(pressed);
         return true;
     }
     setIconsForIndex(pressed);
     logMessage(1, "[QTabWidget][eventFilter]tab idx %d", currentIndex());
     emit tabHit(pressed);
-    if (pressed == count() - 1)
+    // The logo tab only opens the web site; it is never selected by a click.
+    if (pressed >= 0 && pressed == indexOfRole(TestTabBar::LogoTab))
         return true;
     return QTabWidget::eventFilter(watched, event);
 }

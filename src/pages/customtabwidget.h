@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pages/testtabbar.h"
+
 #include <QTabWidget>
 
 class VurAgentCtrlMgr;
@@ -13,7 +15,13 @@ class CustomTabWidget : public QTabWidget
 public:
     explicit CustomTabWidget(QWidget *parent = nullptr);
 
-    // Sets the icons of the device, map and Settings tabs for a selected index.
+    // Adds a page as the last tab with its role.
+    int addRoleTab(QWidget *page, TestTabBar::TabRole role, const QIcon &icon, const QString &text);
+    // The index of the tab with the role, -1 when there is none.
+    int indexOfRole(TestTabBar::TabRole role) const;
+
+    // Sets the icons of the device, map and Settings tabs for a selected index;
+    // the logo tab is never touched.
     void setIconsForIndex(int idx);
 
 signals:
@@ -25,5 +33,6 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    TestTabBar *m_bar = nullptr;
     VurAgentCtrlMgr *m_ctrl = nullptr;
 };

@@ -5,11 +5,13 @@
 #include "core/passwordstore.h"
 #include "core/vuragentctrlmgr.h"
 #include "net/json.h"
-#include "platform/shell.h"
+#include "pages/linkopener.h"
 
 #include "ui_login_fbwidget.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QUrl>
@@ -38,6 +40,9 @@ Login_fbWidget::Login_fbWidget(QWidget *parent) : QWidget(parent), ui(new Ui::Lo
     connect(ui->txt_email, &QLineEdit::editingFinished, this, &Login_fbWidget::emaileditingFinished);
     connect(ui->txt_pwd, &QLineEdit::selectionChanged, this, &Login_fbWidget::pwdSelChange);
     connect(m_pCtrlMgr, &VurAgentCtrlMgr::actionFinish, this, &Login_fbWidget::slotActionFinish);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { m_lastFocus = now; });
+    ui->txt_email->installEventFilter(this);
+    ui->txt_pwd->installEventFilter(this);
 
     applyTexts();
     ui->txt_pwd->setEchoMode(QLineEdit::Password);
@@ -185,7 +190,10 @@ void Login_fbWidget::slotActionFinish(ACTION_STATUS status, QString sResult)
                                  "&auth=" + QUrl::toPercentEncoding(QString::fromLatin1(auth)) +
                                  "&autoLogin=true";
         url.setQuery(QString::fromLatin1(query), QUrl::StrictMode);
-        openUrl(url);
+        // The address carries the password: it never appears in a message,
+        // and where no browser starts the user is sent to the site itself.
+        LinkOpener::open(url, this, QUrl(m_pCtrlMgr->siteBase()),
+                         {QString::fromLatin1(auth), ui->txt_pwd->text()});
     } else if (status == LOGIN_SUCCESS) {
         rememberSignIn();
     }
@@ -207,7 +215,24 @@ void Login_fbWidget::confirm(QString sUrl)
 
 void Login_fbWidget::openUrl(const QUrl &url)
 {
-    Shell::openUrl(url);
+    LinkOpener::open(url, this);
+}
+
+bool Login_fbWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn && (watched == ui->txt_email || watched == ui->txt_pwd)) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) &&
+            !isAncestorOf(m_lastFocus)) {
+            // Handed on by a widget outside the page that went away (the Sign
+            // out button hidden at sign-out), not tabbed to by the user: the
+            // field takes the focus without selecting, so it keeps its text.
+            QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+            QCoreApplication::sendEvent(watched, &plain);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Login_fbWidget::changeEvent(QEvent *event)

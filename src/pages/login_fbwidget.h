@@ -2,6 +2,7 @@
 
 #include "core/actionstatus.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -41,14 +42,17 @@ public slots:
 
 protected:
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void applyTexts();
     void setPasswordMode();
     void rememberSignIn();
-    static void openUrl(const QUrl &url);
+    void openUrl(const QUrl &url);
 
     Ui::Login_fbWidget *ui;
     VurAgentCtrlMgr *m_pCtrlMgr = nullptr;
     QString m_sVerifyUrl;
+    // The widget that held the keyboard focus last, in any window.
+    QPointer<QWidget> m_lastFocus;
 };

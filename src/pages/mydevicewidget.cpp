@@ -42,6 +42,8 @@ MyDeviceWidget::MyDeviceWidget(QWidget *parent, int layout)
     m_columnLayout->setContentsMargins(0, 0, 0, 0);
     m_columnLayout->setSpacing(0);
     ui->scrollArea->setWidget(m_column);
+    // The column shows the viewport's picture wherever no section lies.
+    m_column->setAutoFillBackground(false);
 
     connect(m_ctrl, &VurAgentCtrlMgr::actionFinish, this, &MyDeviceWidget::slotActionFinish);
     chkLayoutStyle();
@@ -95,8 +97,11 @@ void MyDeviceWidget::SetLayoutStyle(int layout)
 
     int height = 0;
     for (int i = 0; i < sections.size(); ++i) {
-        height += sections.at(i)->height();
-        m_columnLayout->addWidget(sections.at(i), i);
+        QWidget *section = sections.at(i);
+        height += section->height();
+        // Each section keeps its own height; the room below shows the page.
+        section->setSizePolicy(section->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+        m_columnLayout->addWidget(section, i);
     }
     m_column->setMinimumSize(width(), height);
     logMessage(1, "[MyDeviceWidget][SetLayoutStyle][End]");

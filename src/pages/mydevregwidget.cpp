@@ -9,6 +9,9 @@
 #include <QEvent>
 
 static const char kLinkTemplate[] = "<a style=\"color:#F05A1E;text-decoration:none\">%1</a>";
+// Where the form puts the rule and the backup line.
+static const int kRuleY = 51;
+static const int kHintY = 66;
 
 MyDevRegWidget::MyDevRegWidget(QWidget *parent) : QWidget(parent), ui(new Ui::MyDevRegWidget)
 {
@@ -92,6 +95,12 @@ void MyDevRegWidget::setLayout(int layout)
     m_layout = layout;
     const QRect geometry = ui->label_backup->geometry();
     ui->label_backup->resize(layout == 0 ? 370 : 700, geometry.height());
+    // The two-line hints of layouts 1 and 2 sit a little higher, rule and
+    // all, so that they keep clear of the box's bottom border; the one-line
+    // backup text of layout 0 stays level with its buttons.
+    const int lift = layout == 0 ? 0 : 5;
+    ui->label_2->move(ui->label_2->x(), kRuleY - lift);
+    ui->label_backup->move(ui->label_backup->x(), kHintY - lift);
 
     if (layout == 1) {
         ui->btn_registerinfo->setText(QObject::tr("Register"));

@@ -6,7 +6,7 @@
 #include "core/vuragentctrlmgr.h"
 #include "dialogs/dialoglauncher.h"
 #include "net/json.h"
-#include "platform/shell.h"
+#include "pages/linkopener.h"
 #include "ui_mydevversionwidget.h"
 
 #include <QEvent>
@@ -209,7 +209,7 @@ void MyDevVersionWidget::slotReleaseNote(const QString &sUrl)
     const QUrl url = QUrl::fromUserInput(sUrl);
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-        Shell::openUrl(url);
+        LinkOpener::open(url, this);
     logMessage(1, "[MyDevVersionWidget][releasenote][End]");
 }
 

@@ -54,7 +54,10 @@ SettingWidget::SettingWidget(QWidget *parent) : QWidget(parent), ui(new Ui::Sett
     logMessage(1, "[SettingWidget][SettingWidget]");
     ui->setupUi(this);
     ui->scrollArea->verticalScrollBar()->setStyleSheet(QString::fromLatin1(kScrollBarStyle));
-    ui->scrollArea->viewport()->setStyleSheet(QStringLiteral("border-image: url(:/res/background.png);"));
+    // Scoped to the viewport itself: a bare rule would reach every section.
+    ui->scrollArea->viewport()->setStyleSheet(
+        QStringLiteral("QScrollArea#scrollArea > QWidget#qt_scrollarea_viewport"
+                       "{border-image: url(:/res/background.png);}"));
     // Before any section, so the page sees each status before they do.
     connect(VurAgentCtrlMgr::getInstance(), &VurAgentCtrlMgr::actionFinish, this,
             &SettingWidget::slotActionFinish);
@@ -65,6 +68,8 @@ SettingWidget::SettingWidget(QWidget *parent) : QWidget(parent), ui(new Ui::Sett
     m_layout->setSpacing(0);
     m_layout->setAlignment(Qt::AlignTop);
     ui->scrollArea->setWidget(m_content);
+    // The column shows the viewport's picture wherever no section lies.
+    m_content->setAutoFillBackground(false);
 
     m_basic = new BasicSettingWidget(this);
     m_basic->SetSaveButtonEnable(false);
@@ -123,6 +128,8 @@ void SettingWidget::skinReset()
 {
     logMessage(1, "[SettingWidget][skinReset]");
     clearSections();
+    // A rebuilt page starts at its top, "Basic settings" in view.
+    ui->scrollArea->verticalScrollBar()->setValue(0);
     if (m_style == SETTING_STYLE_LANG) {
         m_content->setMinimumSize(width(), m_basic->height());
         m_basic->SetSaveButtonHide(true);

@@ -8,6 +8,27 @@
 
 TestTabBar::TestTabBar(QWidget *parent) : QTabBar(parent) {}
 
+void TestTabBar::setTabRole(int index, TabRole role)
+{
+    setTabData(index, int(role));
+}
+
+TestTabBar::TabRole TestTabBar::tabRole(int index) const
+{
+    if (index < 0 || index >= count())
+        return NoRole;
+    return TabRole(tabData(index).toInt());
+}
+
+int TestTabBar::indexOfRole(TabRole role) const
+{
+    for (int i = 0; i < count(); ++i) {
+        if (tabRole(i) == role)
+            return i;
+    }
+    return -1;
+}
+
 void TestTabBar::wheelEvent(QWheelEvent *) {}
 
 QSize TestTabBar::tabSizeHint(int) const
@@ -41,7 +62,7 @@ void TestTabBar::paintEvent(QPaintEvent *)
         painter.setFont(font);
         painter.setPen(QColor(0x37, 0x37, 0x37));
 
-        if (i < count() - 1) {
+        if (tabRole(i) != LogoTab) {
             const int estimate = 11 * text.size() + 35;
             const int offset = qMax(0, rect.width() / 2 - estimate / 2);
             const QRect iconRect(rect.left() + offset, rect.top(), 30, rect.height());

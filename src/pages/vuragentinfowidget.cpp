@@ -87,14 +87,16 @@ void VurAgentInfoWidget::clearTabs()
 void VurAgentInfoWidget::addDeviceTab(int layout)
 {
     m_myDevice = new MyDeviceWidget(this, layout);
-    m_tab->addTab(m_myDevice, QIcon(QStringLiteral(":/res/device_h.png")), QObject::tr("My Device"));
+    m_tab->addRoleTab(m_myDevice, TestTabBar::DeviceTab, QIcon(QStringLiteral(":/res/device_h.png")),
+                      QObject::tr("My Device"));
 }
 
 void VurAgentInfoWidget::addNoDeviceTab(int state)
 {
     m_noDevice = new NoDeviceWidget(this);
     m_noDevice->setDisplayStatus(state);
-    m_tab->addTab(m_noDevice, QIcon(QStringLiteral(":/res/device_h.png")), QObject::tr("My Device"));
+    m_tab->addRoleTab(m_noDevice, TestTabBar::DeviceTab, QIcon(QStringLiteral(":/res/device_h.png")),
+                      QObject::tr("My Device"));
 }
 
 void VurAgentInfoWidget::addMapTab(bool listLayout)
@@ -103,14 +105,16 @@ void VurAgentInfoWidget::addMapTab(bool listLayout)
     if (listLayout)
         page->ShowMapListLayout(2);
     m_map = page;
-    m_tab->addTab(m_map, QIcon(QStringLiteral(":/res/map_n.png")), QObject::tr("Map Management"));
+    m_tab->addRoleTab(m_map, TestTabBar::MapTab, QIcon(QStringLiteral(":/res/map_n.png")),
+                      QObject::tr("Map Management"));
 }
 
 void VurAgentInfoWidget::addSettingTab(bool limited)
 {
     m_setting = new SettingWidget(this);
     m_setting->setLangOnlyStyle(limited ? 1 : 0);
-    m_tab->addTab(m_setting, QIcon(QStringLiteral(":/res/setting_n.png")), QObject::tr("Settings"));
+    m_tab->addRoleTab(m_setting, TestTabBar::SettingTab, QIcon(QStringLiteral(":/res/setting_n.png")),
+                      QObject::tr("Settings"));
 }
 
 QString VurAgentInfoWidget::logoPath() const
@@ -122,7 +126,7 @@ QString VurAgentInfoWidget::logoPath() const
 void VurAgentInfoWidget::addLogoTab()
 {
     m_logo = new QWidget(this);
-    m_tab->addTab(m_logo, QIcon(logoPath()), QString());
+    m_tab->addRoleTab(m_logo, TestTabBar::LogoTab, QIcon(logoPath()), QString());
 }
 
 void VurAgentInfoWidget::mapTabRule(bool deviceQualifies)
@@ -308,7 +312,9 @@ void VurAgentInfoWidget::ResetTabIconStyle(int idx)
 
 void VurAgentInfoWidget::tabHit(int nIndex)
 {
-    if (nIndex == m_tab->count() - 1)
+    // Only the logo tab opens the web site, wherever it stands; without one
+    // no tab does.
+    if (nIndex >= 0 && nIndex == m_tab->indexOf(m_logo))
         m_ctrl->openWebSite(true, false);
 }
 
@@ -337,7 +343,9 @@ void VurAgentInfoWidget::slotRegisterInfo()
                                          {QStringLiteral("hwname"), info.sHwName}}));
         return;
     }
-    selectTab(m_ctrl->mapTab() ? 2 : 1);
+    const int settings = m_tab->indexOf(m_setting);
+    if (settings >= 0)
+        selectTab(settings);
 }
 
 void VurAgentInfoWidget::slotMyDevice()
@@ -347,8 +355,8 @@ void VurAgentInfoWidget::slotMyDevice()
 
 void VurAgentInfoWidget::slotMapManagement()
 {
-    if (m_ctrl->mapTab())
-        selectTab(1);
+    if (m_ctrl->mapTab() && m_map)
+        selectTab(m_tab->indexOf(m_map));
 }
 
 void VurAgentInfoWidget::changeEvent(QEvent *event)
@@ -356,8 +364,9 @@ void VurAgentInfoWidget::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() != QEvent::LanguageChange)
         return;
-    if (m_tab->count() > 0)
-        m_tab->setTabText(0, QObject::tr("My Device"));
+    const int device = m_tab->indexOfRole(TestTabBar::DeviceTab);
+    if (device >= 0)
+        m_tab->setTabText(device, QObject::tr("My Device"));
     if (m_logo) {
         const int last = m_tab->indexOf(m_logo);
         m_tab->setTabIcon(last, QIcon(logoPath()));

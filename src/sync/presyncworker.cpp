@@ -8,6 +8,7 @@
 #include "net/json.h"
 #include "platform/devicefiles.h"
 #include "sync/procgpxxml.h"
+#include "sync/ridetransfer.h"
 #include "sync/sha2.h"
 #include "sync/syncjson.h"
 
@@ -31,6 +32,16 @@ QFileInfoList listFolder(const QString &folder)
 {
     return QDir(folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
                                       QDir::DirsFirst | QDir::Name);
+}
+
+// The entries of a folder for the scans; false when it is no folder or
+// lists nothing.
+bool scanFolder(const QString &folder, QFileInfoList *entries)
+{
+    if (!QFileInfo(folder).isDir())
+        return false;
+    *entries = listFolder(folder);
+    return !entries->isEmpty();
 }
 
 bool endsInGpx(const QString &name)
@@ -68,6 +79,13 @@ QString trackFolder(const QString &mount)
     if (mount.endsWith(QLatin1Char('/')))
         return DeviceFiles::resolve(mount, QStringLiteral("Kelpa/Tracks"));
     return mount + QStringLiteral("Kelpa/Tracks");
+}
+
+QString requestParam(const char *name, const QString &value)
+{
+    const QString tag = QLatin1String(name);
+    return QLatin1Char('<') + tag + QStringLiteral(" xsi:type=\"xsd:string\">") + escapeText(value) +
+           QStringLiteral("</") + tag + QLatin1Char('>');
 }
 
 } // namespace
@@ -108,14 +126,26 @@ int PreSyncWorker::doCheckSync()
         // Events run between the serial reads: a stop of the sync may
         // release this object meanwhile.
         QPointer<PreSyncWorker> self(this);
-        link->downloadRides(m_sTempPath);
+        const bool allRead = link->downloadRides(m_sTempPath);
         if (!self) {
             logMessage(1, "[PreSyncWorker][doCheckSync][End] stopped");
             return 0;
         }
+        if (!allRead && RideTransfer::lastDownloadLinkFailed()) {
+            // The device did not answer: the check failed, and no list is
+            // asked for on what could not be read.
+            logMessage(1, "[PreSyncWorker][doCheckSync][End] rides not read");
+            QFile::remove(Folders::join(m_sTempPath, kTempRcf));
+            emit emitPreSync(false, QString());
+            return 0;
+        }
+        // A ride left on the device is no success: the sync says so at its
+        // end.
+        m_bRidesIncomplete = !allRead;
         getRideFiles(m_sTempPath, records);
     } else if (!mount.isEmpty()) {
         const QString folder = trackFolder(mount);
+        m_sScanRoot = mount;
         doGetRecordFiles(folder, records);
         getTrackFiles(folder, tracks);
     }
@@ -132,9 +162,11 @@ int PreSyncWorker::doCheckSync()
 
     const QString sync = buildSyncListRequest(session, user, rcf, tcf);
 
+    // The existence check acts on this check's records only: a check that
+    // lists none leaves no earlier records for it.
     if (QFile::exists(tempRcfPath))
         QFile::remove(tempRcfPath);
-    if (QFile::exists(rcfPath))
+    if (!records.isEmpty() && QFile::exists(rcfPath))
         QFile::copy(rcfPath, tempRcfPath);
 
     doDumpCF(buildSyncListRequest(QString(), user, rcf, tcf),
@@ -148,12 +180,14 @@ int PreSyncWorker::doCheckSync()
 
 bool PreSyncWorker::doGetRecordFiles(const QString &sFolder, QStringList &records)
 {
-    if (!QFileInfo(sFolder).isDir())
+    QFileInfoList entries;
+    if (!scanFolder(sFolder, &entries))
         return false;
-    const QFileInfoList entries = listFolder(sFolder);
-    if (entries.isEmpty())
-        return false;
-    const bool profileFolder = sFolder.toLower().contains(QLatin1String("profile"));
+    // "profile" is looked for below the data volume's root only: the folder
+    // the volume is mounted under plays no part.
+    const QString below =
+        !m_sScanRoot.isEmpty() && sFolder.startsWith(m_sScanRoot) ? sFolder.mid(m_sScanRoot.size()) : sFolder;
+    const bool profileFolder = below.toLower().contains(QLatin1String("profile"));
     for (const QFileInfo &entry : entries) {
         if (entry.isDir()) {
             doGetRecordFiles(entry.filePath(), records);
@@ -188,10 +222,8 @@ bool PreSyncWorker::isValidGpx(const QString &sPath)
 
 bool PreSyncWorker::getTrackFiles(const QString &sFolder, QStringList &tracks)
 {
-    if (!QFileInfo(sFolder).isDir())
-        return false;
-    const QFileInfoList entries = listFolder(sFolder);
-    if (entries.isEmpty())
+    QFileInfoList entries;
+    if (!scanFolder(sFolder, &entries))
         return false;
     for (const QFileInfo &entry : entries) {
         if (!entry.isFile() || !endsInGpx(entry.fileName()))
@@ -206,10 +238,8 @@ bool PreSyncWorker::getTrackFiles(const QString &sFolder, QStringList &tracks)
 
 bool PreSyncWorker::getRideFiles(const QString &sFolder, QStringList &rides)
 {
-    if (!QFileInfo(sFolder).isDir())
-        return false;
-    const QFileInfoList entries = listFolder(sFolder);
-    if (entries.isEmpty())
+    QFileInfoList entries;
+    if (!scanFolder(sFolder, &entries))
         return false;
     for (const QFileInfo &entry : entries) {
         if (entry.isFile() && endsInGpx(entry.fileName()))
@@ -365,6 +395,11 @@ QByteArray PreSyncWorker::recordHashInput(QIODevice *device)
 bool PreSyncWorker::doGenerateHash512(const QString &sPath, QString &sOutput)
 {
     logMessage(1, "[PreSyncWorker][doGenerateHash512][Entry]");
+    return recordHash(sPath, &sOutput);
+}
+
+bool PreSyncWorker::recordHash(const QString &sPath, QString *sOutput)
+{
     QFile file(sPath);
     if (!file.open(QIODevice::ReadOnly))
         return false;
@@ -372,7 +407,7 @@ bool PreSyncWorker::doGenerateHash512(const QString &sPath, QString &sOutput)
     char hex[129];
     Sha2 sha;
     sha.sha512Hex(input.constData(), hex);
-    sOutput += QLatin1String(hex);
+    *sOutput += QLatin1String(hex);
     file.close();
     return true;
 }
@@ -403,14 +438,10 @@ QString PreSyncWorker::buildSyncListRequest(const QString &sSession, const QStri
         " xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\">"
         "<soapenv:Header/><soapenv:Body>"
         "<getRouteSyncList soapenv:encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\">");
-    xml += QStringLiteral("<SessionID xsi:type=\"xsd:string\">") + escapeText(sSession) +
-           QStringLiteral("</SessionID>");
-    xml += QStringLiteral("<CustomerEMail xsi:type=\"xsd:string\">") + escapeText(sUser) +
-           QStringLiteral("</CustomerEMail>");
-    xml += QStringLiteral("<RCFMetaData xsi:type=\"xsd:string\">") + escapeText(sRcf) +
-           QStringLiteral("</RCFMetaData>");
-    xml += QStringLiteral("<TCFMetaData xsi:type=\"xsd:string\">") + escapeText(sTcf) +
-           QStringLiteral("</TCFMetaData>");
+    xml += requestParam("SessionID", sSession);
+    xml += requestParam("CustomerEMail", sUser);
+    xml += requestParam("RCFMetaData", sRcf);
+    xml += requestParam("TCFMetaData", sTcf);
     xml += QStringLiteral("</getRouteSyncList></soapenv:Body></soapenv:Envelope>");
     return xml;
 }

@@ -31,6 +31,10 @@ public:
     QString doAddTCFFileNode(const QString &sName, const QString &sPath, const QString &sSize,
                              const QString &sTrackName, const QString &sHash);
     bool doGenerateHash512(const QString &sPath, QString &sOutput);
+    // Appends the record hash of the file; false when it cannot be opened.
+    static bool recordHash(const QString &sPath, QString *sOutput);
+    // The ZartoMkA's rides were not all read (some stay on the device).
+    bool ridesIncomplete() const { return m_bRidesIncomplete; }
     static bool doDumpCF(const QString &sText, const QString &sPath);
 
     // The bytes the record hash digests: the first 1499 characters of the
@@ -51,4 +55,7 @@ protected:
 private:
     QString m_sRequest;
     QString m_sTempPath;
+    // The data volume's root of a ZartoMkB scan.
+    QString m_sScanRoot;
+    bool m_bRidesIncomplete = false;
 };

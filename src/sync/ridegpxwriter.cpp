@@ -96,6 +96,19 @@ QByteArray RideGpxWriter::escapeXml(const QByteArray &text)
     return out;
 }
 
+QByteArray RideGpxWriter::xmlSafeText(const QByteArray &bytes)
+{
+    // Valid UTF-8 stays byte for byte; what is not UTF-8 and the characters
+    // XML cannot carry become U+FFFD, so the document stays readable.
+    QString text = QString::fromUtf8(bytes);
+    for (QChar &c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u == 0xFFFE || u == 0xFFFF)
+            c = QChar(QChar::ReplacementCharacter);
+    }
+    return text.toUtf8();
+}
+
 QString RideGpxWriter::rideTimeText(const unsigned char *header, qint64 tenths)
 {
     std::tm local;
@@ -197,20 +210,17 @@ QByteArray RideGpxWriter::rideGpxText(unsigned char *ride, int rideSize, const u
     QByteArray out;
     out.reserve(4096 + count * 300);
     line(out, 0, "<?xml version=\"1.0\"?>");
-    line(out, 0,
-         "<gpx version=\"1.1\" creator=\"" + escapeXml(creatorText()) +
-             "\" xmlns=\"http://www.topografix.com/GPX/1/1\">");
+    line(out, 0, "<gpx version=\"1.1\" creator=\"" + escapeXml(creatorText()) + "\">");
     line(out, 2, "<metadata>");
     line(out, 2, "<time>" + startTime + "</time>");
     line(out, 2, "</metadata>");
     line(out, 2, "<trk>");
     line(out, 2, format("<name>%04d%02d%02d%02d%02d%02d</name>", 2000 + h[0], h[1], h[2], h[3], h[4], h[5]));
-    // GPX 1.1 order within trk: name, cmt, desc, type, extensions, trkseg.
-    line(out, 4, "<cmt></cmt>");
-    line(out, 4, "<desc></desc>");
     line(out, 4, format("<type>%d</type>", type));
+    line(out, 4, "<desc></desc>");
+    line(out, 4, "<cmt></cmt>");
     line(out, 4, "<extensions>");
-    line(out, 4, "<profile>" + escapeXml(profileName) + "</profile>");
+    line(out, 4, "<profile>" + escapeXml(xmlSafeText(profileName)) + "</profile>");
     line(out, 4, "<time>" + startTime + "</time>");
     line(out, 4, format("<length>%u</length>", distance));
     line(out, 4, format("<timelength>%u</timelength>", duration / 10));

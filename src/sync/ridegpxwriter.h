@@ -33,6 +33,8 @@ public:
     static QString rideTimeText(const unsigned char *header, qint64 tenths);
     // Predefined XML entities in place of & < > " '.
     static QByteArray escapeXml(const QByteArray &text);
+    // Profile-name bytes as text an XML document carries.
+    static QByteArray xmlSafeText(const QByteArray &bytes);
 
     static QByteArray creatorText();
 };

@@ -7,8 +7,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QSet>
 #include <QThread>
+
+#include <atomic>
 
 #include <cstring>
 
@@ -18,6 +21,15 @@ std::function<bool()> &connectedCheck()
 {
     static std::function<bool()> check;
     return check;
+}
+
+std::atomic<bool> g_stopRequested{false};
+std::atomic<int> g_silenceLimitMs{RideTransfer::kSilenceLimitMs};
+std::atomic<bool> g_linkFailed{false};
+
+quint16 u16(const unsigned char *p)
+{
+    return quint16(p[0] | (p[1] << 8));
 }
 
 void pause(int ms)
@@ -33,6 +45,21 @@ RideTransfer::RideTransfer(ZartoMkAFun *link) : m_link(link) {}
 void RideTransfer::setConnectedCheck(std::function<bool()> check)
 {
     connectedCheck() = std::move(check);
+}
+
+void RideTransfer::requestStop()
+{
+    g_stopRequested = true;
+}
+
+bool RideTransfer::lastDownloadLinkFailed()
+{
+    return g_linkFailed;
+}
+
+void RideTransfer::setSilenceLimit(int ms)
+{
+    g_silenceLimitMs = ms;
 }
 
 bool RideTransfer::deviceConnected() const
@@ -100,11 +127,73 @@ bool RideTransfer::readRideList(std::vector<unsigned char> &entries)
         m_packet[0] != 0x78)
         return false;
     const int payload = m_packet[1] * 256 + m_packet[2];
-    // Only entries that arrived whole and fit the buffer are listed.
+    // A reply cut short on the line is no list (it is not "no rides"); one
+    // longer than the buffer lists the entries that fit it.
+    if (received < 3 || (received < payload + 4 && received < kPacketBufferSize)) {
+        logMessage(1, "[RideTransfer][readRideList] list cut: %d of %d bytes", received, payload + 4);
+        return false;
+    }
     const int available = qMin(payload, qMin(received, kPacketBufferSize) - 3);
     const int count = qMax(0, available) / kListEntrySize;
     entries.assign(m_packet.begin() + 3, m_packet.begin() + 3 + count * kListEntrySize);
     return true;
+}
+
+namespace {
+
+// What the ride's packets announce and what has arrived of it so far.
+struct RideProgress
+{
+    bool header = false;
+    int laps = 0;
+    int points = 0;
+    int lapsReceived = 0;
+    int pointsReceived = 0;
+    int nextRecord = -1; // number the next lap or point packet must start at
+    bool inPoints = false;
+
+    // Whether a data packet comes where the ride's order allows it.
+    bool accept(const unsigned char *packet, int length)
+    {
+        if (packet[25] != 0xAA && packet[25] != 0x55) {
+            if (header)
+                return false; // a second header
+            header = true;
+            laps = u16(packet + 3 + 16);
+            points = u16(packet + 3 + 6);
+            return true;
+        }
+        if (!header)
+            return false;
+        const bool isLap = packet[25] == 0xAA;
+        if (isLap && inPoints)
+            return false; // laps after points
+        if (!isLap && !inPoints) {
+            if (lapsReceived != laps)
+                return false; // points before all laps
+            inPoints = true;
+            nextRecord = -1;
+        }
+        const int first = u16(packet + 21);
+        const int last = u16(packet + 23);
+        if (nextRecord >= 0 && first != nextRecord)
+            return false; // a packet missing or out of order
+        nextRecord = last + 1;
+        int &received = isLap ? lapsReceived : pointsReceived;
+        received += length / (isLap ? RideGpxWriter::kLapSize : RideGpxWriter::kPointSize);
+        return received <= (isLap ? laps : points);
+    }
+    bool complete() const { return header && lapsReceived == laps && pointsReceived == points; }
+};
+
+} // namespace
+
+int RideTransfer::announcedLength(const unsigned char *packet, int size)
+{
+    if (size < 3 || (packet[0] != 0x80 && packet[0] != 0x8A))
+        return -1;
+    const int length = packet[1] * 256 + packet[2] + 4;
+    return length <= kPacketBufferSize ? length : -1;
 }
 
 RideTransfer::ReadResult RideTransfer::readRidePackets(int &rideBytes)
@@ -113,7 +202,14 @@ RideTransfer::ReadResult RideTransfer::readRidePackets(int &rideBytes)
     rideBytes = 0;
     int count = 0;
     bool damaged = false;
+    RideProgress progress;
+    QElapsedTimer silence;
+    silence.start();
     for (;;) {
+        if (g_stopRequested) {
+            logMessage(1, "[RideTransfer][readRidePackets] stopped");
+            return ReadStopped;
+        }
         if (!deviceConnected()) {
             logMessage(1, "[RideTransfer][readRidePackets] device removed");
             return ReadCutOff;
@@ -126,44 +222,85 @@ RideTransfer::ReadResult RideTransfer::readRidePackets(int &rideBytes)
         }
         if (n > 0) {
             count += n;
-            if (count < kPacketBufferSize) {
-                pause(10);
-                continue;
-            }
+            silence.restart();
         }
-        if (count > 0) {
-            bool end = false;
-            bool bad = false;
-            int offset = 0;
-            int length = 0;
-            if (classifyRidePacket(m_packet.data(), count, end, offset, length, &bad)) {
-                if (end)
-                    return damaged ? ReadDamaged : ReadComplete;
-                if (rideBytes + length > kRideBufferSize) {
-                    logMessage(1, "[RideTransfer][readRidePackets] ride exceeds its buffer");
+        // A packet is whole once the length its own bytes announce arrived;
+        // one whose length cannot be read ends when the line falls silent.
+        const int announced = announcedLength(m_packet.data(), count);
+        const bool whole = announced > 0 && count >= announced;
+        if (n > 0 && !whole && count < kPacketBufferSize) {
+            pause(announced > 0 ? 0 : 10);
+            continue;
+        }
+        if (count == 0) {
+            if (silence.elapsed() > g_silenceLimitMs) {
+                logMessage(1, "[RideTransfer][readRidePackets] device silent for %d ms",
+                           int(silence.elapsed()));
+                return ReadSilent;
+            }
+            pause(10);
+            continue;
+        }
+        const int size = whole ? announced : count;
+        bool end = false;
+        bool bad = false;
+        int offset = 0;
+        int length = 0;
+        if (classifyRidePacket(m_packet.data(), size, end, offset, length, &bad)) {
+            if (end) {
+                if (!damaged && !progress.complete()) {
+                    logMessage(1, "[RideTransfer][readRidePackets] ride ended incomplete");
                     damaged = true;
-                } else {
-                    std::memcpy(m_ride.data() + rideBytes, m_packet.data() + offset, size_t(length));
-                    rideBytes += length;
                 }
-            } else if (bad) {
-                logMessage(1, "[RideTransfer][readRidePackets] damaged packet of %d bytes", count);
+                return damaged ? ReadDamaged : ReadComplete;
+            }
+            if (!damaged && !progress.accept(m_packet.data(), length)) {
+                logMessage(1, "[RideTransfer][readRidePackets] packet out of order");
                 damaged = true;
             }
-            if (end == false && (bad || length > 0)) {
-                // Every data packet is acknowledged, a damaged one too, so
-                // the device goes on to its end packet.
-                if (!port.write(ZartoMkAFun::kCmdRideAck, sizeof ZartoMkAFun::kCmdRideAck)) {
-                    logMessage(1, "[RideTransfer][readRidePackets] acknowledge failed");
-                    return ReadCutOff;
-                }
-                QThread::msleep(3);
+            if (rideBytes + length > kRideBufferSize) {
+                logMessage(1, "[RideTransfer][readRidePackets] ride exceeds its buffer");
+                damaged = true;
+            } else if (!damaged) {
+                std::memcpy(m_ride.data() + rideBytes, m_packet.data() + offset, size_t(length));
+                rideBytes += length;
             }
-            std::memset(m_packet.data(), 0, size_t(count));
-            count = 0;
+        } else if (bad) {
+            logMessage(1, "[RideTransfer][readRidePackets] damaged packet of %d bytes", size);
+            damaged = true;
+        } else {
+            // Not a packet of the ride: the device waits for what it does not
+            // get, and its silence ends the read.
+            logMessage(1, "[RideTransfer][readRidePackets] unknown packet of %d bytes", size);
+            damaged = true;
         }
-        pause(10);
+        if (whole && !bad && length > 0 && !checkByteMatches(m_packet.data(), size)) {
+            logMessage(1, "[RideTransfer][readRidePackets] packet check byte wrong");
+            damaged = true;
+        }
+        if (end == false && (bad || length > 0)) {
+            // Every data packet is acknowledged, a damaged one too, so
+            // the device goes on to its end packet.
+            if (!port.write(ZartoMkAFun::kCmdRideAck, sizeof ZartoMkAFun::kCmdRideAck)) {
+                logMessage(1, "[RideTransfer][readRidePackets] acknowledge failed");
+                return ReadCutOff;
+            }
+            QThread::msleep(3);
+        }
+        // Bytes past the packet belong to the next one.
+        const int rest = count - size;
+        if (rest > 0)
+            std::memmove(m_packet.data(), m_packet.data() + size, size_t(rest));
+        std::memset(m_packet.data() + rest, 0, size_t(count - rest));
+        count = rest;
+        if (count == 0)
+            pause(0);
     }
+}
+
+bool RideTransfer::checkByteMatches(const unsigned char *packet, int size)
+{
+    return size >= 4 && ZartoMkAFun::checkByte(packet + 1, size - 2) == packet[size - 1];
 }
 
 void RideTransfer::readUserProfile(unsigned char *profile)
@@ -184,6 +321,8 @@ void RideTransfer::readUserProfile(unsigned char *profile)
 bool RideTransfer::downloadRides(const QString &folder)
 {
     logMessage(1, "[RideTransfer][downloadRides][Entry]");
+    g_stopRequested = false;
+    g_linkFailed = true; // until the end: every early return is the link's
     m_packet.assign(kPacketBufferSize, 0);
     m_ride.assign(kRideBufferSize, 0);
     std::vector<unsigned char> entries;
@@ -194,12 +333,25 @@ bool RideTransfer::downloadRides(const QString &folder)
     const int rides = int(entries.size()) / kListEntrySize;
     logMessage(1, "[RideTransfer][downloadRides] %d rides", rides);
     bool allWritten = true;
-    QSet<QString> written;
+    int written = 0;
+    // A file name belongs to the first ride of its start second, whatever
+    // becomes of it: a deletion by that name deletes that ride.
+    QSet<QString> claimed;
     std::vector<unsigned char> profile(kProfileSize, 0);
     for (int r = 0; r < rides; ++r) {
+        if (g_stopRequested) {
+            logMessage(1, "[RideTransfer][downloadRides][End] stopped");
+            return false;
+        }
         const unsigned char *entry = entries.data() + r * kListEntrySize;
         const QString name = rideFileName(entry);
         const QString path = QDir(folder).filePath(name);
+        if (claimed.contains(name)) {
+            logMessage(1, "[RideTransfer][downloadRides] ride %s listed twice, later one kept on device",
+                       qPrintable(name));
+            continue;
+        }
+        claimed.insert(name);
 
         std::memset(m_packet.data(), 0, m_packet.size());
         int length = sizeof ZartoMkAFun::kCmdRideStart;
@@ -221,7 +373,7 @@ bool RideTransfer::downloadRides(const QString &folder)
         const ReadResult result = sent ? readRidePackets(rideBytes) : ReadCutOff;
         m_link->closePort();
 
-        if (result == ReadCutOff) {
+        if (result == ReadCutOff || result == ReadSilent || result == ReadStopped) {
             // A ride cut off is never written: its file would be uploaded as
             // the whole ride and the ride then deleted on the device.
             logMessage(1, "[RideTransfer][downloadRides][End] ride %s cut off", qPrintable(name));
@@ -232,22 +384,15 @@ bool RideTransfer::downloadRides(const QString &folder)
             allWritten = false;
             continue;
         }
-        if (written.contains(name)) {
-            // A second ride of the same start second would overwrite the
-            // first one's file, while a deletion by that name deletes the
-            // first ride: it stays on the device for a later sync.
-            logMessage(1, "[RideTransfer][downloadRides] ride %s listed twice, later one kept on device",
-                       qPrintable(name));
-            continue;
-        }
         readUserProfile(profile.data());
         if (!RideGpxWriter::writeRideGpx(path, m_ride.data(), rideBytes, profile.data())) {
             allWritten = false;
             continue;
         }
-        written.insert(name);
+        ++written;
     }
-    logMessage(1, "[RideTransfer][downloadRides][End] %d written", int(written.size()));
+    logMessage(1, "[RideTransfer][downloadRides][End] %d written", written);
+    g_linkFailed = false;
     return allWritten;
 }
 

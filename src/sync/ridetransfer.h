@@ -18,17 +18,21 @@ public:
     static constexpr int kProfileSize = 404;
     static constexpr int kListEntrySize = 24;
     static constexpr int kMaxRead = 4096;
+    // Silence of the device within a ride read that ends the read.
+    static constexpr int kSilenceLimitMs = 5000;
 
     explicit RideTransfer(ZartoMkAFun *link);
 
     // Reads every ride on the device and writes each as folder + "/" + its
-    // GPX file name. True when the ride list was read and every listed ride
-    // was written (an empty list included; a second ride of an already
-    // written start second is left on the device for a later sync). False when the list cannot be
-    // read, a ride's read cannot be started or is cut off (the device went
-    // away: the download stops), or a ride arrived damaged or could not be
-    // written (that ride has no file and the download goes on). A file is
-    // only ever written whole, from a ride that ended with its end packet.
+    // GPX file name. True when the ride list was read whole and every listed
+    // ride was written (an empty list included; a later ride of a start
+    // second already taken is left on the device for a later sync). False
+    // when the list cannot be read or arrived cut, a ride's read cannot be
+    // started, is cut off, stopped or meets a silent device (the download
+    // stops), or a ride arrived damaged, incomplete or out of order or could
+    // not be written (that ride has no file and the download goes on). A
+    // file is only ever written from a ride whose header, laps and points
+    // all arrived, in order, before its end packet.
     bool downloadRides(const QString &folder);
     // Deletes on the device the first ride, in list order, whose GPX file
     // name equals fileName (case-sensitive). Nothing when none matches or the
@@ -53,14 +57,31 @@ public:
     // Whether the device is still connected, polled between serial reads;
     // by default the controller's device-connected flag.
     static void setConnectedCheck(std::function<bool()> check);
+    // Ends a running download at its next read (the sync was stopped); the
+    // next download starts afresh.
+    static void requestStop();
+    static void setSilenceLimit(int ms);
+    // Whether the last download ended early because the device did not
+    // answer as it must (ride list not read or cut, a ride read not started,
+    // cut off, stopped or met with silence), rather than for one ride that
+    // arrived damaged.
+    static bool lastDownloadLinkFailed();
+    // The byte count a packet's own length bytes announce (echo, length,
+    // data, check byte); -1 when too few bytes arrived, the packet is none of
+    // the ride's or the length cannot fit the packet buffer.
+    static int announcedLength(const unsigned char *packet, int size);
 
 private:
     enum ReadResult
     {
         ReadComplete,
         ReadDamaged,
-        ReadCutOff
+        ReadCutOff,
+        ReadSilent,
+        ReadStopped
     };
+
+    static bool checkByteMatches(const unsigned char *packet, int size);
 
     bool readRideList(std::vector<unsigned char> &entries);
     ReadResult readRidePackets(int &rideBytes);

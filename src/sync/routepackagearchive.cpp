@@ -60,6 +60,20 @@ bool RoutePackageArchive::membersStayInside(const QString &listing, QString *rea
                 setReason(reason, QStringLiteral("member is a link"));
                 return false;
             }
+        } else if (line.startsWith(QLatin1String("Mode = "))) {
+            // Tar members carry their type in the mode.
+            if (line.mid(7).trimmed().startsWith(QLatin1Char('l'))) {
+                setReason(reason, QStringLiteral("member is a link"));
+                return false;
+            }
+        } else if (line.startsWith(QLatin1String("Symbolic Link =")) ||
+                   line.startsWith(QLatin1String("Hard Link =")) ||
+                   line.startsWith(QLatin1String("Link ="))) {
+            // A link of any kind, whatever the archive type, names a target.
+            if (!line.section(QLatin1Char('='), 1).trimmed().isEmpty()) {
+                setReason(reason, QStringLiteral("member is a link"));
+                return false;
+            }
         }
     }
     if (!inEntries) {

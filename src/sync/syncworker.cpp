@@ -15,6 +15,7 @@
 #include "sync/proccheckuploadfilexml.h"
 #include "sync/procsynclistxml.h"
 #include "sync/procsyncresponsexml.h"
+#include "sync/ridetransfer.h"
 #include "sync/syncjson.h"
 
 #include <QFile>
@@ -113,6 +114,10 @@ SyncWorker::~SyncWorker()
 {
     logMessage(1, "[SyncWorker][~SyncWorker][Entry]");
     deleteWorkerThread();
+    if (m_pPreSyncWorker) {
+        // Stopped during the check: a ZartoMkA ride read ends at its next read.
+        RideTransfer::requestStop();
+    }
     if (!m_sDownloadTarget.isEmpty()) {
         // A ride download that did not end well: its file is partial.
         if (QFile::exists(m_sDownloadTarget))
@@ -190,6 +195,7 @@ void SyncWorker::doCheckSyn(QString sRequest)
 void SyncWorker::preSyncFinish(bool bSuccess, QString sSync)
 {
     if (m_pPreSyncWorker) {
+        m_bRidesIncomplete = m_pPreSyncWorker->ridesIncomplete();
         // Still inside its emission: released once control has left it.
         m_pPreSyncWorker->quit();
         m_pPreSyncWorker->wait();
@@ -214,7 +220,8 @@ QString SyncWorker::syncListResultText()
         .arg(reader.m_nUploadCount)
         .arg(reader.m_nDownloadCount)
         .arg(reader.m_nDeleteCount)
-        .arg(reader.m_nErrorCount);
+        // Rides left on the device count as an error of the sync.
+        .arg(m_bRidesIncomplete ? 1 : reader.m_nErrorCount);
 }
 
 // ---- job ends --------------------------------------------------------------
@@ -227,21 +234,41 @@ void SyncWorker::netFinish(bool bSuccess)
     switch (m_nAction) {
     case ActionListCheck:
         if (!bSuccess) {
+            // The script of an earlier list is no work of this one.
+            QFile::remove(scriptPath());
             emit emitStatus(SYNC_CHECKERROR, QString());
             return;
         }
-        emit emitStatus(SYNC_CHECKSUCCESS, syncListResultText());
-        return;
+        {
+            // A reply that cannot be read is no sync list: the sync failed.
+            const QString result = syncListResultText();
+            if (result.isEmpty()) {
+                logMessage(1, "[SyncWorker][netFinish] sync list unreadable");
+                emit emitStatus(SYNC_CHECKERROR, QString());
+                return;
+            }
+            emit emitStatus(SYNC_CHECKSUCCESS, result);
+            return;
+        }
     case ActionListProcess: {
         if (!bSuccess) {
             logMessage(1, "[SyncWorker][netFinish] fail ");
             emit emitStatus(SYNC_CHECKERROR, QString());
             return;
         }
+        const bool upload = m_sDownloadTarget.isEmpty();
+        ProcSyncResponseXml reply;
+        const bool readable = upload && reply.open(m_sSyncReplyFile);
+        if (upload && (!readable || reply.m_sReturn.startsWith(QLatin1String("ERROR")) ||
+                       !reply.m_sReturn.startsWith(QLatin1String("SUCCESS")))) {
+            // The service did not take the record: the line stays.
+            logMessage(1, "[SyncWorker][netFinish] upload refused");
+            emit emitStatus(SYNC_CHECKERROR, QString());
+            return;
+        }
         dropFirstScriptLine();
         m_sDownloadTarget.clear();
-        ProcSyncResponseXml reply;
-        if (reply.open(m_sSyncReplyFile) && reply.m_sReturn == QLatin1String("SUCCESS:S0006")) {
+        if (readable && reply.m_sReturn == QLatin1String("SUCCESS:S0006")) {
             logMessage(1, "[SyncWorker][netFinish]SUCCESS:S0006");
             m_uploadCorrupt = true;
         }
@@ -249,18 +276,28 @@ void SyncWorker::netFinish(bool bSuccess)
         return;
     }
     case ActionRecordCheck: {
-        if (!bSuccess) {
-            emit emitStatus(actionStatus(111), QString());
+        proccheckuploadfilexml reply;
+        const bool answered = bSuccess && reply.open(m_sSyncReplyFile) &&
+                              (reply.m_sReturnText == QLatin1String("exist") ||
+                               reply.m_sReturnText == QLatin1String("not exist"));
+        if (!answered) {
+            // Not known whether the record is stored: nothing is deleted and
+            // the sync ends as failed.
+            logMessage(1, "[SyncWorker][netFinish] existence check failed");
+            m_bCheckPassActive = false;
+            emit emitStatus(SYNC_CHECKERROR, QString());
             return;
         }
-        proccheckuploadfilexml reply;
-        reply.open(m_sSyncReplyFile);
         if (!m_bCheckPassActive)
             return;
         if (reply.m_bExist) {
             m_bKeptHistory = keptInSettings();
-            if (!m_bKeptHistory && !m_bRequestKept && !m_sCheckLocation.isEmpty())
-                removeRideFiles(m_sCheckLocation);
+            if (!m_bKeptHistory && !m_bRequestKept && !m_sCheckLocation.isEmpty()) {
+                if (isSameRide(m_sCheckLocation, m_sCheckHash))
+                    removeRideFiles(m_sCheckLocation);
+                else
+                    logMessage(1, "[SyncWorker][netFinish] ride changed since the check, kept");
+            }
         }
         doSyncUpload();
         return;
@@ -367,8 +404,7 @@ void SyncWorker::doSynclist(QString sRequest)
             logMessage(1, "[SyncWorker][doSynclist]upload");
             if (uploadRecord(session, user, fields.value(1)))
                 return;
-            // No request could be built: the ride stays on the device and
-            // the next line follows.
+            // No request could be built: the next line follows.
             logMessage(1, "[SyncWorker][doSynclist] upload skipped");
         } else if (kind == QLatin1String("download") && !m_bSerialDevice) {
             if (getFreeSpaceMB(m_sDrive) < 2) {
@@ -409,10 +445,21 @@ QString SyncWorker::downloadDestination(const QString &sDrive, const QString &sT
     const QString folder = sDrive.endsWith(QLatin1Char('/'))
                                ? DeviceFiles::resolve(sDrive, QStringLiteral("Kelpa/Tracks"))
                                : sDrive + QStringLiteral("Kelpa/Tracks");
-    QString destination = folder + QLatin1Char('/') + title + QStringLiteral(".gpx");
+    // A name the file system takes: the title is cut, the extension and the
+    // number kept.
+    auto fitted = [&title](const QString &suffix) {
+        QString name = title;
+        while (!name.isEmpty() && (name + suffix).toUtf8().size() > kMaxFileNameBytes) {
+            name.chop(1);
+            if (!name.isEmpty() && name.back().isHighSurrogate())
+                name.chop(1);
+        }
+        return name + suffix;
+    };
+    QString destination = folder + QLatin1Char('/') + fitted(QStringLiteral(".gpx"));
     for (int n = 1; QFileInfo::exists(destination); ++n)
-        destination = folder + QLatin1Char('/') + title + QStringLiteral("_(") + QString::number(n) +
-                      QStringLiteral(").gpx");
+        destination = folder + QLatin1Char('/') +
+                      fitted(QStringLiteral("_(") + QString::number(n) + QStringLiteral(").gpx"));
     return destination;
 }
 
@@ -441,8 +488,12 @@ bool SyncWorker::uploadRecord(const QString &sSession, const QString &sUser, con
         return false;
 
     QFile ride(location);
-    if (!ride.open(QIODevice::ReadOnly))
+    if (!ride.open(QIODevice::ReadOnly)) {
+        // The ride the service asked for cannot be read: it stays where it
+        // is, and the sync does not end as done.
+        m_bUploadSkipped = true;
         return false;
+    }
     QTextStream in(&ride);
     in.setEncoding(QStringConverter::Utf8);
     QString content;
@@ -472,6 +523,18 @@ bool SyncWorker::syncdownload(const QString &sUrl, const QString &sDestination)
     return true;
 }
 
+bool SyncWorker::isSameRide(const QString &sLocation, const QString &sHash)
+{
+    QString hash;
+    return !sHash.isEmpty() && PreSyncWorker::recordHash(sLocation, &hash) && hash == sHash;
+}
+
+void SyncWorker::failSync(const char *why)
+{
+    logMessage(1, "[SyncWorker][failSync] %s", why);
+    emit emitStatus(SYNC_STOPPED, QString());
+}
+
 void SyncWorker::removeRideFiles(const QString &sLocation)
 {
     if (QFile::exists(sLocation))
@@ -495,11 +558,23 @@ bool SyncWorker::doDeleteSync(const QString &sHash, const QString &sPort)
         const QString hash = values.value(QStringLiteral("o_hash")).toString();
         if (hash.isEmpty() || hash != sHash || location.isEmpty())
             continue;
+        // Only the ride whose bytes the record describes is deleted: a record
+        // of an earlier check, or a file that changed since, deletes nothing.
+        if (!isSameRide(location, hash)) {
+            logMessage(1, "[SyncWorker][doDeleteSync] %s is not the recorded ride", qPrintable(location));
+            continue;
+        }
         logMessage(1, "[SyncWorker][doDeleteSync]del file%s", qPrintable(location));
         if (!sPort.isEmpty()) {
+            const QString name = location.section(QLatin1Char('/'), -1);
+            // A second deletion by the same name would take the next ride of
+            // that start second, which was never uploaded.
+            if (m_deletedOnDevice.contains(name))
+                continue;
+            m_deletedOnDevice.insert(name);
             ZartoMkAFun *link = ZartoMkAFun::getInstance();
             link->setPortName(sPort);
-            link->deleteRide(location.section(QLatin1Char('/'), -1));
+            link->deleteRide(name);
         } else {
             removeRideFiles(location);
         }
@@ -527,7 +602,10 @@ bool SyncWorker::doSyncUpload()
     m_nAction = ActionRecordCheck;
     QFile file(Folders::join(m_sWorkFolder, kTempRcf));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        emit emitStatus(SYNC_SUCCESS, QString());
+        if (m_bUploadSkipped)
+            failSync("rides not uploaded");
+        else
+            emit emitStatus(SYNC_SUCCESS, QString());
         return false;
     }
     QTextStream in(&file);
@@ -542,6 +620,10 @@ bool SyncWorker::doSyncUpload()
     }
     if (m_nCheckIndex > objects.size()) {
         m_bCheckPassActive = false;
+        if (m_bUploadSkipped) {
+            failSync("rides not uploaded");
+            return false;
+        }
         if (m_uploadCorrupt)
             emit emitStatus(SYNC_CORRUPT, QStringLiteral("true"));
         else
@@ -549,7 +631,9 @@ bool SyncWorker::doSyncUpload()
         return false;
     }
     const QString record = objects.at(m_nCheckIndex - 1);
-    m_sCheckLocation = parseJson(record).value(QStringLiteral("o_file_location")).toString();
+    const QVariantMap values = parseJson(record);
+    m_sCheckLocation = values.value(QStringLiteral("o_file_location")).toString();
+    m_sCheckHash = values.value(QStringLiteral("o_hash")).toString();
     ++m_nCheckIndex;
     VurAgentCtrlMgr *ctrl = VurAgentCtrlMgr::getInstance();
     return checkRecExist(ctrl->m_sSyncSession, ctrl->m_sPendingUser, record);

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QProcess>
+#include <QSet>
 #include <QString>
 
 class PreSyncWorker;
@@ -90,6 +91,8 @@ public:
     // Where a downloaded ride goes: "<drive>Kelpa/Tracks/<title>.gpx", the
     // title's reserved characters replaced by "_", "_(n)" added while taken.
     static QString downloadDestination(const QString &sDrive, const QString &sTitle);
+    // The longest file name, in bytes, the device's file systems take.
+    static constexpr int kMaxFileNameBytes = 255;
     // The text with &, <, >, " and ' as the predefined XML entities.
     static QString xmlEscape(const QString &sText);
 
@@ -125,6 +128,10 @@ private:
     void dropFirstScriptLine();
     // Deletes a ride file and its companions (.bin, .fit, .seg).
     static void removeRideFiles(const QString &sLocation);
+    // Whether the file at sLocation still is the ride of the record hash.
+    static bool isSameRide(const QString &sLocation, const QString &sHash);
+    // The final status of the list processing when it could not do all.
+    void failSync(const char *why);
 
     int m_nAction = 0;
     QString m_sUrl;
@@ -145,6 +152,14 @@ private:
     WorkerThread *m_pWorkerThread = nullptr;
     PreSyncWorker *m_pPreSyncWorker = nullptr;
     QString m_sCheckLocation;
+    // The record hash of the file the awaited reply is about.
+    QString m_sCheckHash;
+    // The check left rides on the ZartoMkA unread.
+    bool m_bRidesIncomplete = false;
+    // An upload line could not be sent: its ride stays where it is.
+    bool m_bUploadSkipped = false;
+    // Ride names deleted on the ZartoMkA by this worker.
+    QSet<QString> m_deletedOnDevice;
     bool m_bCheckPassActive = false;
     int m_nCheckIndex = 0;
 };

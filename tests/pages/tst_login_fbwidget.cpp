@@ -4,6 +4,7 @@
 #include "pages/login_fbwidget.h"
 #include "platform/shell.h"
 
+#include "messageboxdriver.h"
 #include "testenv.h"
 
 #include <QCheckBox>
@@ -12,6 +13,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QUrlQuery>
 #include <QtTest>
@@ -41,6 +43,8 @@ private slots:
     void resetInputAfterSignOut_data();
     void resetInputAfterSignOut();
     void linksOpenTheSitePages();
+    void linksWithoutBrowser_data();
+    void linksWithoutBrowser();
 
 private:
     std::unique_ptr<TestEnv> m_env;
@@ -350,6 +354,84 @@ void TestLoginPage::linksOpenTheSitePages()
     // The notice's own links are the ones the page compares with.
     QVERIFY(label(&page, "label_confirm")->text().contains(Login_fbWidget::termsAddress()));
     QVERIFY(label(&page, "label_confirm")->text().contains(Login_fbWidget::privacyAddress()));
+}
+
+namespace {
+QStringList g_messages;
+QtMessageHandler g_testHandler = nullptr;
+void recordMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    g_messages << message;
+    if (g_testHandler)
+        g_testHandler(type, context, message);
+}
+} // namespace
+
+// With no web browser (the offscreen platform opens none) a link says so and
+// shows an address to open by hand; the verification address, which carries
+// the password, shows only the site and never reaches a message or the log.
+void TestLoginPage::linksWithoutBrowser_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("forgotten password") << 0 << "label_forgot"
+                                        << "/login/forgotpassword";
+    QTest::newRow("terms of use") << 0 << "label_confirm"
+                                  << "/tos?language=";
+    QTest::newRow("account not verified") << 3 << ""
+                                          << "";
+}
+
+void TestLoginPage::linksWithoutBrowser()
+{
+    QFETCH(int, status);
+    QFETCH(QString, link);
+    QFETCH(QString, shown);
+    {
+        IniSettings settings;
+        settings.setValue(QStringLiteral("URL"), QStringLiteral("VurShare"),
+                          QStringLiteral("https://share.vur.example"));
+    }
+    const QString secret = QStringLiteral("p\u00e4ss word+/?");
+    const QString auth = QString::fromLatin1(secret.toLatin1().toBase64());
+    Shell::setUrlOpener({});
+    g_messages.clear();
+    g_testHandler = qInstallMessageHandler(recordMessage);
+
+    QString boxText;
+    onNextBox([&boxText](QMessageBox *box) {
+        boxText = box->text();
+        box->accept();
+    });
+    Login_fbWidget page;
+    email(&page)->setText(QStringLiteral("new+rider@example.org"));
+    password(&page)->setText(secret);
+    if (status)
+        emit m_ctrl->actionFinish(actionStatus(status), QString());
+    else
+        emit label(&page, link.toLatin1().constData())
+            ->linkActivated(link == QLatin1String("label_confirm") ? Login_fbWidget::termsAddress()
+                                                                   : QStringLiteral("#"));
+
+    qInstallMessageHandler(g_testHandler);
+    Shell::setUrlOpener([this](const QUrl &url) {
+        m_opened << url;
+        return true;
+    });
+    QVERIFY2(boxText.contains(QStringLiteral("https://share.vur.example") + shown), qPrintable(boxText));
+    QVERIFY(!g_messages.isEmpty()); // the platform did say that it opened nothing
+    const QStringList forms = {auth, QString::fromLatin1(QUrl::toPercentEncoding(auth)), secret,
+                               QStringLiteral("auth=")};
+    QFile log(Logger::instance().filePath());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QString logText = QString::fromUtf8(log.readAll());
+    for (const QString &form : forms) {
+        QVERIFY2(!boxText.contains(form), qPrintable(boxText));
+        QVERIFY2(!g_messages.join(QLatin1Char('\n')).contains(form),
+                 qPrintable(g_messages.join(QLatin1Char('\n'))));
+        QVERIFY(!logText.contains(form));
+    }
 }
 
 QTEST_MAIN(TestLoginPage)

@@ -1,6 +1,7 @@
 #include "mkasimulator.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
@@ -285,14 +286,22 @@ void MkASimulator::setRides(const QList<Ride> &rides, const QByteArray &listTail
     setRawHandler(0x80, [this](const QByteArray &request) {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_pendingPackets.clear();
-        for (const Ride &r : m_rides) {
+        m_rideSilent = false;
+        for (int i = 0; i < m_rides.size(); ++i) {
+            const Ride &r = m_rides.at(i);
             if (request.size() == 5 && quint8(request[3]) == r.id[0] && quint8(request[4]) == r.id[1]) {
                 m_pendingPackets = r.packets();
+                if (m_rideFaults.contains(i)) {
+                    const auto fault = m_rideFaults.value(i);
+                    applyRideFault(m_pendingPackets, fault.first, fault.second, r);
+                    m_rideSilent = fault.first == SilentAtPacket;
+                }
                 break;
             }
         }
-        m_pendingPackets << rideEndPacket();
-        return m_pendingPackets.takeFirst();
+        if (!m_rideSilent)
+            m_pendingPackets << rideEndPacket();
+        return m_pendingPackets.isEmpty() ? QByteArray() : m_pendingPackets.takeFirst();
     });
     setRawHandler(0x81, [this](const QByteArray &) {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -313,6 +322,46 @@ void MkASimulator::setRides(const QList<Ride> &rides, const QByteArray &listTail
         }
         return QByteArray(); // the agent does not read the answer
     });
+}
+
+void MkASimulator::setRideFault(int rideIndex, RideFault fault, int packet)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_rideFaults.insert(rideIndex, qMakePair(fault, packet));
+}
+
+void MkASimulator::applyRideFault(QList<QByteArray> &packets, RideFault fault, int packet, const Ride &ride)
+{
+    const bool inRange = packet >= 0 && packet < packets.size();
+    switch (fault) {
+    case NoRideFault:
+        break;
+    case DropPacket:
+        if (inRange)
+            packets.removeAt(packet);
+        break;
+    case SwapPackets:
+        if (inRange && packet + 1 < packets.size())
+            packets.swapItemsAt(packet, packet + 1);
+        break;
+    case RepeatHeader:
+        packets.insert(qBound(0, packet, int(packets.size())), rideHeaderPacket(ride.header()));
+        break;
+    case HeaderOnly:
+        packets = packets.mid(0, 1);
+        break;
+    case ShortPacket:
+        if (inRange)
+            packets[packet].chop(packets[packet].size() / 2);
+        break;
+    case UnknownPacket:
+        if (inRange)
+            packets[packet] = replyFrame(0x99, QByteArray(40, '\x33'));
+        break;
+    case SilentAtPacket:
+        packets = packets.mid(0, qMax(0, packet));
+        break;
+    }
 }
 
 QList<MkASimulator::Ride> MkASimulator::rides() const
@@ -421,6 +470,25 @@ void MkASimulator::feed(unsigned char byte)
 
 void MkASimulator::writeAll(const QByteArray &bytes)
 {
+    if (m_lineRate > 0) {
+        // One byte after the other at the line's pace, in small bursts.
+        const int rate = m_lineRate;
+        const int burst = qMax(1, rate / 200);
+        const auto begin = std::chrono::steady_clock::now();
+        for (int at = 0; at < bytes.size() && m_master >= 0 && m_running; at += burst) {
+            const auto due = begin + std::chrono::microseconds(qint64(at) * 1000000 / rate);
+            std::this_thread::sleep_until(due);
+            writeRaw(bytes.mid(at, burst));
+        }
+        std::this_thread::sleep_until(begin +
+                                      std::chrono::microseconds(qint64(bytes.size()) * 1000000 / rate));
+        return;
+    }
+    writeRaw(bytes);
+}
+
+void MkASimulator::writeRaw(const QByteArray &bytes)
+{
     int done = 0;
     while (done < bytes.size() && m_master >= 0) {
         const ssize_t n = write(m_master, bytes.constData() + done, size_t(bytes.size() - done));
@@ -451,6 +519,11 @@ void MkASimulator::answer(const QByteArray &payload)
             if (m_faultCount > 0)
                 --m_faultCount;
         }
+    }
+    if (m_lineRate > 0) {
+        // The request's own bytes took their time on the line.
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(qint64(payload.size() + 4) * 1000000 / m_lineRate));
     }
     if (!handler && !rawHandler)
         return; // unknown command: the device stays silent

@@ -123,6 +123,25 @@ public:
     // (-1: never).
     void setHangUpAfterAcks(int acks) { m_hangUpAfterAcks = acks; }
 
+    // Faults of a ride read, for the ride at rideIndex in the list; packet
+    // counts the ride's packets from 0 (the header).
+    enum RideFault
+    {
+        NoRideFault,
+        DropPacket,    // that packet is never sent
+        SwapPackets,   // that packet and the next change places
+        RepeatHeader,  // the header is sent again in that place
+        HeaderOnly,    // the header, then the end packet
+        ShortPacket,   // that packet loses its second half
+        UnknownPacket, // that packet is one of no known kind
+        SilentAtPacket // the device stays connected and sends nothing more
+    };
+    void setRideFault(int rideIndex, RideFault fault, int packet = 0);
+    // Paces the device's side of the line to bytesPerSecond (0: as fast as
+    // the pseudo-terminal goes); each request frame also takes its time on
+    // the line before it is answered.
+    void setLineRate(int bytesPerSecond) { m_lineRate = bytesPerSecond; }
+
     static QByteArray rideHeaderPacket(const QByteArray &header);
     static QByteArray rideRecordPacket(quint8 marker, int first, int last, const QByteArray &records);
     static QByteArray rideEndPacket();
@@ -147,6 +166,8 @@ private:
     void answer(const QByteArray &payload);
     void hangUpNow();
     void writeAll(const QByteArray &bytes);
+    void writeRaw(const QByteArray &bytes);
+    static void applyRideFault(QList<QByteArray> &packets, RideFault fault, int packet, const Ride &ride);
 
     int m_master = -1;
     int m_slave = -1;
@@ -169,6 +190,9 @@ private:
     QList<QByteArray> m_requestFrames;
     QList<QByteArray> m_pendingPackets;
     std::atomic<int> m_hangUpAfterAcks{-1};
+    QMap<int, QPair<RideFault, int>> m_rideFaults;
+    bool m_rideSilent = false;
+    std::atomic<int> m_lineRate{0};
     int m_acks = 0;
     Fault m_fault = NoFault;
     int m_faultCount = 0;

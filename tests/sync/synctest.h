@@ -64,7 +64,8 @@ inline QStringList texts(const QSignalSpy &spy)
 
 inline bool isFinal(int status)
 {
-    return status == 71 || status == 73 || status == 74 || status == 76 || status == 77 || status == 111;
+    return status == 71 || status == 73 || status == 74 || status == 75 || status == 76 || status == 77 ||
+           status == 111;
 }
 
 // Runs the event loop until the spy holds a final sync status.

@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace SyncTest;
@@ -29,6 +30,7 @@ private slots:
     void hashInput();
     void requestEscapesAndDump();
     void checkWithoutRidesKeepsMetadata();
+    void mountUnderProfileFolder();
 };
 
 namespace {
@@ -251,7 +253,37 @@ void TstRecordMetadata::checkWithoutRidesKeepsMetadata()
         QLatin1String("<RCFMetaData xsi:type=\"xsd:string\"></RCFMetaData>")));
     QCOMPARE(readFile(rcf), QByteArray("[{\"o_hash\":\"old\"}]"));
     QCOMPARE(readFile(tcf), QByteArray("[{\"o_hash\":\"oldtrack\"}]"));
-    QCOMPARE(readFile(Folders::join(Folders::tempFolder(), "TempRCF.txt")), readFile(rcf));
+    // The existence check acts on this check's records only.
+    QVERIFY(!QFile::exists(Folders::join(Folders::tempFolder(), "TempRCF.txt")));
+}
+
+// A volume mounted below a folder whose name holds "profile": the top-level
+// tracks stay tracks, only rides of its own profile folders are records.
+void TstRecordMetadata::mountUnderProfileFolder()
+{
+    TestEnv env;
+    QDir().mkpath(Folders::tempFolder());
+    QTemporaryDir base;
+    const QString mounts = base.filePath(QStringLiteral("profile-mounts"));
+    QDir().mkpath(mounts);
+    MkBVolumes mkb(mounts);
+    mkb.build();
+    mkb.writeDataFile(QStringLiteral("Kelpa/Tracks/route.gpx"),
+                      rideGpx(QStringLiteral("2026-05-01T10:00:00Z")));
+    mkb.writeDataFile(QStringLiteral("Kelpa/Tracks/Other/x.gpx"),
+                      rideGpx(QStringLiteral("2026-05-01T10:00:00Z")));
+    mkb.writeDataFile(QStringLiteral("Kelpa/Tracks/Profile1/ride.gpx"),
+                      rideGpx(QStringLiteral("2026-05-02T10:00:00Z")));
+    PreSyncWorker worker(QStringLiteral("{\"type\":\"MkB\",\"mount\":\"%1\"}").arg(mkb.dataRoot()));
+    QSignalSpy spy(&worker, &PreSyncWorker::emitPreSync);
+    worker.doCheckSync();
+    QCOMPARE(spy.size(), 1);
+    const QByteArray rcf = readFile(Folders::join(Folders::tempFolder(), "RCF.txt"));
+    const QByteArray tcf = readFile(Folders::join(Folders::tempFolder(), "TCF.txt"));
+    QCOMPARE(rcf.count("\"o_file\":"), 1);
+    QVERIFY(rcf.contains("\"o_file\":\"ride.gpx\""));
+    QCOMPARE(tcf.count("\"o_file\":"), 1);
+    QVERIFY(tcf.contains("\"o_file\":\"route.gpx\""));
 }
 
 QTEST_MAIN(TstRecordMetadata)

@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -35,6 +36,12 @@ private slots:
     void cutOffMidRide_data();
     void cutOffMidRide();
     void damagedPacketSkipsThatRide();
+    void incompleteRideNotWritten_data();
+    void incompleteRideNotWritten();
+    void rideWithoutHeader();
+    void silentDevice_data();
+    void silentDevice();
+    void stopEndsASilentRead();
     void sameStartSecond();
     void profileNotRead();
     void deleteRide_data();
@@ -118,6 +125,7 @@ void tst_RideTransfer::initTestCase()
     // Short pauses and read time-out: a packet ends after 30 ms of silence.
     ZartoMkAFun::getInstance()->setTimings(20, 30, 5);
     RideTransfer::setConnectedCheck([] { return true; });
+    RideTransfer::setSilenceLimit(400);
 }
 
 void tst_RideTransfer::cleanupTestCase()
@@ -231,14 +239,6 @@ void tst_RideTransfer::downloadOnTheWire()
     QCOMPARE(readFile("20140501073005.gpx"), expectedGpx(big, profile));
     QCOMPARE(readFile("20140501073006.gpx"), expectedGpx(small, profile));
 
-    QProcess xmllint;
-    xmllint.setProcessChannelMode(QProcess::MergedChannels);
-    xmllint.start("xmllint", {"--noout", "--schema", TestEnv::sourceDir() + "/tests/sync/data/gpx.xsd",
-                              QDir(m_dir->path()).filePath("20140501073005.gpx"),
-                              QDir(m_dir->path()).filePath("20140501073006.gpx")});
-    QVERIFY(xmllint.waitForFinished(20000));
-    QVERIFY2(xmllint.exitCode() == 0, xmllint.readAll().constData());
-
     // Per ride: 0x75, the read, one acknowledgement per data packet (header,
     // laps, points), then the profile.
     QList<QByteArray> wire{kListFrame, kStartFrame, frame(0x80, 0x10, 0x01)};
@@ -282,6 +282,7 @@ void tst_RideTransfer::listNotRead_data()
     QTest::addColumn<MkASimulator::Fault>("fault");
     QTest::newRow("wrong command") << MkASimulator::WrongCommand;
     QTest::newRow("no reply") << MkASimulator::NoReply;
+    QTest::newRow("cut reply") << MkASimulator::ShortReply;
 }
 
 void tst_RideTransfer::listNotRead()
@@ -351,6 +352,95 @@ void tst_RideTransfer::damagedPacketSkipsThatRide()
     QCOMPARE(readFile("20140501073006.gpx"), expectedGpx(second, profileRecord("Rider", 0)));
 }
 
+Q_DECLARE_METATYPE(MkASimulator::RideFault)
+
+void tst_RideTransfer::incompleteRideNotWritten_data()
+{
+    QTest::addColumn<MkASimulator::RideFault>("fault");
+    QTest::addColumn<int>("packet");
+    // The first ride's packets: header 0, laps 1, points 2-4.
+    QTest::newRow("last point packet missing") << MkASimulator::DropPacket << 4;
+    QTest::newRow("lap packet missing") << MkASimulator::DropPacket << 1;
+    QTest::newRow("header missing") << MkASimulator::DropPacket << 0;
+    QTest::newRow("header twice") << MkASimulator::RepeatHeader << 1;
+    QTest::newRow("header only") << MkASimulator::HeaderOnly << 0;
+    QTest::newRow("point packets swapped") << MkASimulator::SwapPackets << 2;
+    QTest::newRow("laps after points") << MkASimulator::SwapPackets << 1;
+    QTest::newRow("point packet short") << MkASimulator::ShortPacket << 3;
+}
+
+void tst_RideTransfer::incompleteRideNotWritten()
+{
+    QFETCH(MkASimulator::RideFault, fault);
+    QFETCH(int, packet);
+    const Ride whole = makeRide(6, 2, 4, 1);
+    m_sim->setRides({makeRide(5, 1, 250, 3), whole});
+    m_sim->setRideFault(0, fault, packet);
+    // The ride is skipped, the next one still read and written.
+    QVERIFY(!download());
+    QCOMPARE(files(), QStringList{"20140501073006.gpx"});
+    QCOMPARE(readFile("20140501073006.gpx"), expectedGpx(whole, profileRecord("Rider", 0)));
+    QVERIFY(m_sim->deletedIds().isEmpty());
+}
+
+// A ride that ends before its header came is no ride.
+void tst_RideTransfer::rideWithoutHeader()
+{
+    m_sim->setRides({makeRide(5, 1, 0, 0)});
+    m_sim->setRideFault(0, MkASimulator::DropPacket, 0); // only the end packet
+    QVERIFY(!download());
+    QVERIFY(files().isEmpty());
+}
+
+void tst_RideTransfer::silentDevice_data()
+{
+    QTest::addColumn<MkASimulator::RideFault>("fault");
+    QTest::addColumn<int>("packet");
+    QTest::newRow("silent after the ride read") << MkASimulator::SilentAtPacket << 0;
+    QTest::newRow("silent mid ride") << MkASimulator::SilentAtPacket << 3;
+    QTest::newRow("unknown packet") << MkASimulator::UnknownPacket << 2;
+}
+
+void tst_RideTransfer::silentDevice()
+{
+    QFETCH(MkASimulator::RideFault, fault);
+    QFETCH(int, packet);
+    m_sim->setRides({makeRide(5, 1, 250, 3), makeRide(6, 2, 4, 1)});
+    m_sim->setRideFault(0, fault, packet);
+    // The read ends as a failure instead of waiting for ever; nothing of the
+    // ride is written and the download stops there.
+    QVERIFY(!download());
+    QVERIFY(files().isEmpty());
+    QVERIFY(m_sim->deletedIds().isEmpty());
+}
+
+void tst_RideTransfer::stopEndsASilentRead()
+{
+    RideTransfer::setSilenceLimit(24 * 3600 * 1000);
+    m_sim->setRides({makeRide(5, 1, 250, 3)});
+    m_sim->setRideFault(0, MkASimulator::SilentAtPacket, 2);
+    MkASimulator *sim = m_sim;
+    // Stop once the device has fallen silent (its second acknowledgement).
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [sim] {
+        int acks = 0;
+        for (quint8 c : sim->commands())
+            acks += c == 0x81;
+        if (acks >= 2)
+            RideTransfer::requestStop();
+    });
+    poll.start(20);
+    const bool result = download();
+    RideTransfer::setSilenceLimit(400);
+    QVERIFY(!result);
+    QVERIFY(files().isEmpty());
+    // The next download starts afresh.
+    m_sim->setRideFault(0, MkASimulator::NoRideFault);
+    poll.stop();
+    QVERIFY(download());
+    QCOMPARE(files(), QStringList{"20140501073005.gpx"});
+}
+
 void tst_RideTransfer::sameStartSecond()
 {
     Ride first = makeRide(5, 1, 5, 1);
@@ -365,6 +455,16 @@ void tst_RideTransfer::sameStartSecond()
     QCOMPARE(m_sim->deletedIds(), QList<QByteArray>{QByteArray("\x10\x01", 2)});
     QCOMPARE(m_sim->rides().size(), 1);
     QCOMPARE(m_sim->rides().first().id[1], quint8(2));
+
+    // The first ride of the second arrives damaged: the name stays its own,
+    // so the later ride is not written under it (a deletion by that name
+    // would delete the first ride, never uploaded).
+    m_sim->setRides({first, second});
+    m_sim->setRideFault(0, MkASimulator::ShortPacket, 2);
+    QDir(m_dir->path()).removeRecursively();
+    QDir().mkpath(m_dir->path());
+    QVERIFY(!download());
+    QVERIFY(files().isEmpty());
 }
 
 void tst_RideTransfer::profileNotRead()

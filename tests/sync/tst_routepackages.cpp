@@ -18,6 +18,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTest>
 
 #include <zlib.h>
@@ -175,6 +176,8 @@ private slots:
     void linkResult_data();
     void linkResult();
     void unreadableReply();
+    void unreachableService_data();
+    void unreachableService();
     void clockPartWraps();
     void download_data();
     void download();
@@ -183,6 +186,8 @@ private slots:
     void missingTool();
     void memberNames_data();
     void memberNames();
+    void tarLinks_data();
+    void tarLinks();
 
 private:
     // The first status after the start statuses, with its text.
@@ -427,6 +432,36 @@ void TestRoutePackages::unreadableReply()
     QVERIFY(!QFile::exists(WorkFiles::tempFile(WorkFiles::kKomootScript)));
 }
 
+// The service answering an error or not reachable at all: the link check
+// ends with the network failure of the package steps.
+void TestRoutePackages::unreachableService_data()
+{
+    QTest::addColumn<bool>("closedPort");
+    QTest::newRow("http 500") << false;
+    QTest::newRow("closed port") << true;
+}
+
+void TestRoutePackages::unreachableService()
+{
+    QFETCH(bool, closedPort);
+    if (closedPort) {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        const quint16 port = probe.serverPort();
+        probe.close();
+        IniSettings().setValue(QStringLiteral("URL"), QStringLiteral("WebApi"),
+                               QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(FakeService::kSoapPath));
+    } else {
+        m_service->setFault(QString::fromLatin1(FakeService::kSoapPath), FakeFault::httpStatus(500));
+    }
+    for (auto check : {&VurAgentCtrlMgr::checkKomoot, &VurAgentCtrlMgr::checkSegment}) {
+        QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+        (m_ctrl->*check)(QStringLiteral("{}"));
+        QCOMPARE(nextResult(spy).first, 107);
+    }
+    IniSettings().setValue(QStringLiteral("URL"), QStringLiteral("WebApi"), m_service->soapUrl());
+}
+
 void TestRoutePackages::clockPartWraps()
 {
     QCOMPARE(ProcRouteLinkXml::clockPart(1000), 1000);
@@ -585,6 +620,64 @@ void TestRoutePackages::memberNames()
     QCOMPARE(RoutePackageArchive::membersStayInside(listing), safe);
     const QString link = QStringLiteral("--\n----------\nPath = l\nAttributes =  lrwxrwxrwx\n");
     QVERIFY(!RoutePackageArchive::membersStayInside(link));
+}
+
+// Tar members that are links of any kind are refused, whatever the archive
+// tool makes of them.
+void TestRoutePackages::tarLinks_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("plain files") << "none" << true;
+    QTest::newRow("symbolic link outside") << "symlink-abs" << false;
+    QTest::newRow("symbolic link upwards") << "symlink-up" << false;
+    QTest::newRow("symbolic link inside") << "symlink-in" << false;
+    QTest::newRow("hard link") << "hardlink" << false;
+}
+
+void TestRoutePackages::tarLinks()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, accepted);
+    QTemporaryDir source;
+    QFile file(source.filePath(QStringLiteral("a.fit")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("fit");
+    file.close();
+    QStringList members{QStringLiteral("a.fit")};
+    if (kind == QLatin1String("symlink-abs"))
+        QVERIFY(QFile::link(QStringLiteral("/etc/passwd"), source.filePath(QStringLiteral("l.fit"))));
+    else if (kind == QLatin1String("symlink-up"))
+        QVERIFY(QFile::link(QStringLiteral("../../x.fit"), source.filePath(QStringLiteral("l.fit"))));
+    else if (kind == QLatin1String("symlink-in"))
+        QVERIFY(QFile::link(QStringLiteral("a.fit"), source.filePath(QStringLiteral("l.fit"))));
+    if (kind.startsWith(QLatin1String("symlink")))
+        members << QStringLiteral("l.fit");
+    if (kind == QLatin1String("hardlink")) {
+        QProcess ln;
+        ln.setWorkingDirectory(source.path());
+        ln.start(QStringLiteral("ln"), {QStringLiteral("a.fit"), QStringLiteral("h.fit")});
+        QVERIFY(ln.waitForFinished(10000) && ln.exitCode() == 0);
+        members << QStringLiteral("h.fit");
+    }
+    const QString archive = m_env->root() + QStringLiteral("/links.tar");
+    QFile::remove(archive);
+    QProcess tar;
+    tar.setWorkingDirectory(source.path());
+    tar.start(QStringLiteral("tar"), QStringList{QStringLiteral("cf"), archive} + members);
+    QVERIFY(tar.waitForFinished(30000) && tar.exitCode() == 0);
+    QString reason;
+    QCOMPARE(RoutePackageArchive::check(archive, &reason), accepted);
+    if (!accepted)
+        QCOMPARE(reason, QStringLiteral("member is a link"));
+
+    // The listing fields alone, as another tool version may give them.
+    const QString entry = QStringLiteral("--\n----------\nPath = a.fit\nMode = -rw-r--r--\n"
+                                         "Symbolic Link = \nHard Link = \n\nPath = l.fit\n");
+    QVERIFY(RoutePackageArchive::membersStayInside(entry + QStringLiteral("Mode = -rw-r--r--\n")));
+    QVERIFY(!RoutePackageArchive::membersStayInside(entry + QStringLiteral("Mode = lrwxrwxrwx\n")));
+    QVERIFY(!RoutePackageArchive::membersStayInside(entry + QStringLiteral("Symbolic Link = /etc/passwd\n")));
+    QVERIFY(!RoutePackageArchive::membersStayInside(entry + QStringLiteral("Hard Link = a.fit\n")));
 }
 
 QTEST_GUILESS_MAIN(TestRoutePackages)

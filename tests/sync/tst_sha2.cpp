@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstring>
+
 class TstSha2 : public QObject
 {
     Q_OBJECT
@@ -15,6 +17,8 @@ private slots:
     void blockBoundariesAgainstSha512sum();
     void incrementalUpdateMatchesOneShot();
     void hexTextStopsAtZeroByte();
+    void lengthPast512MiB_data();
+    void lengthPast512MiB();
 };
 
 namespace {
@@ -147,6 +151,44 @@ void TstSha2::hexTextStopsAtZeroByte()
     QCOMPARE(QByteArray(hex), Sha2::sha512Hex(QByteArray("abc")));
     QCOMPARE(hex[128], '\0');
     QCOMPARE(hex[129], 'Z');
+}
+
+// The message length goes into the padding as the whole bit count, also past
+// 2^32 bits: the final block is built here by hand and compressed the same.
+void TstSha2::lengthPast512MiB_data()
+{
+    QTest::addColumn<quint64>("total");
+    QTest::newRow("512 MiB") << (quint64(1) << 29);
+    QTest::newRow("512 MiB + one block") << ((quint64(1) << 29) + 128);
+    QTest::newRow("5 GiB") << (quint64(5) << 30);
+}
+
+void TstSha2::lengthPast512MiB()
+{
+    QFETCH(quint64, total);
+    Sha512Context ctx;
+    sha512Init(&ctx);
+    ctx.total = total; // as if that many bytes had been hashed
+    const unsigned char tail[3] = {'a', 'b', 'c'};
+    sha512Update(&ctx, tail, 3);
+    Sha512Context reference = ctx;
+    unsigned char digest[64];
+    sha512Final(&ctx, digest);
+
+    unsigned char block[128] = {};
+    std::memcpy(block, tail, 3);
+    block[3] = 0x80;
+    const quint64 bits = (total + 3) * 8;
+    for (int i = 0; i < 8; ++i)
+        block[127 - i] = static_cast<unsigned char>(bits >> (8 * i));
+    sha512Transform(&reference, block, 1);
+    unsigned char expected[64];
+    for (int w = 0; w < 8; ++w) {
+        for (int i = 0; i < 8; ++i)
+            expected[w * 8 + i] = static_cast<unsigned char>(reference.state[w] >> (56 - 8 * i));
+    }
+    QCOMPARE(QByteArray(reinterpret_cast<char *>(digest), 64).toHex(),
+             QByteArray(reinterpret_cast<char *>(expected), 64).toHex());
 }
 
 QTEST_GUILESS_MAIN(TstSha2)

@@ -5,6 +5,7 @@
 #include "fakeservice.h"
 #include "fakesyncmodel.h"
 #include "mkasimulator.h"
+#include "sync/ridetransfer.h"
 #include "sync/syncworker.h"
 #include "synctest.h"
 #include "testenv.h"
@@ -13,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 using namespace SyncTest;
@@ -27,6 +29,9 @@ private slots:
     void initTestCase();
     void ridesUploadedAndDeletedOnDevice();
     void keptRidesStayOnDevice();
+    void ridesLeftOnDeviceAreAnError_data();
+    void ridesLeftOnDeviceAreAnError();
+    void stopDuringRideRead();
 
 private:
     void runSync(const QString &kept);
@@ -140,6 +145,93 @@ void TstSyncMkA::ridesUploadedAndDeletedOnDevice()
 void TstSyncMkA::keptRidesStayOnDevice()
 {
     runSync(QStringLiteral("true"));
+}
+
+Q_DECLARE_METATYPE(MkASimulator::RideFault)
+
+// A ride that could not be read whole stays on the device, and the check
+// says so: the sync cannot end as "all uploaded". A device that stops
+// answering fails the check.
+void TstSyncMkA::ridesLeftOnDeviceAreAnError_data()
+{
+    QTest::addColumn<MkASimulator::RideFault>("fault");
+    QTest::addColumn<int>("records"); // -1: the check fails
+    QTest::newRow("damaged ride") << MkASimulator::ShortPacket << 1;
+    QTest::newRow("device falls silent") << MkASimulator::SilentAtPacket << -1;
+    QTest::newRow("unknown packet") << MkASimulator::UnknownPacket << -1;
+    QTest::newRow("ride list cut") << MkASimulator::NoRideFault << -1;
+}
+
+void TstSyncMkA::ridesLeftOnDeviceAreAnError()
+{
+    QFETCH(MkASimulator::RideFault, fault);
+    QFETCH(int, records);
+    TestEnv env;
+    FakeService service;
+    FakeSyncModel model;
+    model.install(service);
+    IniSettings::createUserFileFromDefaults();
+    IniSettings().setValue(QStringLiteral("URL"), QStringLiteral("WebApi"), service.soapUrl());
+    QDir().mkpath(Folders::tempFolder());
+    RideTransfer::setSilenceLimit(500);
+    MkASimulator sim;
+    QVERIFY(sim.start());
+    sim.setRides({ride(10, 1), ride(40, 2)});
+    sim.setRideFault(0, fault, 1);
+    if (fault == MkASimulator::NoRideFault)
+        sim.setFault(MkASimulator::ShortReply, 1);
+    SyncWorker worker;
+    QSignalSpy spy(&worker, &SyncWorker::emitStatus);
+    worker.checkSync(QStringLiteral("{\"type\":\"MkA\",\"mount\":\"%1\",\"session\":\"S\",\"user\":\"u\"}")
+                         .arg(sim.portPath()));
+    QVERIFY(waitFinal(spy, 15000));
+    RideTransfer::setSilenceLimit(RideTransfer::kSilenceLimitMs);
+    QVERIFY(sim.deletedIds().isEmpty());
+    if (records < 0) {
+        // The device stopped answering: the check failed, nothing was asked.
+        QCOMPARE(statuses(spy), QList<int>{76});
+        QCOMPARE(service.requestCount(), 0);
+        return;
+    }
+    QCOMPARE(statuses(spy), QList<int>{71});
+    QCOMPARE(texts(spy).first(), QStringLiteral("{\"records\":\"%1\",\"tracks\":\"0\",\"delete\":\"0\","
+                                                "\"error\":\"1\"}")
+                                     .arg(records));
+    QVERIFY(sim.deletedIds().isEmpty());
+}
+
+// "Stop" while the device is silent mid-ride: the read ends, nothing is
+// written and nothing of the stopped worker is used afterwards.
+void TstSyncMkA::stopDuringRideRead()
+{
+    TestEnv env;
+    FakeService service;
+    FakeSyncModel model;
+    model.install(service);
+    IniSettings::createUserFileFromDefaults();
+    IniSettings().setValue(QStringLiteral("URL"), QStringLiteral("WebApi"), service.soapUrl());
+    QDir().mkpath(Folders::tempFolder());
+    RideTransfer::setSilenceLimit(24 * 3600 * 1000);
+    MkASimulator sim;
+    QVERIFY(sim.start());
+    sim.setRides({ride(10, 1)});
+    sim.setRideFault(0, MkASimulator::SilentAtPacket, 1);
+    VurAgentCtrlMgr *ctrl = VurAgentCtrlMgr::getInstance();
+    QSignalSpy spy(ctrl, &VurAgentCtrlMgr::actionFinish);
+    QTimer stopper;
+    QObject::connect(&stopper, &QTimer::timeout, [&] {
+        if (sim.commands().contains(0x81))
+            ctrl->terminateSync();
+    });
+    stopper.start(20);
+    ctrl->checkSync(QStringLiteral("{\"type\":\"MkA\",\"mount\":\"%1\",\"session\":\"S\",\"user\":\"u\"}")
+                        .arg(sim.portPath()));
+    stopper.stop();
+    RideTransfer::setSilenceLimit(RideTransfer::kSilenceLimitMs);
+    QVERIFY(!ctrl->syncWorker());
+    QTest::qWait(100);
+    QVERIFY(QDir(Folders::tempFolder()).entryList({QStringLiteral("*.gpx")}, QDir::Files).isEmpty());
+    QCOMPARE(service.requestCount(), 0);
 }
 
 QTEST_MAIN(TstSyncMkA)

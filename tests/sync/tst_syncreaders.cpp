@@ -4,6 +4,7 @@
 #include "sync/procgpxxml.h"
 #include "sync/procsynclistxml.h"
 #include "sync/procsyncresponsexml.h"
+#include "sync/syncjson.h"
 #include "synctest.h"
 #include "testenv.h"
 
@@ -16,6 +17,7 @@ class TstSyncReaders : public QObject
 {
     Q_OBJECT
 private slots:
+    void objectTextsKeepBracesInValues();
     void syncList_data();
     void syncList();
     void unreadableSyncListRemovesScript_data();
@@ -41,6 +43,16 @@ QString scriptPath()
     return Folders::join(Folders::tempFolder(), QStringLiteral("Sync.script"));
 }
 } // namespace
+
+// A "{" or "}" inside a value belongs to its object.
+void TstSyncReaders::objectTextsKeepBracesInValues()
+{
+    const QString text = QStringLiteral("[{\"o_file\":\"a{b}.gpx\",\"o_hash\":\"h1\"},"
+                                        "{\"o_title\":\"say \\\"{hi}\\\"\",\"o_hash\":\"h2\"}]");
+    const QStringList objects = SyncJson::objectTexts(text);
+    QCOMPARE(objects, (QStringList{QStringLiteral("{\"o_file\":\"a{b}.gpx\",\"o_hash\":\"h1\"}"),
+                                   QStringLiteral("{\"o_title\":\"say \\\"{hi}\\\"\",\"o_hash\":\"h2\"}")}));
+}
 
 void TstSyncReaders::syncList_data()
 {

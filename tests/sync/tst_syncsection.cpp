@@ -85,6 +85,7 @@ private slots:
     void runWithoutWork_data();
     void runWithoutWork();
     void syncListCounts();
+    void errorEndsPartial();
     void mkaRun();
     void autoRunReportsEnd();
     void secondStartRefused();
@@ -458,7 +459,16 @@ void TestSyncSection::syncListCounts()
 {
     auto w = makeSection();
     QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+    // A check result without a readable sync list is a failed check, not
+    // work of unknown size: no sync list is asked for.
     emitStatus(71, QString());
+    QVERIFY(!m_ctrl->syncWorker());
+    QCOMPARE(w->syncStatus(), 76);
+    QCOMPARE(child<QLabel>(w.get(), "label_sync")->text(),
+             QStringLiteral("Connect to the Internet to upload your data to VurShare."));
+    QCOMPARE(child<QPushButton>(w.get(), "btn_sync")->text(), QStringLiteral("Try again"));
+
+    emitStatus(71, QStringLiteral("{\"records\":\"1\",\"tracks\":\"1\",\"delete\":\"0\",\"error\":\"0\"}"));
     QVERIFY(m_ctrl->syncWorker()); // the record sync list was asked for
     QCOMPARE(child<QLabel>(w.get(), "label_download")->text(), QStringLiteral("1 tracks downloading"));
     emitStatus(78, QStringLiteral("{\"records\":\"4\",\"tracks\":\"2\"}"));
@@ -470,6 +480,24 @@ void TestSyncSection::syncListCounts()
     QCOMPARE(w->syncStatus(), 78);
     QVERIFY(statuses(spy).contains(60));
     QCOMPARE(child<QPushButton>(w.get(), "btn_sync")->text(), QStringLiteral("Stop"));
+}
+
+// A check that reports an error (the service's, or rides left on the device)
+// never ends as done, with work or without.
+void TestSyncSection::errorEndsPartial()
+{
+    auto w = makeSection();
+    emitStatus(71, QStringLiteral("{\"records\":\"1\",\"tracks\":\"0\",\"delete\":\"0\",\"error\":\"1\"}"));
+    emitStatus(73);
+    QCOMPARE(w->syncStatus(), 75);
+    QCOMPARE(child<QLabel>(w.get(), "label_sync")->text(),
+             QStringLiteral("Some data cannot be uploaded to VurShare."));
+    m_ctrl->doStopSyncWorker();
+
+    emitStatus(71, QStringLiteral("{\"records\":\"1\",\"tracks\":\"0\",\"delete\":\"0\",\"error\":\"0\"}"));
+    emitStatus(73);
+    QCOMPARE(w->syncStatus(), 73);
+    m_ctrl->doStopSyncWorker();
 }
 
 // A ZartoMkA: no settings request, straight to the record sync check.

@@ -2,9 +2,12 @@
 #include "core/inisettings.h"
 #include "core/logger.h"
 #include "core/vuragentctrlmgr.h"
+#include "device/zartomkafun.h"
 #include "fakeservice.h"
 #include "fakesyncmodel.h"
+#include "mkasimulator.h"
 #include "mkbvolumes.h"
+#include "platform/diskspace.h"
 #include "sync/presyncworker.h"
 #include "sync/syncworker.h"
 #include "synctest.h"
@@ -14,6 +17,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QtTest>
 
 #include <memory>
@@ -111,6 +115,7 @@ private slots:
     void corruptUploadEndsWith74();
     void uploadEscapesRideText();
     void uploadWithoutRecordGoesOn();
+    void unreadableRideEndsPartial();
     void failedDownloadKeepsLineAndStops();
     void stoppedDownloadRemovesPartialFile();
     void vanishedVolumeGives77();
@@ -119,7 +124,14 @@ private slots:
     void serialDeviceDropsDownloads();
     void downloadDestination_data();
     void downloadDestination();
-    void droppedRecordCheckCountsAsNotStored();
+    void droppedRecordCheckEndsAsFailed();
+    void serviceFailureNeverEndsDone_data();
+    void serviceFailureNeverEndsDone();
+    void changedRideIsNotDeleted();
+    void longTitleIsCut();
+    void serialDeleteByNameOnce();
+    void freeSpaceBoundary_data();
+    void freeSpaceBoundary();
 };
 
 void TstSyncWorker::initTestCase()
@@ -177,8 +189,85 @@ void TstSyncWorker::listCheckUnreadableReplyLeavesNoScript()
     Fixture f;
     f.setScript("upload;old\n");
     f.service.setFault(FakeService::kSoapPath, FakeFault::httpStatus(500));
-    QCOMPARE(f.runCheck(), QString());
+    SyncWorker worker;
+    QSignalSpy spy(&worker, &SyncWorker::emitStatus);
+    worker.checkSync(f.checkRequest());
+    QVERIFY(waitFinal(spy));
+    // No sync list is no "nothing to do": the check failed.
+    QCOMPARE(statuses(spy), QList<int>{76});
     QVERIFY(!QFile::exists(Folders::join(Folders::tempFolder(), "Sync.script")));
+}
+
+// The service unreachable or failing, at each step of the sync: the sync
+// ends as failed, never as done, and no ride is deleted.
+void TstSyncWorker::serviceFailureNeverEndsDone_data()
+{
+    QTest::addColumn<QString>("step"); // where the failure starts
+    QTest::addColumn<QString>("fault");
+    for (const char *step : {"list", "upload", "exist"}) {
+        for (const char *fault : {"closed port", "http 500", "garbage", "refused"}) {
+            if (QLatin1String(fault) == QLatin1String("refused") &&
+                QLatin1String(step) != QLatin1String("upload"))
+                continue;
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(step, fault))) << step << fault;
+        }
+    }
+}
+
+void TstSyncWorker::serviceFailureNeverEndsDone()
+{
+    QFETCH(QString, step);
+    QFETCH(QString, fault);
+    Fixture f;
+    f.addRide(QStringLiteral("r1.gpx"), rideGpx(QStringLiteral("2026-05-01T10:00:00Z")), true);
+    auto breakService = [&] {
+        if (fault == QLatin1String("closed port")) {
+            QTcpServer probe;
+            probe.listen(QHostAddress::LocalHost);
+            const quint16 port = probe.serverPort();
+            probe.close();
+            IniSettings().setValue(
+                QStringLiteral("URL"), QStringLiteral("WebApi"),
+                QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(FakeService::kSoapPath));
+        } else if (fault == QLatin1String("http 500")) {
+            f.service.setFault(FakeService::kSoapPath, FakeFault::httpStatus(500));
+        } else if (fault == QLatin1String("garbage")) {
+            f.service.setFault(FakeService::kSoapPath, FakeFault::badXml());
+        }
+    };
+    if (step == QLatin1String("list")) {
+        breakService();
+        SyncWorker worker;
+        QSignalSpy spy(&worker, &SyncWorker::emitStatus);
+        worker.checkSync(f.checkRequest());
+        QVERIFY(waitFinal(spy));
+        QCOMPARE(statuses(spy), QList<int>{76});
+        QVERIFY(QFile::exists(f.ride(QStringLiteral("r1.gpx"))));
+        return;
+    }
+    QVERIFY(!f.runCheck().isEmpty());
+    const QString hash = jsonArray(f.model.lastRcf()).at(0).toObject().value("o_hash").toString();
+    QVERIFY(!hash.isEmpty());
+    f.model.storeRecord(hash); // the service would confirm the record
+    if (step == QLatin1String("upload")) {
+        if (fault == QLatin1String("refused"))
+            f.model.setUploadReply(hash, QString::fromLatin1(FakeSyncModel::kBadSession));
+        else
+            breakService();
+        f.setScript(("upload;" + hash + "\n").toUtf8());
+    } else {
+        f.setScript(QByteArray());
+        breakService();
+    }
+    SyncWorker worker;
+    QSignalSpy spy(&worker, &SyncWorker::emitStatus);
+    worker.synclist(f.listRequest());
+    QVERIFY(waitFinal(spy));
+    QCOMPARE(statuses(spy).last(), 76);
+    if (step == QLatin1String("upload"))
+        QCOMPARE(f.script(), QStringLiteral("upload;") + hash + QLatin1Char('\n'));
+    for (const char *name : {"r1.gpx", "r1.bin", "r1.fit", "r1.seg"})
+        QVERIFY2(QFile::exists(f.ride(QLatin1String(name))), name);
 }
 
 void TstSyncWorker::serialCheckWithoutWorkFolderGives76()
@@ -273,8 +362,9 @@ void TstSyncWorker::unconfirmedRecordIsNeverDeleted()
     QSignalSpy spy(&worker, &SyncWorker::emitStatus);
     worker.synclist(f.listRequest());
     QVERIFY(waitFinal(spy));
-    QCOMPARE(statuses(spy).last(), 73);
-    QCOMPARE(f.model.existChecks().size(), 1);
+    QCOMPARE(statuses(spy).last(), 76);
+    // The unreadable upload reply ends the sync before any existence check.
+    QVERIFY(f.model.existChecks().isEmpty());
     for (const char *name : {"r1.gpx", "r1.bin", "r1.fit", "r1.seg"})
         QVERIFY2(QFile::exists(f.ride(QLatin1String(name))), name);
 }
@@ -334,6 +424,23 @@ void TstSyncWorker::uploadWithoutRecordGoesOn()
     QVERIFY(f.model.uploads().isEmpty());
 }
 
+// The service asks for a ride whose file cannot be read any more: the next
+// lines are still done, but the sync does not end as "all uploaded".
+void TstSyncWorker::unreadableRideEndsPartial()
+{
+    Fixture f;
+    f.addRide(QStringLiteral("r1.gpx"), rideGpx(QStringLiteral("2026-05-01T10:00:00Z")));
+    f.addRide(QStringLiteral("r2.gpx"), rideGpx(QStringLiteral("2026-05-02T10:00:00Z")));
+    QVERIFY(!f.runCheck().isEmpty());
+    QVERIFY(QFile::remove(f.ride(QStringLiteral("r1.gpx"))));
+    SyncWorker worker;
+    QSignalSpy spy(&worker, &SyncWorker::emitStatus);
+    worker.synclist(f.listRequest());
+    QVERIFY(waitFinal(spy));
+    QCOMPARE(statuses(spy).last(), 75);
+    QCOMPARE(f.model.uploads().size(), 1);
+}
+
 void TstSyncWorker::failedDownloadKeepsLineAndStops()
 {
     Fixture f;
@@ -384,30 +491,40 @@ void TstSyncWorker::deleteLine_data()
 {
     QTest::addColumn<QString>("hash");
     QTest::addColumn<QString>("kept");
+    QTest::addColumn<bool>("changed");
     QTest::addColumn<bool>("deleted");
     QTest::newRow("matching hash") << "hashA"
-                                   << "false" << true;
+                                   << "false" << false << true;
     QTest::newRow("kept") << "hashA"
-                          << "true" << false;
+                          << "true" << false << false;
     QTest::newRow("empty hash") << ""
-                                << "false" << false;
+                                << "false" << false << false;
     QTest::newRow("unknown hash") << "hashZ"
-                                  << "false" << false;
+                                  << "false" << false << false;
+    QTest::newRow("ride changed since the check") << "hashA"
+                                                  << "false" << true << false;
 }
 
 void TstSyncWorker::deleteLine()
 {
     QFETCH(QString, hash);
     QFETCH(QString, kept);
+    QFETCH(bool, changed);
     QFETCH(bool, deleted);
     Fixture f;
     f.addRide(QStringLiteral("ride.gpx"), "a", true);
     f.addRide(QStringLiteral("other.gpx"), "b", true);
+    QString hashA;
+    QVERIFY(PreSyncWorker::recordHash(f.ride("ride.gpx"), &hashA));
     const QString rcf =
-        QStringLiteral("[{\"o_file\":\"ride.gpx\",\"o_file_location\":\"%1\",\"o_hash\":\"hashA\"},"
+        QStringLiteral("[{\"o_file\":\"ride.gpx\",\"o_file_location\":\"%1\",\"o_hash\":\"%3\"},"
                        "{\"o_file\":\"other.gpx\",\"o_file_location\":\"%2\",\"o_hash\":\"\"}]")
-            .arg(f.ride("ride.gpx"), f.ride("other.gpx"));
+            .arg(f.ride("ride.gpx"), f.ride("other.gpx"), hashA);
     writeFile(Folders::join(Folders::tempFolder(), "RCF.txt"), rcf.toUtf8());
+    if (hash == QLatin1String("hashA"))
+        hash = hashA;
+    if (changed)
+        writeFile(f.ride("ride.gpx"), "another ride under the same name");
     f.setScript(("delete;" + hash + ";ride;http://x/\n").toUtf8());
     SyncWorker worker;
     QSignalSpy spy(&worker, &SyncWorker::emitStatus);
@@ -459,7 +576,7 @@ void TstSyncWorker::downloadDestination()
              f.tracks() + QLatin1Char('/') + expected);
 }
 
-void TstSyncWorker::droppedRecordCheckCountsAsNotStored()
+void TstSyncWorker::droppedRecordCheckEndsAsFailed()
 {
     Fixture f;
     writeFile(Folders::join(Folders::tempFolder(), "TempRCF.txt"),
@@ -470,10 +587,123 @@ void TstSyncWorker::droppedRecordCheckCountsAsNotStored()
     QSignalSpy spy(&worker, &SyncWorker::emitStatus);
     QVERIFY(worker.doSyncUpload());
     QVERIFY(waitFinal(spy));
-    // The transport reports a dropped exchange as ended: the record counts as
-    // not stored and the pass ends.
-    QCOMPARE(statuses(spy), QList<int>{73});
+    // Whether the record is stored is not known: the sync failed.
+    QCOMPARE(statuses(spy), QList<int>{76});
     QVERIFY(!worker.checkPassActive());
+}
+
+// The existence check deletes only the file it was asked about, as it was.
+void TstSyncWorker::changedRideIsNotDeleted()
+{
+    Fixture f;
+    f.addRide(QStringLiteral("r1.gpx"), rideGpx(QStringLiteral("2026-05-01T10:00:00Z")), true);
+    QVERIFY(!f.runCheck().isEmpty());
+    f.model.storeRecord(jsonArray(f.model.lastRcf()).at(0).toObject().value("o_hash").toString());
+    // The file is replaced after the check by another ride of the same name.
+    writeFile(f.ride(QStringLiteral("r1.gpx")), rideGpx(QStringLiteral("2026-06-01T10:00:00Z")));
+    f.setScript(QByteArray());
+    SyncWorker worker;
+    QSignalSpy spy(&worker, &SyncWorker::emitStatus);
+    worker.synclist(f.listRequest());
+    QVERIFY(waitFinal(spy));
+    QCOMPARE(statuses(spy).last(), 73);
+    QCOMPARE(f.model.existChecks().size(), 1);
+    QCOMPARE(readFile(f.ride(QStringLiteral("r1.gpx"))), rideGpx(QStringLiteral("2026-06-01T10:00:00Z")));
+}
+
+// A title too long for a file name is cut, extension and number kept, so the
+// ride downloads.
+void TstSyncWorker::longTitleIsCut()
+{
+    Fixture f;
+    const QString title = QString(150, QChar(0x00E9)) + QString(150, QLatin1Char('x')); // 450 bytes
+    const QString first = SyncWorker::downloadDestination(f.mkb.dataRoot(), title);
+    const QString name = QFileInfo(first).fileName();
+    QVERIFY(name.endsWith(QLatin1String(".gpx")));
+    QVERIFY(name.toUtf8().size() <= 255);
+    QVERIFY(title.startsWith(name.chopped(4)));
+    writeFile(first, "x");
+    QVERIFY(QFile::exists(first));
+    const QString second = SyncWorker::downloadDestination(f.mkb.dataRoot(), title);
+    QVERIFY(QFileInfo(second).fileName().endsWith(QLatin1String("_(1).gpx")));
+    QVERIFY(QFileInfo(second).fileName().toUtf8().size() <= 255);
+
+    // The whole download of such a title.
+    const QByteArray offered = rideGpx(QStringLiteral("2026-04-01T08:00:00Z"));
+    f.service.addFile(QStringLiteral("/r/long.gpx"), offered);
+    f.setScript(("download;h1;" + title.toUtf8() + ";" + f.service.url("/r/long.gpx").toUtf8() + "\n"));
+    SyncWorker worker;
+    QSignalSpy spy(&worker, &SyncWorker::emitStatus);
+    worker.synclist(f.listRequest());
+    QVERIFY(waitFinal(spy));
+    QCOMPARE(statuses(spy).last(), 73);
+    QCOMPARE(readFile(second), offered);
+}
+
+// Two delete lines for one ride name of a ZartoMkA delete one ride only: the
+// next ride of that start second was never uploaded.
+void TstSyncWorker::serialDeleteByNameOnce()
+{
+    Fixture f;
+    MkASimulator sim;
+    QVERIFY(sim.start());
+    MkASimulator::Ride a;
+    a.id[1] = 1;
+    MkASimulator::Ride b = a;
+    b.id[1] = 2;
+    sim.setRides({a, b});
+    ZartoMkAFun::getInstance()->setTimings(20, 30, 5);
+    const QString gpx = Folders::join(Folders::tempFolder(), QStringLiteral("20140501073005.gpx"));
+    writeFile(gpx, rideGpx(QStringLiteral("2026-05-01T10:00:00Z")));
+    QString hash;
+    QVERIFY(PreSyncWorker::recordHash(gpx, &hash));
+    writeFile(
+        Folders::join(Folders::tempFolder(), "RCF.txt"),
+        QStringLiteral("[{\"o_file\":\"20140501073005.gpx\",\"o_file_location\":\"%1\",\"o_hash\":\"%2\"}]")
+            .arg(gpx, hash)
+            .toUtf8());
+    f.setScript(("delete;" + hash + ";t;u\ndelete;" + hash + ";t;u\n").toUtf8());
+    SyncWorker worker;
+    QSignalSpy spy(&worker, &SyncWorker::emitStatus);
+    worker.synclist(f.listRequest(QStringLiteral("false"), QStringLiteral("MkA"), sim.portPath()));
+    QVERIFY(waitFinal(spy));
+    QCOMPARE(sim.deletedIds(), QList<QByteArray>{QByteArray("\x00\x01", 2)});
+    QCOMPARE(sim.rides().size(), 1);
+}
+
+// A download needs 2 MB free on the device's data volume.
+void TstSyncWorker::freeSpaceBoundary_data()
+{
+    QTest::addColumn<quint64>("freeBytes");
+    QTest::addColumn<int>("status");
+    QTest::newRow("1 MB") << quint64(1048576) << 77;
+    QTest::newRow("just under 2 MB") << quint64(2 * 1048576 - 1) << 77;
+    QTest::newRow("2 MB") << quint64(2 * 1048576) << 73;
+}
+
+void TstSyncWorker::freeSpaceBoundary()
+{
+    QFETCH(quint64, freeBytes);
+    QFETCH(int, status);
+    Fixture f;
+    DiskSpace::setQueryOverride([freeBytes](const QString &, quint64 *free, quint64 *total) {
+        *free = freeBytes;
+        if (total)
+            *total = freeBytes * 4;
+        return true;
+    });
+    const QByteArray offered = rideGpx(QStringLiteral("2026-04-01T08:00:00Z"));
+    f.service.addFile(QStringLiteral("/r/9.gpx"), offered);
+    f.setScript(("download;h9;Loop;" + f.service.url("/r/9.gpx") + "\n").toUtf8());
+    SyncWorker worker;
+    QSignalSpy spy(&worker, &SyncWorker::emitStatus);
+    worker.synclist(f.listRequest());
+    const bool ended = waitFinal(spy);
+    DiskSpace::setQueryOverride(DiskSpace::QueryFunction());
+    QVERIFY(ended);
+    QCOMPARE(statuses(spy).last(), status);
+    QCOMPARE(QFile::exists(f.tracks() + QStringLiteral("/Loop.gpx")), status == 73);
+    QCOMPARE(f.service.requests(QStringLiteral("/r/9.gpx")).isEmpty(), status == 77);
 }
 
 QTEST_MAIN(TstSyncWorker)
