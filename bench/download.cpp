@@ -1,7 +1,9 @@
 // Download of one large file from the fake service on loopback:
 //  agent: NetInterface::getFile with the MD5 computed while the bytes arrive;
 //  reference: curl -o, then md5sum.
-// Prints both times and the ratio agent / reference.
+// Prints both times, the ratio agent / reference, and the peak resident
+// memory of this process during the agent's download (the fake service's
+// buffers included, which run in this process too).
 //
 //   bench_download [MiB]     (default 1024)
 
@@ -20,6 +22,27 @@
 #include <unistd.h>
 
 namespace {
+// A figure of /proc/self/status in KiB ("VmHWM:" the peak resident set,
+// "VmRSS:" the current one); -1 when unknown.
+long long statusKib(const QByteArray &key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+// Starts a new peak measurement from the current resident set.
+void resetPeakRss()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
 bool makeSource(const QString &path, qint64 size)
 {
     QFile file(path);
@@ -84,6 +107,7 @@ int main(int argc, char **argv)
     // Two rounds, each side in turn; the best time of each side counts.
     // Dirty pages of one phase are written back before the next one starts.
     double agentSeconds = 1e9;
+    long long agentPeakKib = 0;
     double referenceSeconds = 1e9;
     QByteArray agentMd5;
     QByteArray referenceMd5;
@@ -93,6 +117,8 @@ int main(int argc, char **argv)
     for (int round = 0; round < 2; ++round) {
         const QString agentDest = dir.filePath(QStringLiteral("agent.bin"));
         bool agentOk = false;
+        resetPeakRss();
+        const long long before = statusKib("VmRSS:");
         timer.start();
         {
             NetInterface net(nullptr, QString(), 60000);
@@ -102,6 +128,8 @@ int main(int argc, char **argv)
             agentMd5 = net.md5();
         }
         const double agent = timer.nsecsElapsed() / 1e9;
+        const long long peak = statusKib("VmHWM:");
+        agentPeakKib = qMax(agentPeakKib, peak);
         QFile::remove(agentDest);
         ::sync();
 
@@ -123,7 +151,8 @@ int main(int argc, char **argv)
                          agentMd5.constData(), int(agentOk), referenceMd5.constData(), int(curlOk));
             return 1;
         }
-        std::printf("round %d: agent %.3f s, curl + md5sum %.3f s\n", round + 1, agent, reference);
+        std::printf("round %d: agent %.3f s (peak RSS %.1f MiB, %.1f MiB before), curl + md5sum %.3f s\n",
+                    round + 1, agent, peak / 1024.0, before / 1024.0, reference);
         agentSeconds = qMin(agentSeconds, agent);
         referenceSeconds = qMin(referenceSeconds, reference);
     }
@@ -131,6 +160,7 @@ int main(int argc, char **argv)
     std::printf("md5             %s\n", agentMd5.constData());
     std::printf("agent           %.3f s (getFile%s)\n", agentSeconds,
                 hash ? " with MD5 while receiving" : ", no MD5");
+    std::printf("agent peak RSS  %.1f MiB\n", agentPeakKib / 1024.0);
     std::printf("curl + md5sum   %.3f s\n", referenceSeconds);
     std::printf("ratio           %.3f\n", agentSeconds / referenceSeconds);
     return 0;

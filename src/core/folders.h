@@ -17,6 +17,8 @@ QString join(const QString &folder, const QString &name);
 
 // Fixes both folders: the executable's folder (or the override) and the per-user
 // application-data location for "ZartoAgent", created with its parents.
+// From then on the process creates folders 0700 and files 0600 (its umask);
+// a data folder open to other users is closed with everything in it.
 // Does nothing once the folders are set.
 void init();
 bool isInitialised();

@@ -30,7 +30,8 @@ bool IniSettings::createUserFileFromDefaults()
     const QString target = userFile();
     if (!QFile::copy(defaultsFile(), target))
         return false;
-    QFile::setPermissions(target, QFile::permissions(target) | QFile::ReadOwner | QFile::WriteOwner);
+    // The user's alone, whatever the shipped file allows.
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
     return true;
 }
 

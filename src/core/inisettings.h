@@ -30,7 +30,7 @@ public:
     static QString userFile();
     static QString defaultsFile();
     // Creates settings.ini as a copy of defsettings.ini, readable and writable
-    // by the user whatever the permissions of the shipped file. False when
+    // by the user alone (0600) whatever the permissions of the shipped file. False when
     // defsettings.ini is missing or the copy fails.
     static bool createUserFileFromDefaults();
 

@@ -273,7 +273,12 @@ public:
     const Worker::DEVINFO &currentDevInfo() const { return **m_curDevInfoEx->ppDevInfo; }
     const ZartoMkBRecord &zartoMkBRecord() const { return m_ZartoMkBRecord; }
     const ZartoMkARecord &zartoMkARecord() const { return m_ZartoMkARecord; }
-    QStringList driveRoots() const { return m_ZartoMkBRecord.driveRoots; }
+    // The volumes of the current ZartoMkB; none for a ZartoMkA. Emptied when
+    // the device leaves, with the COM port of a ZartoMkA.
+    QStringList driveRoots() const
+    {
+        return m_curDevInfoEx->nDevType == 1 ? QStringList() : m_ZartoMkBRecord.driveRoots;
+    }
     QString comPort() const { return m_ZartoMkARecord.sComPort; }
     const QList<Worker::DEVINFO> &registeredDevices() const { return m_RegDevList; }
 

@@ -24,6 +24,9 @@ void VurAgentCtrlMgr::notityZartoDev(Worker::DEVINFOEX devinfoex)
                 // The record heads a ZartoMkARecord.
                 m_ZartoMkARecord = *reinterpret_cast<const ZartoMkARecord *>(notice);
                 m_pCurDevCell = &m_ZartoMkARecord.info;
+                // A ZartoMkA has no volumes: none of an earlier device stays.
+                m_ZartoMkBRecord.driveRoots.clear();
+                m_SystemVolumeRoot.clear();
             } else {
                 m_curDevInfoEx->nDevType = 2;
                 const auto *record = reinterpret_cast<const ZartoMkBRecord *>(notice);
@@ -45,14 +48,18 @@ void VurAgentCtrlMgr::notityZartoDev(Worker::DEVINFOEX devinfoex)
             logMessage(1, "[VurAgentCtrlMgr][notityZartoDev][Plugoff]");
             m_curDevInfoEx->bArrival = false;
             m_MapRetrievalStarted = false;
+            // The identity stays for readers of the last device; where it
+            // was connected goes, so nothing is read or written there.
             if (noticeType == 1) {
                 m_curDevInfoEx->nDevType = 1;
                 m_ZartoMkARecord = *reinterpret_cast<const ZartoMkARecord *>(notice);
+                m_ZartoMkARecord.sComPort.clear();
             } else {
                 m_curDevInfoEx->nDevType = 2;
                 const auto *record = reinterpret_cast<const ZartoMkBRecord *>(notice);
                 m_ZartoMkBRecord.info = record->info;
-                m_ZartoMkBRecord.driveRoots = record->driveRoots;
+                m_ZartoMkBRecord.driveRoots.clear();
+                m_SystemVolumeRoot.clear();
             }
             m_bDeviceConnected = m_curDevInfoEx->bArrival;
             emit devRefresh(false);

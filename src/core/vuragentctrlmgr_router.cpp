@@ -68,11 +68,8 @@ void VurAgentCtrlMgr::routeResult(QObject *from, ACTION_STATUS status, const QSt
         stopFinished({EnumDevKind});
         break;
     case BACKUP_SUCCESS:
-        if (heldWorker(BackupKind) && statusAppliesTo(BackupKind))
-            writeDeviceDate(QStringLiteral("backuptime"));
-        if (heldWorker(BackupKind))
-            stopFinished({BackupKind});
-        break;
+        // The backup date is stored by the backup dialog once the new
+        // archives are in place: a 51 alone has put nothing in place.
     case BACKUP_ERROR:
     case RESTORE_SUCCESS:
     case RESTORE_ERROR:

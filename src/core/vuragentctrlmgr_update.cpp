@@ -1,7 +1,7 @@
 #include "core/vuragentctrlmgr.h"
 
 #include "core/logger.h"
-#include "dialogs/backuprestoreworker.h"
+#include "backup/backuprestoreworker.h"
 #include "net/json.h"
 #include "update/deviceupdateworker.h"
 #include "update/mapfreeupdateworker.h"

@@ -127,11 +127,24 @@ bool ZartoMkAFun::sendComCmd(const void *frame, int *length, unsigned char *repl
     closePort();
     if (received)
         *received = count;
-    if (count > 0) {
-        logMessage(1, "[ZartoMkAFun][sendComCmd] [End]");
-        return true;
+    if (count <= 0)
+        return false;
+    // A reply to another command, or one whose check byte does not match
+    // what arrived, is no answer: the caller tries again.
+    const unsigned char command = length && *length > 3 ? static_cast<const unsigned char *>(frame)[3] : 0;
+    if (reply[0] != command) {
+        logMessage(1, "[ZartoMkAFun][sendComCmd] reply 0x%02x to 0x%02x", reply[0], command);
+        return false;
     }
-    return false;
+    if (expected >= 0 && count >= expected && expected <= replySize) {
+        const int last = int(expected) - 1;
+        if (checkByte(reply + 1, last - 1) != reply[last]) {
+            logMessage(1, "[ZartoMkAFun][sendComCmd] wrong check byte 0x%02x", reply[last]);
+            return false;
+        }
+    }
+    logMessage(1, "[ZartoMkAFun][sendComCmd] [End]");
+    return true;
 }
 
 bool ZartoMkAFun::query(const unsigned char *frame, int length, unsigned char *reply, int replySize)
@@ -140,12 +153,8 @@ bool ZartoMkAFun::query(const unsigned char *frame, int length, unsigned char *r
     int received = 0;
     if (!sendComCmd(frame, &len, reply, replySize, &received))
         return false;
-    // A stray byte of an earlier reply, a cut reply or a length that cannot
-    // fit is no answer to this request: the caller tries again.
-    if (reply[0] != frame[3]) {
-        logMessage(1, "[ZartoMkAFun][query] unexpected reply 0x%02x to 0x%02x", reply[0], frame[3]);
-        return false;
-    }
+    // A cut reply or a length that cannot fit is no answer to this request
+    // either (the command byte and check byte were judged by sendComCmd).
     const int expected = (received > 2) ? reply[1] * 256 + reply[2] + 4 : -1;
     if (expected < 0 || expected > replySize || received < expected) {
         logMessage(1, "[ZartoMkAFun][query] incomplete reply %d of %d", received, expected);

@@ -41,8 +41,10 @@ public:
 
     // One exchange: writes the *length bytes of frame, collects the reply into
     // reply (replySize bytes, zero-filled by the caller). True when the port
-    // opened and at least one reply byte arrived; received, when given, gets
-    // the byte count.
+    // opened, at least one reply byte arrived, the reply echoes the request's
+    // command byte and, when it came whole, its check byte (XOR of the length
+    // bytes and the payload) matches; received, when given, gets the byte
+    // count.
     bool sendComCmd(const void *frame, int *length, unsigned char *reply, int replySize,
                     int *received = nullptr);
 
@@ -66,8 +68,7 @@ public:
 
 private:
     ZartoMkAFun() = default;
-    // An exchange whose reply is complete, echoes the request's command and
-    // fits the buffer.
+    // An exchange whose reply is sound (sendComCmd), complete and fits the buffer.
     bool query(const unsigned char *frame, int length, unsigned char *reply, int replySize);
 
     QString m_portName;

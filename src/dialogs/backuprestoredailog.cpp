@@ -1,10 +1,11 @@
 #include "dialogs/backuprestoredailog.h"
 
+#include "core/inisettings.h"
 #include "core/logger.h"
 #include "core/vuragentctrlmgr.h"
 #include "core/workfiles.h"
-#include "dialogs/backuprestoreworker.h"
-#include "dialogs/prockeepfilexml.h"
+#include "backup/backuprestoreworker.h"
+#include "backup/prockeepfilexml.h"
 #include "dialogs/updatespace.h"
 #include "platform/devicefiles.h"
 #include "platform/windowmenu.h"
@@ -12,7 +13,9 @@
 
 #include "dialogs/installupdatedialog.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDate>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -27,17 +30,23 @@ namespace {
 const QString kRequestTemplate = QStringLiteral("syssrc,%1;sysdst,%2;datasrc,%3;datadst,%4");
 
 // Replaces the final archive by the new one in one step, so there is never
-// a moment without a whole archive under the final name.
-void replaceArchive(const QString &sTemp, const QString &sFinal)
+// a moment without a whole archive under the final name. False when there
+// is no new archive or it could not be put in place.
+bool replaceArchive(const QString &sTemp, const QString &sFinal)
 {
-    if (!QFileInfo::exists(sTemp))
-        return;
+    if (!QFileInfo(sTemp).isFile()) {
+        logMessage(1, "[BackupRestoreDailog][commitBackupArchives] no new archive %s", qPrintable(sTemp));
+        return false;
+    }
     std::error_code error;
     std::filesystem::rename(QFile::encodeName(sTemp).toStdString(), QFile::encodeName(sFinal).toStdString(),
                             error);
-    if (error)
+    if (error) {
         logMessage(1, "[BackupRestoreDailog][commitBackupArchives] rename failed: %s",
                    error.message().c_str());
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -67,8 +76,41 @@ BackupRestoreDailog::BackupRestoreDailog(int nMode, bool bInstallAfter, bool bRe
 BackupRestoreDailog::~BackupRestoreDailog()
 {
     logMessage(1, "[BackupRestoreDailog][~BackupRestoreDailog]");
+    // A backup still running would go on writing what the clean-up removes.
+    if (m_bRunning && m_nMode == 0) {
+        m_pCtrlMgr->terminateBackup();
+        stopWorker();
+    }
     cleanupBackupFiles();
     delete ui;
+}
+
+void BackupRestoreDailog::reject()
+{
+    if (m_bRunning) {
+        logMessage(1, "[BackupRestoreDailog][reject] ignored while the operation runs");
+        return;
+    }
+    QDialog::reject();
+}
+
+void BackupRestoreDailog::closeEvent(QCloseEvent *event)
+{
+    if (m_bRunning) {
+        logMessage(1, "[BackupRestoreDailog][closeEvent] ignored while the operation runs");
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void BackupRestoreDailog::stopWorker()
+{
+    if (!m_pWorker)
+        return;
+    m_pWorker->stop();
+    m_pWorker->quit();
+    m_pWorker->wait();
 }
 
 bool BackupRestoreDailog::isUsableUuid(const QString &sUuid)
@@ -79,6 +121,7 @@ bool BackupRestoreDailog::isUsableUuid(const QString &sUuid)
 
 void BackupRestoreDailog::failToStart()
 {
+    m_bRunning = true;
     // Reported as the worker would, through the controller's result path.
     QTimer::singleShot(0, this,
                        [this] { slotActionFinish(m_nMode == 0 ? BACKUP_ERROR : RESTORE_ERROR, QString()); });
@@ -112,6 +155,7 @@ void BackupRestoreDailog::doBackup()
         sysSource = DeviceFiles::resolve(sysRoot, QStringLiteral("Kelpa/Settings")) + QStringLiteral("/*");
         dataSource = DeviceFiles::resolve(dataRoot, QStringLiteral("Kelpa/Tracks")) + QStringLiteral("/*");
     }
+    m_sUuid = sUuid;
     m_sSysArchive = QStringLiteral("%1/%2-sys.7z").arg(backupFolder, sUuid);
     m_sDataArchive = QStringLiteral("%1/%2-data.7z").arg(backupFolder, sUuid);
 
@@ -121,7 +165,9 @@ void BackupRestoreDailog::doBackup()
         failToStart();
         return;
     }
+    m_bRunning = true;
     m_pCtrlMgr->backupDev(request);
+    m_pWorker = m_pCtrlMgr->backupRestoreWorker();
     logMessage(1, "[BackupRestoreDailog][doBackup][End]");
 }
 
@@ -159,18 +205,28 @@ void BackupRestoreDailog::restoreDev()
         failToStart();
         return;
     }
+    m_bRunning = true;
     m_pCtrlMgr->restoreDev(request);
+    m_pWorker = m_pCtrlMgr->backupRestoreWorker();
     logMessage(1, "[BackupRestoreDailog][restoreDev][End]");
 }
 
-void BackupRestoreDailog::commitBackupArchives()
+bool BackupRestoreDailog::commitBackupArchives()
 {
     logMessage(1, "[BackupRestoreDailog][commitBackupArchives][Entry]");
+    // Both or neither: a new system archive beside an old data archive is
+    // no backup of one moment.
+    bool committed = !m_sSysArchive.isEmpty() && !m_sDataArchive.isEmpty() &&
+                     QFileInfo(BackupRestoreWorker::tempArchivePath(m_sSysArchive)).isFile() &&
+                     QFileInfo(BackupRestoreWorker::tempArchivePath(m_sDataArchive)).isFile();
+    if (!committed)
+        logMessage(1, "[BackupRestoreDailog][commitBackupArchives] a new archive is missing");
     for (const QString &archive : {m_sSysArchive, m_sDataArchive}) {
-        if (!archive.isEmpty())
-            replaceArchive(BackupRestoreWorker::tempArchivePath(archive), archive);
+        if (committed && !replaceArchive(BackupRestoreWorker::tempArchivePath(archive), archive))
+            committed = false;
     }
-    logMessage(1, "[BackupRestoreDailog][commitBackupArchives][End]");
+    logMessage(1, "[BackupRestoreDailog][commitBackupArchives][End] %s", committed ? "done" : "failed");
+    return committed;
 }
 
 void BackupRestoreDailog::cleanupBackupFiles()
@@ -204,7 +260,14 @@ void BackupRestoreDailog::slotActionFinish(ACTION_STATUS status, QString sResult
         m_bFinished = true;
         ui->progressBar->setValue(100);
         pause(1000);
-        commitBackupArchives();
+        if (!commitBackupArchives()) {
+            cleanupBackupFiles();
+            m_pCtrlMgr->showMessage(1, QString(), this);
+            break;
+        }
+        // The date of a backup that is in place, under the device it is of.
+        IniSettings().setValue(m_sUuid, QStringLiteral("backuptime"),
+                               QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
         if (m_bInstallAfter)
             installAfterBackup();
         else
@@ -212,6 +275,9 @@ void BackupRestoreDailog::slotActionFinish(ACTION_STATUS status, QString sResult
         break;
     case BACKUP_ERROR:
         m_bFinished = true;
+        // The data step may still be running: its tool goes before the
+        // clean-up and before the user hears of the failure.
+        stopWorker();
         cleanupBackupFiles();
         m_pCtrlMgr->showMessage(1, QString(), this);
         break;
@@ -236,14 +302,24 @@ void BackupRestoreDailog::slotActionFinish(ACTION_STATUS status, QString sResult
     default:
         break;
     }
+    // Until here (the message shown, the archives in place) nothing else
+    // closes the window.
+    if (m_bFinished)
+        m_bRunning = false;
 }
 
 void BackupRestoreDailog::installAfterBackup()
 {
     logMessage(1, "[BackupRestoreDailog][installAfterBackup][Entry]");
     accept();
+    // The device may have left during the backup: no install without it.
+    const bool sameDevice = m_pCtrlMgr->isDeviceConnected() && m_pCtrlMgr->currentDevice().nDevType == 2 &&
+                            m_pCtrlMgr->currentDevInfo().sUUID == m_sUuid;
     quint64 nNeeded = 0;
-    if (UpdateSpace::downloadFits(&nNeeded)) {
+    if (!sameDevice) {
+        logMessage(1, "[BackupRestoreDailog][installAfterBackup] the device is gone, no install");
+        m_pCtrlMgr->showMessage(11, QString(), nullptr);
+    } else if (UpdateSpace::downloadFits(&nNeeded)) {
         auto *dialog = new InstallUpdateDialog(m_bRecover, false, nullptr, false);
         dialog->exec();
         delete dialog;
@@ -256,7 +332,10 @@ void BackupRestoreDailog::installAfterBackup()
 void BackupRestoreDailog::slotStop()
 {
     logMessage(1, "[BackupRestoreDailog][slotStop]");
+    m_bRunning = false;
     hide();
+    // Deleting the worker ends its archive tool and waits for it.
     m_pCtrlMgr->terminateBackup();
+    stopWorker();
     accept();
 }

@@ -100,7 +100,9 @@ bool NewUpdateAvailableDialog::hasBackupSource()
     QString first;
     QString second;
     if (DeviceFiles::exists(roots.at(0), WorkFiles::kKeepFile)) {
-        first = WorkFiles::backupStagingFolder();
+        // The kept files are staged from the system volume when the backup
+        // starts (the staging folder is gone between backups).
+        first = roots.at(0);
         second = DeviceFiles::resolve(roots.at(1), WorkFiles::kDeviceFolder);
     } else {
         first = DeviceFiles::resolve(roots.at(0), QStringLiteral("Kelpa/Settings"));

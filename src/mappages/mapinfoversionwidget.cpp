@@ -91,8 +91,11 @@ void MapInfoVersionWidget::SetStyle()
     ui->Label_DateCode_IGN->hide();
     ui->btn_Update->setText(m_sUpdateButtonText);
     ui->groupBox_Update->setTitle(QObject::tr("Map update"));
-    if (m_device.nDevType != 1)
+    if (m_device.nDevType != 1 && deviceInfo()) {
         applyDeviceLines();
+        // The stored result of the last check sets status and button alike.
+        showUpdateState(IniSettings().getBool(deviceInfo()->sUUID, QStringLiteral("update")));
+    }
     ui->Label_UpdateStatus->hide();
     logMessage(1, "[MapInfoVersionWidget][SetStyle][End]");
 }
@@ -133,15 +136,14 @@ void MapInfoVersionWidget::applyDeviceLines()
                 .arg(QObject::tr("IGN"), info->sIgnVer.section(QLatin1Char(' '), 0, 0)));
         ui->Label_DateCode_IGN->show();
     }
+}
 
-    if (IniSettings().getBool(info->sUUID, QStringLiteral("update"))) {
-        ui->Label_UpdateStatus->setText(QStringLiteral("[%1]").arg(QObject::tr("Update available")));
-        ui->btn_Update->setText(QObject::tr("Updates"));
-    } else {
-        ui->Label_UpdateStatus->setText(
-            QStringLiteral("[%1]").arg(QObject::tr("The device software is up-to-date.")));
-        ui->btn_Update->setText(QObject::tr("Check for Updates"));
-    }
+void MapInfoVersionWidget::showUpdateState(bool available)
+{
+    m_bUpdateAvailable = available;
+    ui->Label_UpdateStatus->setText(QStringLiteral("[%1]").arg(
+        available ? QObject::tr("Update available") : QObject::tr("The device software is up-to-date.")));
+    ui->btn_Update->setText(available ? QObject::tr("Updates") : QObject::tr("Check for Updates"));
 }
 
 bool MapInfoVersionWidget::lineOffersUpdate(const QString &line)
@@ -167,15 +169,8 @@ void MapInfoVersionWidget::doProcUpdateCheck()
         }
         file.close();
     }
-    if (update) {
-        ui->Label_UpdateStatus->setText(QStringLiteral("[%1]").arg(QObject::tr("Update available")));
-        m_sUpdateButtonText = QObject::tr("Updates");
-    } else {
-        ui->Label_UpdateStatus->setText(
-            QStringLiteral("[%1]").arg(QObject::tr("The device software is up-to-date.")));
-        m_sUpdateButtonText = QObject::tr("Check for Updates");
-    }
-    ui->btn_Update->setText(m_sUpdateButtonText);
+    showUpdateState(update);
+    m_sUpdateButtonText = ui->btn_Update->text();
     ui->Label_UpdateStatus->show();
 }
 
@@ -257,4 +252,8 @@ void MapInfoVersionWidget::changeEvent(QEvent *event)
     ui->label->setPixmap(QPixmap(QStringLiteral(":/background.png")));
     if (m_device.nDevType != 1)
         applyDeviceLines();
+    // A translation changes the words, never the state shown.
+    showUpdateState(m_bUpdateAvailable);
+    if (m_device.nDevType == 1)
+        m_sUpdateButtonText = ui->btn_Update->text();
 }

@@ -44,8 +44,10 @@ private slots:
 
 private:
     void setButtonFont();
-    // The marker check, vendor lines, IGN line and update state.
+    // The marker check, vendor lines and IGN line.
     void applyDeviceLines();
+    // Status line and button text for one state.
+    void showUpdateState(bool available);
     Worker::DEVINFO *deviceInfo() const;
 
     VurAgentCtrlMgr *m_ctrl = nullptr;
@@ -54,4 +56,5 @@ private:
     QString m_sUpdateButtonText;
     bool m_bUpdateAllowed;
     bool m_bBusy = false;
+    bool m_bUpdateAvailable = false; // the state the section shows
 };

@@ -2,6 +2,9 @@
 
 #include "ui_maplistheadwidget.h"
 
+#include <QEvent>
+#include <QPixmap>
+
 MapListHeadWidget::MapListHeadWidget(QWidget *parent) : QWidget(parent), ui(new Ui::MapListHeadWidget)
 {
     ui->setupUi(this);
@@ -38,4 +41,15 @@ void MapListHeadWidget::retranslateInstallButton()
 void MapListHeadWidget::setInstallEnabled(bool enabled)
 {
     ui->InstallButton->setEnabled(enabled);
+}
+
+void MapListHeadWidget::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    ui->retranslateUi(this);
+    // The form's texts clear the background picture; it stays.
+    ui->label_4->setPixmap(QPixmap(QStringLiteral(":/background.png")));
+    retranslateInstallButton();
 }

@@ -23,6 +23,9 @@ public:
     void retranslateInstallButton();
     void setInstallEnabled(bool enabled);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     Ui::MapListHeadWidget *ui;
 };

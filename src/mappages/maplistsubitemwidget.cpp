@@ -4,6 +4,7 @@
 #include "mappages/maplistwidget.h"
 #include "ui_maplistsubitemwidget.h"
 
+#include <QEvent>
 #include <QIcon>
 
 MapListSubItemWidget::MapListSubItemWidget(QWidget *list, int idx)
@@ -79,4 +80,13 @@ void MapListSubItemWidget::MapSelectButtonClicked()
     m_item.selected = true;
     ui->MapSelectButton->setIcon(QIcon(QStringLiteral(":res/check-box_check.png")));
     emit emitIdxtoParent(m_idx);
+}
+
+void MapListSubItemWidget::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    ui->retranslateUi(this);
+    refresh();
 }

@@ -27,6 +27,9 @@ public:
     // The size as the row shows it: KB below 1024 KB, whole MB from there.
     static QString sizeText(quint64 sizeKB);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 signals:
     void emitIdxtoParent(int idx);
 

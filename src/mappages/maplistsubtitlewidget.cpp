@@ -4,6 +4,7 @@
 #include "mappages/maplistwidget.h"
 #include "ui_maplistsubtitlewidget.h"
 
+#include <QEvent>
 #include <QIcon>
 
 MapListSubTitleWidget::MapListSubTitleWidget(QWidget *list, int idx)
@@ -73,4 +74,13 @@ void MapListSubTitleWidget::GroupMapSelectAllButtonClicked()
     m_selected = true;
     ui->GroupMapSelectAllButton->setIcon(QIcon(QStringLiteral(":res/check-box_check.png")));
     emit emitGroupMapSelectAllButton(m_idx);
+}
+
+void MapListSubTitleWidget::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    ui->retranslateUi(this);
+    refresh();
 }

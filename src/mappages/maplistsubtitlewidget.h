@@ -27,6 +27,9 @@ public:
     bool isSelected() const { return m_selected; }
     bool isExpanded() const { return m_expanded; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 signals:
     void emitGroupMapExtendButton(int idx);
     void emitGroupMapSelectAllButton(int idx);

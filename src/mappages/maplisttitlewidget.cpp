@@ -3,6 +3,7 @@
 #include "mappages/maplistwidget.h"
 #include "ui_maplisttitlewidget.h"
 
+#include <QEvent>
 #include <QIcon>
 
 MapListTitleWidget::MapListTitleWidget(QWidget *list, Worker::MAPSIZE_ORDER order, bool selectAll)
@@ -50,4 +51,13 @@ void MapListTitleWidget::AllMapSelectButtonClicked()
     m_selectAll = !m_selectAll;
     refreshIcons();
     emit emitAllMapSelectButton(m_selectAll);
+}
+
+void MapListTitleWidget::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    ui->retranslateUi(this);
+    refreshIcons();
 }

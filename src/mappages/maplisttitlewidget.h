@@ -22,6 +22,9 @@ public:
     Worker::MAPSIZE_ORDER order() const { return m_order; }
     bool selectAll() const { return m_selectAll; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 signals:
     void emitMapListTitleSizeButtonClicked(Worker::MAPSIZE_ORDER order);
     void emitAllMapSelectButton(bool status);

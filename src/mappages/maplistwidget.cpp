@@ -7,8 +7,10 @@
 #include "mappages/maplisttitlewidget.h"
 #include "ui_maplistwidget.h"
 
+#include <QEvent>
 #include <QListWidget>
 #include <QListWidgetItem>
+#include <QPixmap>
 
 #include <limits>
 #include <utility>
@@ -259,4 +261,14 @@ void MapListWidget::updateMapList()
 {
     m_ctrl->UpdateMapList(m_items);
     emit changeMapInstallSize(m_selectedKB);
+}
+
+void MapListWidget::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    // The rows handle the event themselves.
+    ui->retranslateUi(this);
+    ui->label->setPixmap(QPixmap(QStringLiteral(":/background.png")));
 }

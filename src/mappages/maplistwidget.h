@@ -55,6 +55,9 @@ public slots:
     void MapListTitleSizeChange(Worker::MAPSIZE_ORDER order);
     void GetCurrentSelectItem(int row);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void rebuildView();
     void recomputeSelectedTotal();

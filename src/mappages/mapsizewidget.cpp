@@ -177,6 +177,7 @@ void MapSizeWidget::changeEvent(QEvent *event)
     ui->label_4->setPixmap(QPixmap(QStringLiteral(":/background.png")));
     ui->RetrieveMaps_Btn->setText(QObject::tr("Retrieve maps"));
     m_title = QObject::tr("Map Storage");
+    m_busyText = QObject::tr("Retrieving map data");
     refreshText();
     ui->RetrieveMaps_Btn->setEnabled(true);
 }

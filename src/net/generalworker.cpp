@@ -106,44 +106,40 @@ QString GeneralWorker::buildEnvelope(const QString &operation, const QList<QPair
 
 void GeneralWorker::slotLogin(QString sRequest)
 {
-    logMessage(1, "[GeneralWorker][slotLogin][Entry]");
-    enqueue(OpLogin, sRequest);
-    logMessage(1, "[GeneralWorker][slotLogin][End]");
+    accept("slotLogin", OpLogin, sRequest);
 }
 
 void GeneralWorker::slotCheckRegDev(QString sRequest)
 {
-    logMessage(1, "[GeneralWorker][slotCheckRegDev][Entry]");
-    enqueue(OpCheckRegDev, sRequest);
-    logMessage(1, "[GeneralWorker][slotCheckRegDev][End]");
+    accept("slotCheckRegDev", OpCheckRegDev, sRequest);
 }
 
 void GeneralWorker::slotRegDev(QString sRequest)
 {
-    logMessage(1, "[GeneralWorker][slotRegDev][Entry]");
-    enqueue(OpRegDev, sRequest);
-    logMessage(1, "[GeneralWorker][slotRegDev][End]");
+    accept("slotRegDev", OpRegDev, sRequest);
 }
 
 void GeneralWorker::slotDeRegDev(QString sRequest)
 {
-    logMessage(1, "[GeneralWorker][slotDeRegDev][Entry]");
-    enqueue(OpDeRegDev, sRequest);
-    logMessage(1, "[GeneralWorker][slotDeRegDev][End]");
+    accept("slotDeRegDev", OpDeRegDev, sRequest);
 }
 
 void GeneralWorker::slotSetCustomSetting(QString sRequest)
 {
-    logMessage(1, "[GeneralWorker][slotSetCustomSetting][Entry]");
-    enqueue(OpSetCustomSetting, sRequest);
-    logMessage(1, "[GeneralWorker][slotSetCustomSetting][End]");
+    accept("slotSetCustomSetting", OpSetCustomSetting, sRequest);
 }
 
 void GeneralWorker::slotGetCustomSetting(QString sRequest)
 {
-    logMessage(1, "[GeneralWorker][slotGetCustomSetting][Entry]");
-    enqueue(OpGetCustomSetting, sRequest);
-    logMessage(1, "[GeneralWorker][slotGetCustomSetting][End]");
+    accept("slotGetCustomSetting", OpGetCustomSetting, sRequest);
+}
+
+// A request slot's one step: queue the operation, between the slot's log lines.
+void GeneralWorker::accept(const char *slotName, int operation, const QString &sRequest)
+{
+    logMessage(1, "[GeneralWorker][%s][Entry]", slotName);
+    enqueue(operation, sRequest);
+    logMessage(1, "[GeneralWorker][%s][End]", slotName);
 }
 
 void GeneralWorker::enqueue(int operation, const QString &sRequest)
@@ -229,31 +225,34 @@ void GeneralWorker::slotNetFinish(bool bSuccess)
     const int operation = m_bBusy ? m_curStatus : int(OpNone);
     m_curStatus = OpNone;
 
-    // The transport writes the reply file only for an answer with HTTP 200:
-    // without one the request did not reach the service.
-    const bool reached = bSuccess && QFile::exists(m_sReplyFile);
-    switch (operation) {
-    case OpLogin:
-        reached ? procLogin() : report(LOGIN_INTERNETERROR, QString());
-        break;
-    case OpCheckRegDev:
-        reached ? procCheckRegDev() : report(15, QString());
-        break;
-    case OpRegDev:
-        reached ? procRegDev() : report(23, QString());
-        break;
-    case OpDeRegDev:
-        reached ? procDeRegDev() : report(28, QString());
-        break;
-    case OpSetCustomSetting:
-        reached ? procSetCustomSetting() : report(33, QString());
-        break;
-    case OpGetCustomSetting:
-        reached ? procGetCustomSetting() : report(76, QString());
-        break;
-    default:
+    // Per operation: the reader of its reply, and the status of an exchange
+    // that did not reach the service (the internet-error status).
+    struct Outcome
+    {
+        int operation;
+        void (GeneralWorker::*read)();
+        int unreached;
+    };
+    static const Outcome outcomes[] = {
+        {OpLogin, &GeneralWorker::procLogin, LOGIN_INTERNETERROR},
+        {OpCheckRegDev, &GeneralWorker::procCheckRegDev, 15},
+        {OpRegDev, &GeneralWorker::procRegDev, 23},
+        {OpDeRegDev, &GeneralWorker::procDeRegDev, 28},
+        {OpSetCustomSetting, &GeneralWorker::procSetCustomSetting, 33},
+        {OpGetCustomSetting, &GeneralWorker::procGetCustomSetting, 76},
+    };
+    const Outcome *outcome = nullptr;
+    for (const Outcome &candidate : outcomes)
+        if (candidate.operation == operation)
+            outcome = &candidate;
+    if (!outcome)
         return;
-    }
+    // A failed exchange leaves no reply file: the request did not reach the service.
+    const bool reached = bSuccess && QFile::exists(m_sReplyFile);
+    if (reached)
+        (this->*outcome->read)();
+    else
+        report(outcome->unreached, QString());
 
     m_bBusy = false;
     if (!m_queue.isEmpty() && !m_bStartScheduled) {

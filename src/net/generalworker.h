@@ -62,6 +62,7 @@ private slots:
     void startNext();
 
 private:
+    void accept(const char *slotName, int operation, const QString &sRequest);
     void enqueue(int operation, const QString &sRequest);
     void post(int operation, const QString &sRequest);
     void report(int status, const QString &sResult);

@@ -21,7 +21,11 @@ GzipStream::~GzipStream()
         inflateEnd(&m_state->stream);
 }
 
-bool GzipStream::feed(const QByteArray &input, QByteArray *output)
+namespace {
+constexpr int kBlock = 256 * 1024;
+}
+
+bool GzipStream::feed(const QByteArray &input, const Sink &sink)
 {
     if (m_failed)
         return false;
@@ -35,14 +39,16 @@ bool GzipStream::feed(const QByteArray &input, QByteArray *output)
     z_stream &stream = m_state->stream;
     stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(input.constData()));
     stream.avail_in = uInt(input.size());
-    char buffer[64 * 1024];
     while (stream.avail_in > 0 || !m_ended) {
-        stream.next_out = reinterpret_cast<Bytef *>(buffer);
-        stream.avail_out = sizeof buffer;
+        QByteArray block(kBlock, Qt::Uninitialized);
+        stream.next_out = reinterpret_cast<Bytef *>(block.data());
+        stream.avail_out = kBlock;
         const int rc = inflate(&stream, Z_NO_FLUSH);
-        const int produced = int(sizeof buffer - stream.avail_out);
-        if (produced > 0)
-            output->append(buffer, produced);
+        const int produced = kBlock - int(stream.avail_out);
+        if (produced == kBlock)
+            sink(block);
+        else if (produced > 0)
+            sink(QByteArray(block.constData(), produced)); // holds no more than its bytes
         if (rc == Z_STREAM_END) {
             m_ended = true;
             if (stream.avail_in > 0) {
@@ -69,5 +75,7 @@ bool GzipStream::finish() const
 bool GzipStream::decode(const QByteArray &member, QByteArray *output)
 {
     GzipStream stream;
-    return stream.feed(member, output) && stream.finish();
+    output->clear();
+    return stream.feed(member, [output](const QByteArray &block) { output->append(block); }) &&
+           stream.finish();
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 
+#include <functional>
 #include <memory>
 
 // Streaming reader of one gzip member (RFC 1952) as a Content-Encoding: the
@@ -16,9 +17,11 @@ public:
     GzipStream(const GzipStream &) = delete;
     GzipStream &operator=(const GzipStream &) = delete;
 
-    // Inflates `input`; the bytes it yields are appended to `output`. False
-    // once the stream is damaged (and for every later call).
-    bool feed(const QByteArray &input, QByteArray *output);
+    using Sink = std::function<void(const QByteArray &)>;
+
+    // Inflates `input`; the bytes it yields go to `sink`, a block at a time.
+    // False once the stream is damaged (and for every later call).
+    bool feed(const QByteArray &input, const Sink &sink);
     // True when a whole member with a sound trailer was read.
     bool finish() const;
     bool failed() const { return m_failed; }

@@ -13,6 +13,7 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QSaveFile>
 #include <QSslConfiguration>
 #include <QTimer>
@@ -61,19 +62,24 @@ int httpStatus(QNetworkReply *reply)
 
 // A consumer of downloaded chunks on a thread of its own, fed in order. The
 // transport's thread only hands chunks over (shared, not copied), so writing
-// the file and hashing it overlap with the transfer and with each other. At
-// most kMaxQueued bytes wait: a slow consumer holds the download back instead
-// of filling memory. An optional prologue runs first (hashing the part of a
-// resumed file that is already on disk).
+// the file and hashing it overlap with the transfer and with each other.
+// Memory stays bounded: the transport hands a chunk over only while
+// hasRoom(), and hears through the room callback (on the pipe's thread) when
+// a full pipe has drained to half; add() itself blocks only past a hard limit.
+// An optional prologue runs first (hashing the part of a resumed file that is
+// already on disk).
 class ChunkPipe
 {
 public:
-    static constexpr qint64 kMaxQueued = 64 << 20;
+    static constexpr qint64 kMaxQueued = 6 << 20;
+    static constexpr qint64 kHardLimit = 2 * kMaxQueued;
     using Consumer = std::function<bool(const QByteArray &)>;
     using Prologue = std::function<bool(const std::atomic<bool> &abort)>;
+    using RoomCallback = std::function<void()>;
 
-    ChunkPipe(Consumer consumer, Prologue prologue = Prologue())
-        : m_consumer(std::move(consumer)), m_prologue(std::move(prologue)), m_worker([this] { work(); })
+    ChunkPipe(Consumer consumer, Prologue prologue = Prologue(), RoomCallback onRoom = RoomCallback())
+        : m_consumer(std::move(consumer)), m_prologue(std::move(prologue)), m_onRoom(std::move(onRoom)),
+          m_worker([this] { work(); })
     {
     }
 
@@ -89,10 +95,19 @@ public:
         m_worker.join();
     }
 
+    bool hasRoom()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_queued < kMaxQueued)
+            return true;
+        m_wantRoom = true;
+        return false;
+    }
+
     void add(const QByteArray &chunk)
     {
         std::unique_lock<std::mutex> lock(m_mutex);
-        m_room.wait(lock, [this] { return m_queued < kMaxQueued; });
+        m_room.wait(lock, [this] { return m_queued < kHardLimit; });
         m_queue.push_back(chunk);
         m_queued += chunk.size();
         m_wake.notify_one();
@@ -132,11 +147,17 @@ private:
             m_ok = consumed;
             m_queued -= chunk.size();
             m_room.notify_one();
+            if (m_wantRoom && m_queued <= kMaxQueued / 2) {
+                m_wantRoom = false;
+                if (m_onRoom)
+                    m_onRoom();
+            }
         }
     }
 
     Consumer m_consumer;
     Prologue m_prologue;
+    RoomCallback m_onRoom;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_room;
@@ -147,6 +168,7 @@ private:
     bool m_busy = false;
     bool m_stop = false;
     bool m_ok = true;
+    bool m_wantRoom = false;
     std::atomic<bool> m_abort{false};
     std::thread m_worker;
 };
@@ -329,7 +351,8 @@ bool NetInterface::post(const QString &url, const QByteArray &utf8, bool gzip)
         m_manager->deleteLater();
         m_manager = nullptr;
         // Ends like any exchange: later, once.
-        QMetaObject::invokeMethod(this, [this] { emit emitRequestFinish(false); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { emit emitRequestFinish(false); }, Qt::QueuedConnection);
         return true;
     }
 
@@ -432,23 +455,41 @@ bool NetInterface::getFile(const QString &url, const QString &destination, qint6
         delete m_downloadFile;
     }
     m_downloadFile = new QFile(destination);
+
+    QUrl current(url, QUrl::TolerantMode);
+    if (!isWebScheme(current)) {
+        logMessage(1, "[NetInterface][getFile] scheme \"%s\" refused", current.scheme().toUtf8().constData());
+        emit emitRequestFinish(false);
+        return true;
+    }
     if (expectedSize == 0 && m_downloadFile->exists())
         m_downloadFile->remove();
     const QString folder = QFileInfo(destination).absolutePath();
     if (!QDir(folder).exists())
         QDir().mkpath(folder);
 
-    QUrl current(url, QUrl::TolerantMode);
-    for (int redirects = 0;; ++redirects) {
+    bool restarted = false;
+    for (int redirects = 0;;) {
         startRequest(current);
+        if (m_restartRequested) {
+            // The server did not answer the range asked for: fetch the file whole.
+            m_restartRequested = false;
+            m_downloadFile->remove();
+            if (restarted) {
+                logMessage(1, "[NetInterface][getFile] second restart, giving up");
+                emit emitRequestFinish(false);
+                break;
+            }
+            restarted = true;
+            continue;
+        }
         if (!m_pendingRedirect.isValid())
             break;
         current = m_pendingRedirect;
         m_pendingRedirect = QUrl();
-        if (redirects + 1 > kMaxRedirects) {
+        if (++redirects > kMaxRedirects) {
             logMessage(1, "[NetInterface][getFile] more than %d redirects", kMaxRedirects);
-            m_downloadFile->remove();
-            emit emitRequestFinish(false);
+            endFailed(false);
             break;
         }
     }
@@ -486,7 +527,7 @@ void NetInterface::startHash(qint64 existingLength)
             hash->addData(chunk);
             return true;
         },
-        prologue);
+        prologue, roomCallback());
 }
 
 QByteArray NetInterface::finishHash()
@@ -500,24 +541,33 @@ QByteArray NetInterface::finishHash()
     return digest;
 }
 
+// Called on a pipe's own thread: the transport goes on reading in its thread.
+std::function<void()> NetInterface::roomCallback()
+{
+    // The pipes end before the transport does.
+    return [this] { QMetaObject::invokeMethod(this, &NetInterface::resumeReading, Qt::QueuedConnection); };
+}
+
 void NetInterface::startWriter()
 {
     m_writer.reset();
     const int fd = m_downloadFile->handle();
-    m_writer = std::make_unique<ChunkPipe>([fd](const QByteArray &chunk) {
-        const char *p = chunk.constData();
-        qint64 left = chunk.size();
-        while (left > 0) {
-            const ssize_t n = ::write(fd, p, size_t(left));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                return false;
-            p += n;
-            left -= n;
-        }
-        return true;
-    });
+    m_writer = std::make_unique<ChunkPipe>(
+        [fd](const QByteArray &chunk) {
+            const char *p = chunk.constData();
+            qint64 left = chunk.size();
+            while (left > 0) {
+                const ssize_t n = ::write(fd, p, size_t(left));
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n <= 0)
+                    return false;
+                p += n;
+                left -= n;
+            }
+            return true;
+        },
+        ChunkPipe::Prologue(), roomCallback());
 }
 
 // Every byte handed to the writer is in the file; false when a write failed.
@@ -534,13 +584,25 @@ void NetInterface::startRequest(const QUrl &url)
 {
     m_downloadUrl = url;
     m_pendingRedirect = QUrl();
+    m_restartRequested = false;
     m_statusSeen = false;
     m_discardBody = false;
+    m_failure.clear();
+    m_dropPartial = false;
+    m_bodyIsFile = false;
+    m_dropAfterWait = false;
     m_resumeOffset = 0;
+    m_rangeAsked = false;
+    m_bodyBytes = 0;
+    m_fileBytes = 0;
+    m_contentLength = -1;
+    m_gzip.reset();
 
     QNetworkRequest request(url);
     request.setSslConfiguration(QSslConfiguration::defaultConfiguration());
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    // Byte ranges count the file's own bytes: ask for them unencoded.
+    request.setRawHeader("Accept-Encoding", "identity");
 
     QFile *file = m_downloadFile;
     if (file->isOpen())
@@ -590,6 +652,7 @@ void NetInterface::startRequest(const QUrl &url)
             return;
         }
         m_resumeOffset = size;
+        m_rangeAsked = true;
         startHash(size);
         request.setRawHeader("User-Agent", "ZartoAgent");
         request.setRawHeader("Connection", "Keep-Alive");
@@ -602,8 +665,15 @@ void NetInterface::startRequest(const QUrl &url)
     m_startTime = QDateTime::currentDateTime();
     m_manager = newManager(this);
     m_downloadReply = m_manager->get(request);
+    // The reply holds at most this much: past it the library stops reading
+    // the socket until the bytes were handed on.
+    m_downloadReply->setReadBufferSize(kReadBufferSize);
     connect(m_manager, &QNetworkAccessManager::finished, &loop, &QEventLoop::quit);
     connect(m_manager, &QNetworkAccessManager::finished, this, &NetInterface::slotfinished);
+    connect(m_downloadReply, &QNetworkReply::metaDataChanged, this, [this] {
+        if (m_downloadReply)
+            acceptStatus(m_downloadReply);
+    });
     connect(m_downloadReply, &QNetworkReply::readyRead, this, &NetInterface::slotReadyRead);
     connect(m_downloadReply, &QNetworkReply::downloadProgress, this, &NetInterface::slotDataReadProgress);
     m_previous = 0;
@@ -618,11 +688,62 @@ void NetInterface::startRequest(const QUrl &url)
     }
     finishWriter();
     file->close();
+    if (m_dropAfterWait)
+        file->remove();
+}
+
+namespace {
+// "bytes FIRST-LAST/TOTAL" (TOTAL may be "*", then -1); false when malformed.
+bool parseContentRange(const QByteArray &value, qint64 *first, qint64 *last, qint64 *total)
+{
+    const QByteArray text = value.trimmed();
+    if (!text.startsWith("bytes "))
+        return false;
+    const QByteArray spec = text.mid(6).trimmed();
+    const int dash = spec.indexOf('-');
+    const int slash = spec.indexOf('/');
+    if (dash <= 0 || slash <= dash + 1)
+        return false;
+    bool ok1 = false;
+    bool ok2 = false;
+    *first = spec.left(dash).toLongLong(&ok1);
+    *last = spec.mid(dash + 1, slash - dash - 1).toLongLong(&ok2);
+    if (!ok1 || !ok2 || *first < 0 || *last < *first)
+        return false;
+    const QByteArray totalText = spec.mid(slash + 1);
+    if (totalText == "*") {
+        *total = -1;
+        return true;
+    }
+    bool ok3 = false;
+    *total = totalText.toLongLong(&ok3);
+    return ok3 && *total > *last;
+}
+} // namespace
+
+// Ends the current request as a failure once it is over; what it sent from
+// now on is dropped. `dropPartial`: the file is not worth resuming.
+void NetInterface::rejectReply(QNetworkReply *reply, const char *why, bool dropPartial)
+{
+    if (m_failure.isEmpty())
+        m_failure = QString::fromUtf8(why);
+    m_dropPartial = m_dropPartial || dropPartial;
+    m_discardBody = true;
+    logMessage(1, "[NetInterface][slotReadyRead] %s", why);
+    QPointer<QNetworkReply> target(reply);
+    QMetaObject::invokeMethod(
+        this,
+        [target] {
+            if (target && target->isRunning())
+                target->abort();
+        },
+        Qt::QueuedConnection);
 }
 
 // Decides once per request what the reply's body is: the file's bytes, or
-// something to drop (a redirect or an error page). A whole file (200) sent
-// for a resumed request replaces the partial file.
+// something to drop (a redirect, an error page, a body that is not the file
+// asked for). A whole file (200) sent for a resumed request replaces the
+// partial file; a range from another offset is fetched again whole.
 void NetInterface::acceptStatus(QNetworkReply *reply)
 {
     if (m_statusSeen)
@@ -634,29 +755,121 @@ void NetInterface::acceptStatus(QNetworkReply *reply)
     const int status = statusValue.toInt();
     if (status >= 300) {
         m_discardBody = true;
+        // The range is past the end: the file on the server is not the one begun.
+        if (status == 416)
+            m_dropPartial = true;
         return;
     }
-    if (status == 200 && m_resumeOffset > 0) {
-        logMessage(1, "[NetInterface][slotReadyRead] whole file sent for a range, starting again");
-        finishWriter(); // nothing of this reply was handed over yet
-        m_downloadFile->resize(0);
-        startWriter();
-        m_resumeOffset = 0;
-        startHash(0);
+    const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
+    const bool encoded = !encoding.isEmpty() && encoding != "identity";
+    if (encoded && encoding != "gzip" && encoding != "x-gzip") {
+        rejectReply(reply, "body in an encoding that cannot be checked", false);
+        return;
+    }
+    if (status == 206) {
+        qint64 first = 0;
+        qint64 last = 0;
+        qint64 total = -1;
+        if (!m_rangeAsked) {
+            rejectReply(reply, "partial content for a request without range", true);
+            return;
+        }
+        if (encoded || !parseContentRange(reply->rawHeader("Content-Range"), &first, &last, &total) ||
+            first != m_resumeOffset) {
+            logMessage(1, "[NetInterface][slotReadyRead] range from %lld instead of %lld, starting again",
+                       static_cast<long long>(first), static_cast<long long>(m_resumeOffset));
+            m_restartRequested = true;
+            rejectReply(reply, "range not from the offset asked", false);
+            return;
+        }
+        if (m_expectedSize > 0 && total >= 0 && total != m_expectedSize) {
+            rejectReply(reply, "file on the server is not of the expected size", true);
+            return;
+        }
+        m_bodyIsFile = !encoded;
+    } else if (status == 200) {
+        if (m_rangeAsked && m_resumeOffset > 0) {
+            logMessage(1, "[NetInterface][slotReadyRead] whole file sent for a range, starting again");
+            finishWriter(); // nothing of this reply was handed over yet
+            m_downloadFile->resize(0);
+            startWriter();
+            m_resumeOffset = 0;
+            startHash(0);
+        }
+    } else {
+        rejectReply(reply, "no file in the answer", false);
+        return;
+    }
+    if (encoded) {
+        m_gzip = std::make_unique<GzipStream>();
+        return;
+    }
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (length.isValid()) {
+        m_contentLength = length.toLongLong();
+        // A range may come in parts (what arrives is resumed from next time);
+        // a whole file must be of the expected size.
+        if (status == 200 && m_expectedSize > 0 && m_contentLength != m_expectedSize) {
+            rejectReply(reply, "Content-Length does not fit the expected size", true);
+            return;
+        }
+        if (status == 200 && m_expectedSize > 0)
+            m_bodyIsFile = true;
     }
 }
 
-void NetInterface::appendAvailable(QNetworkReply *reply)
+bool NetInterface::pipesHaveRoom()
 {
-    acceptStatus(reply);
-    const QByteArray data = reply->readAll();
-    if (data.isEmpty() || m_discardBody)
+    return (!m_writer || m_writer->hasRoom()) && (!m_hashPipe || m_hashPipe->hasRoom());
+}
+
+void NetInterface::handOver(const QByteArray &data)
+{
+    if (m_discardBody || data.isEmpty())
         return;
+    // Never more than the expected size: bytes past it are not the file's.
+    if (m_expectedSize > 0 && m_resumeOffset + m_fileBytes + data.size() > m_expectedSize) {
+        rejectReply(m_downloadReply, "more bytes than the expected size", true);
+        return;
+    }
+    m_fileBytes += data.size();
     // Goes to disk at once: what arrived survives an abandoned transfer.
     if (m_writer)
         m_writer->add(data);
     if (m_hashPipe)
         m_hashPipe->add(data);
+}
+
+// Hands what the reply holds to the writer and the hash, as long as they have
+// room (`all`: everything, at the end of the reply).
+void NetInterface::appendAvailable(QNetworkReply *reply, bool all)
+{
+    acceptStatus(reply);
+    for (;;) {
+        if (!all && !pipesHaveRoom())
+            return; // resumeReading() comes when there is room again
+        const QByteArray data = reply->readAll();
+        if (data.isEmpty())
+            return;
+        m_bodyBytes += data.size();
+        if (m_discardBody)
+            continue;
+        if (!m_gzip) {
+            handOver(data);
+            continue;
+        }
+        const bool sound = m_gzip->feed(data, [this](const QByteArray &plain) { handOver(plain); });
+        if (!sound)
+            rejectReply(reply, "gzip body damaged", true);
+    }
+}
+
+void NetInterface::resumeReading()
+{
+    if (!m_downloadReply)
+        return;
+    QMutexLocker locker(&m_mutex);
+    appendAvailable(m_downloadReply, false);
 }
 
 void NetInterface::slotReadyRead()
@@ -665,7 +878,7 @@ void NetInterface::slotReadyRead()
     if (!reply || reply != m_downloadReply)
         return;
     QMutexLocker locker(&m_mutex);
-    appendAvailable(reply);
+    appendAvailable(reply, false);
 }
 
 void NetInterface::slotDataReadProgress(qint64 bytesReceived, qint64 bytesTotal)
@@ -694,6 +907,8 @@ void NetInterface::slotMonitorTimeOut()
     logMessage(1, "[NetInterface][slotMonitorTimeOut] timeout");
     m_monitorTimer->stop();
     detachDownload();
+    // What came stays for the next resume, unless it is not known to be the file's.
+    m_dropAfterWait = m_fileBytes > 0 && !m_bodyIsFile;
     if (m_waitLoop)
         m_waitLoop->quit();
     m_received = 0;
@@ -721,6 +936,20 @@ void NetInterface::detachDownload()
     }
 }
 
+// A failed download: the partial file stays for a later resume unless it is
+// empty, of unknown size, or not worth resuming.
+void NetInterface::endFailed(bool dropPartial)
+{
+    const qint64 size = QFileInfo(m_downloadFile->fileName()).size();
+    if (dropPartial || m_expectedSize == 0 || size == 0 || size > m_expectedSize) {
+        m_downloadFile->remove();
+    } else {
+        logMessage(1, "[NetInterface][slotfinished] partial file kept, %lld bytes",
+                   static_cast<long long>(size));
+    }
+    emit emitRequestFinish(false);
+}
+
 void NetInterface::slotfinished(QNetworkReply *reply)
 {
     logMessage(1, "[NetInterface][slotfinished]");
@@ -733,7 +962,7 @@ void NetInterface::slotfinished(QNetworkReply *reply)
     }
     {
         QMutexLocker locker(&m_mutex);
-        appendAvailable(reply);
+        appendAvailable(reply, true);
     }
     acceptStatus(reply);
     const bool bodyDiscarded = m_discardBody;
@@ -752,23 +981,67 @@ void NetInterface::slotfinished(QNetworkReply *reply)
         manager->deleteLater();
     m_manager = nullptr;
 
+    if (m_restartRequested) {
+        m_hashPipe.reset();
+        return; // getFile fetches the file again from its start
+    }
+
     if (target.isValid() && status >= 300 && status < 400) {
-        m_pendingRedirect = m_downloadUrl.resolved(target);
-        logMessage(1, "[NetInterface][slotfinished] redirect");
+        const QUrl next = m_downloadUrl.resolved(target);
+        if (!isWebScheme(next)) {
+            logMessage(1, "[NetInterface][slotfinished] redirect to scheme \"%s\" refused",
+                       next.scheme().toUtf8().constData());
+            endFailed(false);
+        } else if (m_downloadUrl.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 &&
+                   next.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0) {
+            logMessage(1, "[NetInterface][slotfinished] redirect from https to \"%s\" refused",
+                       next.scheme().toUtf8().constData());
+            endFailed(false);
+        } else {
+            m_pendingRedirect = next;
+            logMessage(1, "[NetInterface][slotfinished] redirect");
+        }
         return;
     }
 
-    logMessage(1, "[NetInterface][slotfinished] error code:%d", int(error));
-    const bool transferOk = error == QNetworkReply::NoError || error == QNetworkReply::UnknownContentError;
-    if (!written)
-        logMessage(1, "[NetInterface][slotfinished] write error");
-    if (transferOk && status < 300 && !bodyDiscarded && written) {
+    logMessage(1, "[NetInterface][slotfinished] error code:%d status:%d", int(error), status);
+    QString failure = m_failure;
+    bool dropPartial = m_dropPartial;
+    if (failure.isEmpty()) {
+        const qint64 size = QFileInfo(m_downloadFile->fileName()).size();
+        if (error != QNetworkReply::NoError) {
+            failure = QStringLiteral("transfer error");
+        } else if (status != 200 && status != 206) {
+            failure = QStringLiteral("status %1").arg(status);
+        } else if (bodyDiscarded) {
+            failure = QStringLiteral("body not taken");
+        } else if (!written) {
+            failure = QStringLiteral("write error");
+            dropPartial = true;
+        } else if (m_gzip && !m_gzip->finish()) {
+            failure = QStringLiteral("gzip body cut");
+            dropPartial = true;
+        } else if (m_contentLength >= 0 && m_bodyBytes != m_contentLength) {
+            failure = QStringLiteral("%1 of %2 bytes announced").arg(m_bodyBytes).arg(m_contentLength);
+        } else if (m_expectedSize > 0 && size != m_expectedSize) {
+            failure = QStringLiteral("%1 bytes on disk, %2 expected").arg(size).arg(m_expectedSize);
+        } else if (size != m_resumeOffset + m_fileBytes) {
+            failure =
+                QStringLiteral("%1 bytes on disk, %2 received").arg(size).arg(m_resumeOffset + m_fileBytes);
+            dropPartial = true;
+        }
+    }
+    if (failure.isEmpty()) {
         logMessage(1, "[NetInterface][slotfinished] no error");
         m_md5 = finishHash();
         emit emitRequestFinish(true);
-    } else {
-        logMessage(1, "[NetInterface][slotfinished] error");
-        m_downloadFile->remove();
-        emit emitRequestFinish(false);
+        return;
     }
+    logMessage(1, "[NetInterface][slotfinished] error: %s", failure.toUtf8().constData());
+    m_hashPipe.reset();
+    // Bytes of a body not known to be the file's (no length, an encoded body)
+    // are no start to resume from.
+    if (m_fileBytes > 0 && !m_bodyIsFile)
+        dropPartial = true;
+    endFailed(dropPartial);
 }

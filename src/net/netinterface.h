@@ -7,9 +7,11 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 class ChunkPipe;
+class GzipStream;
 class QCryptographicHash;
 class QEventLoop;
 class QFile;
@@ -26,10 +28,18 @@ class QTimer;
 //    trailer checked) is in the reply file; false otherwise, and then no reply
 //    file exists. A post that is not answered within the time-out value
 //    (milliseconds, 0 or less: no limit) is given up like a failed one.
-//  - downloads (getFile): blocks in a local event loop until the transfer has
+//  - downloads (getFile, http and https only, redirects too, never from https
+//    down to http): blocks in a local event loop until the transfer has
 //    ended, resumes a shorter destination file with a Range request, reports
 //    progress every 2 s and gives up after 30 s without progress; ends with
-//    exactly one emitRequestFinish(bool).
+//    exactly one emitRequestFinish(bool), true only when the file on disk is
+//    whole: the expected size when one is given, else the announced length,
+//    a gzip body with a sound trailer. A range answered from another offset
+//    is fetched again from the start. A failed transfer leaves the bytes that
+//    arrived for the next resume, unless the server answered the range with
+//    200 or 416, the size is unknown, or the bytes are not the file's.
+//    Memory stays bounded: the reply's read buffer is limited and the file
+//    writer and the hash hold the transfer back.
 // A transport lives in the thread that made it and carries one job at a time.
 class NetInterface : public QObject
 {
@@ -39,6 +49,8 @@ public:
     static constexpr int kDefaultWatchdogMs = 30000;
     static constexpr int kDefaultProgressMs = 2000;
     static constexpr int kMaxRedirects = 10;
+    // Bytes a download reply may hold before the library stops reading the socket.
+    static constexpr qint64 kReadBufferSize = 1 << 20;
 
     // `creator` is only recorded: the transport takes no parent, its creator deletes it.
     NetInterface(QObject *creator, const QString &replyFilePath, int timeOut);
@@ -86,7 +98,13 @@ private:
     bool decodeBody(QNetworkReply *reply, QByteArray *body);
     bool writeReplyFile(const QByteArray &body);
     void acceptStatus(QNetworkReply *reply);
-    void appendAvailable(QNetworkReply *reply);
+    void rejectReply(QNetworkReply *reply, const char *why, bool dropPartial);
+    void appendAvailable(QNetworkReply *reply, bool all);
+    void handOver(const QByteArray &data);
+    bool pipesHaveRoom();
+    void resumeReading();
+    std::function<void()> roomCallback();
+    void endFailed(bool dropPartial);
     void startHash(qint64 existingLength);
     QByteArray finishHash();
     void startWriter();
@@ -118,6 +136,22 @@ private:
     bool m_statusSeen = false;
     bool m_discardBody = false;
     QUrl m_pendingRedirect;
+    // The answer is not the file asked for (why), and whether the partial file
+    // is worth keeping; the file is to be fetched again whole.
+    QString m_failure;
+    bool m_dropPartial = false;
+    bool m_restartRequested = false;
+    bool m_rangeAsked = false;
+    // The body is the file's bytes from the resume offset: a range from the
+    // offset asked, or a whole file announced with the expected length.
+    bool m_bodyIsFile = false;
+    bool m_dropAfterWait = false;
+    // Body bytes as received, bytes handed to the file, the announced length
+    // (-1: none), and the decoder of a gzip-encoded body.
+    qint64 m_bodyBytes = 0;
+    qint64 m_fileBytes = 0;
+    qint64 m_contentLength = -1;
+    std::unique_ptr<GzipStream> m_gzip;
     bool m_computeMd5 = false;
     std::unique_ptr<QCryptographicHash> m_hash;
     std::unique_ptr<ChunkPipe> m_hashPipe;

@@ -1,10 +1,12 @@
 #include "net/workerthread.h"
 
+#include "core/folders.h"
 #include "core/logger.h"
 #include "net/netinterface.h"
 #include "platform/archivetool.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMetaObject>
 #include <QMutexLocker>
 
@@ -149,8 +151,11 @@ void WorkerThread::doUnzip(const QStringList &members, bool list)
 {
     logMessage(1, list ? "[WorkerThread][doUnzipList][Entry]" : "[WorkerThread][doUnzip][Entry]");
     const QString program = ArchiveTool::program();
-    if (!QDir(m_targetFolder).exists())
-        QDir().mkpath(m_targetFolder);
+    if (!QDir(m_targetFolder).exists() && !makeTargetFolder(m_targetFolder)) {
+        logMessage(1, "[WorkerThread][doUnzip] no target folder %s", m_targetFolder.toUtf8().constData());
+        notStarted();
+        return;
+    }
 
     const QStringList arguments = ArchiveTool::extractArguments(m_archive, m_targetFolder, members);
     if (program.isEmpty()) {
@@ -188,6 +193,20 @@ void WorkerThread::doUnzip(const QStringList &members, bool list)
     m_process->start(program, arguments);
     logMessage(1, "[WorkerThread][doUnzip] %s %s", program.toUtf8().constData(),
                arguments.join(QLatin1Char(' ')).toUtf8().constData());
+}
+
+// A missing target is made in full only inside the data folder. Elsewhere
+// (a device volume) only its last folder is made, under a parent that is
+// there: a volume that has gone is never built up again where it was
+// mounted, with the files after it.
+bool WorkerThread::makeTargetFolder(const QString &folder)
+{
+    const QString target = QDir::cleanPath(folder);
+    const QString data = QDir::cleanPath(Folders::dataFolder());
+    if (!data.isEmpty() && target.startsWith(data + QLatin1Char('/')))
+        return QDir().mkpath(target);
+    return QDir::isAbsolutePath(target) && QFileInfo(QFileInfo(target).path()).isDir() &&
+           QDir().mkdir(target);
 }
 
 // A tool that never ran still ends the job for the receiver, as a failure.

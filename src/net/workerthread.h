@@ -63,6 +63,7 @@ private:
     bool receiverHas(const char *slotSignature) const;
     void drainOutput();
     void notStarted();
+    static bool makeTargetFolder(const QString &folder);
 
     int m_jobKind = JobRequest;
     NetInterface *m_net = nullptr;

@@ -108,11 +108,9 @@ void MyDevVersionWidget::setLayout(int layout)
 
     Worker::DEVINFO *info = deviceInfo();
     const QString uuid = info ? info->sUUID : QString();
-    ui->label_devstatus->setText(QString());
-    ui->label_devstatus->show();
-    const bool update = IniSettings().getBool(uuid, QStringLiteral("update"));
-    ui->label_devstatus->setText(QStringLiteral("[%1]").arg(
-        update ? QObject::tr("Update available") : QObject::tr("The device software is up-to-date.")));
+    // The stored result of the last check sets the whole state: status,
+    // button and release notes.
+    showUpdateState(IniSettings().getBool(uuid, QStringLiteral("update")));
 
     const QString fwVer = info ? info->sFwVer : QString();
     if (m_device.nDevType == 2) {
@@ -158,7 +156,11 @@ void MyDevVersionWidget::doProcUpdateCheck()
     bool available = updateScriptOffersPackage(Folders::join(temp, QStringLiteral("Update.script")));
     if (!available && m_device.nDevType == 2)
         available = fileHasContent(Folders::join(temp, QStringLiteral("map.script")));
+    showUpdateState(available);
+}
 
+void MyDevVersionWidget::showUpdateState(bool available)
+{
     if (available) {
         ui->label_devstatus->setText(QStringLiteral("[%1]").arg(QObject::tr("Update available")));
         Worker::DEVINFO *info = deviceInfo();
@@ -302,7 +304,13 @@ void MyDevVersionWidget::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
         changeFontSize();
+        // The form's plain "Release note" must not replace a link still shown;
+        // the state below draws the link again in the new language.
+        const QString release = ui->label_release->text();
+        const bool link = release.contains(QLatin1String("<a "));
         ui->retranslateUi(this);
+        if (link)
+            ui->label_release->setText(release);
         setLayout(m_layout);
         doProcUpdateCheck();
     }

@@ -50,6 +50,8 @@ protected:
 
 private:
     void enableCheckButton(bool enable);
+    // Status line, button text and release-notes link for one state.
+    void showUpdateState(bool available);
     void autoCheckAfterSync(bool clearShowDevicePage);
     Worker::DEVINFO *deviceInfo() const;
 

@@ -139,12 +139,15 @@ void TstCtrlDevice::removalKeepsRecord()
     m_ctrl->notityZartoDev(removal.ex);
     QVERIFY(!m_ctrl->currentDevice().bArrival);
     QCOMPARE(m_ctrl->currentDevInfo().sUUID, QStringLiteral("U1"));
-    QCOMPARE(m_ctrl->driveRoots(), arrival.mkB.driveRoots);
+    // Where the device was is no longer offered to read or write.
+    QCOMPARE(m_ctrl->driveRoots(), QStringList());
 
     Notice serial(true, 1, QStringLiteral("A7"));
     m_ctrl->notityZartoDev(serial.ex);
     QCOMPARE(m_ctrl->comPort(), QStringLiteral("/dev/pts/7"));
     QCOMPARE(m_ctrl->currentDevInfo().sHwName, QStringLiteral("Zarto 20"));
+    m_ctrl->notityZartoDev(Notice(false, 1, QStringLiteral("A7")).ex);
+    QCOMPARE(m_ctrl->comPort(), QString());
 }
 
 void TstCtrlDevice::slotCopySeesLaterDevice()

@@ -297,7 +297,8 @@ void TstCtrlRouter::datesInDeviceGroup()
     m_ctrl->slotHandleResults(actionStatus(144), QString());
     IniSettings settings;
     QCOMPARE(settings.getString(QStringLiteral("UUID-7"), QStringLiteral("autocheck")), today());
-    QCOMPARE(settings.getString(QStringLiteral("UUID-7"), QStringLiteral("backuptime")), today());
+    // The backup date waits for the archives to be in place (the backup dialog's part).
+    QCOMPARE(settings.getString(QStringLiteral("UUID-7"), QStringLiteral("backuptime")), QString());
     QCOMPARE(settings.getString(QStringLiteral("UUID-7"), QStringLiteral("update")), QStringLiteral("false"));
 }
 

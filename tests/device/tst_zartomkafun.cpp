@@ -9,6 +9,8 @@
 
 #include <unistd.h>
 
+#include <vector>
+
 Q_DECLARE_METATYPE(MkASimulator::Fault)
 
 class tst_ZartoMkAFun : public QObject
@@ -24,6 +26,9 @@ private slots:
     void missingPort();
     void hangUp();
     void replyLongerThanBuffer();
+    void exchangeJudgesReply_data();
+    void exchangeJudgesReply();
+    void retryAfterBadReply();
     void portClosedAfterExchange();
 };
 
@@ -86,9 +91,8 @@ void tst_ZartoMkAFun::identity_data()
 
     QTest::newRow("normal") << QByteArray("ZA0123456789") << MkASimulator::NoFault << true << "ZA0123456789";
     QTest::newRow("first payload byte zero") << QByteArray("") << MkASimulator::NoFault << false << "";
-    // The identity queries do not look at the check byte.
-    QTest::newRow("bad check byte kept")
-        << QByteArray("ZA0123456789") << MkASimulator::CorruptCheck << true << "ZA0123456789";
+    QTest::newRow("bad check byte") << QByteArray("ZA0123456789") << MkASimulator::CorruptCheck << false
+                                    << "before";
     QTest::newRow("late reply") << QByteArray("ZA0123456789") << MkASimulator::LateReply << false << "before";
     QTest::newRow("short reply") << QByteArray("ZA0123456789") << MkASimulator::ShortReply << false
                                  << "before";
@@ -208,6 +212,65 @@ void tst_ZartoMkAFun::replyLongerThanBuffer()
     QString value = QStringLiteral("before");
     QVERIFY(!link->readDeviceUuid(value));
     QCOMPARE(value, QStringLiteral("before"));
+}
+
+// Every exchange judges the reply it collected, whatever the command: a wrong
+// echoed command byte or check byte is a failed exchange; a cut reply is left
+// to the caller, which knows what it asked for.
+void tst_ZartoMkAFun::exchangeJudgesReply_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<MkASimulator::Fault>("fault");
+    QTest::addColumn<bool>("result");
+    for (int command : {0x86, 0x78, 0xA4}) {
+        const QByteArray name = QByteArray::number(command, 16);
+        QTest::addRow("0x%s sound", name.constData()) << command << MkASimulator::NoFault << true;
+        QTest::addRow("0x%s wrong command byte", name.constData())
+            << command << MkASimulator::WrongCommand << false;
+        QTest::addRow("0x%s wrong check byte", name.constData())
+            << command << MkASimulator::CorruptCheck << false;
+    }
+    QTest::newRow("0x86 cut") << 0x86 << MkASimulator::ShortReply << true;
+}
+
+void tst_ZartoMkAFun::exchangeJudgesReply()
+{
+    QFETCH(int, command);
+    QFETCH(MkASimulator::Fault, fault);
+    QFETCH(bool, result);
+    TestEnv env;
+    MkASimulator sim;
+    QVERIFY(sim.start());
+    QByteArray payload(404, 'p');
+    for (int i = 0; i < payload.size(); ++i)
+        payload[i] = char(i * 37);
+    sim.setHandler(quint8(command), [payload](const QByteArray &) { return payload; });
+    sim.setFault(fault);
+    ZartoMkAFun *link = ZartoMkAFun::getInstance();
+    if (fault == MkASimulator::ShortReply)
+        link->setTimings(100, 5, 100);
+    link->setPortName(sim.portPath());
+    const QByteArray frame = ZartoMkAFun::buildFrame(QByteArray(1, char(command)));
+    std::vector<unsigned char> reply(ZartoMkAFun::kReplyBufferSize, 0);
+    int length = int(frame.size());
+    QCOMPARE(link->sendComCmd(frame.constData(), &length, reply.data(), int(reply.size())), result);
+    QVERIFY(!link->port().isOpen());
+}
+
+// A bad reply is one failed try: the next try reads the value.
+void tst_ZartoMkAFun::retryAfterBadReply()
+{
+    TestEnv env;
+    MkASimulator sim;
+    QVERIFY(sim.start());
+    sim.setFault(MkASimulator::CorruptCheck, 1);
+    ZartoMkAFun *link = ZartoMkAFun::getInstance();
+    link->setPortName(sim.portPath());
+    QString value = QStringLiteral("before");
+    QVERIFY(!link->readFirmwareVersion(value));
+    QCOMPARE(value, QStringLiteral("before"));
+    QVERIFY(link->readFirmwareVersion(value));
+    QCOMPARE(value, QStringLiteral("1.2.3"));
 }
 
 void tst_ZartoMkAFun::portClosedAfterExchange()

@@ -4,16 +4,62 @@
 #include "core/inisettings.h"
 #include "core/workfiles.h"
 #include "dialogs/backuprestoredailog.h"
-#include "dialogs/backuprestoreworker.h"
+#include "backup/backuprestoreworker.h"
+#include "dialogs/installupdatedialog.h"
+#include "dialogs/newupdateavailabledialog.h"
 #include "dialogstest.h"
+#include "heldarchivetool.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
+
+#include <functional>
+
+// Runs a check at the moment a message box would be shown.
+struct CheckingPresenter : MessagePresenter
+{
+    std::function<void()> check;
+    QStringList texts;
+    void present(QMessageBox &box) override
+    {
+        if (check)
+            check();
+        texts << box.text();
+    }
+};
+
+// A device notice as the device monitor sends it.
+struct DeviceNotice
+{
+    ZartoMkARecord mkA;
+    ZartoMkBRecord mkB;
+    Worker::DEVINFO *cell = nullptr;
+    Worker::DEVINFOEX ex;
+
+    DeviceNotice(bool arrival, int kind, const QString &uuid, const QStringList &roots = {})
+    {
+        mkA.info.sUUID = uuid;
+        mkA.info.sHwName = QStringLiteral("ZartoMkA");
+        mkA.sComPort = QStringLiteral("/dev/pts/9");
+        mkB.info.sUUID = uuid;
+        mkB.info.sHwName = QStringLiteral("ZartoMkB");
+        mkB.driveRoots = roots;
+        cell = kind == 1 ? &mkA.info : &mkB.info;
+        ex.bArrival = arrival;
+        ex.nDevType = kind;
+        ex.ppDevInfo = &cell;
+    }
+};
 
 class TstBackupRestoreDailog : public QObject
 {
@@ -57,6 +103,15 @@ private:
             return {QStringLiteral("no message")};
         QTest::qWait(50);
         return m_home->presenter.texts;
+    }
+
+    static bool makeArchive(const QString &archive, const QString &folder)
+    {
+        QProcess tool;
+        tool.start(QStandardPaths::findExecutable(QStringLiteral("7z")),
+                   {QStringLiteral("a"), QStringLiteral("-r"), QStringLiteral("-mx0"), QStringLiteral("--"),
+                    archive, folder + QStringLiteral("/*")});
+        return tool.waitForFinished(10000) && tool.exitCode() == 0;
     }
 
     QString heldRequest() const
@@ -244,6 +299,218 @@ private slots:
         for (int i = 0; i < texts.size(); ++i)
             QVERIFY2(m_home->presenter.texts.at(i).startsWith(texts.at(i)),
                      qPrintable(m_home->presenter.texts.at(i)));
+    }
+
+    void closeIgnoredWhileRunning_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("how");
+        for (int mode : {0, 1}) {
+            const char *name = mode == 0 ? "backup" : "restore";
+            QTest::addRow("%s, Escape", name) << mode << 0;
+            QTest::addRow("%s, close event", name) << mode << 1;
+        }
+    }
+
+    // While the operation runs nothing but Cancel ends the window: it stays
+    // up, the operation goes on to its end, and only then are the archives
+    // put in place and the date stored.
+    void closeIgnoredWhileRunning()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, how);
+        if (mode == 1) {
+            QDir().mkpath(WorkFiles::backupFolder());
+            QVERIFY(
+                makeArchive(sysArchive(), m_home->device().systemRoot() + QStringLiteral("Kelpa/Settings")));
+            QVERIFY(makeArchive(dataArchive(), m_home->device().dataRoot() + QStringLiteral("Kelpa/Tracks")));
+            m_home->device().writeSystemFile(QStringLiteral("Kelpa/Settings/profile.set"), "changed");
+        }
+        HeldArchiveTool tool(m_home->env());
+        tool.hold(mode == 0 ? QStringLiteral("-data_tmp.7z") : QStringLiteral(" t "));
+        auto *dialog = new BackupRestoreDailog(mode, false, false, nullptr);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QVERIFY(tool.waitHeld());
+        if (how == 0) {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        } else {
+            QCloseEvent event;
+            QCoreApplication::sendEvent(dialog, &event);
+            QVERIFY(!event.isAccepted());
+            dialog->close();
+        }
+        dialog->reject();
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->result(), 0);
+        QVERIFY(HeldArchiveTool::alive(tool.pid()));
+        QVERIFY(backupDate().isEmpty());
+        tool.release();
+        const QStringList texts = runToMessage(dialog);
+        delete dialog;
+        if (mode == 0) {
+            QCOMPARE(texts, QStringList{"Backup completed successfully"});
+            QCOMPARE(backupDate(), QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
+            QVERIFY(QFileInfo::exists(sysArchive()) && QFileInfo::exists(dataArchive()));
+            QVERIFY(!QFileInfo::exists(BackupRestoreWorker::tempArchivePath(dataArchive())));
+        } else {
+            QCOMPARE(texts, QStringList{"Restored successfully"});
+            QCOMPARE(read(m_home->device().systemRoot() + QStringLiteral("Kelpa/Settings/profile.set")),
+                     QByteArray("weight=70\n"));
+        }
+    }
+
+    // A 51 puts nothing in place by itself: when the new archives cannot
+    // be put in place the backup failed, and no date is stored.
+    void backupDateOnlyWithArchivesInPlace()
+    {
+        write(sysArchive(), "previous-sys");
+        write(dataArchive(), "previous-data");
+        auto *dialog = new BackupRestoreDailog(0, false, false, nullptr);
+        auto *bar = dialog->findChild<QProgressBar *>(QStringLiteral("progressBar"));
+        // Just before the archives would be put in place, one goes missing.
+        connect(bar, &QProgressBar::valueChanged, dialog, [this](int value) {
+            if (value == 100)
+                QFile::remove(BackupRestoreWorker::tempArchivePath(sysArchive()));
+        });
+        const QStringList texts = runToMessage(dialog);
+        delete dialog;
+        QVERIFY2(texts.size() == 1 && texts.first().startsWith(QStringLiteral("Backup failed")),
+                 qPrintable(texts.join(QLatin1Char('|'))));
+        QVERIFY(backupDate().isEmpty());
+        QCOMPARE(read(sysArchive()), QByteArray("previous-sys"));
+        QCOMPARE(read(dataArchive()), QByteArray("previous-data"));
+        QVERIFY(!QFileInfo::exists(BackupRestoreWorker::tempArchivePath(dataArchive())));
+    }
+
+    // Cancel ends the archive tool of the running backup and waits for it:
+    // when the window has gone the tool has gone, and wrote nothing more.
+    void cancelEndsArchiveTool()
+    {
+        write(dataArchive(), "previous-data");
+        HeldArchiveTool tool(m_home->env());
+        tool.hold(QStringLiteral("-data_tmp.7z"));
+        auto *dialog = new BackupRestoreDailog(0, false, false, nullptr);
+        dialog->open();
+        QVERIFY(tool.waitHeld());
+        const qint64 pid = tool.pid();
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btn_cancel")), Qt::LeftButton);
+        QVERIFY(!HeldArchiveTool::alive(pid));
+        QVERIFY(!tool.wentOn());
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        delete dialog;
+        QCOMPARE(read(dataArchive()), QByteArray("previous-data"));
+        QVERIFY(!QFileInfo::exists(BackupRestoreWorker::tempArchivePath(sysArchive())));
+        QVERIFY(!QFileInfo::exists(BackupRestoreWorker::tempArchivePath(dataArchive())));
+        QVERIFY(m_home->presenter.texts.isEmpty());
+        QVERIFY(backupDate().isEmpty());
+    }
+
+    // A failed system step stops the backup: the worker and its tool have
+    // ended before "Backup failed" is shown, and leave no archive behind.
+    void failureShownAfterToolGone()
+    {
+        QDir(m_home->device().systemRoot() + QStringLiteral("Kelpa/Settings")).removeRecursively();
+        HeldArchiveTool tool(m_home->env());
+        tool.hold(QStringLiteral("-data_tmp.7z"));
+        CheckingPresenter presenter;
+        QPointer<BackupRestoreWorker> worker;
+        bool toolGone = false;
+        presenter.check = [&] {
+            toolGone = (!worker || worker->isFinished()) && !HeldArchiveTool::alive(tool.pid());
+        };
+        m_home->ctrl->setMessagePresenter(&presenter);
+        auto *dialog = new BackupRestoreDailog(0, false, false, nullptr);
+        worker = m_home->ctrl->backupRestoreWorker();
+        QVERIFY(worker);
+        dialog->open();
+        const bool shown = QTest::qWaitFor([&] { return !presenter.texts.isEmpty(); }, 15000);
+        tool.release();
+        m_home->ctrl->setMessagePresenter(&m_home->presenter);
+        delete dialog;
+        QVERIFY(shown);
+        QVERIFY2(presenter.texts.first().startsWith(QStringLiteral("Backup failed")),
+                 qPrintable(presenter.texts.first()));
+        QVERIFY(toolGone);
+        QVERIFY(!tool.wentOn());
+        QTest::qWait(200);
+        QVERIFY(!QFileInfo::exists(BackupRestoreWorker::tempArchivePath(dataArchive())));
+        QVERIFY(backupDate().isEmpty());
+    }
+
+    // A device pulled during the backup gets no install afterwards, only the
+    // message that the update failed; the backup itself is in place.
+    void noInstallAfterBackupWithoutDevice()
+    {
+        HeldArchiveTool tool(m_home->env());
+        tool.hold(QStringLiteral("-data_tmp.7z"));
+        QStringList installDialogs;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&installDialogs] {
+            if (auto *install = qobject_cast<InstallUpdateDialog *>(QApplication::activeModalWidget())) {
+                installDialogs << install->objectName();
+                install->done(QDialog::Rejected);
+            }
+        });
+        watch.start(50);
+        auto *dialog = new BackupRestoreDailog(0, true, false, nullptr);
+        dialog->open();
+        QVERIFY(tool.waitHeld());
+        const QStringList roots = m_home->ctrl->driveRoots();
+        m_home->ctrl->notityZartoDev(DeviceNotice(false, 2, QStringLiteral("ZB00112233445566"), roots).ex);
+        tool.release();
+        const QStringList texts = runToMessage(dialog);
+        watch.stop();
+        delete dialog;
+        QCOMPARE(installDialogs, QStringList());
+        QVERIFY2(texts.size() == 1 && texts.first().startsWith(QStringLiteral("Update failed")),
+                 qPrintable(texts.join(QLatin1Char('|'))));
+        QVERIFY(QFileInfo::exists(sysArchive()) && QFileInfo::exists(dataArchive()));
+    }
+
+    // A ZartoMkB and then a ZartoMkA in one run: the ZartoMkA has no volumes,
+    // so nothing is offered or archived under its name from the other's.
+    void zartoMkAAfterZartoMkB()
+    {
+        const QStringList roots = m_home->ctrl->driveRoots();
+        m_home->setDevice(false, 2);
+        m_home->ctrl->notityZartoDev(DeviceNotice(true, 2, QStringLiteral("ZB00112233445566"), roots).ex);
+        QCOMPARE(m_home->ctrl->driveRoots(), roots);
+        m_home->ctrl->notityZartoDev(DeviceNotice(false, 2, QStringLiteral("ZB00112233445566"), roots).ex);
+        m_home->ctrl->notityZartoDev(DeviceNotice(true, 1, QStringLiteral("ZA0000000001")).ex);
+        QCOMPARE(m_home->ctrl->currentDevInfo().sUUID, QStringLiteral("ZA0000000001"));
+        QCOMPARE(m_home->ctrl->driveRoots(), QStringList());
+        // Even a ZartoMkB record still naming volumes gives a ZartoMkA none.
+        m_home->ctrl->m_ZartoMkBRecord.driveRoots = roots;
+        QCOMPARE(m_home->ctrl->driveRoots(), QStringList());
+        {
+            NewUpdateAvailableDialog offer(false, true, nullptr);
+            QVERIFY(offer.findChild<QCheckBox *>(QStringLiteral("checkbox_backup"))->isHidden());
+        }
+        auto *dialog = new BackupRestoreDailog(0, false, false, nullptr);
+        QVERIFY(!m_home->ctrl->backupRestoreWorker());
+        const QStringList texts = runToMessage(dialog);
+        delete dialog;
+        QVERIFY(texts.size() == 1 && texts.first().startsWith(QStringLiteral("Backup failed")));
+        QVERIFY(QDir(WorkFiles::backupFolder()).entryList(QDir::Files).isEmpty());
+        QVERIFY(
+            IniSettings().getString(QStringLiteral("ZA0000000001"), QStringLiteral("backuptime")).isEmpty());
+        m_home->ctrl->notityZartoDev(DeviceNotice(false, 1, QStringLiteral("ZA0000000001")).ex);
+    }
+
+    // A device with a kept-file list is offered the backup before an update
+    // when its volumes hold something to back up.
+    void backupOfferedWithKeptFiles()
+    {
+        m_home->device().writeSystemFile(
+            WorkFiles::kKeepFile, "<kept><file>Vur_system\\Kelpa\\Settings\\profile.set</file></kept>");
+        QDir(WorkFiles::backupStagingFolder()).removeRecursively();
+        NewUpdateAvailableDialog offer(false, true, nullptr);
+        auto *box = offer.findChild<QCheckBox *>(QStringLiteral("checkbox_backup"));
+        QVERIFY(!box->isHidden() && box->isChecked());
+        QDir(m_home->device().dataRoot() + QStringLiteral("Kelpa")).removeRecursively();
+        NewUpdateAvailableDialog nothing(false, true, nullptr);
+        QVERIFY(nothing.findChild<QCheckBox *>(QStringLiteral("checkbox_backup"))->isHidden());
     }
 
     // An identifier that would lead the archives out of the backup folder

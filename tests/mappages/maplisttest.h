@@ -5,7 +5,9 @@
 #include "core/inisettings.h"
 #include "fakeservice.h"
 #include "maps/maplistitem.h"
+#include "testenv.h"
 
+#include <QTranslator>
 #include <QVector>
 
 #include <memory>
@@ -45,4 +47,10 @@ inline MapListItem mapRow(const QString &group, const QString &name, quint64 siz
     row.selected = selected;
     row.expanded = expanded;
     return row;
+}
+
+// A compiled translation of the build, for the language-change tests.
+inline bool loadBuiltTranslation(QTranslator &translator, const QString &file)
+{
+    return translator.load(TestEnv::buildDir() + QStringLiteral("/lang/ZartoAgent_%1.qm").arg(file));
 }

@@ -30,6 +30,8 @@ private slots:
     void mapScriptLines_data();
     void mapScriptLines();
     void updateStateFromMapScript();
+    void oneStateAcrossChecks_data();
+    void oneStateAcrossChecks();
     void updateButtonState_data();
     void updateButtonState();
     void updateButtonOpensCheck();
@@ -322,6 +324,83 @@ void TestMapInfo::updateStateFromMapScript()
     QVERIFY(!state->isVisibleTo(&section));
     QCOMPARE(btn->text(), QStringLiteral("Check for Updates"));
     QFile::remove(script);
+}
+
+void TestMapInfo::oneStateAcrossChecks_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("earlierUpdate");
+    QTest::addColumn<QByteArray>("updateScript");
+    QTest::addColumn<QByteArray>("mapScript");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("nothing found after an update") << 2 << true << QByteArray() << QByteArray() << false;
+    QTest::newRow("no map update beside a device update")
+        << 2 << true << QByteArray("APPLICATION;Vur;1.3;10;a;https://notes.example/r6\n") << QByteArray()
+        << false;
+    QTest::newRow("shop line without credit")
+        << 2 << false << QByteArray() << QByteArray("SellMapCredits;1;2;3;n;r;0;u\n") << false;
+    QTest::newRow("update found after none")
+        << 2 << false << QByteArray() << QByteArray("BugFixMapUpdate;1;2\n") << true;
+    QTest::newRow("ZartoMkA, nothing found") << 1 << true << QByteArray() << QByteArray() << false;
+}
+
+// Through the result router, as the running program: a map check and a
+// language change afterwards show the same state, line and button alike, and
+// a map installation lays the section out as "no update".
+void TestMapInfo::oneStateAcrossChecks()
+{
+    QFETCH(int, type);
+    QFETCH(bool, earlierUpdate);
+    QFETCH(QByteArray, updateScript);
+    QFETCH(QByteArray, mapScript);
+    QFETCH(bool, found);
+    if (type == 1)
+        home->setDevice(true, 1).sUUID = QStringLiteral("ZB-INFO-1");
+    IniSettings().setValue(QStringLiteral("ZB-INFO-1"), QStringLiteral("update"),
+                           earlierUpdate ? QStringLiteral("true") : QStringLiteral("false"));
+    const QString updatePath = WorkFiles::tempFile(WorkFiles::kUpdateScript);
+    const QString mapPath = WorkFiles::tempFile(WorkFiles::kMapScript);
+    QFile::remove(updatePath);
+    QFile::remove(mapPath);
+    const auto write = [](const QString &path, const QByteArray &content) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+    };
+
+    MapInfoVersionWidget section(true);
+    auto *state = section.findChild<QLabel *>(QStringLiteral("Label_UpdateStatus"));
+    auto *btn = section.findChild<QPushButton *>(QStringLiteral("btn_Update"));
+    QVERIFY(!state->isVisibleTo(&section));
+    if (type == 2)
+        QCOMPARE(btn->text(),
+                 earlierUpdate ? QStringLiteral("Updates") : QStringLiteral("Check for Updates"));
+
+    if (!updateScript.isEmpty())
+        write(updatePath, updateScript);
+    if (!mapScript.isEmpty())
+        write(mapPath, mapScript);
+    home->ctrl->slotHandleResults(actionStatus(141), QString());
+    const QString line =
+        found ? QStringLiteral("[Update available]") : QStringLiteral("[The device software is up-to-date.]");
+    const QString text = found ? QStringLiteral("Updates") : QStringLiteral("Check for Updates");
+    QVERIFY(state->isVisibleTo(&section));
+    QCOMPARE(state->text(), line);
+    QCOMPARE(btn->text(), text);
+
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&section, &change);
+    QVERIFY(state->isVisibleTo(&section));
+    QCOMPARE(state->text(), line);
+    QCOMPARE(btn->text(), text);
+
+    QFile::remove(updatePath);
+    QFile::remove(mapPath);
+    if (type == 2) {
+        home->ctrl->slotHandleResults(actionStatus(144), QString());
+        QVERIFY(!state->isVisibleTo(&section));
+        QCOMPARE(btn->text(), QStringLiteral("Check for Updates"));
+    }
 }
 
 void TestMapInfo::updateButtonState_data()

@@ -47,6 +47,7 @@ private slots:
     void groupRowTexts();
     void titleRowSizeButton();
     void rebuildFromRowClick();
+    void rowsFollowLanguage();
 
 private:
     // What the view shows: "T" for the title row, the group name for a group
@@ -435,6 +436,62 @@ void TestMapList::rebuildFromRowClick()
     rebuilt->findChild<QPushButton *>(QStringLiteral("GroupMapExtendButton"))->click();
     QCoreApplication::processEvents();
     QCOMPARE(viewText(list), QStringLiteral("T,G"));
+}
+
+void TestMapList::rowsFollowLanguage()
+{
+    // The rows stay as they are; each puts its texts in the new language
+    // and keeps its state.
+    home->ctrl->m_MapListItems = {mapTitle("G", 4096), mapRow("G", "A", 2048, 1, true),
+                                  mapRow("G", "B", 1024, 2), mapRow("G", "C", 500, 0)};
+    PageStub page;
+    MapListWidget list(0, &page);
+    QListWidget *view = list.listView();
+    QCOMPARE(view->count(), 5);
+    auto *title = qobject_cast<MapListTitleWidget *>(view->itemWidget(view->item(0)));
+    auto *group = qobject_cast<MapListSubTitleWidget *>(view->itemWidget(view->item(1)));
+    // Smallest first: C, B, A.
+    auto *c = qobject_cast<MapListSubItemWidget *>(view->itemWidget(view->item(2)));
+    auto *b = qobject_cast<MapListSubItemWidget *>(view->itemWidget(view->item(3)));
+    auto *a = qobject_cast<MapListSubItemWidget *>(view->itemWidget(view->item(4)));
+    QVERIFY(title && group && a && b && c);
+    QCOMPARE(a->item().mapName, QStringLiteral("A"));
+    auto text = [](QWidget *row, const char *name) -> QString {
+        if (auto *label = row->findChild<QLabel *>(QString::fromLatin1(name)))
+            return label->text();
+        return row->findChild<QPushButton *>(QString::fromLatin1(name))->text();
+    };
+
+    QTranslator german;
+    QVERIFY(loadBuiltTranslation(german, QStringLiteral("de")));
+    const QString mapName = german.translate("MapListTitleWidget", "Map name");
+    const QString installed = german.translate("QObject", "Installed");
+    QVERIFY(!mapName.isEmpty() && mapName != QLatin1String("Map name"));
+    QVERIFY(!installed.isEmpty() && installed != QLatin1String("Installed"));
+    QVERIFY(QCoreApplication::installTranslator(&german));
+    QTRY_COMPARE(text(title, "MapNameLabel"), mapName);
+    QCOMPARE(text(title, "SizeButton"), german.translate("MapListTitleWidget", "Size"));
+    QCOMPARE(text(group, "GroupMapSizeLabel"), QStringLiteral("4") + german.translate("QObject", "MB"));
+    QCOMPARE(text(a, "MapNameLabel"), QStringLiteral("A - ") + installed);
+    QCOMPARE(text(b, "MapNameLabel"), QStringLiteral("B - <FONT COLOR='red'>%1</FONT>")
+                                          .arg(german.translate("QObject", "Update available")));
+    QCOMPARE(text(c, "MapNameLabel"), QStringLiteral("C"));
+    QCOMPARE(text(c, "MapSizeLabel"), QStringLiteral("500") + german.translate("QObject", "KB"));
+    QVERIFY(iconIs(title->findChild<QPushButton *>(QStringLiteral("SizeButton")),
+                   QStringLiteral(":/res/ico_size_arrow_up.png")));
+    QVERIFY(iconIs(a->findChild<QPushButton *>(QStringLiteral("MapSelectButton")),
+                   QStringLiteral(":/res/check-box_check.png")));
+    QVERIFY(iconIs(c->findChild<QPushButton *>(QStringLiteral("MapSelectButton")),
+                   QStringLiteral(":/res/check-box.png")));
+    auto *background = list.findChild<QLabel *>(QStringLiteral("label"), Qt::FindDirectChildrenOnly);
+    QVERIFY(background && !background->pixmap().isNull());
+    QCOMPARE(view->count(), 5);
+
+    QVERIFY(QCoreApplication::removeTranslator(&german));
+    QTRY_COMPARE(text(title, "MapNameLabel"), QStringLiteral("Map name"));
+    QCOMPARE(text(title, "SizeButton"), QStringLiteral("Size"));
+    QCOMPARE(text(a, "MapNameLabel"), QStringLiteral("A - Installed"));
+    QCOMPARE(text(c, "MapSizeLabel"), QStringLiteral("500KB"));
 }
 
 QTEST_MAIN(TestMapList)

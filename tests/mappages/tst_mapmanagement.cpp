@@ -45,6 +45,7 @@ private slots:
     void statusesWithoutRetrieval();
     void downloadRequest();
     void languageChange();
+    void sectionsFollowLanguage();
     void storageBar_data();
     void storageBar();
     void storageButtonState();
@@ -451,6 +452,41 @@ void TestMapManagement::languageChange()
     QCoreApplication::sendEvent(&page, &change);
     QCOMPARE(page.mapHeader()->findChild<QGroupBox *>(QStringLiteral("groupBox"))->title(),
              QStringLiteral("Map"));
+}
+
+void TestMapManagement::sectionsFollowLanguage()
+{
+    // A retrieval is running; the head stands on its own.
+    MapManagementWidget page;
+    page.ShowMapListLayout(2);
+    MapSizeWidget *line = page.storageLine();
+    line->setRetrieveState(false, true);
+    QWidget host;
+    MapListHeadWidget head(&host);
+    head.setInstallEnabled(false);
+    auto *install = head.findChild<QPushButton *>(QStringLiteral("InstallButton"));
+    auto *busy = line->findChild<QLabel *>(QStringLiteral("RetrieveMapInfo"));
+    QCOMPARE(busy->text(), QStringLiteral("Retrieving map data"));
+
+    QTranslator german;
+    QVERIFY(loadBuiltTranslation(german, QStringLiteral("de")));
+    const QString busyText = german.translate("QObject", "Retrieving map data");
+    const QString installText = german.translate("QObject", "Install/Remove");
+    QVERIFY(!busyText.isEmpty() && busyText != QLatin1String("Retrieving map data"));
+    QVERIFY(!installText.isEmpty() && installText != QLatin1String("Install/Remove"));
+    QVERIFY(QCoreApplication::installTranslator(&german));
+    QTRY_COMPARE(busy->text(), busyText);
+    QVERIFY(line->isBusy());
+    QVERIFY(!busy->isHidden());
+    QVERIFY(storageText(page).startsWith(german.translate("QObject", "Map Storage")));
+    QCOMPARE(install->text(), installText);
+    QVERIFY(!install->isEnabled());
+    auto *background = head.findChild<QLabel *>(QStringLiteral("label_4"));
+    QVERIFY(!background->pixmap().isNull());
+
+    QVERIFY(QCoreApplication::removeTranslator(&german));
+    QTRY_COMPARE(busy->text(), QStringLiteral("Retrieving map data"));
+    QCOMPARE(install->text(), QStringLiteral("Install/Remove"));
 }
 
 void TestMapManagement::storageBar_data()

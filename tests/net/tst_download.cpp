@@ -144,22 +144,25 @@ private slots:
         QCOMPARE(r.header("User-Agent") == "ZartoAgent", ownHeaders);
     }
 
-    // A status of 400 or above fails and never lands in the file.
+    // A status of 400 or above fails and never lands in the file; a partial
+    // file stays for the next try unless the server says it cannot be resumed.
     void errorStatuses_data()
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<int>("onDisk");
-        QTest::newRow("404") << 404 << -1;
-        QTest::newRow("404 resumed") << 404 << 1000;
-        QTest::newRow("416 resumed") << 416 << 1000;
-        QTest::newRow("500") << 500 << -1;
-        QTest::newRow("503 resumed") << 503 << 2000;
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("404") << 404 << -1 << false;
+        QTest::newRow("404 resumed") << 404 << 1000 << true;
+        QTest::newRow("416 resumed") << 416 << 1000 << false;
+        QTest::newRow("500") << 500 << -1 << false;
+        QTest::newRow("503 resumed") << 503 << 2000 << true;
     }
 
     void errorStatuses()
     {
         QFETCH(int, status);
         QFETCH(int, onDisk);
+        QFETCH(bool, kept);
         TestEnv env;
         FakeService fake;
         const QByteArray data = source(5000);
@@ -169,7 +172,9 @@ private slots:
         if (onDisk > 0)
             writeFile(dest, data.left(onDisk));
         QCOMPARE(fetch(fake.url(QStringLiteral("/f")), dest, 5000), QList<bool>{false});
-        QVERIFY(!QFile::exists(dest));
+        QCOMPARE(QFile::exists(dest), kept);
+        if (kept)
+            QCOMPARE(readFile(dest), data.left(onDisk));
     }
 
     void realRangeNotSatisfiable()
@@ -269,6 +274,27 @@ private slots:
             QCOMPARE(fake.requests().value(1).header("Range"), "bytes=" + QByteArray::number(after) + '-');
     }
 
+    // A stalled body that is not known to be the file's (here gzip-encoded)
+    // leaves nothing to resume from.
+    void stallInEncodedBodyDropsIt()
+    {
+        TestEnv env;
+        FakeService fake;
+        const QByteArray data = source(200000);
+        fake.setHandler(QStringLiteral("/f"), [data](const FakeService::Request &) {
+            FakeService::Response r;
+            r.contentType = "application/octet-stream";
+            r.headers.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip")));
+            r.body = FakeService::gzip(data);
+            return r;
+        });
+        fake.setFault(QStringLiteral("/f"), FakeFault::stall(100000));
+        const QString dest = env.dataFolder() + QStringLiteral("/f");
+        QCOMPARE(fetch(fake.url(QStringLiteral("/f")), dest, 0, nullptr, nullptr, kWatchdogMs + 100),
+                 QList<bool>{false});
+        QVERIFY(!QFile::exists(dest));
+    }
+
     // A transfer that keeps making progress is not cut off by the watchdog.
     void slowButSteadyCompletes()
     {
@@ -283,15 +309,188 @@ private slots:
         QCOMPARE(readFile(dest), data);
     }
 
-    void dropMidBodyFails()
+    // Each fault against what must happen: the result, what stays on disk, and
+    // where the next try (without the fault) starts.
+    void faults_data()
     {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("onDisk");
+        QTest::addColumn<qint64>("expected");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("kept");   // bytes left on disk; -1: no file
+        QTest::addColumn<int>("resume"); // Range offset of the next try; -1: no Range
+        const qint64 n = 5000;
+        QTest::newRow("drop mid-body") << "drop" << -1 << n << false << 3000 << 3000;
+        QTest::newRow("drop mid-body, resumed") << "drop" << 1000 << n << false << 4000 << 4000;
+        QTest::newRow("drop mid-body, size unknown") << "drop" << -1 << qint64(0) << false << -1 << -1;
+        QTest::newRow("close without length, cut") << "nolengthcut" << -1 << n << false << -1 << -1;
+        QTest::newRow("close without length, cut range")
+            << "nolengthcut" << 1000 << n << false << 4000 << 4000;
+        QTest::newRow("close without length, whole") << "nolength" << -1 << n << true << 5000 << -1;
+        QTest::newRow("Content-Length shorter than body") << "shortlength" << -1 << n << false << -1 << -1;
+        QTest::newRow("Content-Length longer than body") << "longlength" << -1 << n << false << -1 << -1;
+        QTest::newRow("Content-Length longer, size unknown")
+            << "longlength" << -1 << qint64(0) << false << -1 << -1;
+        QTest::newRow("206 from another offset") << "wrongrange" << 1000 << n << true << 5000 << -1;
+        QTest::newRow("200 HTML page") << "html" << -1 << n << false << -1 << -1;
+        QTest::newRow("200 HTML page for a range") << "html" << 1000 << n << false << -1 << -1;
+        QTest::newRow("gzip body") << "gzip" << -1 << n << true << 5000 << -1;
+        QTest::newRow("gzip body, size unknown") << "gzip" << -1 << qint64(0) << true << 5000 << -1;
+        QTest::newRow("gzip body cut") << "gzipcut" << -1 << n << false << -1 << -1;
+        QTest::newRow("gzip body cut, size unknown") << "gzipcut" << -1 << qint64(0) << false << -1 << -1;
+        QTest::newRow("gzip body, bad CRC") << "gzipcrc" << -1 << n << false << -1 << -1;
+        QTest::newRow("gzip body, no trailer") << "gzipnotrailer" << -1 << qint64(0) << false << -1 << -1;
+        QTest::newRow("gzip body for a range") << "gzip" << 1000 << n << true << 5000 << -1;
+        QTest::newRow("redirect to file:") << "tofile" << -1 << qint64(0) << false << -1 << -1;
+        QTest::newRow("redirect to file:, resumed") << "tofile" << 1000 << n << false << 1000 << 1000;
+        QTest::newRow("size larger than the server's file") << "" << -1 << n + 1 << false << -1 << -1;
+        QTest::newRow("range sent in part") << "rangepart" << 1000 << n << false << 3000 << 3000;
+    }
+
+    void faults()
+    {
+        QFETCH(QString, fault);
+        QFETCH(int, onDisk);
+        QFETCH(qint64, expected);
+        QFETCH(bool, ok);
+        QFETCH(int, kept);
+        QFETCH(int, resume);
         TestEnv env;
         FakeService fake;
-        fake.addFile(QStringLiteral("/f"), source(100000));
-        fake.setFault(QStringLiteral("/f"), FakeFault::drop(30000));
+        const QByteArray data = source(5000);
+        const QString path = QStringLiteral("/f");
+        fake.addFile(path, data);
+        const QString secret = env.root() + QStringLiteral("/secret.txt");
+        writeFile(secret, "not for the download");
+        FakeFault f;
+        if (fault == QLatin1String("drop"))
+            f = FakeFault::drop(3000);
+        else if (fault == QLatin1String("nolengthcut"))
+            f = FakeFault::noLength(3000);
+        else if (fault == QLatin1String("nolength"))
+            f = FakeFault::noLength();
+        else if (fault == QLatin1String("shortlength"))
+            f = FakeFault::lyingLength(-2000);
+        else if (fault == QLatin1String("longlength"))
+            f = FakeFault::lyingLength(+2000);
+        else if (fault == QLatin1String("wrongrange"))
+            f = FakeFault::wrongRange(500);
+        else if (fault == QLatin1String("html"))
+            f = FakeFault::htmlOk();
+        else if (fault == QLatin1String("gzip"))
+            f = FakeFault::gzipBody(FakeFault::GzipWhole);
+        else if (fault == QLatin1String("gzipcut"))
+            f = FakeFault::gzipBody(FakeFault::GzipCut);
+        else if (fault == QLatin1String("gzipcrc"))
+            f = FakeFault::gzipBody(FakeFault::GzipBadCrc);
+        else if (fault == QLatin1String("gzipnotrailer"))
+            f = FakeFault::gzipBody(FakeFault::GzipNoTrailer);
+        else if (fault == QLatin1String("tofile"))
+            f = FakeFault::redirect(QUrl::fromLocalFile(secret).toEncoded());
+        if (f.kind != FakeFault::None)
+            fake.setFault(path, f.once());
+        if (fault == QLatin1String("rangepart")) {
+            // Once, the server sends only bytes 1000-2999 of the range asked for.
+            FakeService *service = &fake;
+            fake.setHandler(path, [service, data, path](const FakeService::Request &) {
+                FakeService::Response r;
+                r.status = 206;
+                r.contentType = "application/octet-stream";
+                r.headers.append(qMakePair(QByteArray("Content-Range"), QByteArray("bytes 1000-2999/5000")));
+                r.body = data.mid(1000, 2000);
+                service->setHandler(path, FakeService::Handler());
+                return r;
+            });
+        }
         const QString dest = env.dataFolder() + QStringLiteral("/f");
-        QCOMPARE(fetch(fake.url(QStringLiteral("/f")), dest, 100000), QList<bool>{false});
+        if (onDisk > 0)
+            writeFile(dest, data.left(onDisk));
+
+        QCOMPARE(fetch(fake.url(path), dest, expected), QList<bool>{ok});
+        QCOMPARE(QFile::exists(dest) ? int(QFileInfo(dest).size()) : -1, kept);
+        if (kept > 0)
+            QCOMPARE(readFile(dest), data.left(kept));
+        if (fault == QLatin1String("wrongrange")) {
+            // Refused, then fetched again from the start.
+            const QList<FakeService::Request> requests = fake.requests();
+            QCOMPARE(requests.size(), 2);
+            QCOMPARE(requests.at(0).header("Range"), QByteArray("bytes=1000-"));
+            QVERIFY(!requests.at(1).hasHeader("Range"));
+        }
+        for (const FakeService::Request &r : fake.requests())
+            QCOMPARE(r.header("Accept-Encoding"), QByteArray("identity"));
+        if (ok || expected == 0 || expected > data.size())
+            return;
+
+        // The next try, without the fault, resumes what was kept and completes.
+        fake.clearRequests();
+        QCOMPARE(fetch(fake.url(path), dest, expected), QList<bool>{true});
+        QCOMPARE(readFile(dest), data);
+        const QByteArray range = fake.requests().value(0).header("Range");
+        QCOMPARE(range, resume < 0 ? QByteArray() : "bytes=" + QByteArray::number(resume) + '-');
+    }
+
+    // Only the web is fetched: a local address fails and touches nothing.
+    void localAddressesRefused_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("file:///etc/passwd") << "file:///etc/passwd";
+        QTest::newRow("file:///dev/zero") << "file:///dev/zero";
+        QTest::newRow("FILE: in capitals") << "FILE:///etc/passwd";
+        QTest::newRow("ftp:") << "ftp://127.0.0.1/f";
+        QTest::newRow("no scheme") << "/etc/passwd";
+    }
+
+    void localAddressesRefused()
+    {
+        QFETCH(QString, address);
+        TestEnv env;
+        const QString dest = env.dataFolder() + QStringLiteral("/f");
+        QCOMPARE(fetch(address, dest, 0), QList<bool>{false});
         QVERIFY(!QFile::exists(dest));
+        writeFile(dest, "partial");
+        QCOMPARE(fetch(address, dest, 5000), QList<bool>{false});
+        QCOMPARE(readFile(dest), QByteArray("partial"));
+    }
+
+    // Redirects to other peers: a self-signed HTTPS peer fails the check of
+    // its certificate, and no redirect leads from https down to http.
+    void redirectsToOtherPeers_data()
+    {
+        QTest::addColumn<bool>("fromHttps");
+        QTest::addColumn<bool>("toHttps");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("http to self-signed https") << false << true << false;
+        QTest::newRow("https to http") << true << false << false;
+        QTest::newRow("http to http") << false << false << true;
+    }
+
+    void redirectsToOtherPeers()
+    {
+        QFETCH(bool, fromHttps);
+        QFETCH(bool, toHttps);
+        QFETCH(bool, ok);
+        TestEnv env;
+        TestCa trusted;
+        TestCa selfSigned;
+        QVERIFY2(trusted.isValid() && selfSigned.isValid(), qPrintable(trusted.error() + selfSigned.error()));
+        trusted.trustProcessWide();
+        FakeServiceOptions tls;
+        tls.certificatePem = trusted.serverCertificatePem();
+        tls.privateKeyPem = trusted.serverKeyPem();
+        FakeServiceOptions untrusted;
+        untrusted.certificatePem = selfSigned.serverCertificatePem();
+        untrusted.privateKeyPem = selfSigned.serverKeyPem();
+        FakeService first(fromHttps ? tls : FakeServiceOptions());
+        FakeService second(toHttps ? untrusted : FakeServiceOptions());
+        const QByteArray data = source(3000);
+        second.addFile(QStringLiteral("/f"), data);
+        first.setFault(QStringLiteral("/a"), FakeFault::redirect(second.url(QStringLiteral("/f")).toUtf8()));
+        const QString dest = env.dataFolder() + QStringLiteral("/f");
+        QCOMPARE(fetch(first.url(QStringLiteral("/a")), dest, 3000), QList<bool>{ok});
+        QCOMPARE(first.requestCount(), 1);
+        QCOMPARE(second.requestCount(), ok ? 1 : 0);
+        QCOMPARE(QFile::exists(dest), ok);
     }
 
     void refusedFails()
@@ -343,21 +542,36 @@ private slots:
         QCOMPARE(fake.requestCount(), trusted ? 1 : 0);
     }
 
+    // A server that announces a file above 4 GiB and then goes away: the
+    // reports carry the low 32 bits, and the bytes that came stay for a resume.
     void sizesAbove4GiBReportLow32Bits()
     {
         TestEnv env;
         FakeService fake;
         const QByteArray data = source(5000);
-        fake.addFile(QStringLiteral("/f"), data);
-        fake.setFault(QStringLiteral("/f"), FakeFault::trickle(500, 20));
+        const qint64 expected = (qint64(1) << 32) + 5000;
+        fake.setHandler(QStringLiteral("/f"), [&](const FakeService::Request &) {
+            FakeService::Response r;
+            r.status = 206;
+            r.contentType = "application/octet-stream";
+            r.headers.append({"Content-Range", "bytes 1000-" + QByteArray::number(expected - 1) + '/' +
+                                                   QByteArray::number(expected)});
+            r.body = data.mid(1000);
+            return r;
+        });
+        FakeFault trickle = FakeFault::trickle(500, 20);
+        trickle.lengthDelta = expected - 5000; // announces the whole rest of the file
+        fake.setFault(QStringLiteral("/f"), trickle);
         const QString dest = env.dataFolder() + QStringLiteral("/f");
         writeFile(dest, data.left(1000));
-        const qint64 expected = (qint64(1) << 32) + 5000;
         QList<QPair<uint, uint>> progress;
-        QCOMPARE(fetch(fake.url(QStringLiteral("/f")), dest, expected, &progress), QList<bool>{true});
+        QCOMPARE(fetch(fake.url(QStringLiteral("/f")), dest, expected, &progress), QList<bool>{false});
         QVERIFY(!progress.isEmpty());
-        for (const auto &p : progress)
+        for (const auto &p : progress) {
             QCOMPARE(p.second, 5000u);
+            QVERIFY(p.first > 1000 && p.first <= 5000);
+        }
+        QCOMPARE(readFile(dest), data);
     }
 };
 

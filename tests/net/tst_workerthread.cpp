@@ -262,7 +262,7 @@ private slots:
             writeFile(src + QLatin1Char('/') + name, name.toUtf8());
         const QString archive = env.root() + QStringLiteral("/-pkg.7z");
         QVERIFY(makeArchive(src, archive, names));
-        const QString target = env.root() + QStringLiteral("/out/deep/er");
+        const QString target = env.root() + QStringLiteral("/out");
 
         Receiver receiver;
         auto *job = new WorkerThread(&receiver, 0);
@@ -300,6 +300,47 @@ private slots:
         QCOMPARE(receiver.procs.first(), qMakePair(2, int(QProcess::NormalExit)));
         QVERIFY(QDir(env.root() + QStringLiteral("/out")).exists());
         delete job;
+    }
+
+    // A target is built up in full only in the data folder; elsewhere (a
+    // device volume that may have gone) its parent must be there.
+    void unzipTargetFolders_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("made");
+        QTest::newRow("under the data folder") << QStringLiteral("%D/temp/a/b") << true;
+        QTest::newRow("last folder under a folder that is there")
+            << QStringLiteral("%R/vol/Kelpa/Map") << true;
+        QTest::newRow("volume gone") << QStringLiteral("%R/gone/Kelpa/Map") << false;
+        QTest::newRow("relative") << QStringLiteral("Kelpa") << false;
+    }
+
+    void unzipTargetFolders()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, made);
+        TestEnv env;
+        QDir().mkpath(env.root() + QStringLiteral("/vol/Kelpa"));
+        target.replace(QStringLiteral("%D"), env.dataFolder()).replace(QStringLiteral("%R"), env.root());
+        const QString src = env.root() + QStringLiteral("/src");
+        writeFile(src + QStringLiteral("/plain.txt"), "p");
+        const QString archive = env.root() + QStringLiteral("/pkg.7z");
+        QVERIFY(makeArchive(src, archive, {QStringLiteral("plain.txt")}));
+        Receiver receiver;
+        auto *job = new WorkerThread(&receiver, 0);
+        job->setJobUnzip(archive, target);
+        job->start();
+        QTRY_COMPARE_WITH_TIMEOUT(receiver.procs.size(), 1, 10000);
+        delete job;
+        if (made) {
+            QCOMPARE(receiver.procs.first(), qMakePair(0, int(QProcess::NormalExit)));
+            QCOMPARE(readFile(target + QStringLiteral("/plain.txt")), QByteArray("p"));
+        } else {
+            QCOMPARE(receiver.procs.first(),
+                     qMakePair(int(WorkerThread::kToolNotStarted), int(QProcess::CrashExit)));
+            QVERIFY(!QFileInfo::exists(env.root() + QStringLiteral("/gone")));
+            QVERIFY(!QFileInfo::exists(QDir::current().filePath(QStringLiteral("Kelpa"))));
+        }
     }
 
     void unstartableToolStillFinishes()

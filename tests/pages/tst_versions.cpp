@@ -34,6 +34,8 @@ private slots:
     void releaseNoteLink_data();
     void releaseNoteLink();
     void emptyReleaseUrlKeepsLink();
+    void oneStateAcrossChecks_data();
+    void oneStateAcrossChecks();
     void releaseNoteOpensOnlyWebAddresses();
 
     void lockHoldsButton();
@@ -48,6 +50,8 @@ private:
     QLabel *label(QWidget *w, const char *name) { return w->findChild<QLabel *>(QLatin1String(name)); }
     QPushButton *button(QWidget *w) { return w->findChild<QPushButton *>(QStringLiteral("btn_check")); }
     void writeTemp(const QString &name, const QByteArray &content);
+    // Status line, button and release-notes link show the one state.
+    void expectState(MyDevVersionWidget *section, bool available, const QString &notes);
     // Update checks started so far, as the log shows them.
     static int checkCount()
     {
@@ -306,6 +310,93 @@ void TestVersions::emptyReleaseUrlKeepsLink()
     QVERIFY(!label(&section, "label_release")->text().contains(QStringLiteral("javascript")));
 }
 
+void TestVersions::expectState(MyDevVersionWidget *section, bool available, const QString &notes)
+{
+    QLabel *release = label(section, "label_release");
+    QCOMPARE(label(section, "label_devstatus")->text(),
+             available ? QStringLiteral("[Update available]")
+                       : QStringLiteral("[The device software is up-to-date.]"));
+    QVERIFY(!label(section, "label_devstatus")->isHidden());
+    QCOMPARE(button(section)->text(),
+             available ? QStringLiteral("Updates") : QStringLiteral("Check for Updates"));
+    QCOMPARE(!release->isHidden(), !notes.isEmpty());
+    if (!notes.isEmpty()) {
+        QVERIFY2(release->text().contains(QStringLiteral("href=\"%1\"").arg(notes)),
+                 qPrintable(release->text()));
+        QVERIFY(release->text().contains(QStringLiteral(">Release notes</a>")));
+    }
+}
+
+void TestVersions::oneStateAcrossChecks_data()
+{
+    QTest::addColumn<bool>("earlierUpdate");
+    QTest::addColumn<QByteArray>("updateScript");
+    QTest::addColumn<QByteArray>("mapScript");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QString>("notes");
+    QTest::newRow("device check finds nothing after an update")
+        << true << QByteArray() << QByteArray() << 121 << false << QString();
+    QTest::newRow("map check finds nothing after an update")
+        << true << QByteArray() << QByteArray() << 141 << false << QString();
+    QTest::newRow("device check finds an update")
+        << false << QByteArray("APPLICATION;Vur;1.3;10;a;https://notes.example/r6\n") << QByteArray() << 121
+        << true << QStringLiteral("https://notes.example/r6");
+    QTest::newRow("map check finds an update")
+        << false << QByteArray() << QByteArray("BugFixMapUpdate;1;2;3\n") << 141 << true << QString();
+}
+
+// The router stores the result of every check before the section hears of
+// it; whatever the order, the section shows one state at every step, and a
+// section built afterwards shows the same.
+void TestVersions::oneStateAcrossChecks()
+{
+    QFETCH(bool, earlierUpdate);
+    QFETCH(QByteArray, updateScript);
+    QFETCH(QByteArray, mapScript);
+    QFETCH(int, status);
+    QFETCH(bool, found);
+    QFETCH(QString, notes);
+    const QString earlierNotes = QStringLiteral("https://notes.example/r5");
+    IniSettings().setValue(QStringLiteral("UUID-V1"), QStringLiteral("update"),
+                           earlierUpdate ? QStringLiteral("true") : QStringLiteral("false"));
+    if (earlierUpdate)
+        IniSettings().setValue(QStringLiteral("UUID-V1"), QStringLiteral("releaseurl"), earlierNotes);
+
+    MyDevVersionWidget section;
+    section.setLayout(0);
+    expectState(&section, earlierUpdate, earlierUpdate ? earlierNotes : QString());
+    if (QTest::currentTestFailed())
+        return;
+
+    if (!updateScript.isEmpty())
+        writeTemp(QStringLiteral("Update.script"), updateScript);
+    if (!mapScript.isEmpty())
+        writeTemp(QStringLiteral("map.script"), mapScript);
+    home->ctrl->slotHandleResults(actionStatus(status), QString());
+    expectState(&section, found, notes);
+    if (QTest::currentTestFailed())
+        return;
+    {
+        MyDevVersionWidget rebuilt;
+        rebuilt.setLayout(0);
+        expectState(&rebuilt, found, notes);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&section, &change);
+    expectState(&section, found, notes);
+    if (QTest::currentTestFailed())
+        return;
+
+    // A map installation stores "no update" and lays the section out again.
+    QFile::remove(Folders::join(Folders::tempFolder(), QStringLiteral("Update.script")));
+    QFile::remove(Folders::join(Folders::tempFolder(), QStringLiteral("map.script")));
+    home->ctrl->slotHandleResults(actionStatus(144), QString());
+    expectState(&section, false, QString());
+}
+
 void TestVersions::releaseNoteOpensOnlyWebAddresses()
 {
     MyDevVersionWidget section;
@@ -445,4 +536,3 @@ void TestVersions::checkButtonOpensUpdateCheck()
 
 QTEST_MAIN(TestVersions)
 #include "tst_versions.moc"
-

@@ -548,7 +548,7 @@ private:
     {
         QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) + "\r\n";
         head += "Content-Type: " + contentType + "\r\n";
-        if (m_fault.kind == FakeFault::LyingLength) {
+        if (m_fault.lengthDelta != 0) {
             length += m_fault.lengthDelta;
             m_closeAfter = true;
         }
@@ -899,7 +899,8 @@ QByteArray FakeService::soapFault(const QString &text)
 QByteArray FakeService::gzip(const QByteArray &data, FakeFault::GzipMode mode)
 {
     z_stream stream{};
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY) !=
+        Z_OK)
         return {};
     QByteArray member(int(deflateBound(&stream, uLong(data.size()))) + 32, Qt::Uninitialized);
     stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));

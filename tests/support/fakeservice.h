@@ -35,11 +35,12 @@ struct FakeFault
         IgnoreRange,  // serve a file whole (200) whatever Range asks
         BadXml,       // replace the body of a SOAP or handler answer by text that is not XML
         TruncatedXml, // cut that body in half
-        Gzip,         // send the body gzip-encoded (Content-Encoding: gzip), whole or damaged as gzipMode says
-        LyingLength,  // announce a Content-Length lengthDelta bytes off the body sent, then close
-        NoLength,     // send no Content-Length: the body (afterBytes of it when >= 0) ends with the close
-        WrongRange,   // answer a Range request with 206 from rangeShift bytes after the offset asked
-        HtmlOk,       // answer 200 with an HTML error page
+        Gzip,        // send the body gzip-encoded (Content-Encoding: gzip), whole or damaged as gzipMode says
+        LyingLength, // announce a Content-Length lengthDelta bytes off the body sent, then close
+                     // (a Trickle with a lengthDelta does the same)
+        NoLength,    // send no Content-Length: the body (afterBytes of it when >= 0) ends with the close
+        WrongRange,  // answer a Range request with 206 from rangeShift bytes after the offset asked
+        HtmlOk,      // answer 200 with an HTML error page
     };
     enum GzipMode
     {

@@ -2,7 +2,7 @@
 // to end without the real service. Point group "URL" of settings.ini at it.
 //
 //   zarto-fake-service [--port N] [--root FOLDER] [--cert PEM --key PEM]
-//                      [--accounts FILE] [--updates FOLDER]
+//                      [--accounts FILE] [--updates FOLDER] [--fault PATH=KIND[:N]]...
 //
 // GET requests are served from FOLDER (with Range support). The SOAP endpoint
 // answers each operation with the text of FOLDER/soap/<operation>.txt as its
@@ -23,6 +23,11 @@
 // answer at their built-in paths with FOLDER/device.xml and
 // FOLDER/<type>.xml (the "type" parameter of the request); packages are
 // served from --root like any file.
+//
+// With --fault, requests of PATH fail as KIND says, N giving its figure:
+// drop[:N] and stall[:N] (after N body bytes), status:N, redirect:URL,
+// ignorerange, badxml, truncatedxml, gzip, gzipcut, gzipcrc, gzipnotrailer,
+// length:N (Content-Length N bytes off), nolength[:N], wrongrange:N, html.
 
 #include "fakeaccountmodel.h"
 #include "fakeservice.h"
@@ -37,6 +42,56 @@
 #include <memory>
 
 namespace {
+// "PATH=KIND[:ARG]" as --fault takes it; false when it is not understood.
+bool parseFault(const QString &text, QString *path, FakeFault *fault)
+{
+    const int eq = text.indexOf(QLatin1Char('='));
+    if (eq <= 0)
+        return false;
+    *path = text.left(eq);
+    const QString spec = text.mid(eq + 1);
+    const int colon = spec.indexOf(QLatin1Char(':'));
+    const QString kind = colon < 0 ? spec : spec.left(colon);
+    const QString arg = colon < 0 ? QString() : spec.mid(colon + 1);
+    bool ok = true;
+    const qint64 n = arg.isEmpty() ? -1 : arg.toLongLong(&ok);
+    if (kind == QLatin1String("redirect") && !arg.isEmpty())
+        *fault = FakeFault::redirect(arg.toUtf8());
+    else if (!ok)
+        return false;
+    else if (kind == QLatin1String("drop"))
+        *fault = FakeFault::drop(n);
+    else if (kind == QLatin1String("stall"))
+        *fault = FakeFault::stall(n);
+    else if (kind == QLatin1String("status") && n > 0)
+        *fault = FakeFault::httpStatus(int(n));
+    else if (kind == QLatin1String("ignorerange"))
+        *fault = FakeFault::ignoreRange();
+    else if (kind == QLatin1String("badxml"))
+        *fault = FakeFault::badXml();
+    else if (kind == QLatin1String("truncatedxml"))
+        *fault = FakeFault::truncatedXml();
+    else if (kind == QLatin1String("gzip"))
+        *fault = FakeFault::gzipBody(FakeFault::GzipWhole);
+    else if (kind == QLatin1String("gzipcut"))
+        *fault = FakeFault::gzipBody(FakeFault::GzipCut);
+    else if (kind == QLatin1String("gzipcrc"))
+        *fault = FakeFault::gzipBody(FakeFault::GzipBadCrc);
+    else if (kind == QLatin1String("gzipnotrailer"))
+        *fault = FakeFault::gzipBody(FakeFault::GzipNoTrailer);
+    else if (kind == QLatin1String("length") && n != -1)
+        *fault = FakeFault::lyingLength(n);
+    else if (kind == QLatin1String("nolength"))
+        *fault = FakeFault::noLength(n);
+    else if (kind == QLatin1String("wrongrange") && n != -1)
+        *fault = FakeFault::wrongRange(n);
+    else if (kind == QLatin1String("html"))
+        *fault = FakeFault::htmlOk();
+    else
+        return false;
+    return true;
+}
+
 QByteArray readFile(const QString &path)
 {
     QFile file(path);
@@ -76,6 +131,10 @@ int main(int argc, char **argv)
         QStringLiteral("Answer the update services from device.xml and <type>.xml in FOLDER."),
         QStringLiteral("folder"));
     parser.addOption(updatesOption);
+    const QCommandLineOption faultOption(QStringLiteral("fault"),
+                                         QStringLiteral("Make requests of PATH fail as KIND says."),
+                                         QStringLiteral("PATH=KIND[:N]"));
+    parser.addOption(faultOption);
     parser.addOption(portOption);
     parser.addOption(rootOption);
     parser.addOption(certOption);
@@ -117,6 +176,15 @@ int main(int argc, char **argv)
         return 1;
     }
     service.setFilesRoot(root);
+    for (const QString &text : parser.values(faultOption)) {
+        QString path;
+        FakeFault fault;
+        if (!parseFault(text, &path, &fault)) {
+            std::fprintf(stderr, "bad fault: %s\n", qPrintable(text));
+            return 2;
+        }
+        service.setFault(path, fault);
+    }
     std::unique_ptr<FakeUpdateService> updates;
     if (parser.isSet(updatesOption)) {
         updates = std::make_unique<FakeUpdateService>(service);

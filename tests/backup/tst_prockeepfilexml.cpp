@@ -1,7 +1,7 @@
 // The kept-file list of a ZartoMkB and its staging copy.
 
 #include "core/workfiles.h"
-#include "dialogs/prockeepfilexml.h"
+#include "backup/prockeepfilexml.h"
 #include "mkbvolumes.h"
 #include "testenv.h"
 
@@ -57,6 +57,19 @@ private slots:
         m_device->writeSystemFile(QStringLiteral("Kelpa/Settings/p.set"), "p");
         m_device->writeDataFile(QStringLiteral("Kelpa/Tracks/r.fit"), "r");
         m_device->writeSystemFile(QStringLiteral("secret.txt"), "outside");
+        // Links on the system volume to a folder outside it.
+        const QString outside = m_env->root() + QStringLiteral("/outside");
+        QDir().mkpath(outside + QStringLiteral("/sub"));
+        QFile secret(outside + QStringLiteral("/sub/secret.txt"));
+        secret.open(QIODevice::WriteOnly);
+        secret.write("outside");
+        secret.close();
+        const QString system = m_device->systemRoot();
+        QFile::link(outside + QStringLiteral("/sub/secret.txt"), system + QStringLiteral("HDD/APP/link.cfg"));
+        QFile::link(outside + QStringLiteral("/sub"), system + QStringLiteral("HDD/APP/linkdir"));
+        QFile::link(outside, system + QStringLiteral("HDD/LINKED"));
+        QFile::link(outside + QStringLiteral("/sub/secret.txt"),
+                    system + QStringLiteral("HDD/APP/sub/inner.cfg"));
         m_staging = m_env->root() + QStringLiteral("/data/ZartoAgent/backup/temp");
         QDir().mkpath(m_staging);
         QFile old(m_staging + QStringLiteral("/old.txt"));
@@ -107,6 +120,13 @@ private slots:
         QTest::newRow("names in another case")
             << QByteArray("<kept><file>Vur_system\\hdd\\app\\USER.CFG</file></kept>")
             << QStringList{"hdd/app/USER.CFG=u"};
+        QTest::newRow("no link followed: a kept file, a kept folder, a folder on the way")
+            << QByteArray("<kept><file>Vur_system\\HDD\\APP\\link.cfg</file>"
+                          "<folder>Vur_system\\HDD\\APP\\linkdir</folder>"
+                          "<file>Vur_system\\HDD\\LINKED\\sub\\secret.txt</file>"
+                          "<folder>Vur_system\\HDD\\LINKED\\sub</folder>"
+                          "<folder>Vur_system\\HDD\\LINKED</folder></kept>")
+            << QStringList{};
         QTest::newRow("data volume, no placeholder, missing and escaping entries skipped")
             << QByteArray("<kept><file>Vur_data\\Kelpa\\Tracks\\r.fit</file><file>HDD\\APP\\user.cfg</file>"
                           "<file>Vur_system\\HDD\\none.cfg</file><folder>Vur_system\\nofolder</folder>"

@@ -6,6 +6,9 @@
 #include <QString>
 #include <QThread>
 
+#include <atomic>
+#include <functional>
+
 // Backs up a ZartoMkB's two volumes to two 7-Zip archives, or restores them,
 // in a thread of its own. The request names the archives and what each takes
 // in or is extracted into: "syssrc,%1;sysdst,%2;datasrc,%3;datadst,%4".
@@ -28,9 +31,16 @@ public:
     };
 
     explicit BackupRestoreWorker(QObject *parent = nullptr);
-    // Asks the event loop to quit and waits for the thread: a running
-    // operation is carried to its end, the archive tool is not interrupted.
+    // Asks the event loop to quit and waits for the thread. A running backup
+    // is stopped first (its archive tool ended, see stop()); a running
+    // restore is carried to its end, as one stopped half way would leave the
+    // device emptied.
     ~BackupRestoreWorker() override;
+
+    // Any thread: ends the running archive tool, waits for it to be gone and
+    // ends the operation without further statuses. Returns at once; wait()
+    // then returns once the tool has gone.
+    void stop();
 
     // Written before the thread starts.
     QString m_sRequest;
@@ -57,17 +67,29 @@ private:
     void doRestore(const QString &sRequest);
     void doBackupSysProcess(const QString &sArchive, const QString &sSource);
     void doBackupDataProcess(const QString &sArchive, const QString &sSource);
-    bool doRestoreProcess(QProcess *&process, const QString &sArchive, const QString &sTarget);
-    // Runs the tool to its end in this thread; false when it could not run.
-    bool runTool(QProcess *&process, const QStringList &arguments, const char *method);
+    // Extracts into a target whose anchor (the folder that must stay the
+    // same one throughout) is watched while the tool runs.
+    bool doRestoreProcess(QProcess *&process, const QString &sArchive, const QString &sTarget,
+                          const std::function<bool()> &targetThere);
+    // Runs the tool to its end in this thread; false when it could not run,
+    // was stopped, or targetThere (asked while it runs) turned false.
+    bool runTool(QProcess *&process, const QStringList &arguments, const char *method,
+                 const std::function<bool()> &targetThere = {});
+    // Waits for a started tool; kills it on a stop or when targetThere turns
+    // false. True when it ended by itself.
+    bool waitForTool(QProcess *process, const char *method, const std::function<bool()> &targetThere);
     // True when the archive is a file the tool reads without error.
-    bool archiveReadable(const QString &sArchive);
+    bool archiveReadable(const QString &sArchive, const std::function<bool()> &targetsThere);
     void fail();
     void stopProcess(QProcess *&process);
+    // Sleeps, waking early on a stop; false when stopped.
+    bool pause(unsigned long ms);
+    bool stopRequested() const { return m_bStopRequested.load(); }
 
     QProcess *m_pSysProcess = nullptr;
     QProcess *m_pDataProcess = nullptr;
     bool m_bFailed = false;
+    std::atomic<bool> m_bStopRequested{false};
     QString m_sSysTmpPath;
     QString m_sDataTmpPath;
 };

@@ -1,17 +1,23 @@
-#include "dialogs/backuprestoreworker.h"
+#include "backup/backuprestoreworker.h"
 
 #include "core/logger.h"
 #include "core/workfiles.h"
 #include "platform/archivetool.h"
 #include "platform/devicefiles.h"
+#include "platform/volumes.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 namespace {
 
 constexpr int kWaitSliceMs = 30000;
+// How often a running tool is checked for a stop and for its target.
+constexpr int kPollMs = 100;
 constexpr unsigned long kStepPauseMs = 1000;
 
 // "-o<folder>" to the folder; empty when the text is no such target.
@@ -30,6 +36,64 @@ bool usableFolder(const QString &sFolder)
     return QDir::cleanPath(sFolder) != QDir::rootPath();
 }
 
+// Which folder a path names: a volume that goes away, or another one mounted
+// at the same place, gives another identity (or none).
+struct FolderId
+{
+    bool valid = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const FolderId &o) const
+    {
+        return valid && o.valid && device == o.device && inode == o.inode;
+    }
+};
+
+FolderId folderId(const QString &sPath)
+{
+    FolderId id;
+    struct stat info;
+    if (::stat(QFile::encodeName(sPath).constData(), &info) == 0 && S_ISDIR(info.st_mode)) {
+        id.valid = true;
+        id.device = info.st_dev;
+        id.inode = info.st_ino;
+    }
+    return id;
+}
+
+// The root of the mounted volume that holds the folder; empty when it is on
+// none of the volumes the system lists.
+QString volumeOf(const QString &sFolder)
+{
+    const QString path = QDir::cleanPath(sFolder) + QLatin1Char('/');
+    QString found;
+    const QList<Volumes::Volume> volumes = Volumes::list();
+    for (const Volumes::Volume &volume : volumes) {
+        if (path.startsWith(volume.root) && volume.root.size() > found.size())
+            found = volume.root;
+    }
+    return found;
+}
+
+// A folder is still the one it was: the same folder and, when it lay on a
+// listed volume, that volume still mounted.
+bool sameFolder(const QString &sFolder, const FolderId &id, const QString &sVolume)
+{
+    if (!(folderId(sFolder) == id))
+        return false;
+    if (sVolume.isEmpty())
+        return true;
+    bool listed = false;
+    Volumes::label(sVolume, &listed);
+    return listed;
+}
+
+// The folder that holds a target that is emptied and made again.
+QString parentFolder(const QString &sFolder)
+{
+    return QFileInfo(QDir::cleanPath(sFolder)).path();
+}
+
 } // namespace
 
 BackupRestoreWorker::BackupRestoreWorker(QObject *parent) : QThread(parent) {}
@@ -37,9 +101,27 @@ BackupRestoreWorker::BackupRestoreWorker(QObject *parent) : QThread(parent) {}
 BackupRestoreWorker::~BackupRestoreWorker()
 {
     logMessage(1, "[BackupRestoreWorker][~BackupRestoreWorker][Entry]");
+    // A stopped backup's archives are thrown away; a restore goes on to its end.
+    if (m_nMode == BackupMode)
+        stop();
     quit();
     wait();
     logMessage(1, "[BackupRestoreWorker][~BackupRestoreWorker][End]");
+}
+
+void BackupRestoreWorker::stop()
+{
+    logMessage(1, "[BackupRestoreWorker][stop]");
+    m_bStopRequested.store(true);
+}
+
+bool BackupRestoreWorker::pause(unsigned long ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!stopRequested() && quint64(clock.elapsed()) < ms)
+        msleep(qMin<unsigned long>(kPollMs, ms - quint64(clock.elapsed())));
+    return !stopRequested();
 }
 
 BackupRestoreWorker::Request BackupRestoreWorker::parseRequest(const QString &sRequest)
@@ -126,7 +208,34 @@ void BackupRestoreWorker::slotProcessFinish(int nExitCode, QProcess::ExitStatus 
         fail();
 }
 
-bool BackupRestoreWorker::runTool(QProcess *&process, const QStringList &arguments, const char *method)
+bool BackupRestoreWorker::waitForTool(QProcess *process, const char *method,
+                                      const std::function<bool()> &targetThere)
+{
+    QElapsedTimer slice;
+    slice.start();
+    while (!process->waitForFinished(kPollMs)) {
+        if (process->state() == QProcess::NotRunning)
+            break;
+        const bool stopped = stopRequested();
+        if (stopped || (targetThere && !targetThere())) {
+            logMessage(1, "[BackupRestoreWorker][%s] %s, ending the archive tool", method,
+                       stopped ? "stopped" : "the target folder is gone");
+            // Its end is this worker's doing, not a result of the tool.
+            disconnect(process, nullptr, this, nullptr);
+            process->kill();
+            process->waitForFinished(-1);
+            return false;
+        }
+        if (slice.elapsed() >= kWaitSliceMs) {
+            logMessage(1, "[BackupRestoreWorker][%s] waiting process finish", method);
+            slice.restart();
+        }
+    }
+    return true;
+}
+
+bool BackupRestoreWorker::runTool(QProcess *&process, const QStringList &arguments, const char *method,
+                                  const std::function<bool()> &targetThere)
 {
     const QString program = ArchiveTool::program();
     if (program.isEmpty()) {
@@ -135,6 +244,8 @@ bool BackupRestoreWorker::runTool(QProcess *&process, const QStringList &argumen
         fail();
         return false;
     }
+    if (stopRequested())
+        return false;
     stopProcess(process);
     process = new QProcess;
     process->setProcessChannelMode(QProcess::MergedChannels);
@@ -150,15 +261,18 @@ bool BackupRestoreWorker::runTool(QProcess *&process, const QStringList &argumen
         fail();
         return false;
     }
-    while (!process->waitForFinished(kWaitSliceMs)) {
-        if (process->state() == QProcess::NotRunning)
-            break;
-        logMessage(1, "[BackupRestoreWorker][%s] waiting process finish", method);
+    if (!waitForTool(process, method, targetThere)) {
+        // A stop ends the operation quietly: whoever stopped it reports.
+        if (stopRequested())
+            m_bFailed = true;
+        else
+            fail();
+        return false;
     }
     return true;
 }
 
-bool BackupRestoreWorker::archiveReadable(const QString &sArchive)
+bool BackupRestoreWorker::archiveReadable(const QString &sArchive, const std::function<bool()> &targetsThere)
 {
     const QString program = ArchiveTool::program();
     if (program.isEmpty() || !QFileInfo(sArchive).isFile())
@@ -170,10 +284,8 @@ bool BackupRestoreWorker::archiveReadable(const QString &sArchive)
     test.start(program, {QStringLiteral("t"), QStringLiteral("--"), sArchive});
     if (!test.waitForStarted(kWaitSliceMs))
         return false;
-    while (!test.waitForFinished(kWaitSliceMs)) {
-        if (test.state() == QProcess::NotRunning)
-            break;
-    }
+    if (!waitForTool(&test, "archiveReadable", targetsThere))
+        return false;
     return test.exitStatus() == QProcess::NormalExit && test.exitCode() == 0;
 }
 
@@ -210,11 +322,12 @@ void BackupRestoreWorker::doBackupDataProcess(const QString &sArchive, const QSt
 }
 
 bool BackupRestoreWorker::doRestoreProcess(QProcess *&process, const QString &sArchive,
-                                           const QString &sTarget)
+                                           const QString &sTarget, const std::function<bool()> &targetThere)
 {
     logMessage(1, "[BackupRestoreWorker][doRestoreProcess] x -y %s %s", qPrintable(sArchive),
                qPrintable(sTarget));
-    return runTool(process, ArchiveTool::extractArguments(sArchive, sTarget), "doRestoreProcess");
+    return runTool(process, ArchiveTool::extractArguments(sArchive, sTarget), "doRestoreProcess",
+                   targetThere);
 }
 
 void BackupRestoreWorker::doBackup(const QString &sRequest)
@@ -225,12 +338,23 @@ void BackupRestoreWorker::doBackup(const QString &sRequest)
 
     m_sSysTmpPath = request.sysArchive.isEmpty() ? QString() : tempArchivePath(request.sysArchive);
     doBackupSysProcess(m_sSysTmpPath, request.sysPath);
+    if (stopRequested()) {
+        logMessage(1, "[BackupRestoreWorker][doBackup][End] stopped");
+        return;
+    }
     emit emitStatus(BACKUP_PROCESS, QStringLiteral("50"));
-    msleep(kStepPauseMs);
+    if (!pause(kStepPauseMs)) {
+        logMessage(1, "[BackupRestoreWorker][doBackup][End] stopped");
+        return;
+    }
 
     // The data step runs even when the system step failed.
     m_sDataTmpPath = request.dataArchive.isEmpty() ? QString() : tempArchivePath(request.dataArchive);
     doBackupDataProcess(m_sDataTmpPath, request.dataPath);
+    if (stopRequested()) {
+        logMessage(1, "[BackupRestoreWorker][doBackup][End] stopped");
+        return;
+    }
     if (!m_bFailed)
         emit emitStatus(BACKUP_SUCCESS, QString());
     logMessage(1, "[BackupRestoreWorker][doBackup][End]");
@@ -247,38 +371,85 @@ void BackupRestoreWorker::doRestore(const QString &sRequest)
     const bool keepLayout =
         !m_sSystemRoot.isEmpty() && DeviceFiles::exists(m_sSystemRoot, WorkFiles::kKeepFile);
 
-    // Nothing on the device is emptied unless both archives can be read.
-    if (!usableFolder(sysTarget) || !usableFolder(dataTarget) || !archiveReadable(request.sysArchive) ||
-        !archiveReadable(request.dataArchive)) {
-        if (ArchiveTool::program().isEmpty())
-            logMessage(1, "[BackupRestoreWorker][doRestoreProcess] No 7z");
-        else
-            logMessage(1, "[BackupRestoreWorker][doRestore] archive or target not usable, device untouched");
+    // Each target hangs from a folder of the device that is there now and
+    // must stay the same folder while the restore runs: the volume root
+    // itself for the kept-file layout's system target, otherwise the folder
+    // that holds the target (which is emptied and made again). A volume that
+    // goes away (its folder, or its place among the mounted volumes), or
+    // another one mounted in its place, fails the restore; nothing is ever
+    // made or written where the device was.
+    const QString sysAnchor = keepLayout ? sysTarget : parentFolder(sysTarget);
+    const QString dataAnchor = parentFolder(dataTarget);
+    const FolderId sysId = folderId(sysAnchor);
+    const FolderId dataId = folderId(dataAnchor);
+    const QString sysVolume = volumeOf(sysAnchor);
+    const QString dataVolume = volumeOf(dataAnchor);
+    const auto sysThere = [sysAnchor, sysId, sysVolume] { return sameFolder(sysAnchor, sysId, sysVolume); };
+    const auto dataThere = [dataAnchor, dataId, dataVolume] {
+        return sameFolder(dataAnchor, dataId, dataVolume);
+    };
+    const auto bothThere = [sysThere, dataThere] { return sysThere() && dataThere(); };
+
+    const auto giveUp = [this](const char *why) {
+        logMessage(1, "[BackupRestoreWorker][doRestore] %s, device untouched", why);
         fail();
         emit emitStatus(RESTORE_PROCESS, QStringLiteral("50"));
         logMessage(1, "[BackupRestoreWorker][doRestore][End]");
+    };
+
+    // Nothing on the device is emptied unless both archives can be read.
+    if (ArchiveTool::program().isEmpty()) {
+        logMessage(1, "[BackupRestoreWorker][doRestoreProcess] No 7z");
+        giveUp("no archive tool");
+        return;
+    }
+    if (!usableFolder(sysTarget) || !usableFolder(dataTarget) || !sysId.valid || !dataId.valid) {
+        giveUp("target not usable");
+        return;
+    }
+    if (!archiveReadable(request.sysArchive, bothThere) || !archiveReadable(request.dataArchive, bothThere)) {
+        giveUp("archive not readable");
+        return;
+    }
+    // The archive test takes a while; the device may have gone meanwhile.
+    if (!bothThere()) {
+        giveUp("the device volume is gone");
         return;
     }
 
     if (!keepLayout) {
         removeFolder(sysTarget);
-        QDir().mkpath(sysTarget);
+        // One level only, below a folder that is still the device's.
+        if (sysThere())
+            QDir().mkdir(sysTarget);
     }
     // With the kept-file layout the archive goes over the volume root, which
     // keeps everything that is not in it.
-    doRestoreProcess(m_pSysProcess, request.sysArchive, sysTarget);
+    if (sysThere() && QFileInfo(sysTarget).isDir())
+        doRestoreProcess(m_pSysProcess, request.sysArchive, sysTarget, sysThere);
+    else
+        fail();
 
     logMessage(1, "[BackupRestoreWorker][doRestore] data");
     emit emitStatus(RESTORE_PROCESS, QStringLiteral("50"));
-    if (m_bFailed) {
+    if (m_bFailed || !pause(kStepPauseMs)) {
         logMessage(1, "[BackupRestoreWorker][doRestore][End]");
         return;
     }
-    msleep(kStepPauseMs);
 
+    if (!dataThere()) {
+        logMessage(1, "[BackupRestoreWorker][doRestore] the data volume is gone");
+        fail();
+        logMessage(1, "[BackupRestoreWorker][doRestore][End]");
+        return;
+    }
     removeFolder(dataTarget);
-    QDir().mkpath(dataTarget);
-    doRestoreProcess(m_pDataProcess, request.dataArchive, dataTarget);
+    if (dataThere())
+        QDir().mkdir(dataTarget);
+    if (dataThere() && QFileInfo(dataTarget).isDir())
+        doRestoreProcess(m_pDataProcess, request.dataArchive, dataTarget, dataThere);
+    else
+        fail();
 
     logMessage(1, "[BackupRestoreWorker][doRestore] end");
     if (!m_bFailed)

@@ -1,9 +1,11 @@
 // The backup worker against the real 7z and folders laid out like a ZartoMkB.
 
+#include "backup/backuprestoreworker.h"
 #include "core/folders.h"
 #include "core/workfiles.h"
-#include "dialogs/backuprestoreworker.h"
+#include "heldarchivetool.h"
 #include "mkbvolumes.h"
+#include "platform/volumes.h"
 #include "testenv.h"
 
 #include <QDir>
@@ -38,6 +40,31 @@ private:
     QString sysArchive() const { return WorkFiles::backupFolder() + QStringLiteral("/ZB1-sys.7z"); }
     QString dataArchive() const { return WorkFiles::backupFolder() + QStringLiteral("/ZB1-data.7z"); }
 
+    // Starts one operation; its statuses are appended to statuses.
+    BackupRestoreWorker *start(int mode, const QString &request, StatusList &statuses)
+    {
+        auto *worker = new BackupRestoreWorker;
+        worker->m_sRequest = request;
+        worker->m_nMode = mode;
+        worker->m_sSystemRoot = m_device->systemRoot();
+        connect(worker, &BackupRestoreWorker::emitStatus, this,
+                [&statuses](ACTION_STATUS status, QString text) {
+                    statuses.append({int(status), text});
+                });
+        worker->start();
+        return worker;
+    }
+
+    // Waits for the operation's end and deletes the worker.
+    static void finish(BackupRestoreWorker *worker)
+    {
+        worker->quit();
+        worker->wait();
+        delete worker;
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+
     // Runs one operation to its end and returns the statuses in order.
     StatusList run(int mode, const QString &request)
     {
@@ -51,7 +78,10 @@ private:
                     statuses.append({int(status), text});
                 });
         worker->start();
-        // Deleting the worker waits until the operation has run to its end.
+        // A quit asked for before the event loop runs ends the thread once
+        // the operation has run to its end (deleting a backup would stop it).
+        worker->quit();
+        worker->wait();
         delete worker;
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
@@ -303,6 +333,110 @@ private slots:
         QVERIFY(!QFileInfo::exists(m_device->dataRoot() + QStringLiteral("Kelpa/Other/extra.bin")));
         QCOMPARE(read(m_device->dataRoot() + QStringLiteral("Kelpa/Tracks/2014/ride2.fit")),
                  QByteArray("ride-two"));
+    }
+
+    // A volume that goes while the archives are tested or while one is
+    // extracted fails the restore; nothing is made or written where it was,
+    // and a data volume not yet reached is left as it was.
+    void volumeGoneDuringRestore_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<bool>("dataVolume");
+        QTest::addColumn<StatusList>("expected");
+        QTest::newRow("data volume, archive test")
+            << QStringLiteral(" t ") << true << StatusList{{57, ""}, {58, "50"}};
+        QTest::newRow("system volume, system extraction")
+            << QStringLiteral("-o%S") << false << StatusList{{57, ""}, {58, "50"}};
+        QTest::newRow("data volume, data extraction")
+            << QStringLiteral("-o%D") << true << StatusList{{58, "50"}, {57, ""}};
+    }
+
+    void volumeGoneDuringRestore()
+    {
+        QFETCH(QString, held);
+        QFETCH(bool, dataVolume);
+        QFETCH(StatusList, expected);
+        QDir().mkpath(WorkFiles::backupFolder());
+        makeArchive(sysArchive(), m_device->systemRoot() + QStringLiteral("Kelpa/Settings"));
+        makeArchive(dataArchive(), m_device->dataRoot() + QStringLiteral("Kelpa/Tracks"));
+        m_device->writeDataFile(QStringLiteral("Kelpa/Tracks/new.fit"), "n");
+        held.replace(QStringLiteral("%S"), m_device->systemRoot() + QStringLiteral("Kelpa/Settings"))
+            .replace(QStringLiteral("%D"), m_device->dataRoot() + QStringLiteral("Kelpa/Tracks"));
+        const QString gone = dataVolume ? m_device->dataRoot() : m_device->systemRoot();
+
+        HeldArchiveTool tool(*m_env);
+        tool.hold(held);
+        StatusList statuses;
+        BackupRestoreWorker *worker = start(1, plainRestoreRequest(), statuses);
+        QVERIFY(tool.waitHeld());
+        QVERIFY(QDir(gone).removeRecursively());
+        // The worker ends the held tool on its own; let it go on only if not.
+        const bool ended = QTest::qWaitFor([&] { return !HeldArchiveTool::alive(tool.pid()); }, 10000);
+        tool.release();
+        finish(worker);
+
+        QVERIFY2(!QFileInfo::exists(gone), "something was made where the volume was");
+        QCOMPARE(statuses, expected);
+        if (!dataVolume)
+            QCOMPARE(read(m_device->dataRoot() + QStringLiteral("Kelpa/Tracks/new.fit")), QByteArray("n"));
+        QVERIFY(ended);
+        QVERIFY(!tool.wentOn());
+    }
+
+    // A volume that leaves the mounted volumes while the archives are tested
+    // fails the restore even though its folder stays where it was mounted:
+    // the folder is no longer the device.
+    void volumeUnmountedDuringRestore()
+    {
+        QDir().mkpath(WorkFiles::backupFolder());
+        makeArchive(sysArchive(), m_device->systemRoot() + QStringLiteral("Kelpa/Settings"));
+        makeArchive(dataArchive(), m_device->dataRoot() + QStringLiteral("Kelpa/Tracks"));
+        m_device->writeDataFile(QStringLiteral("Kelpa/Tracks/new.fit"), "n");
+        const QString table = m_env->root() + QStringLiteral("/volumes.tab");
+        m_device->plug(table);
+        qputenv(Volumes::kTableEnv, table.toLocal8Bit());
+
+        HeldArchiveTool tool(*m_env);
+        tool.hold(QStringLiteral(" t "));
+        StatusList statuses;
+        BackupRestoreWorker *worker = start(1, plainRestoreRequest(), statuses);
+        QVERIFY(tool.waitHeld());
+        MkBVolumes::removeFromTable(table, m_device->dataRoot());
+        const bool ended = QTest::qWaitFor([&] { return !HeldArchiveTool::alive(tool.pid()); }, 10000);
+        tool.release();
+        finish(worker);
+        qunsetenv(Volumes::kTableEnv);
+
+        QCOMPARE(read(m_device->dataRoot() + QStringLiteral("Kelpa/Tracks/new.fit")), QByteArray("n"));
+        QVERIFY(QFileInfo::exists(m_device->systemRoot() + QStringLiteral("Kelpa/Settings/profile.set")));
+        QCOMPARE(statuses, (StatusList{{57, ""}, {58, "50"}}));
+        QVERIFY(ended);
+    }
+
+    // Targets are full paths: a relative one would name a folder wherever
+    // the program happens to run.
+    void relativeTargetsRefused()
+    {
+        QDir().mkpath(WorkFiles::backupFolder());
+        makeArchive(sysArchive(), m_device->systemRoot() + QStringLiteral("Kelpa/Settings"));
+        makeArchive(dataArchive(), m_device->dataRoot() + QStringLiteral("Kelpa/Tracks"));
+        const QString elsewhere = m_env->root() + QStringLiteral("/elsewhere");
+        for (const QString &name : {QStringLiteral("Settings"), QStringLiteral("Tracks")}) {
+            QDir().mkpath(elsewhere + QStringLiteral("/Kelpa/") + name);
+            QFile file(elsewhere + QStringLiteral("/Kelpa/") + name + QStringLiteral("/precious"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(elsewhere);
+        const StatusList statuses =
+            run(1, QStringLiteral("syssrc,%1;sysdst,-oKelpa/Settings;datasrc,%2;datadst,-oKelpa/Tracks")
+                       .arg(sysArchive(), dataArchive()));
+        QDir::setCurrent(before);
+        QCOMPARE(statuses, (StatusList{{57, ""}, {58, "50"}}));
+        QCOMPARE(QDir(elsewhere + QStringLiteral("/Kelpa/Settings")).entryList(QDir::Files),
+                 QStringList{"precious"});
+        QCOMPARE(QDir(elsewhere + QStringLiteral("/Kelpa/Tracks")).entryList(QDir::Files),
+                 QStringList{"precious"});
     }
 
     void removeFolderTakesHiddenEntries()

@@ -1,4 +1,4 @@
-#include "dialogs/prockeepfilexml.h"
+#include "backup/prockeepfilexml.h"
 
 #include "core/logger.h"
 #include "core/vuragentctrlmgr.h"
@@ -36,6 +36,22 @@ QString squeezeSlashes(QString sPath)
     while (sPath.contains(QStringLiteral("//")))
         sPath.replace(QStringLiteral("//"), QStringLiteral("/"));
     return sPath;
+}
+
+// True when a part of the path below the root, the last one included, is a
+// link: a link could lead off the volume, so none is followed.
+bool passesLink(const QString &sRoot, const QString &sPath)
+{
+    if (!sPath.startsWith(sRoot))
+        return true;
+    QString current = sRoot;
+    const QStringList parts = sPath.mid(sRoot.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString &part : parts) {
+        current += QLatin1Char('/') + part;
+        if (QFileInfo(current).isSymLink())
+            return true;
+    }
+    return false;
 }
 
 // The volume root without its closing "/", so "<root>" + "/rest" joins once.
@@ -103,6 +119,10 @@ bool ProcKeepFileXml::stageKeptFiles(const QString &sSystemRoot, const QString &
         const QString relative = squeezeSlashes(entry.mid(kSystemPlaceholder.size()));
         const QString staged = sStaging + relative;
         const QString device = DeviceFiles::resolve(root + QLatin1Char('/'), relative.mid(1));
+        if (passesLink(root, device)) {
+            logMessage(1, "[ProcKeepFileXml][backupKeepFile] a link on the way, skipped");
+            continue;
+        }
         QDir().mkpath(staged.left(staged.lastIndexOf(QLatin1Char('/'))));
         copyKeptFile(staged, device);
     }
@@ -116,6 +136,10 @@ bool ProcKeepFileXml::stageKeptFiles(const QString &sSystemRoot, const QString &
         if (relative.isEmpty())
             continue;
         const QString device = DeviceFiles::resolve(root + QLatin1Char('/'), relative);
+        if (passesLink(root, device)) {
+            logMessage(1, "[ProcKeepFileXml][backupKeepFile] a link on the way, skipped");
+            continue;
+        }
         copyFolder(sStaging, device, relative);
     }
     logMessage(1, "[ProcKeepFileXml][backupKeepFile][End]");
@@ -124,7 +148,8 @@ bool ProcKeepFileXml::stageKeptFiles(const QString &sSystemRoot, const QString &
 
 void ProcKeepFileXml::copyKeptFile(const QString &sDestination, const QString &sSource)
 {
-    if (!QFileInfo(sSource).isFile())
+    const QFileInfo source(sSource);
+    if (source.isSymLink() || !source.isFile())
         return;
     if (QFileInfo::exists(sDestination))
         QFile::remove(sDestination);
@@ -133,7 +158,8 @@ void ProcKeepFileXml::copyKeptFile(const QString &sDestination, const QString &s
 
 bool ProcKeepFileXml::copyFolder(const QString &sDestBase, const QString &sSource, const QString &sRelative)
 {
-    if (!QFileInfo(sSource).isDir())
+    const QFileInfo source(sSource);
+    if (source.isSymLink() || !source.isDir())
         return false;
     const QString staged = sDestBase + QLatin1Char('/') + sRelative;
     if (QFileInfo::exists(staged))
