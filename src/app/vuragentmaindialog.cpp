@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -191,6 +192,10 @@ VurAgentMainDialog::VurAgentMainDialog(QWidget *parent) : QDialog(parent), ui(ne
 VurAgentMainDialog::~VurAgentMainDialog()
 {
     logMessage(1, "[VurAgentMainDialog][~VurAgentMainDialog][Entry]");
+    // Exit chosen under a dialog, with no application loop to end: the
+    // teardown that waited for the dialogs happens now.
+    if (m_bExitRequested)
+        tearDown();
     // What exit() left is deleted with the window as its children.
     delete ui;
     logMessage(1, "[VurAgentMainDialog][~VurAgentMainDialog][End]");
@@ -267,10 +272,14 @@ void VurAgentMainDialog::skinLogin(int type)
         break;
     case 4:
         m_pCtrlMgr->showMessage(8, QString(), nullptr);
+        if (m_bExitRequested) // Exit was chosen while the box was open
+            break;
         skinLogin(2);
         break;
     case 8:
         m_pCtrlMgr->showMessage(20, QString(), nullptr);
+        if (m_bExitRequested)
+            break;
         skinLogin(2);
         m_pCtrlMgr->openWebSite(true, false);
         break;
@@ -305,6 +314,8 @@ void VurAgentMainDialog::skinLogout()
 
 void VurAgentMainDialog::slotActionFinish(ACTION_STATUS status, QString sResult)
 {
+    if (m_bExitRequested) // leaving: the pages and entries are going
+        return;
     switch (int(status)) {
     case 1:
         m_pCheckUpdateAction->setEnabled(true);
@@ -369,6 +380,10 @@ void VurAgentMainDialog::showTrayMessage(const QString &text)
 void VurAgentMainDialog::devRefresh(bool bArrival)
 {
     logMessage(1, "[VurAgentMainDialog][devRefresh][Entry]");
+    if (m_bExitRequested) {
+        logMessage(1, "[VurAgentMainDialog][devRefresh][End] leaving");
+        return;
+    }
     if (bArrival) {
         show();
     } else if (isHidden()) {
@@ -453,6 +468,8 @@ void VurAgentMainDialog::doProcUpdateCheck(bool bAuto)
         auto *dialog = new NewUpdateAvailableDialog(false, true, nullptr);
         dialog->exec();
         delete dialog;
+        if (m_bExitRequested) // Exit was chosen while the dialog was open
+            return;
         m_pCheckUpdateAction->setEnabled(true);
     }
     logMessage(1, "[VurAgentMainDialog][doProcUpdateCheck][End]");
@@ -492,10 +509,37 @@ void VurAgentMainDialog::setExitEnable()
 void VurAgentMainDialog::exit()
 {
     logMessage(1, "[VurAgentMainDialog][exit][Entry]");
-    if (!m_pLayout) { // already torn down
+    if (m_bExitRequested) {
         QCoreApplication::exit(0);
+        logMessage(1, "[VurAgentMainDialog][exit][End] already leaving");
         return;
     }
+    m_bExitRequested = true;
+    if (QThread::currentThread()->loopLevel() > 1) {
+        // Chosen while a box or dialog runs its own event loop: the code that
+        // opened it resumes when that loop ends and still uses the pages and
+        // entries. Every loop ends now; the teardown follows once they have
+        // all returned.
+        if (m_pTrayIcon)
+            m_pTrayIcon->hide();
+        if (m_pExitAction)
+            m_pExitAction->setEnabled(false);
+        connect(qApp, &QCoreApplication::aboutToQuit, this, &VurAgentMainDialog::tearDown,
+                Qt::UniqueConnection);
+        QCoreApplication::exit(0);
+        logMessage(1, "[VurAgentMainDialog][exit][End] teardown after the open dialogs");
+        return;
+    }
+    tearDown();
+    QCoreApplication::exit(0);
+    logMessage(1, "[VurAgentMainDialog][exit][End]");
+}
+
+void VurAgentMainDialog::tearDown()
+{
+    logMessage(1, "[VurAgentMainDialog][tearDown][Entry]");
+    if (!m_pLayout) // already torn down
+        return;
     if (m_pTitleBar) {
         m_pLayout->removeWidget(m_pTitleBar);
         delete m_pTitleBar;
@@ -518,7 +562,7 @@ void VurAgentMainDialog::exit()
     }
     delete m_pLayout;
     m_pLayout = nullptr;
-    // This runs inside the Exit entry's own signal: the menu objects go later.
+    // This may run inside the Exit entry's own signal: the menu objects go later.
     for (QObject *object :
          {static_cast<QObject *>(m_pOpenAction), static_cast<QObject *>(m_pAboutAction),
           static_cast<QObject *>(m_pCheckUpdateAction), static_cast<QObject *>(m_pWebAction),
@@ -535,8 +579,7 @@ void VurAgentMainDialog::exit()
     m_pTrayIcon = nullptr;
     m_pTrayMenu = nullptr;
     m_pCtrlMgr->terminateAllWorker();
-    QCoreApplication::exit(0);
-    logMessage(1, "[VurAgentMainDialog][exit][End]");
+    logMessage(1, "[VurAgentMainDialog][tearDown][End]");
 }
 
 void VurAgentMainDialog::changeEvent(QEvent *event)

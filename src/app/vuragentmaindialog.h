@@ -83,6 +83,8 @@ private:
     void showLoginPage();
     void takeOutPages();
     QWidget *createInfoWidget();
+    // What Exit removes: bars, pages, layout, tray; then every worker.
+    void tearDown();
 
     Ui::VurAgentMainDialog *ui;
     TitleBar *m_pTitleBar = nullptr;
@@ -104,4 +106,6 @@ private:
     int m_nDragY = 0;
     bool m_bDragging = false;
     int m_nTrayMessageKind = TRAY_NONE;
+    // Exit was chosen: code resuming after a box or dialog starts nothing new.
+    bool m_bExitRequested = false;
 };

@@ -37,7 +37,9 @@ void VurAgentCtrlMgr::showMessage(uint nType, QString sArg, QDialog *pOwner)
     logMessage(1, "[VurAgentCtrlMgr][showMessage][Entry] type %u", nType);
     QString title;
     QString text;
-    Qt::TextFormat format = Qt::AutoText;
+    // Plain text: the hardware name and the service's error code come from
+    // outside and must not be taken as markup.
+    Qt::TextFormat format = Qt::PlainText;
 
     if (pOwner)
         pOwner->hide();

@@ -17,9 +17,6 @@
 
 namespace {
 
-// One volume scan at a time in the process; a nested one is dropped.
-std::atomic<bool> g_volumeScanBusy{false};
-
 QByteArray local(const QString &text)
 {
     return text.toLocal8Bit();
@@ -31,10 +28,11 @@ DevMonitorThread::DevMonitorThread(QObject *parent) : QThread(parent)
 {
     qRegisterMetaType<Worker::DEVINFOEX>("Worker::DEVINFOEX");
     qRegisterMetaType<UsbNotification::USBNOTIFYINFO>("UsbNotification::USBNOTIFYINFO");
-    m_cell = &m_mkB.info;
+    m_cellA = &m_mkA.info;
+    m_cellB = &m_mkB.info;
     m_notice.bArrival = false;
     m_notice.nDevType = 0;
-    m_notice.ppDevInfo = &m_cell;
+    m_notice.ppDevInfo = &m_cellB;
 }
 
 DevMonitorThread::~DevMonitorThread()
@@ -77,10 +75,14 @@ void DevMonitorThread::notifyDev(UsbNotification::USBNOTIFYINFO usbnotifyinfo)
 
 void DevMonitorThread::announce(bool arrival, int devType)
 {
-    m_notice.bArrival = arrival;
-    m_notice.nDevType = devType;
-    m_cell = (devType == 1) ? &m_mkA.info : &m_mkB.info;
-    const Worker::DEVINFOEX notice = m_notice;
+    Worker::DEVINFOEX notice;
+    {
+        QMutexLocker lock(&m_noticeLock);
+        m_notice.bArrival = arrival;
+        m_notice.nDevType = devType;
+        m_notice.ppDevInfo = (devType == 1) ? &m_cellA : &m_cellB;
+        notice = m_notice;
+    }
     if (QThread::currentThread() == thread())
         emit notityZartoDev(notice);
     else
@@ -172,57 +174,69 @@ bool DevMonitorThread::checkZartoMkADev()
 bool DevMonitorThread::scanZartoMkA()
 {
     const QStringList ports = listComPorts();
-    QString devicePort;
+    QStringList devicePorts;
     for (const QString &port : ports) {
         logMessage(1, "[DevMonitorThread][checkZartoMkADev] detect com:%s", local(port).constData());
         if (port.isEmpty())
             break;
-        if (detectZartoMkADev(port)) {
-            devicePort = port;
-            break;
-        }
+        if (detectZartoMkADev(port))
+            devicePorts << port;
     }
 
-    if (!devicePort.isEmpty()) {
-        if (m_aAnnounced && m_aPort == devicePort) {
-            // Already announced on this port.
-            logMessage(1, "[DevMonitorThread][checkZartoMkADev][End]");
-            return false;
-        }
-        m_mkA.sComPort = devicePort;
-        m_aPort = devicePort;
-        ZartoMkAFun::getInstance()->setPortName(devicePort);
-
-        queryWithRetries(&ZartoMkAFun::readDeviceUuid, &m_mkA.info.sUUID);
-        QThread::msleep(ulong(m_queryPauseMs));
-        queryWithRetries(&ZartoMkAFun::readSkuId, &m_mkA.info.sSkuId);
-        QThread::msleep(ulong(m_queryPauseMs));
-        queryWithRetries(&ZartoMkAFun::readHardwareName, &m_mkA.info.sHwName);
-        QThread::msleep(ulong(m_queryPauseMs));
-        queryWithRetries(&ZartoMkAFun::readFirmwareVersion, &m_mkA.info.sFwVer);
-
-        m_aAnnounced = true;
-        logMessage(1,
-                   "[DevMonitorThread][checkZartoMkADev] UUID:%s  Firmware:%s  SkuID:%s  HWName:%s, "
-                   "Port:%s Arrival:%d",
-                   local(m_mkA.info.sUUID).constData(), local(m_mkA.info.sFwVer).constData(),
-                   local(m_mkA.info.sSkuId).constData(), local(m_mkA.info.sHwName).constData(),
-                   local(m_mkA.sComPort).constData(), 1);
-        announce(true, 1);
+    if (m_aAnnounced && devicePorts.contains(m_aPort)) {
+        // Already announced on this port.
         logMessage(1, "[DevMonitorThread][checkZartoMkADev][End]");
-        return true;
+        return false;
     }
-
+    bool announced = false;
     if (m_aAnnounced) {
-        // The announced device's port is gone.
+        // The announced unit's port is gone, whatever may have come instead.
         m_aAnnounced = false;
         m_aPort.clear();
         announce(false, 1);
         logMessage(1, "[DevMonitorThread][checkZartoMkADev][plug-off]");
-        return true;
+        announced = true;
     }
+    if (devicePorts.isEmpty()) {
+        if (!announced)
+            logMessage(1, "[DevMonitorThread][checkZartoMkADev][End]");
+        return announced;
+    }
+
+    const QString devicePort = devicePorts.first();
+    ZartoMkAFun::getInstance()->setPortName(devicePort);
+    // A fresh record: nothing of a unit seen before may stand in for a field
+    // this one does not answer.
+    Worker::DEVINFO found;
+    if (queryWithRetries(&ZartoMkAFun::readDeviceUuid, &found.sUUID)) {
+        QThread::msleep(ulong(m_queryPauseMs));
+        queryWithRetries(&ZartoMkAFun::readSkuId, &found.sSkuId);
+        QThread::msleep(ulong(m_queryPauseMs));
+        queryWithRetries(&ZartoMkAFun::readHardwareName, &found.sHwName);
+        QThread::msleep(ulong(m_queryPauseMs));
+        queryWithRetries(&ZartoMkAFun::readFirmwareVersion, &found.sFwVer);
+    }
+    if (found.sUUID.isEmpty()) {
+        // Without its UUID the unit cannot be told from another one: it is
+        // not announced, and the next notice asks again.
+        logMessage(1, "[DevMonitorThread][checkZartoMkADev] no UUID on port %s, not announced",
+                   local(devicePort).constData());
+        logMessage(1, "[DevMonitorThread][checkZartoMkADev][End]");
+        return announced;
+    }
+    m_mkA.info = found;
+    m_mkA.sComPort = devicePort;
+    m_aPort = devicePort;
+    m_aAnnounced = true;
+    logMessage(1,
+               "[DevMonitorThread][checkZartoMkADev] UUID:%s  Firmware:%s  SkuID:%s  HWName:%s, "
+               "Port:%s Arrival:%d",
+               local(m_mkA.info.sUUID).constData(), local(m_mkA.info.sFwVer).constData(),
+               local(m_mkA.info.sSkuId).constData(), local(m_mkA.info.sHwName).constData(),
+               local(m_mkA.sComPort).constData(), 1);
+    announce(true, 1);
     logMessage(1, "[DevMonitorThread][checkZartoMkADev][End]");
-    return false;
+    return true;
 }
 
 QString DevMonitorThread::TvInfo(const QString &root)
@@ -308,8 +322,38 @@ bool DevMonitorThread::readVersionFile(const QString &root, const QString &name,
 bool DevMonitorThread::checkZartoMkBDev(UsbNotification::USBNOTIFYINFO info, bool firstScan)
 {
     logMessage(1, "[DevMonitorThread][checkZartoMkBDev][Entry]usbInfo.bArrial01 %d", int(info.bArrial));
-    if (g_volumeScanBusy.exchange(true))
-        return false;
+    {
+        QMutexLocker lock(&m_noticeLock);
+        if (m_volumeBusy) {
+            // A scan runs (the first one on the monitor's thread, or one that
+            // serves events between volumes): it takes this notice when done.
+            m_pendingVolumeNotices.append(info);
+            logMessage(1, "[DevMonitorThread][checkZartoMkBDev] busy, scan again later");
+            return false;
+        }
+        m_volumeBusy = true;
+    }
+    bool announced = scanZartoMkB(info, firstScan);
+    for (;;) {
+        UsbNotification::USBNOTIFYINFO next;
+        {
+            QMutexLocker lock(&m_noticeLock);
+            if (m_pendingVolumeNotices.isEmpty() || isInterruptionRequested()) {
+                m_pendingVolumeNotices.clear();
+                m_volumeBusy = false;
+                break;
+            }
+            next = m_pendingVolumeNotices.takeFirst();
+        }
+        logMessage(1, "[DevMonitorThread][checkZartoMkBDev] notice of %s met the scan, scanning again",
+                   local(next.sDevInfo).constData());
+        announced = scanZartoMkB(next, false) || announced;
+    }
+    return announced;
+}
+
+bool DevMonitorThread::scanZartoMkB(const UsbNotification::USBNOTIFYINFO &info, bool firstScan)
+{
     const QString noticeRoot = Volumes::normalizeRoot(info.sDevInfo);
 
     if (!info.bArrial && !firstScan) {
@@ -320,20 +364,17 @@ bool DevMonitorThread::checkZartoMkBDev(UsbNotification::USBNOTIFYINFO info, boo
             m_bAnnounced = false;
             announce(false, 2);
             logMessage(1, "[DevMonitorThread][checkZartoMkBDev][Device Plug-off]");
-            g_volumeScanBusy = false;
             return true;
         }
     }
 
     if (bAllFound && m_bAnnounced) {
-        g_volumeScanBusy = false;
         logMessage(1, "[DevMonitorThread][checkZartoMkBDev]foundAllDevice exit");
         return true;
     }
 
     if (!info.bArrial || !chkSystemDataDriveIsAlive(firstScan)) {
         bAllFound = false;
-        g_volumeScanBusy = false;
         logMessage(1, "[DevMonitorThread][checkZartoMkBDev]chkSystemDataDriveIsAlive exit");
         return false;
     }
@@ -344,7 +385,6 @@ bool DevMonitorThread::checkZartoMkBDev(UsbNotification::USBNOTIFYINFO info, boo
     if (!(label == QLatin1String("VUR_SYSTEM") || label == QLatin1String("OBN_SYSTEM") ||
           DeviceFiles::exists(systemRoot, QStringLiteral("device.xml")))) {
         logMessage(1, "[DevMonitorThread][checkZartoMkBDev][End]");
-        g_volumeScanBusy = false;
         return false;
     }
 
@@ -353,7 +393,6 @@ bool DevMonitorThread::checkZartoMkBDev(UsbNotification::USBNOTIFYINFO info, boo
     Worker::DEVINFO devInfo = reader.devInfo;
     if (devInfo.sUUID.isEmpty() || devInfo.sSkuId.isEmpty() || devInfo.sHwName.isEmpty()) {
         logMessage(1, "[DevMonitorThread][checkZartoMkBDev][End]");
-        g_volumeScanBusy = false;
         return false;
     }
 
@@ -420,6 +459,5 @@ bool DevMonitorThread::checkZartoMkBDev(UsbNotification::USBNOTIFYINFO info, boo
                local(systemRoot).constData(), local(dataRoot).constData(), int(info.bArrial));
     announce(info.bArrial, 2);
     logMessage(1, "[DevMonitorThread][checkZartoMkBDev][Plug-in]");
-    g_volumeScanBusy = false;
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QMutex>
 #include <QStringList>
 #include <QThread>
 
@@ -58,6 +60,7 @@ protected:
 
 private:
     bool scanZartoMkA();
+    bool scanZartoMkB(const UsbNotification::USBNOTIFYINFO &info, bool firstScan);
     void announce(bool arrival, int devType);
     void reportSystemVolume(const QString &root);
     void callOnOwnerThread(const std::function<void()> &call);
@@ -66,8 +69,13 @@ private:
     bool isSystemVolume(const QString &root);
     bool queryWithRetries(bool (ZartoMkAFun::*query)(QString &), QString *field);
 
+    // The notice record, written by scans on either thread: under m_noticeLock.
+    // Each model has a cell of its own, so a notice always designates the
+    // record of its own model.
+    QMutex m_noticeLock;
     Worker::DEVINFOEX m_notice;
-    Worker::DEVINFO *m_cell = nullptr;
+    Worker::DEVINFO *m_cellA = nullptr;
+    Worker::DEVINFO *m_cellB = nullptr;
     ZartoMkARecord m_mkA;
     ZartoMkBRecord m_mkB;
     bool bAllFound = false;
@@ -76,6 +84,10 @@ private:
     bool m_aAnnounced = false;
     bool m_bAnnounced = false;
     QString m_aPort;
+    // One volume scan at a time; a notice that meets a running scan waits
+    // here and that scan looks again for it when it ends (under m_noticeLock).
+    bool m_volumeBusy = false;
+    QList<UsbNotification::USBNOTIFYINFO> m_pendingVolumeNotices;
     std::atomic<bool> m_serialBusy{false};
     std::atomic<bool> m_serialRescan{false};
     std::atomic<bool> m_firstScanDone{false};

@@ -6,9 +6,22 @@ class TestResources : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void pictureLoads_data();
     void pictureLoads();
 };
+
+void TestResources::initTestCase()
+{
+    // The pictures live in the library: registering them from here is what
+    // makes this program need the library, whatever the linker drops.
+    Q_INIT_RESOURCE(common);
+    Q_INIT_RESOURCE(dialogs);
+    Q_INIT_RESOURCE(mappages);
+    Q_INIT_RESOURCE(pages);
+    Q_INIT_RESOURCE(settings);
+    Q_INIT_RESOURCE(sync);
+}
 
 void TestResources::pictureLoads_data()
 {

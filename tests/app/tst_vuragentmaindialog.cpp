@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 #include <QPushButton>
 #include <QtTest>
 
@@ -62,6 +64,8 @@ private slots:
     void languageChangeResetsTexts();
     void runAtStartupToggles();
     void runAtStartupFromSetting();
+    void exitWhileModalOpen_data();
+    void exitWhileModalOpen();
     void exitEndsTheLoop(); // last: it ends the event loops of this process
 
 private:
@@ -401,6 +405,72 @@ void TestMainDialog::runAtStartupFromSetting()
     QVERIFY(QFile::exists(Autostart::filePath()));
     QCOMPARE(IniSettings().getString(QStringLiteral("SETTING"), QStringLiteral("RunAtStartup")),
              QStringLiteral("true"));
+}
+
+void TestMainDialog::exitWhileModalOpen_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("text");
+    // The offer of an automatic map check, and the box of an automatic
+    // sign-in without network (no page yet behind it).
+    QTest::newRow("update offer") << int(MAP_CHECKSUCCESS) << "AutoCheck";
+    QTest::newRow("internet connection box") << int(LOGIN_INTERNETERROR) << "";
+}
+
+// Exit from the tray while a box or dialog opened by the window runs: the
+// program ends its application loop with 0, and the code that opened the
+// modal resumes without touching what the teardown removes.
+void TestMainDialog::exitWhileModalOpen()
+{
+    QFETCH(int, status);
+    QFETCH(QString, text);
+    m_ctrl->setMessagePresenter(nullptr); // real modal boxes
+    m_ctrl->m_ZartoMkBRecord.info.sUUID = QStringLiteral("UUID-EXIT");
+    {
+        IniSettings settings;
+        settings.setValue(QStringLiteral("UUID-EXIT"), QStringLiteral("update"), QStringLiteral("true"));
+        settings.setValue(QStringLiteral("LOGIN"), QStringLiteral("AutoLogin"), QStringLiteral("false"));
+    }
+    auto *window = new VurAgentMainDialog;
+    window->show();
+    window->setExitEnable();
+    QPointer<TitleBar> title = window->findChild<TitleBar *>();
+    QPointer<QMenu> menu = window->trayMenu();
+    QAction *exitEntry = entry(*window, QStringLiteral("Exit ZartoAgent"));
+    QVERIFY(title && menu && exitEntry);
+
+    bool resumed = false;
+    QString modalName;
+    // Exit once the modal is up.
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            poll.stop();
+            modalName = modal->metaObject()->className();
+            exitEntry->trigger();
+        }
+    });
+    QTimer::singleShot(0, window, [&] {
+        poll.start(10);
+        emit m_ctrl->actionFinish(actionStatus(status), text);
+        resumed = true;
+    });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(resumed);
+    QVERIFY2(!modalName.isEmpty(), "no modal was open");
+    QVERIFY(!title); // the teardown ran once the loops had returned
+    QVERIFY(!window->trayMenu());
+    QVERIFY(!window->loginPage());
+    QFile log(Logger::instance().filePath());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QByteArray logText = log.readAll();
+    const int exitAt = logText.lastIndexOf("[VurAgentMainDialog][exit][Entry]");
+    QVERIFY(exitAt >= 0);
+    QVERIFY(logText.indexOf("[VurAgentCtrlMgr][terminateAllWorker]", exitAt) > exitAt);
+    window->close();
+    delete window;
+    QVERIFY(!menu);
+    m_ctrl->setMessagePresenter(&m_presenter);
 }
 
 void TestMainDialog::exitEndsTheLoop()

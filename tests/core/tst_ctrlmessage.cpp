@@ -4,7 +4,9 @@
 #include "platform/diskspace.h"
 #include "testenv.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -52,6 +54,8 @@ private slots:
     void brandTexts();
     void lastErrorAppended();
     void hardwareNameFilled();
+    void peerTextsStayPlain_data();
+    void peerTextsStayPlain();
     void ownerHiddenThenAccepted();
     void secondCallWhileOpen();
     void clearsMapRetrieval();
@@ -155,7 +159,7 @@ void TstCtrlMessage::texts()
     const auto &shown = m_presenter.shown.first();
     QCOMPARE(shown.title, title);
     QCOMPARE(shown.text, text);
-    QCOMPARE(shown.format, type == 15 ? Qt::RichText : Qt::AutoText);
+    QCOMPARE(shown.format, type == 15 ? Qt::RichText : Qt::PlainText);
     // No icon, no buttons of its own (the toolkit then offers OK), and
     // closing it never ends the program.
     QVERIFY(!shown.hasIcon);
@@ -253,6 +257,42 @@ void TstCtrlMessage::hardwareNameFilled()
     for (const auto &shown : std::as_const(m_presenter.shown))
         QVERIFY2(shown.text.contains(QStringLiteral("your Zarto 50 is still connected")),
                  qPrintable(shown.text));
+}
+
+void TstCtrlMessage::peerTextsStayPlain_data()
+{
+    QTest::addColumn<uint>("type");
+    QTest::addColumn<bool>("fromService"); // else the device's hardware name
+    for (uint type : {8u, 9u, 11u})
+        QTest::newRow(qPrintable(QStringLiteral("%1 error code").arg(type))) << type << true;
+    for (uint type : {1u, 3u, 11u})
+        QTest::newRow(qPrintable(QStringLiteral("%1 hardware name").arg(type))) << type << false;
+}
+
+// A reply or a device that sends markup gets it shown as the characters it
+// sent, never as a link or formatting.
+void TstCtrlMessage::peerTextsStayPlain()
+{
+    QFETCH(uint, type);
+    QFETCH(bool, fromService);
+    const QString markup = QStringLiteral("<a href=\"http://evil.example/\">click</a>");
+    if (fromService)
+        m_ctrl->setLastError(markup, QStringLiteral("text"));
+    else
+        m_ctrl->m_ZartoMkBRecord.info.sHwName = markup;
+    Qt::TextFormat labelFormat = Qt::AutoText;
+    m_presenter.whileOpen = [&] {
+        // What the box's label does with it.
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *label = widget->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+                labelFormat = label->textFormat();
+        }
+    };
+    m_ctrl->showMessage(type, QString(), nullptr);
+    QCOMPARE(m_presenter.shown.size(), 1);
+    QVERIFY2(m_presenter.shown.first().text.contains(markup), qPrintable(m_presenter.shown.first().text));
+    QCOMPARE(m_presenter.shown.first().format, Qt::PlainText);
+    QCOMPARE(labelFormat, Qt::PlainText);
 }
 
 void TstCtrlMessage::ownerHiddenThenAccepted()

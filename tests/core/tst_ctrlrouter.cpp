@@ -2,6 +2,7 @@
 #include "core/inisettings.h"
 #include "core/logger.h"
 #include "core/vuragentctrlmgr.h"
+#include "mkbvolumes.h"
 #include "testenv.h"
 
 #include <QDate>
@@ -38,6 +39,7 @@ class TstCtrlRouter : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void statusTable_data();
@@ -45,6 +47,9 @@ private slots:
     void signIn_data();
     void signIn();
     void datesInDeviceGroup();
+    void mapCheckWritesAutocheck();
+    void installReadsVersionsFirst();
+    void downloadsRefreshInventory();
     void holdLastsHalfASecond();
     void workerSurvivesItsOwnFinalStatus();
     void onlyTheSenderIsStopped();
@@ -58,8 +63,14 @@ private:
 
     std::unique_ptr<TestEnv> m_env;
     std::unique_ptr<VurAgentCtrlMgr> m_ctrl;
+    int m_defaultHoldMs = -1;
     QPointer<FakeWorker> m_workers[VurAgentCtrlMgr::KindCount];
 };
+
+void TstCtrlRouter::initTestCase()
+{
+    m_defaultHoldMs = VurAgentCtrlMgr::resultHoldMs(); // as the program starts
+}
 
 void TstCtrlRouter::init()
 {
@@ -75,7 +86,7 @@ void TstCtrlRouter::cleanup()
     for (auto &worker : m_workers)
         delete worker.data();
     m_env.reset();
-    VurAgentCtrlMgr::setResultHoldMs(500);
+    VurAgentCtrlMgr::setResultHoldMs(m_defaultHoldMs);
 }
 
 void TstCtrlRouter::holdAll()
@@ -291,9 +302,69 @@ void TstCtrlRouter::datesInDeviceGroup()
     QCOMPARE(settings.getString(QStringLiteral("UUID-7"), QStringLiteral("update")), QStringLiteral("false"));
 }
 
+void TstCtrlRouter::mapCheckWritesAutocheck()
+{
+    // A map check's date is written whether or not a device is current.
+    m_ctrl->m_ZartoMkBRecord.info.sUUID = QStringLiteral("UUID-141");
+    m_ctrl->slotHandleResults(actionStatus(141), QString());
+    QCOMPARE(IniSettings().getString(QStringLiteral("UUID-141"), QStringLiteral("autocheck")), today());
+}
+
+// 144: the installed versions are read back from the device before the map
+// sections hear of it, and the device's update flag goes down.
+void TstCtrlRouter::installReadsVersionsFirst()
+{
+    MkBVolumes volumes;
+    volumes.build();
+    volumes.writeSystemFile(QStringLiteral("Kelpa/version.app"), "3.0.1;2024/01/01\n");
+    volumes.writeSystemFile(QStringLiteral("Kelpa/version.osm"), "24.1;2024/02/02\n");
+    m_ctrl->m_curDevInfoEx->bArrival = true;
+    m_ctrl->m_curDevInfoEx->nDevType = 2;
+    m_ctrl->m_ZartoMkBRecord.info.sUUID = QStringLiteral("UUID-144");
+    m_ctrl->m_ZartoMkBRecord.info.sSwVer = QStringLiteral("1.0.0");
+    m_ctrl->m_ZartoMkBRecord.info.sOsmVer = QStringLiteral("1");
+    m_ctrl->m_ZartoMkBRecord.driveRoots = {volumes.systemRoot(), volumes.dataRoot()};
+    IniSettings().setValue(QStringLiteral("UUID-144"), QStringLiteral("update"), QStringLiteral("true"));
+
+    QStringList seenBySections;
+    connect(m_ctrl.get(), &VurAgentCtrlMgr::emitMapStatus, this, [&](ACTION_STATUS, QString) {
+        seenBySections << m_ctrl->currentDevInfo().sSwVer << m_ctrl->currentDevInfo().sOsmVer;
+    });
+    m_ctrl->slotHandleResults(actionStatus(144), QString());
+    QCOMPARE(seenBySections, QStringList({QStringLiteral("3.0.1"), QStringLiteral("24.1")}));
+    QCOMPARE(IniSettings().getString(QStringLiteral("UUID-144"), QStringLiteral("update")),
+             QStringLiteral("false"));
+}
+
+// 160: the device's registered regions are read again and the map list is
+// rebuilt from the device and the downloads.
+void TstCtrlRouter::downloadsRefreshInventory()
+{
+    MkBVolumes volumes;
+    volumes.build();
+    volumes.writeSystemFile(QStringLiteral("HDD/Map/sigreg.dat"), "Germany.dat Austria.dat\n");
+    m_env->writeDataFile(QStringLiteral("temp/country.script"), "Europe:Germany,Austria\r\n");
+    m_ctrl->m_curDevInfoEx->bArrival = true;
+    m_ctrl->m_curDevInfoEx->nDevType = 2;
+    m_ctrl->m_bDeviceConnected = true;
+    m_ctrl->m_ZartoMkBRecord.driveRoots = {volumes.systemRoot(), volumes.dataRoot()};
+    m_ctrl->m_RegisteredCountries = QStringList{QStringLiteral("Stale")};
+    MapListItem stale;
+    stale.mapName = QStringLiteral("Stale");
+    m_ctrl->m_MapListItems = {stale};
+
+    m_ctrl->slotHandleResults(actionStatus(160), QString());
+    QCOMPARE(m_ctrl->m_RegisteredCountries, QStringList({QStringLiteral("Germany"), QStringLiteral("Austria")}));
+    QStringList names;
+    for (const MapListItem &item : std::as_const(m_ctrl->m_MapListItems))
+        names << item.mapName;
+    QCOMPARE(names, QStringList({QStringLiteral("Europe"), QStringLiteral("Germany"), QStringLiteral("Austria")}));
+}
+
 void TstCtrlRouter::holdLastsHalfASecond()
 {
-    VurAgentCtrlMgr::setResultHoldMs(500);
+    // The hold the program starts with.
+    VurAgentCtrlMgr::setResultHoldMs(m_defaultHoldMs);
     QElapsedTimer clock;
     clock.start();
     m_ctrl->slotHandleResults(actionStatus(127), QString());

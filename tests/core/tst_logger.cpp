@@ -2,6 +2,7 @@
 #include "testenv.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QThread>
 #include <QtTest>
@@ -30,6 +31,13 @@ class TestLogger : public QObject
     }
 
 private slots:
+    void initTestCase()
+    {
+        // Local time is UTC here, so the stamps below are known.
+        qputenv("TZ", "UTC");
+    }
+    void cleanup() { Logger::setClock({}); }
+
     void lineFormat()
     {
         TestEnv env;
@@ -39,6 +47,67 @@ private slots:
             QStringLiteral("^\\d{4}/[1-9]\\d?/[1-9]\\d? \\d\\d:\\d\\d:\\d\\d:\\d{1,3} \\t"
                            "\\[Test\\]\\[lineFormat\\] 50% done, ok\\r\\n$"));
         QVERIFY2(re.match(QString::fromLatin1(content)).hasMatch(), content.constData());
+    }
+
+    void stamp_data()
+    {
+        QTest::addColumn<qint64>("msecs");
+        QTest::addColumn<QByteArray>("stamp");
+        // 2024-03-07 09:05:03 UTC and 2024-12-31 23:59:59 UTC.
+        QTest::newRow("42 ms") << Q_INT64_C(1709802303042) << QByteArray("2024/3/7 09:05:03:42 \t");
+        QTest::newRow("7 ms") << Q_INT64_C(1709802303007) << QByteArray("2024/3/7 09:05:03:7 \t");
+        QTest::newRow("0 ms") << Q_INT64_C(1709802303000) << QByteArray("2024/3/7 09:05:03:0 \t");
+        QTest::newRow("999 ms") << Q_INT64_C(1735689599999) << QByteArray("2024/12/31 23:59:59:999 \t");
+    }
+    // Date without leading zeros, the time in two digits each, milliseconds
+    // without leading zeros.
+    void stamp()
+    {
+        QFETCH(qint64, msecs);
+        QFETCH(QByteArray, stamp);
+        TestEnv env;
+        Logger::setClock([msecs] { return msecs; });
+        logMessage(1, "[Test][stamp]");
+        QCOMPARE(read(logPath(env)), stamp + "[Test][stamp]\r\n");
+    }
+
+    // The file stays open between lines; one moved away (or rotated by
+    // another start) is left for a new file at the path from the next
+    // second on, and no line is lost.
+    void fileMovedAway()
+    {
+        TestEnv env;
+        qint64 now = Q_INT64_C(1709802303042);
+        Logger::setClock([&now] { return now; });
+        logMessage(1, "one");
+        const QString moved = logPath(env, QStringLiteral("moved.log"));
+        QVERIFY(QFile::rename(logPath(env), moved));
+        logMessage(1, "two");
+        now += 1000;
+        logMessage(1, "three");
+        const QByteArray old = read(moved);
+        const QByteArray fresh = read(logPath(env));
+        QVERIFY(old.contains("\tone\r\n"));
+        QVERIFY(!fresh.contains("one"));
+        QVERIFY(fresh.endsWith("\tthree\r\n"));
+        QCOMPARE(int(old.contains("\ttwo\r\n")) + int(fresh.contains("\ttwo\r\n")), 1);
+    }
+
+    void privateToTheUser()
+    {
+        TestEnv env;
+        logMessage(1, "new file");
+        QCOMPARE(QFileInfo(logPath(env)).permissions() & 0x0777,
+                 QFileDevice::ReadUser | QFileDevice::WriteUser);
+        // A log left readable by others from before becomes private too.
+        QFile old(logPath(env));
+        QVERIFY(old.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                                   QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        env.reinit();
+        logMessage(1, "old file");
+        QCOMPARE(QFileInfo(logPath(env)).permissions() & 0x0777,
+                 QFileDevice::ReadUser | QFileDevice::WriteUser);
+        QVERIFY(read(logPath(env)).endsWith("\told file\r\n"));
     }
 
     void bytesWrittenAsTheyAre()

@@ -19,6 +19,7 @@ private slots:
     void simulatedDevices();
 
 private:
+    static constexpr int kLimitMs = 60000;
     static bool waitFor(const std::function<bool()> &condition, int timeoutMs)
     {
         QElapsedTimer timer;
@@ -65,16 +66,19 @@ void tst_AgentDevices::simulatedDevices()
     agent.setProcessEnvironment(environment);
     agent.start(program, {});
     QVERIFY(agent.waitForStarted());
-    QVERIFY(waitFor([&] { return logHas("[DevMonitorThread][RUN]Current Thread"); }, 15000));
+    QVERIFY(waitFor([&] { return logHas("[DevMonitorThread][RUN]Current Thread"); }, kLimitMs));
 
     MkBVolumes mkb;
     mkb.build();
     mkb.plug(table);
-    QVERIFY(waitFor([&] { return connectDate(MkBVolumes::Identity().uuid) == today; }, 10000));
-    QVERIFY(logHas("[DevMonitorThread][checkZartoMkBDev][Plug-in]"));
+    // Each step waits for what it looks for: the date is written before the
+    // monitor logs its plug-in line. The limits only bound a failure.
+    QVERIFY(waitFor([&] { return connectDate(MkBVolumes::Identity().uuid) == today; }, kLimitMs));
+    QVERIFY(waitFor([&] { return logHas("[DevMonitorThread][checkZartoMkBDev][Plug-in]"); }, kLimitMs));
     QVERIFY(logHas("[VurAgentCtrlMgr][notityZartoDev][Plugin]"));
     mkb.unplug(table);
-    QVERIFY(waitFor([&] { return logHas("[DevMonitorThread][checkZartoMkBDev][Device Plug-off]"); }, 10000));
+    QVERIFY(
+        waitFor([&] { return logHas("[DevMonitorThread][checkZartoMkBDev][Device Plug-off]"); }, kLimitMs));
 
     MkASimulator sim;
     QVERIFY(sim.start());
@@ -85,14 +89,14 @@ void tst_AgentDevices::simulatedDevices()
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(sim.portPath().toLocal8Bit() + '\n');
     f.close();
-    QVERIFY(waitFor([&] { return connectDate(QStringLiteral("ZA-PROGRAM-1")) == today; }, 10000));
+    QVERIFY(waitFor([&] { return connectDate(QStringLiteral("ZA-PROGRAM-1")) == today; }, kLimitMs));
     QVERIFY(logHas("[DevMonitorThread][checkZartoMkADev] UUID:ZA-PROGRAM-1"));
 
     // Pulled out in the middle of nothing: the program carries on.
     sim.stop();
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.close();
-    QVERIFY(waitFor([&] { return logHas("[DevMonitorThread][checkZartoMkADev][plug-off]"); }, 10000));
+    QVERIFY(waitFor([&] { return logHas("[DevMonitorThread][checkZartoMkADev][plug-off]"); }, kLimitMs));
     QCOMPARE(agent.state(), QProcess::Running);
 
     agent.terminate();

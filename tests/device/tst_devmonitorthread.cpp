@@ -117,6 +117,12 @@ private slots:
     void serialBesideVolumes();
     void serialIdentityRetries();
     void serialNoticeDuringExchange();
+    void serialUnitAfterAnother_data();
+    void serialUnitAfterAnother();
+    void serialIdentityTries_data();
+    void serialIdentityTries();
+    void serialUuidCap();
+    void volumeNoticeDuringScan();
     void firstScanVolumes();
     void firstScanSerial();
     void destroyedDuringFirstScan();
@@ -529,6 +535,169 @@ void tst_DevMonitorThread::serialNoticeDuringExchange()
     QVERIFY(receiver.seen[0].arrival);
     QVERIFY(!receiver.seen[1].arrival);
     QCOMPARE(receiver.seen[1].type, 1);
+}
+
+void tst_DevMonitorThread::serialUnitAfterAnother_data()
+{
+    QTest::addColumn<bool>("uuidAnswered");
+    QTest::addColumn<bool>("swapped"); // the second replaces the first between two notices
+    QTest::newRow("no query answered") << false << false;
+    QTest::newRow("only the UUID answered") << true << false;
+    QTest::newRow("no query answered, swapped") << false << true;
+    QTest::newRow("only the UUID answered, swapped") << true << true;
+}
+
+// A second unit on the port after another one was seen: nothing of the first
+// unit is announced for it.
+void tst_DevMonitorThread::serialUnitAfterAnother()
+{
+    QFETCH(bool, uuidAnswered);
+    QFETCH(bool, swapped);
+    TestEnv env;
+    Seams seams;
+    MkASimulator first;
+    QVERIFY(first.start());
+    MkASimulator::Identity firstId;
+    firstId.uuid = "ZA-FIRST-UNIT";
+    firstId.skuId = "7";
+    firstId.hardwareName = "Zarto 10";
+    firstId.firmwareVersion = "9.9.9";
+    first.setIdentity(firstId);
+    seams.setPorts({first.portPath()});
+
+    DevMonitorThread monitor;
+    Receiver receiver;
+    attach(monitor, receiver);
+    monitor.setQueryPause(0);
+    QVERIFY(monitor.checkZartoMkADev());
+    if (!swapped) {
+        seams.setPorts({});
+        QVERIFY(monitor.checkZartoMkADev());
+        first.stop();
+    }
+
+    MkASimulator second; // on a port of its own
+    QVERIFY(second.start());
+    first.stop();
+    MkASimulator::Identity secondId;
+    secondId.uuid = uuidAnswered ? "ZA-SECOND-UNIT" : "";
+    secondId.skuId = "";
+    secondId.hardwareName = "";
+    secondId.firmwareVersion = "";
+    second.setIdentity(secondId);
+    seams.setPorts({second.portPath()});
+    const bool announced = monitor.checkZartoMkADev();
+    QCOMPARE(announced, uuidAnswered || swapped);
+    // The first unit's removal is announced, with its own record.
+    QCOMPARE(receiver.seen.size() >= 2, true);
+    QVERIFY(!receiver.seen.at(1).arrival);
+    QCOMPARE(receiver.seen.at(1).type, 1);
+    QCOMPARE(receiver.seen.at(1).info.sUUID, QStringLiteral("ZA-FIRST-UNIT"));
+    if (!uuidAnswered) {
+        // Not announced: the controller keeps no device; the next notice
+        // asks the unit again.
+        QCOMPARE(receiver.seen.size(), 2);
+        second.setIdentity(firstId);
+        QVERIFY(monitor.checkZartoMkADev());
+        QCOMPARE(receiver.seen.size(), 3);
+        QCOMPARE(receiver.seen.last().info.sUUID, QStringLiteral("ZA-FIRST-UNIT"));
+        return;
+    }
+    QCOMPARE(receiver.seen.size(), 3);
+    const Seen &seen = receiver.seen.last();
+    QVERIFY(seen.arrival);
+    QCOMPARE(seen.info.sUUID, QStringLiteral("ZA-SECOND-UNIT"));
+    QCOMPARE(seen.info.sSkuId, QString());
+    QCOMPARE(seen.info.sHwName, QString());
+    QCOMPARE(seen.info.sFwVer, QString());
+}
+
+void tst_DevMonitorThread::serialIdentityTries_data()
+{
+    QTest::addColumn<int>("failures");
+    QTest::addColumn<bool>("announced");
+    QTest::newRow("five failed tries") << 5 << true;
+    QTest::newRow("six failed tries") << 6 << false;
+}
+
+// Each identity query is tried six times; a UUID that six tries did not
+// read ends the scan without an arrival and without the other queries.
+void tst_DevMonitorThread::serialIdentityTries()
+{
+    QFETCH(int, failures);
+    QFETCH(bool, announced);
+    TestEnv env;
+    Seams seams;
+    MkASimulator sim;
+    QVERIFY(sim.start());
+    sim.setFault(MkASimulator::WrongCommand, failures);
+    seams.setPorts({sim.portPath()});
+
+    DevMonitorThread monitor;
+    Receiver receiver;
+    attach(monitor, receiver);
+    QCOMPARE(monitor.checkZartoMkADev(), announced);
+    QCOMPARE(receiver.seen.size(), announced ? 1 : 0);
+    QList<quint8> expected(6, 0xA2);
+    if (announced) {
+        expected << 0xA4 << 0xBF << 0x85;
+        QCOMPARE(receiver.seen.first().info.sUUID, QStringLiteral("ZA0123456789"));
+    }
+    QCOMPARE(sim.commands(), expected);
+}
+
+void tst_DevMonitorThread::serialUuidCap()
+{
+    TestEnv env;
+    Seams seams;
+    MkASimulator sim;
+    QVERIFY(sim.start());
+    MkASimulator::Identity id;
+    id.uuid = QByteArray(47, 'U') + "TAIL-BEYOND-47";
+    sim.setIdentity(id);
+    seams.setPorts({sim.portPath()});
+
+    DevMonitorThread monitor;
+    Receiver receiver;
+    attach(monitor, receiver);
+    QVERIFY(monitor.checkZartoMkADev());
+    QCOMPARE(receiver.seen.size(), 1);
+    QCOMPARE(receiver.seen.first().info.sUUID, QString(47, QLatin1Char('U')));
+}
+
+// A ZartoMkB plugged in while a scan for another volume runs (and serves
+// events between volumes): its notice is not lost, the scan looks again.
+void tst_DevMonitorThread::volumeNoticeDuringScan()
+{
+    TestEnv env;
+    Seams seams;
+    MkBVolumes volumes;
+    volumes.build();
+    QTemporaryDir stick;
+    const QString stickRoot = Volumes::normalizeRoot(stick.path());
+    MkBVolumes::addToTable(seams.table, stickRoot, QStringLiteral("STICK"));
+
+    DevMonitorThread monitor;
+    Receiver receiver;
+    attach(monitor, receiver);
+    monitor.setSearchTiming(1, 0); // one pass: the running scan does not see the device
+    bool nested = false;
+    QMetaObject::invokeMethod(
+        this,
+        [&] {
+            nested = true;
+            volumes.plug(seams.table);
+            monitor.notifyDev(notice(volumes.systemRoot(), true));
+            // Taken by the running scan, not scanned here.
+            QCOMPARE(receiver.seen.size(), 0);
+        },
+        Qt::QueuedConnection);
+    QVERIFY(monitor.checkZartoMkBDev(notice(stickRoot, true), false));
+    QVERIFY(nested);
+    QCOMPARE(receiver.seen.size(), 1);
+    QVERIFY(receiver.seen.first().arrival);
+    QCOMPARE(receiver.seen.first().type, 2);
+    QCOMPARE(receiver.seen.first().info.sUUID, MkBVolumes::Identity().uuid);
 }
 
 void tst_DevMonitorThread::firstScanVolumes()
