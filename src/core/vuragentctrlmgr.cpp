@@ -18,9 +18,6 @@
 #include <QTimer>
 #include <QTranslator>
 
-// The account worker comes with the account client; it is created below
-// once its class is in the build.
-
 namespace {
 VurAgentCtrlMgr *g_instance = nullptr;
 } // namespace

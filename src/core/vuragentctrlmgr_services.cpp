@@ -2,6 +2,7 @@
 
 #include "core/inisettings.h"
 #include "core/logger.h"
+#include "pages/linkopener.h"
 #include "platform/devicefiles.h"
 #include "platform/shell.h"
 
@@ -84,8 +85,11 @@ QString VurAgentCtrlMgr::webSiteAddress(bool bDashboard, bool bCorrupt) const
 void VurAgentCtrlMgr::openWebSite(bool bDashboard, bool bCorrupt)
 {
     logMessage(1, "[VurAgentCtrlMgr][openWebSite][Entry]");
-    // The address carries the sign-in: it is never logged.
-    Shell::openUrl(QUrl(webSiteAddress(bDashboard, bCorrupt)));
+    // The address carries the sign-in: it is never logged, and without a
+    // browser only the site's own address is offered.
+    const QString address = webSiteAddress(bDashboard, bCorrupt);
+    LinkOpener::open(QUrl(address), nullptr, QUrl(QStringLiteral("%1/%2").arg(siteBase(), m_sLangCode)),
+                     QStringList{address, m_sSignedInPassword});
     logMessage(1, "[VurAgentCtrlMgr][openWebSite][End]");
 }
 

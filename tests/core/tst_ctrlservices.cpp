@@ -1,10 +1,13 @@
 #include "core/inisettings.h"
+#include "core/logger.h"
 #include "core/vuragentctrlmgr.h"
+#include "messageboxdriver.h"
 #include "platform/diskspace.h"
 #include "platform/shell.h"
 #include "testenv.h"
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
@@ -29,6 +32,7 @@ private slots:
     void webSiteSignedIn_data();
     void webSiteSignedIn();
     void webSiteBuiltInBase();
+    void webSiteWithoutBrowser();
     void updateDialogByAccessibleName();
     void smartRecover();
     void lastError();
@@ -177,6 +181,52 @@ void TstCtrlServices::webSiteBuiltInBase()
     m_ctrl->setLang(QStringLiteral("fr"));
     m_ctrl->openWebSite(false, false);
     QCOMPARE(m_opened.first().toString(), VurAgentCtrlMgr::builtInSiteBase(false) + QStringLiteral("/fr"));
+}
+
+namespace {
+QStringList g_messages;
+void recordMessage(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    g_messages << message;
+}
+} // namespace
+
+// No browser takes the signed-in address: the box offers the site alone, and
+// neither the box, the toolkit's messages nor the log carry the sign-in.
+void TstCtrlServices::webSiteWithoutBrowser()
+{
+    IniSettings().setValue(QStringLiteral("URL"), QStringLiteral("VurShare"),
+                           QStringLiteral("https://share.vur.example"));
+    m_ctrl->setLang(QStringLiteral("en"));
+    m_ctrl->setLoginInfo(QStringLiteral("rider@example.org"), QStringLiteral("pw1"));
+    m_ctrl->m_sSessionId = QStringLiteral("S1");
+    const QString address = m_ctrl->webSiteAddress(true, false);
+    const QString query = address.mid(address.indexOf(QLatin1Char('?')) + 1);
+    Shell::setUrlOpener({});
+    g_messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+    QString boxText;
+    onNextBox([&boxText](QMessageBox *box) {
+        boxText = box->text();
+        box->accept();
+    });
+    m_ctrl->openWebSite(true, false);
+    qInstallMessageHandler(previous);
+    Shell::setUrlOpener([this](const QUrl &url) {
+        m_opened << url;
+        return true;
+    });
+    QVERIFY2(boxText.endsWith(QStringLiteral("https://share.vur.example/en")), qPrintable(boxText));
+    QVERIFY(!g_messages.isEmpty()); // the platform did say that it opened nothing
+    QFile log(Logger::instance().filePath());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QString logText = QString::fromUtf8(log.readAll());
+    for (const QString &form : {query, QString::fromLatin1(QUrl::toPercentEncoding(query))}) {
+        QVERIFY(!boxText.contains(form));
+        QVERIFY2(!g_messages.join(QLatin1Char('\n')).contains(form),
+                 qPrintable(g_messages.join(QLatin1Char('\n'))));
+        QVERIFY(!logText.contains(form));
+    }
 }
 
 void TstCtrlServices::updateDialogByAccessibleName()
