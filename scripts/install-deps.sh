@@ -4,7 +4,7 @@
 # Greek, Cyrillic, Baltic), WenQuanYi Micro Hei draws the Chinese texts.
 set -e
 packages="cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-  qt6-translations-l10n zlib1g-dev qtkeychain-qt6-dev p7zip-full libxml2-utils curl
+  qt6-translations-l10n zlib1g-dev qtkeychain-qt6-dev p7zip-full curl
   dbus dbus-x11 gnome-keyring xvfb xauth
   fonts-liberation2 fonts-dejavu-core fonts-wqy-microhei"
 missing=""

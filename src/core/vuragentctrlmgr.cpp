@@ -300,12 +300,6 @@ bool VurAgentCtrlMgr::isWorkerObject(QObject *object) const
     return m_retiredWorkers.contains(object);
 }
 
-bool VurAgentCtrlMgr::statusAppliesTo(WorkerKind kind) const
-{
-    QObject *from = m_routingSenders.isEmpty() ? nullptr : m_routingSenders.last();
-    return !from || from == m_workerObjects[kind] || !isWorkerObject(from);
-}
-
 void VurAgentCtrlMgr::stopFinished(std::initializer_list<WorkerKind> kinds)
 {
     QObject *from = m_routingSenders.isEmpty() ? nullptr : m_routingSenders.last();

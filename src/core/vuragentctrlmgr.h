@@ -465,7 +465,6 @@ private:
     // The router's stops for a final status: the sending worker only.
     void stopFinished(std::initializer_list<WorkerKind> kinds);
     bool isWorkerObject(QObject *object) const;
-    bool statusAppliesTo(WorkerKind kind) const;
 
     MessagePresenter *m_pPresenter = nullptr;
     std::unique_ptr<MessagePresenter> m_defaultPresenter;
