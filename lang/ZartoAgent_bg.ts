@@ -524,11 +524,11 @@
     </message>
     <message>
         <source>Insufficient memory space on the connected device. %1 MB is required to complete the updates.</source>
-        <translation>Недостатъчно памет на свързаното устройство. За актуализациите са необходими %1 МБ.</translation>
+        <translation>Недостатъчно памет на свързаното устройство. За завършване на актуализациите са необходими %1 МБ.</translation>
     </message>
     <message>
         <source>Insufficient memory space in %1 drive. %2 MB is required to complete the updates.</source>
-        <translation>Недостатъчно място на устройство %1. За актуализациите са необходими %2 МБ.</translation>
+        <translation>Недостатъчно място на диск %1. За завършване на актуализациите са необходими %2 МБ.</translation>
     </message>
     <message>
         <source>Recover</source>
@@ -708,7 +708,7 @@
     </message>
     <message>
         <source>The connected device is not linked to the current account, but you can still use the update function.</source>
-        <translation>Свързаното устройство не е свързано с текущия акаунт, но все пак можете да използвате функцията за актуализиране.</translation>
+        <translation>Свързаното устройство не е обвързано с текущия акаунт, но все пак можете да използвате функцията за актуализиране.</translation>
     </message>
     <message>
         <source>Register info</source>
@@ -916,11 +916,11 @@
     </message>
     <message>
         <source>%1 tracks downloading</source>
-        <translation>%1 трасета се изтеглят</translation>
+        <translation>Изтегляне на трасета: %1</translation>
     </message>
     <message>
         <source>segments downloading</source>
-        <translation>сегмента се изтеглят</translation>
+        <translation>Изтегляне на сегменти</translation>
     </message>
     <message>
         <source>Backup</source>
