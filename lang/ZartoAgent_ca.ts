@@ -916,11 +916,11 @@
     </message>
     <message>
         <source>%1 tracks downloading</source>
-        <translation>%1 recorreguts s&apos;estan baixant</translation>
+        <translation>Baixada de recorreguts: %1</translation>
     </message>
     <message>
         <source>segments downloading</source>
-        <translation>segments s&apos;estan baixant</translation>
+        <translation>Baixada de segments</translation>
     </message>
     <message>
         <source>Backup</source>
