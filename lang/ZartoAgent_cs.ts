@@ -916,11 +916,11 @@
     </message>
     <message>
         <source>%1 tracks downloading</source>
-        <translation>%1 tras se stahuje</translation>
+        <translation>Stahování tras: %1</translation>
     </message>
     <message>
         <source>segments downloading</source>
-        <translation>stahování segmentů</translation>
+        <translation>Stahování segmentů</translation>
     </message>
     <message>
         <source>Backup</source>
