@@ -468,7 +468,7 @@
     </message>
     <message>
         <source>Backup failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</source>
-        <translation>Sikkerhedskopieringen mislykkedes. Kontrollér, at din %1 stadig er tilsluttet computeren. Kontakt Vur support, hvis problemet fortsætter.</translation>
+        <translation>Sikkerhedskopieringen mislykkedes. Kontrollér, at din %1 stadig er tilsluttet computeren. Kontakt supporten hos Vur, hvis problemet fortsætter.</translation>
     </message>
     <message>
         <source>Device restore</source>
@@ -480,11 +480,11 @@
     </message>
     <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Orbistan support.</source>
-        <translation>Gendannelsen mislykkedes. Kontrollér, at din %1 stadig er tilsluttet computeren. Kontakt Orbistan support, hvis problemet fortsætter.</translation>
+        <translation>Gendannelsen mislykkedes. Kontrollér, at din %1 stadig er tilsluttet computeren. Kontakt supporten hos Orbistan, hvis problemet fortsætter.</translation>
     </message>
     <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</source>
-        <translation>Gendannelsen mislykkedes. Kontrollér, at din %1 stadig er tilsluttet computeren. Kontakt Vur support, hvis problemet fortsætter.</translation>
+        <translation>Gendannelsen mislykkedes. Kontrollér, at din %1 stadig er tilsluttet computeren. Kontakt supporten hos Vur, hvis problemet fortsætter.</translation>
     </message>
     <message>
         <source>Device Deregisteration</source>
@@ -520,7 +520,7 @@
     </message>
     <message>
         <source>Update failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact %2 support.</source>
-        <translation>Opdateringen mislykkedes. Kontrollér, at din %1 stadig er tilsluttet computeren. Kontakt %2 support, hvis problemet fortsætter.</translation>
+        <translation>Opdateringen mislykkedes. Kontrollér, at din %1 stadig er tilsluttet computeren. Kontakt supporten hos %2, hvis problemet fortsætter.</translation>
     </message>
     <message>
         <source>Insufficient memory space on the connected device. %1 MB is required to complete the updates.</source>
@@ -532,11 +532,11 @@
     </message>
     <message>
         <source>Recover</source>
-        <translation>Gendan enhed</translation>
+        <translation>Genopret enhed</translation>
     </message>
     <message>
         <source>Recover successfully.</source>
-        <translation>Enheden er gendannet.</translation>
+        <translation>Enheden er genoprettet.</translation>
     </message>
     <message>
         <source>Your device should have been restarted. If not, please disconnect the device now in order to complete the update process.</source>
@@ -748,11 +748,11 @@
     </message>
     <message>
         <source>Recover your device</source>
-        <translation>Gendan enheden</translation>
+        <translation>Genopret enheden</translation>
     </message>
     <message>
         <source>Cannot use your device? No worry, by clicking the Recover button, we can help you recover it.</source>
-        <translation>Virker enheden ikke? Bare rolig – klik på Gendan enhed, så hjælper vi dig med at gendanne den.</translation>
+        <translation>Virker enheden ikke? Bare rolig – klik på knappen &quot;Genopret enhed&quot;, så hjælper vi dig med at genoprette den.</translation>
     </message>
     <message>
         <source>Settings</source>
