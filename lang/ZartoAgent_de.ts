@@ -307,7 +307,7 @@
     </message>
     <message>
         <source>Retrieving map data...</source>
-        <translation>Lade Kartendaten …</translation>
+        <translation>Kartendaten werden abgerufen …</translation>
     </message>
     <message>
         <source>RetrieveMaps</source>
@@ -864,7 +864,7 @@
     </message>
     <message>
         <source>Retrieving map data</source>
-        <translation>Lade Kartendaten</translation>
+        <translation>Kartendaten werden abgerufen</translation>
     </message>
     <message>
         <source>Downloading</source>
@@ -994,7 +994,7 @@
     </message>
     <message>
         <source>Installing</source>
-        <translation>Installiere</translation>
+        <translation>Wird installiert</translation>
     </message>
     <message>
         <source>update</source>
