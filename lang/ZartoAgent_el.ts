@@ -572,7 +572,7 @@
     </message>
     <message>
         <source>Your device is successfully registered.</source>
-        <translation>Η συσκευή καταχωρίστηκε με επιτυχία.</translation>
+        <translation>Η συσκευή σας εγγράφηκε με επιτυχία.</translation>
     </message>
     <message>
         <source>As part of our ongoing effort to improve our services, we are updating some of our policies. Effective as of May 25, 2018, the revised Privacy Policy is posted on our website. You need to accept the agreement to continue using ZartoAgent. Follow the prompt to view and accept the agreement.</source>
@@ -708,7 +708,7 @@
     </message>
     <message>
         <source>The connected device is not linked to the current account, but you can still use the update function.</source>
-        <translation>Η συνδεδεμένη συσκευή δεν είναι συνδεδεμένη με τον τρέχοντα λογαριασμό, αλλά μπορείτε να χρησιμοποιείτε τη λειτουργία ενημέρωσης.</translation>
+        <translation>Η συνδεδεμένη συσκευή δεν είναι συσχετισμένη με τον τρέχοντα λογαριασμό, αλλά μπορείτε ακόμα να χρησιμοποιήσετε τη λειτουργία ενημέρωσης.</translation>
     </message>
     <message>
         <source>Register info</source>
@@ -900,7 +900,7 @@
     </message>
     <message>
         <source>Try again</source>
-        <translation>Δοκιμή ξανά</translation>
+        <translation>Επανάληψη</translation>
     </message>
     <message>
         <source>Sync again</source>
