@@ -916,11 +916,11 @@
     </message>
     <message>
         <source>%1 tracks downloading</source>
-        <translation>%1 recorridos descargándose</translation>
+        <translation>Descargando recorridos: %1</translation>
     </message>
     <message>
         <source>segments downloading</source>
-        <translation>segmentos descargándose</translation>
+        <translation>Descargando segmentos</translation>
     </message>
     <message>
         <source>Backup</source>
