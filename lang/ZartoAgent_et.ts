@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>Deregister</source>
-        <translation>Tühista registr.</translation>
+        <translation>Tühista registreerimine</translation>
     </message>
 </context>
 <context>
@@ -468,7 +468,7 @@
     </message>
     <message>
         <source>Backup failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</source>
-        <translation>Varundamine nurjus. Veenduge, et %1 on endiselt arvutiga ühendatud. Kui probleem püsib, võtke ühendust Vur toega.</translation>
+        <translation>Varundamine nurjus. Veenduge, et %1 on endiselt arvutiga ühendatud. Kui probleem püsib, võtke ühendust Vuri klienditoega.</translation>
     </message>
     <message>
         <source>Device restore</source>
@@ -480,11 +480,11 @@
     </message>
     <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Orbistan support.</source>
-        <translation>Taastamine nurjus. Veenduge, et %1 on endiselt arvutiga ühendatud. Kui probleem püsib, võtke ühendust Orbistan toega.</translation>
+        <translation>Taastamine nurjus. Veenduge, et %1 on endiselt arvutiga ühendatud. Kui probleem püsib, võtke ühendust Orbistani klienditoega.</translation>
     </message>
     <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</source>
-        <translation>Taastamine nurjus. Veenduge, et %1 on endiselt arvutiga ühendatud. Kui probleem püsib, võtke ühendust Vur toega.</translation>
+        <translation>Taastamine nurjus. Veenduge, et %1 on endiselt arvutiga ühendatud. Kui probleem püsib, võtke ühendust Vuri klienditoega.</translation>
     </message>
     <message>
         <source>Device Deregisteration</source>
@@ -520,7 +520,7 @@
     </message>
     <message>
         <source>Update failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact %2 support.</source>
-        <translation>Uuendamine nurjus. Veenduge, et %1 on endiselt arvutiga ühendatud. Kui probleem püsib, võtke ühendust %2 toega.</translation>
+        <translation>Uuendamine nurjus. Veenduge, et %1 on endiselt arvutiga ühendatud. Kui probleem püsib, võtke ühendust ettevõtte %2 klienditoega.</translation>
     </message>
     <message>
         <source>Insufficient memory space on the connected device. %1 MB is required to complete the updates.</source>
@@ -880,11 +880,11 @@
     </message>
     <message>
         <source>Some data cannot be uploaded to OrbistanZarto.</source>
-        <translation>Mõnda andmeid ei saa OrbistanZartosse üles laadida.</translation>
+        <translation>Osa andmeid ei saa OrbistanZartosse üles laadida.</translation>
     </message>
     <message>
         <source>Some data cannot be uploaded to VurShare.</source>
-        <translation>Mõnda andmeid ei saa VurShare&apos;i üles laadida.</translation>
+        <translation>Osa andmeid ei saa VurShare&apos;i üles laadida.</translation>
     </message>
     <message>
         <source>Connect to the Internet to upload your data to OrbistanZarto.</source>
