@@ -752,7 +752,7 @@
     </message>
     <message>
         <source>Cannot use your device? No worry, by clicking the Recover button, we can help you recover it.</source>
-        <translation>Votre appareil ne fonctionne plus ? Pas d&apos;inquiétude : en cliquant sur le bouton Réparer, nous pouvons vous aider à le réparer.</translation>
+        <translation>Votre appareil ne fonctionne plus ? Pas d&apos;inquiétude : cliquez sur le bouton Réparer et nous vous aiderons à le réparer.</translation>
     </message>
     <message>
         <source>Settings</source>
