@@ -708,7 +708,7 @@
     </message>
     <message>
         <source>The connected device is not linked to the current account, but you can still use the update function.</source>
-        <translation>Povezani uređaj nije povezan s trenutačnim računom, ali i dalje možete koristiti funkciju ažuriranja.</translation>
+        <translation>Povezani uređaj nije pridružen trenutačnom računu, ali i dalje možete upotrebljavati funkciju ažuriranja.</translation>
     </message>
     <message>
         <source>Register info</source>
@@ -916,11 +916,11 @@
     </message>
     <message>
         <source>%1 tracks downloading</source>
-        <translation>%1 staza se preuzima</translation>
+        <translation>Preuzimanje staza: %1</translation>
     </message>
     <message>
         <source>segments downloading</source>
-        <translation>preuzimanje segmenata</translation>
+        <translation>Preuzimanje segmenata</translation>
     </message>
     <message>
         <source>Backup</source>
