@@ -916,11 +916,11 @@
     </message>
     <message>
         <source>%1 tracks downloading</source>
-        <translation>%1 trasos atsisiunčiamos</translation>
+        <translation>Atsisiunčiamos trasos: %1</translation>
     </message>
     <message>
         <source>segments downloading</source>
-        <translation>segmentai atsisiunčiami</translation>
+        <translation>Atsisiunčiami segmentai</translation>
     </message>
     <message>
         <source>Backup</source>
