@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>Deregister</source>
-        <translation>Tühista registreerimine</translation>
+        <translation>Tühista registreering</translation>
     </message>
 </context>
 <context>
