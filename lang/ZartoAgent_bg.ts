@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Germany,Austria &amp;amp; Switzerland&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Германия, Австрия &amp;amp; Швейцария&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Германия, Австрия и Швейцария&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>View my data</source>
-        <translation>Моите данни</translation>
+        <translation>Покажи моите данни</translation>
     </message>
     <message>
         <source>Sync again</source>
@@ -896,7 +896,7 @@
     </message>
     <message>
         <source>View my data</source>
-        <translation>Моите данни</translation>
+        <translation>Покажи моите данни</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -970,7 +970,7 @@
     </message>
     <message>
         <source>HERE Map update</source>
-        <translation>Актуализация на картата HERE</translation>
+        <translation>Актуализация на карта HERE</translation>
     </message>
     <message>
         <source>IGN Map update</source>
