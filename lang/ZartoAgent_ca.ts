@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>By clicking the button ,you agree to the &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privacy policy &lt;/a&gt;</source>
-        <translation>En fer clic al botó, accepteu les &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;condicions d&apos;ús &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; la política de privadesa &lt;/a&gt;</translation>
+        <translation>En fer clic al botó, accepteu les &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;condicions d&apos;ús &lt;/a&gt;i&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; la política de privadesa &lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Germany,Austria &amp;amp; Switzerland&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Alemanya, Àustria &amp;amp; Suïssa&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Alemanya, Àustria i Suïssa&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -307,7 +307,7 @@
     </message>
     <message>
         <source>Retrieving map data...</source>
-        <translation>Obtenint mapes...</translation>
+        <translation>Obtenció de mapes...</translation>
     </message>
     <message>
         <source>RetrieveMaps</source>
@@ -864,7 +864,7 @@
     </message>
     <message>
         <source>Retrieving map data</source>
-        <translation>Obtenint mapes</translation>
+        <translation>Obtenció de mapes</translation>
     </message>
     <message>
         <source>Downloading</source>
