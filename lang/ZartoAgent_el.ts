@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Registered on</source>
-        <translation>Εγγραφή στις</translation>
+        <translation>Εγγράφηκε στις</translation>
     </message>
     <message>
         <source>Deregister</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>By clicking the button ,you agree to the &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privacy policy &lt;/a&gt;</source>
-        <translation>Κάνοντας κλικ στο κουμπί, αποδέχεστε τους &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;όρους χρήσης &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; την πολιτική απορρήτου &lt;/a&gt;</translation>
+        <translation>Κάνοντας κλικ στο κουμπί, αποδέχεστε τους &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;όρους χρήσης &lt;/a&gt;και&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; την πολιτική απορρήτου &lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Germany,Austria &amp;amp; Switzerland&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Γερμανία, Αυστρία &amp;amp; Ελβετία&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Γερμανία, Αυστρία και Ελβετία&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -278,7 +278,7 @@
     </message>
     <message>
         <source>Size</source>
-        <translation>Μέγ.</translation>
+        <translation>Μέγεθος</translation>
     </message>
 </context>
 <context>
@@ -311,7 +311,7 @@
     </message>
     <message>
         <source>RetrieveMaps</source>
-        <translation>Λήψη χαρτών</translation>
+        <translation>Ανάκτηση χαρτών</translation>
     </message>
 </context>
 <context>
@@ -644,7 +644,7 @@
     </message>
     <message>
         <source>Registered on</source>
-        <translation>Εγγραφή στις</translation>
+        <translation>Εγγράφηκε στις</translation>
     </message>
     <message>
         <source>connected</source>
@@ -660,7 +660,7 @@
     </message>
     <message>
         <source>Remove my backup file if any.</source>
-        <translation>Κατάργηση του αντιγράφου ασφαλείας μου, αν υπάρχει.</translation>
+        <translation>Διαγραφή του αντιγράφου ασφαλείας μου, αν υπάρχει.</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -812,7 +812,7 @@
     </message>
     <message>
         <source>OSM map provides paved or unpaved road data.</source>
-        <translation>Ο χάρτης OSM παρέχει δεδομένα ασφαλτοστρωμένων και χωματόδρομων.</translation>
+        <translation>Ο χάρτης OSM παρέχει δεδομένα για ασφαλτοστρωμένους δρόμους και χωματόδρομους.</translation>
     </message>
     <message>
         <source>HERE</source>
@@ -836,7 +836,7 @@
     </message>
     <message>
         <source>Install/Remove</source>
-        <translation>Εγκ./Αφαίρεση</translation>
+        <translation>Προσθήκη/Αφαίρεση</translation>
     </message>
     <message>
         <source>Installed</source>
@@ -876,7 +876,7 @@
     </message>
     <message>
         <source>Retrieve maps</source>
-        <translation>Λήψη χαρτών</translation>
+        <translation>Ανάκτηση χαρτών</translation>
     </message>
     <message>
         <source>Some data cannot be uploaded to OrbistanZarto.</source>
@@ -916,11 +916,11 @@
     </message>
     <message>
         <source>%1 tracks downloading</source>
-        <translation>%1 λήψη διαδρομών</translation>
+        <translation>Λήψη διαδρομών: %1</translation>
     </message>
     <message>
         <source>segments downloading</source>
-        <translation>λήψη τμημάτων</translation>
+        <translation>Λήψη τμημάτων</translation>
     </message>
     <message>
         <source>Backup</source>
