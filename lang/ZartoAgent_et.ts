@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>By clicking the button ,you agree to the &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privacy policy &lt;/a&gt;</source>
-        <translation>Nupul klõpsates nõustute &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;kasutustingimuste &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privaatsuspoliitikaga &lt;/a&gt;</translation>
+        <translation>Nupul klõpsates nõustute &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;kasutustingimuste &lt;/a&gt;ja&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privaatsuspoliitikaga &lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Germany,Austria &amp;amp; Switzerland&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Saksamaa, Austria &amp;amp; Šveits&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Saksamaa, Austria ja Šveits&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -820,7 +820,7 @@
     </message>
     <message>
         <source>HERE map provides map data with addresses.</source>
-        <translation>HERE kaart sisaldab aadressidega kaardiandmeid.</translation>
+        <translation>HERE-kaart sisaldab aadressidega kaardiandmeid.</translation>
     </message>
     <message>
         <source>Tele Atlas</source>
@@ -828,7 +828,7 @@
     </message>
     <message>
         <source>TA map provides map data with addresses.</source>
-        <translation>TA kaart sisaldab aadressidega kaardiandmeid.</translation>
+        <translation>TA-kaart sisaldab aadressidega kaardiandmeid.</translation>
     </message>
     <message>
         <source>IGN</source>
@@ -916,11 +916,11 @@
     </message>
     <message>
         <source>%1 tracks downloading</source>
-        <translation>%1 raja allalaadimine</translation>
+        <translation>Radade allalaadimine: %1</translation>
     </message>
     <message>
         <source>segments downloading</source>
-        <translation>segmentide allalaadimine</translation>
+        <translation>Segmentide allalaadimine</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -970,7 +970,7 @@
     </message>
     <message>
         <source>HERE Map update</source>
-        <translation>HERE kaardi uuendus</translation>
+        <translation>HERE-kaardi uuendus</translation>
     </message>
     <message>
         <source>IGN Map update</source>
