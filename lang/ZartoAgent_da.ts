@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Registered on</source>
-        <translation>Registreret den</translation>
+        <translation>Registreringsdato</translation>
     </message>
     <message>
         <source>Deregister</source>
@@ -644,7 +644,7 @@
     </message>
     <message>
         <source>Registered on</source>
-        <translation>Registreret den</translation>
+        <translation>Registreringsdato</translation>
     </message>
     <message>
         <source>connected</source>
