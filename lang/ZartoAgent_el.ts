@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Registered on</source>
-        <translation>Εγγράφηκε στις</translation>
+        <translation>Ημερομηνία εγγραφής</translation>
     </message>
     <message>
         <source>Deregister</source>
@@ -644,7 +644,7 @@
     </message>
     <message>
         <source>Registered on</source>
-        <translation>Εγγράφηκε στις</translation>
+        <translation>Ημερομηνία εγγραφής</translation>
     </message>
     <message>
         <source>connected</source>
