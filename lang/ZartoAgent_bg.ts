@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>The e-mail address and the password are incorrect. Please try again.</source>
-        <translation>Имейл адресът и паролата са грешни. Опитайте отново.</translation>
+        <translation>Грешен имейл адрес или парола. Опитайте отново.</translation>
     </message>
     <message>
         <source>E-Mail Address</source>
@@ -680,7 +680,7 @@
     </message>
     <message>
         <source>The e-mail address and the password are incorrect. Please try again.</source>
-        <translation>Имейл адресът и паролата са грешни. Опитайте отново.</translation>
+        <translation>Грешен имейл адрес или парола. Опитайте отново.</translation>
     </message>
     <message>
         <source>Remember me</source>
