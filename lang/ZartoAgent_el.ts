@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Copyright (C) The ZartoAgent developers. All rights reserved.</source>
-        <translation>(C) Οι δημιουργοί του ZartoAgent. Με επιφύλαξη δικαιωμάτων.</translation>
+        <translation>© Οι δημιουργοί του ZartoAgent. Με επιφύλαξη παντός δικαιώματος.</translation>
     </message>
 </context>
 <context>
@@ -764,7 +764,7 @@
     </message>
     <message>
         <source>OrbistanZarto synchronisation</source>
-        <translation>Συγχρονισμός OrbistanZarto</translation>
+        <translation>Συγχρονισμός με το OrbistanZarto</translation>
     </message>
     <message>
         <source>Tracks on OrbistanZarto will be automatically synchronised with your device.</source>
@@ -772,7 +772,7 @@
     </message>
     <message>
         <source>VurShare synchronisation</source>
-        <translation>Συγχρονισμός VurShare</translation>
+        <translation>Συγχρονισμός με το VurShare</translation>
     </message>
     <message>
         <source>Tracks on VurShare will be automatically synchronised with your device.</source>
@@ -1051,7 +1051,7 @@
     </message>
     <message>
         <source>VurShare synchronisation</source>
-        <translation>Συγχρονισμός VurShare</translation>
+        <translation>Συγχρονισμός με το VurShare</translation>
     </message>
 </context>
 <context>
