@@ -764,7 +764,7 @@
     </message>
     <message>
         <source>OrbistanZarto synchronisation</source>
-        <translation>Synchronisation OrbistanZarto</translation>
+        <translation>Synchronisation avec OrbistanZarto</translation>
     </message>
     <message>
         <source>Tracks on OrbistanZarto will be automatically synchronised with your device.</source>
@@ -772,7 +772,7 @@
     </message>
     <message>
         <source>VurShare synchronisation</source>
-        <translation>Synchronisation VurShare</translation>
+        <translation>Synchronisation avec VurShare</translation>
     </message>
     <message>
         <source>Tracks on VurShare will be automatically synchronised with your device.</source>
@@ -1051,7 +1051,7 @@
     </message>
     <message>
         <source>VurShare synchronisation</source>
-        <translation>Synchronisation VurShare</translation>
+        <translation>Synchronisation avec VurShare</translation>
     </message>
 </context>
 <context>
