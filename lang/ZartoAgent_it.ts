@@ -764,7 +764,7 @@
     </message>
     <message>
         <source>OrbistanZarto synchronisation</source>
-        <translation>Sincronizzazione OrbistanZarto</translation>
+        <translation>Sincronizzazione con OrbistanZarto</translation>
     </message>
     <message>
         <source>Tracks on OrbistanZarto will be automatically synchronised with your device.</source>
@@ -772,7 +772,7 @@
     </message>
     <message>
         <source>VurShare synchronisation</source>
-        <translation>Sincronizzazione VurShare</translation>
+        <translation>Sincronizzazione con VurShare</translation>
     </message>
     <message>
         <source>Tracks on VurShare will be automatically synchronised with your device.</source>
@@ -1051,7 +1051,7 @@
     </message>
     <message>
         <source>VurShare synchronisation</source>
-        <translation>Sincronizzazione VurShare</translation>
+        <translation>Sincronizzazione con VurShare</translation>
     </message>
 </context>
 <context>
