@@ -540,11 +540,11 @@
     </message>
     <message>
         <source>Your device should have been restarted. If not, please disconnect the device now in order to complete the update process.</source>
-        <translation>Seade peaks olema taaskäivitunud. Kui ei, ühendage seade nüüd lahti, et uuendamine lõpule viia.</translation>
+        <translation>Seade peaks olema taaskäivitunud. Kui mitte, ühendage seade nüüd lahti, et uuendamine lõpule viia.</translation>
     </message>
     <message>
         <source>Update successfully. Device should have been restarted. If not, please disconnect the device now in order to complete the update process.</source>
-        <translation>Uuendamine õnnestus. Seade peaks olema taaskäivitunud. Kui ei, ühendage seade nüüd lahti, et uuendamine lõpule viia.</translation>
+        <translation>Uuendamine õnnestus. Seade peaks olema taaskäivitunud. Kui mitte, ühendage seade nüüd lahti, et uuendamine lõpule viia.</translation>
     </message>
     <message>
         <source>Data Corruption</source>
