@@ -226,15 +226,15 @@
     </message>
     <message>
         <source>OSM Date code</source>
-        <translation>Код на дата OSM</translation>
+        <translation>Код на датата на OSM</translation>
     </message>
     <message>
         <source>TA Date code</source>
-        <translation>Код на дата TA</translation>
+        <translation>Код на датата на TA</translation>
     </message>
     <message>
         <source>IGN Date code</source>
-        <translation>Код на дата IGN</translation>
+        <translation>Код на датата на IGN</translation>
     </message>
 </context>
 <context>
@@ -488,15 +488,15 @@
     </message>
     <message>
         <source>Device Deregisteration</source>
-        <translation>Отмяна на регистрацията на устройството</translation>
+        <translation>Отрегистриране на устройството</translation>
     </message>
     <message>
         <source>Your device is successfully deregistered.</source>
-        <translation>Регистрацията на устройството ви е отменена успешно.</translation>
+        <translation>Устройството ви е отрегистрирано успешно.</translation>
     </message>
     <message>
         <source>Your device is not deregistered successfully yet.</source>
-        <translation>Регистрацията на устройството ви все още не е отменена.</translation>
+        <translation>Устройството ви все още не е отрегистрирано.</translation>
     </message>
     <message>
         <source>Internet connection</source>
@@ -652,11 +652,11 @@
     </message>
     <message>
         <source>Please disconnect your device to deregister.</source>
-        <translation>Изключете устройството, за да отмените регистрацията.</translation>
+        <translation>Изключете устройството, за да го отрегистрирате.</translation>
     </message>
     <message>
         <source>Are you sure you want to deregister your device?</source>
-        <translation>Наистина ли искате да отмените регистрацията на устройството?</translation>
+        <translation>Наистина ли искате да отрегистрирате устройството?</translation>
     </message>
     <message>
         <source>Remove my backup file if any.</source>
