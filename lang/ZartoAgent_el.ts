@@ -488,15 +488,15 @@
     </message>
     <message>
         <source>Device Deregisteration</source>
-        <translation>Κατάργηση εγγραφής συσκευής</translation>
+        <translation>Απεγγραφή συσκευής</translation>
     </message>
     <message>
         <source>Your device is successfully deregistered.</source>
-        <translation>Η εγγραφή της συσκευής καταργήθηκε με επιτυχία.</translation>
+        <translation>Η απεγγραφή της συσκευής ολοκληρώθηκε με επιτυχία.</translation>
     </message>
     <message>
         <source>Your device is not deregistered successfully yet.</source>
-        <translation>Η εγγραφή της συσκευής δεν έχει καταργηθεί ακόμα.</translation>
+        <translation>Η απεγγραφή της συσκευής δεν έχει ολοκληρωθεί ακόμα.</translation>
     </message>
     <message>
         <source>Internet connection</source>
@@ -652,11 +652,11 @@
     </message>
     <message>
         <source>Please disconnect your device to deregister.</source>
-        <translation>Αποσυνδέστε τη συσκευή για να καταργήσετε την εγγραφή της.</translation>
+        <translation>Για την απεγγραφή, αποσυνδέστε τη συσκευή.</translation>
     </message>
     <message>
         <source>Are you sure you want to deregister your device?</source>
-        <translation>Είστε βέβαιοι ότι θέλετε να καταργήσετε την εγγραφή της συσκευής;</translation>
+        <translation>Είστε βέβαιοι ότι θέλετε να προχωρήσετε στην απεγγραφή της συσκευής;</translation>
     </message>
     <message>
         <source>Remove my backup file if any.</source>
