@@ -544,7 +544,7 @@
     </message>
     <message>
         <source>Update successfully. Device should have been restarted. If not, please disconnect the device now in order to complete the update process.</source>
-        <translation>Actualización correcta. El dispositivo debería haberse reiniciado. Si no es así, desconecte ahora el dispositivo para completar la actualización.</translation>
+        <translation>La actualización se ha completado correctamente. El dispositivo debería haberse reiniciado. Si no es así, desconecte ahora el dispositivo para completar la actualización.</translation>
     </message>
     <message>
         <source>Data Corruption</source>
@@ -608,7 +608,7 @@
     </message>
     <message>
         <source>Run at Startup</source>
-        <translation>Ejecutar al iniciar</translation>
+        <translation>Ejecutar al iniciar el sistema</translation>
     </message>
     <message>
         <source>Exit ZartoAgent</source>
