@@ -608,7 +608,7 @@
     </message>
     <message>
         <source>Run at Startup</source>
-        <translation>Executa en iniciar</translation>
+        <translation>Executa en iniciar el sistema</translation>
     </message>
     <message>
         <source>Exit ZartoAgent</source>
