@@ -920,7 +920,7 @@
     </message>
     <message>
         <source>segments downloading</source>
-        <translation>Téléchargement des segments en cours</translation>
+        <translation>segments en cours de téléchargement</translation>
     </message>
     <message>
         <source>Backup</source>
