@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Registered on</source>
-        <translation>Регистрирано на</translation>
+        <translation>Дата на регистрация</translation>
     </message>
     <message>
         <source>Deregister</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>The e-mail address and the password are incorrect. Please try again.</source>
-        <translation>Имейл адресът и паролата са грешни. Опитайте отново.</translation>
+        <translation>Грешен имейл адрес или парола. Опитайте отново.</translation>
     </message>
     <message>
         <source>E-Mail Address</source>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Germany,Austria &amp;amp; Switzerland&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Германия, Австрия &amp;amp; Швейцария&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Германия, Австрия и Швейцария&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -226,15 +226,15 @@
     </message>
     <message>
         <source>OSM Date code</source>
-        <translation>Код на дата OSM</translation>
+        <translation>Код на датата на OSM</translation>
     </message>
     <message>
         <source>TA Date code</source>
-        <translation>Код на дата TA</translation>
+        <translation>Код на датата на TA</translation>
     </message>
     <message>
         <source>IGN Date code</source>
-        <translation>Код на дата IGN</translation>
+        <translation>Код на датата на IGN</translation>
     </message>
 </context>
 <context>
@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>View my data</source>
-        <translation>Моите данни</translation>
+        <translation>Покажи моите данни</translation>
     </message>
     <message>
         <source>Sync again</source>
@@ -488,15 +488,15 @@
     </message>
     <message>
         <source>Device Deregisteration</source>
-        <translation>Отмяна на регистрацията на устройството</translation>
+        <translation>Отрегистриране на устройството</translation>
     </message>
     <message>
         <source>Your device is successfully deregistered.</source>
-        <translation>Регистрацията на устройството ви е отменена успешно.</translation>
+        <translation>Устройството ви е отрегистрирано успешно.</translation>
     </message>
     <message>
         <source>Your device is not deregistered successfully yet.</source>
-        <translation>Регистрацията на устройството ви все още не е отменена.</translation>
+        <translation>Устройството ви все още не е отрегистрирано.</translation>
     </message>
     <message>
         <source>Internet connection</source>
@@ -524,11 +524,11 @@
     </message>
     <message>
         <source>Insufficient memory space on the connected device. %1 MB is required to complete the updates.</source>
-        <translation>Недостатъчно памет на свързаното устройство. За актуализациите са необходими %1 МБ.</translation>
+        <translation>Недостатъчно памет на свързаното устройство. За завършване на актуализациите са необходими %1 МБ.</translation>
     </message>
     <message>
         <source>Insufficient memory space in %1 drive. %2 MB is required to complete the updates.</source>
-        <translation>Недостатъчно място на устройство %1. За актуализациите са необходими %2 МБ.</translation>
+        <translation>Недостатъчно място на диск %1. За завършване на актуализациите са необходими %2 МБ.</translation>
     </message>
     <message>
         <source>Recover</source>
@@ -644,7 +644,7 @@
     </message>
     <message>
         <source>Registered on</source>
-        <translation>Регистрирано на</translation>
+        <translation>Дата на регистрация</translation>
     </message>
     <message>
         <source>connected</source>
@@ -652,11 +652,11 @@
     </message>
     <message>
         <source>Please disconnect your device to deregister.</source>
-        <translation>Изключете устройството, за да отмените регистрацията.</translation>
+        <translation>Изключете устройството, за да го отрегистрирате.</translation>
     </message>
     <message>
         <source>Are you sure you want to deregister your device?</source>
-        <translation>Наистина ли искате да отмените регистрацията на устройството?</translation>
+        <translation>Наистина ли искате да отрегистрирате устройството?</translation>
     </message>
     <message>
         <source>Remove my backup file if any.</source>
@@ -680,7 +680,7 @@
     </message>
     <message>
         <source>The e-mail address and the password are incorrect. Please try again.</source>
-        <translation>Имейл адресът и паролата са грешни. Опитайте отново.</translation>
+        <translation>Грешен имейл адрес или парола. Опитайте отново.</translation>
     </message>
     <message>
         <source>Remember me</source>
@@ -708,7 +708,7 @@
     </message>
     <message>
         <source>The connected device is not linked to the current account, but you can still use the update function.</source>
-        <translation>Свързаното устройство не е свързано с текущия акаунт, но все пак можете да използвате функцията за актуализиране.</translation>
+        <translation>Свързаното устройство не е обвързано с текущия акаунт, но все пак можете да използвате функцията за актуализиране.</translation>
     </message>
     <message>
         <source>Register info</source>
@@ -896,7 +896,7 @@
     </message>
     <message>
         <source>View my data</source>
-        <translation>Моите данни</translation>
+        <translation>Покажи моите данни</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -916,11 +916,11 @@
     </message>
     <message>
         <source>%1 tracks downloading</source>
-        <translation>%1 трасета се изтеглят</translation>
+        <translation>Изтегляне на трасета: %1</translation>
     </message>
     <message>
         <source>segments downloading</source>
-        <translation>сегмента се изтеглят</translation>
+        <translation>Изтегляне на сегменти</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -970,7 +970,7 @@
     </message>
     <message>
         <source>HERE Map update</source>
-        <translation>Актуализация на картата HERE</translation>
+        <translation>Актуализация на карта HERE</translation>
     </message>
     <message>
         <source>IGN Map update</source>

@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Registered on</source>
-        <translation>Registrat el</translation>
+        <translation>Data de registre</translation>
     </message>
     <message>
         <source>Deregister</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>By clicking the button ,you agree to the &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privacy policy &lt;/a&gt;</source>
-        <translation>En fer clic al botó, accepteu les &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;condicions d&apos;ús &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; la política de privadesa &lt;/a&gt;</translation>
+        <translation>En fer clic al botó, accepteu les &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;condicions d&apos;ús &lt;/a&gt;i&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; la política de privadesa &lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Germany,Austria &amp;amp; Switzerland&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Alemanya, Àustria &amp;amp; Suïssa&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Alemanya, Àustria i Suïssa&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -307,7 +307,7 @@
     </message>
     <message>
         <source>Retrieving map data...</source>
-        <translation>Obtenint mapes...</translation>
+        <translation>Obtenció de mapes...</translation>
     </message>
     <message>
         <source>RetrieveMaps</source>
@@ -608,7 +608,7 @@
     </message>
     <message>
         <source>Run at Startup</source>
-        <translation>Executa en iniciar</translation>
+        <translation>Executa en iniciar el sistema</translation>
     </message>
     <message>
         <source>Exit ZartoAgent</source>
@@ -644,7 +644,7 @@
     </message>
     <message>
         <source>Registered on</source>
-        <translation>Registrat el</translation>
+        <translation>Data de registre</translation>
     </message>
     <message>
         <source>connected</source>
@@ -864,7 +864,7 @@
     </message>
     <message>
         <source>Retrieving map data</source>
-        <translation>Obtenint mapes</translation>
+        <translation>Obtenció de mapes</translation>
     </message>
     <message>
         <source>Downloading</source>
@@ -916,11 +916,11 @@
     </message>
     <message>
         <source>%1 tracks downloading</source>
-        <translation>%1 recorreguts s&apos;estan baixant</translation>
+        <translation>Baixada de recorreguts: %1</translation>
     </message>
     <message>
         <source>segments downloading</source>
-        <translation>segments s&apos;estan baixant</translation>
+        <translation>Baixada de segments</translation>
     </message>
     <message>
         <source>Backup</source>

@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>By clicking the button ,you agree to the &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privacy policy &lt;/a&gt;</source>
-        <translation>Kliknutím na tlačítko souhlasíte s &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;podmínkami použití &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; zásadami ochrany osobních údajů &lt;/a&gt;</translation>
+        <translation>Kliknutím na tlačítko souhlasíte s &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;podmínkami použití &lt;/a&gt;a&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; zásadami ochrany osobních údajů &lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Germany,Austria &amp;amp; Switzerland&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Německo, Rakousko &amp;amp; Švýcarsko&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Německo, Rakousko a Švýcarsko&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -278,7 +278,7 @@
     </message>
     <message>
         <source>Size</source>
-        <translation>Vel.</translation>
+        <translation>Velikost</translation>
     </message>
 </context>
 <context>
@@ -624,7 +624,7 @@
     </message>
     <message>
         <source>Click here to check</source>
-        <translation>Klikněte sem pro kontrolu</translation>
+        <translation>Kliknutím sem spustíte kontrolu</translation>
     </message>
     <message>
         <source>New update available. Click here for more information.</source>
@@ -752,7 +752,7 @@
     </message>
     <message>
         <source>Cannot use your device? No worry, by clicking the Recover button, we can help you recover it.</source>
-        <translation>Zařízení nelze použít? Nevadí – klikněte na tlačítko Opravit a pomůžeme vám ho opravit.</translation>
+        <translation>Zařízení nelze použít? Nic se neděje – klikněte na tlačítko Opravit a pomůžeme vám ho opravit.</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -764,7 +764,7 @@
     </message>
     <message>
         <source>OrbistanZarto synchronisation</source>
-        <translation>Synchronizace OrbistanZarto</translation>
+        <translation>Synchronizace s OrbistanZarto</translation>
     </message>
     <message>
         <source>Tracks on OrbistanZarto will be automatically synchronised with your device.</source>
@@ -772,7 +772,7 @@
     </message>
     <message>
         <source>VurShare synchronisation</source>
-        <translation>Synchronizace VurShare</translation>
+        <translation>Synchronizace s VurShare</translation>
     </message>
     <message>
         <source>Tracks on VurShare will be automatically synchronised with your device.</source>
@@ -916,11 +916,11 @@
     </message>
     <message>
         <source>%1 tracks downloading</source>
-        <translation>%1 tras se stahuje</translation>
+        <translation>Stahování tras: %1</translation>
     </message>
     <message>
         <source>segments downloading</source>
-        <translation>stahování segmentů</translation>
+        <translation>Stahování segmentů</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -1051,7 +1051,7 @@
     </message>
     <message>
         <source>VurShare synchronisation</source>
-        <translation>Synchronizace VurShare</translation>
+        <translation>Synchronizace s VurShare</translation>
     </message>
 </context>
 <context>

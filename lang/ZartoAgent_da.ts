@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Registered on</source>
-        <translation>Registreret den</translation>
+        <translation>Registreringsdato</translation>
     </message>
     <message>
         <source>Deregister</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>By clicking the button ,you agree to the &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privacy policy &lt;/a&gt;</source>
-        <translation>Ved at klikke på knappen accepterer du &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;vilkårene for brug &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privatlivspolitikken &lt;/a&gt;</translation>
+        <translation>Ved at klikke på knappen accepterer du &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;vilkårene for brug &lt;/a&gt;og&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privatlivspolitikken &lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Germany,Austria &amp;amp; Switzerland&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tyskland, Østrig &amp;amp; Schweiz&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tyskland, Østrig og Schweiz&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -278,7 +278,7 @@
     </message>
     <message>
         <source>Size</source>
-        <translation>Str.</translation>
+        <translation>Størrelse</translation>
     </message>
 </context>
 <context>
@@ -468,7 +468,7 @@
     </message>
     <message>
         <source>Backup failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</source>
-        <translation>Sikkerhedskopieringen mislykkedes. Kontrollér, at din %1 stadig er tilsluttet computeren. Kontakt Vur support, hvis problemet fortsætter.</translation>
+        <translation>Sikkerhedskopieringen mislykkedes. Kontrollér, at din %1 stadig er tilsluttet computeren. Kontakt supporten hos Vur, hvis problemet fortsætter.</translation>
     </message>
     <message>
         <source>Device restore</source>
@@ -480,11 +480,11 @@
     </message>
     <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Orbistan support.</source>
-        <translation>Gendannelsen mislykkedes. Kontrollér, at din %1 stadig er tilsluttet computeren. Kontakt Orbistan support, hvis problemet fortsætter.</translation>
+        <translation>Gendannelsen mislykkedes. Kontrollér, at din %1 stadig er tilsluttet computeren. Kontakt supporten hos Orbistan, hvis problemet fortsætter.</translation>
     </message>
     <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</source>
-        <translation>Gendannelsen mislykkedes. Kontrollér, at din %1 stadig er tilsluttet computeren. Kontakt Vur support, hvis problemet fortsætter.</translation>
+        <translation>Gendannelsen mislykkedes. Kontrollér, at din %1 stadig er tilsluttet computeren. Kontakt supporten hos Vur, hvis problemet fortsætter.</translation>
     </message>
     <message>
         <source>Device Deregisteration</source>
@@ -520,7 +520,7 @@
     </message>
     <message>
         <source>Update failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact %2 support.</source>
-        <translation>Opdateringen mislykkedes. Kontrollér, at din %1 stadig er tilsluttet computeren. Kontakt %2 support, hvis problemet fortsætter.</translation>
+        <translation>Opdateringen mislykkedes. Kontrollér, at din %1 stadig er tilsluttet computeren. Kontakt supporten hos %2, hvis problemet fortsætter.</translation>
     </message>
     <message>
         <source>Insufficient memory space on the connected device. %1 MB is required to complete the updates.</source>
@@ -532,11 +532,11 @@
     </message>
     <message>
         <source>Recover</source>
-        <translation>Gendan enhed</translation>
+        <translation>Genopret enhed</translation>
     </message>
     <message>
         <source>Recover successfully.</source>
-        <translation>Enheden er gendannet.</translation>
+        <translation>Enheden er genoprettet.</translation>
     </message>
     <message>
         <source>Your device should have been restarted. If not, please disconnect the device now in order to complete the update process.</source>
@@ -644,7 +644,7 @@
     </message>
     <message>
         <source>Registered on</source>
-        <translation>Registreret den</translation>
+        <translation>Registreringsdato</translation>
     </message>
     <message>
         <source>connected</source>
@@ -748,11 +748,11 @@
     </message>
     <message>
         <source>Recover your device</source>
-        <translation>Gendan enheden</translation>
+        <translation>Genopret enheden</translation>
     </message>
     <message>
         <source>Cannot use your device? No worry, by clicking the Recover button, we can help you recover it.</source>
-        <translation>Virker enheden ikke? Bare rolig – klik på Gendan enhed, så hjælper vi dig med at gendanne den.</translation>
+        <translation>Virker enheden ikke? Bare rolig – klik på knappen &quot;Genopret enhed&quot;, så hjælper vi dig med at genoprette den.</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -916,11 +916,11 @@
     </message>
     <message>
         <source>%1 tracks downloading</source>
-        <translation>%1 spor hentes</translation>
+        <translation>Henter %1 spor</translation>
     </message>
     <message>
         <source>segments downloading</source>
-        <translation>segmenter hentes</translation>
+        <translation>Henter segmenter</translation>
     </message>
     <message>
         <source>Backup</source>

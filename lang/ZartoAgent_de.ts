@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Registered on</source>
-        <translation>Registriert am</translation>
+        <translation>Registrierungsdatum</translation>
     </message>
     <message>
         <source>Deregister</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>By clicking the button ,you agree to the &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privacy policy &lt;/a&gt;</source>
-        <translation>Mit einem Klick auf die Schaltfläche stimmen Sie den &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Nutzungsbedingungen &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; der Datenschutzerklärung &lt;/a&gt; zu</translation>
+        <translation>Mit einem Klick auf die Schaltfläche stimmen Sie den &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Nutzungsbedingungen &lt;/a&gt;und&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; der Datenschutzerklärung &lt;/a&gt; zu</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Germany,Austria &amp;amp; Switzerland&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Deutschland, Österreich &amp;amp; Schweiz&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Deutschland, Österreich und Schweiz&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -307,7 +307,7 @@
     </message>
     <message>
         <source>Retrieving map data...</source>
-        <translation>Lade Kartendaten …</translation>
+        <translation>Abruf der Kartendaten …</translation>
     </message>
     <message>
         <source>RetrieveMaps</source>
@@ -488,7 +488,7 @@
     </message>
     <message>
         <source>Device Deregisteration</source>
-        <translation>Registrierung aufheben</translation>
+        <translation>Geräteregistrierung aufheben</translation>
     </message>
     <message>
         <source>Your device is successfully deregistered.</source>
@@ -624,7 +624,7 @@
     </message>
     <message>
         <source>Click here to check</source>
-        <translation>Hier klicken zum Prüfen</translation>
+        <translation>Zum Prüfen hier klicken</translation>
     </message>
     <message>
         <source>New update available. Click here for more information.</source>
@@ -644,7 +644,7 @@
     </message>
     <message>
         <source>Registered on</source>
-        <translation>Registriert am</translation>
+        <translation>Registrierungsdatum</translation>
     </message>
     <message>
         <source>connected</source>
@@ -864,7 +864,7 @@
     </message>
     <message>
         <source>Retrieving map data</source>
-        <translation>Lade Kartendaten</translation>
+        <translation>Abruf der Kartendaten</translation>
     </message>
     <message>
         <source>Downloading</source>
@@ -916,7 +916,7 @@
     </message>
     <message>
         <source>%1 tracks downloading</source>
-        <translation>%1 Strecken werden heruntergeladen</translation>
+        <translation>Strecken werden heruntergeladen: %1</translation>
     </message>
     <message>
         <source>segments downloading</source>
@@ -994,7 +994,7 @@
     </message>
     <message>
         <source>Installing</source>
-        <translation>Installiere</translation>
+        <translation>Wird installiert</translation>
     </message>
     <message>
         <source>update</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Copyright (C) The ZartoAgent developers. All rights reserved.</source>
-        <translation>(C) Οι δημιουργοί του ZartoAgent. Με επιφύλαξη δικαιωμάτων.</translation>
+        <translation>© Οι δημιουργοί του ZartoAgent. Με επιφύλαξη παντός δικαιώματος.</translation>
     </message>
 </context>
 <context>
@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Registered on</source>
-        <translation>Εγγραφή στις</translation>
+        <translation>Ημερομηνία εγγραφής</translation>
     </message>
     <message>
         <source>Deregister</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>By clicking the button ,you agree to the &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privacy policy &lt;/a&gt;</source>
-        <translation>Κάνοντας κλικ στο κουμπί, αποδέχεστε τους &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;όρους χρήσης &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; την πολιτική απορρήτου &lt;/a&gt;</translation>
+        <translation>Κάνοντας κλικ στο κουμπί, αποδέχεστε τους &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;όρους χρήσης &lt;/a&gt;και&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; την πολιτική απορρήτου &lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Germany,Austria &amp;amp; Switzerland&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Γερμανία, Αυστρία &amp;amp; Ελβετία&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Γερμανία, Αυστρία και Ελβετία&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -278,7 +278,7 @@
     </message>
     <message>
         <source>Size</source>
-        <translation>Μέγ.</translation>
+        <translation>Μέγεθος</translation>
     </message>
 </context>
 <context>
@@ -311,7 +311,7 @@
     </message>
     <message>
         <source>RetrieveMaps</source>
-        <translation>Λήψη χαρτών</translation>
+        <translation>Ανάκτηση χαρτών</translation>
     </message>
 </context>
 <context>
@@ -488,15 +488,15 @@
     </message>
     <message>
         <source>Device Deregisteration</source>
-        <translation>Κατάργηση εγγραφής συσκευής</translation>
+        <translation>Απεγγραφή συσκευής</translation>
     </message>
     <message>
         <source>Your device is successfully deregistered.</source>
-        <translation>Η εγγραφή της συσκευής καταργήθηκε με επιτυχία.</translation>
+        <translation>Η απεγγραφή της συσκευής ολοκληρώθηκε με επιτυχία.</translation>
     </message>
     <message>
         <source>Your device is not deregistered successfully yet.</source>
-        <translation>Η εγγραφή της συσκευής δεν έχει καταργηθεί ακόμα.</translation>
+        <translation>Η απεγγραφή της συσκευής δεν έχει ολοκληρωθεί ακόμα.</translation>
     </message>
     <message>
         <source>Internet connection</source>
@@ -572,7 +572,7 @@
     </message>
     <message>
         <source>Your device is successfully registered.</source>
-        <translation>Η συσκευή καταχωρίστηκε με επιτυχία.</translation>
+        <translation>Η συσκευή σας εγγράφηκε με επιτυχία.</translation>
     </message>
     <message>
         <source>As part of our ongoing effort to improve our services, we are updating some of our policies. Effective as of May 25, 2018, the revised Privacy Policy is posted on our website. You need to accept the agreement to continue using ZartoAgent. Follow the prompt to view and accept the agreement.</source>
@@ -644,7 +644,7 @@
     </message>
     <message>
         <source>Registered on</source>
-        <translation>Εγγραφή στις</translation>
+        <translation>Ημερομηνία εγγραφής</translation>
     </message>
     <message>
         <source>connected</source>
@@ -652,15 +652,15 @@
     </message>
     <message>
         <source>Please disconnect your device to deregister.</source>
-        <translation>Αποσυνδέστε τη συσκευή για να καταργήσετε την εγγραφή της.</translation>
+        <translation>Για την απεγγραφή, αποσυνδέστε τη συσκευή.</translation>
     </message>
     <message>
         <source>Are you sure you want to deregister your device?</source>
-        <translation>Είστε βέβαιοι ότι θέλετε να καταργήσετε την εγγραφή της συσκευής;</translation>
+        <translation>Είστε βέβαιοι ότι θέλετε να προχωρήσετε στην απεγγραφή της συσκευής;</translation>
     </message>
     <message>
         <source>Remove my backup file if any.</source>
-        <translation>Κατάργηση του αντιγράφου ασφαλείας μου, αν υπάρχει.</translation>
+        <translation>Διαγραφή του αντιγράφου ασφαλείας μου, αν υπάρχει.</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -708,7 +708,7 @@
     </message>
     <message>
         <source>The connected device is not linked to the current account, but you can still use the update function.</source>
-        <translation>Η συνδεδεμένη συσκευή δεν είναι συνδεδεμένη με τον τρέχοντα λογαριασμό, αλλά μπορείτε να χρησιμοποιείτε τη λειτουργία ενημέρωσης.</translation>
+        <translation>Η συνδεδεμένη συσκευή δεν είναι συσχετισμένη με τον τρέχοντα λογαριασμό, αλλά μπορείτε ακόμα να χρησιμοποιήσετε τη λειτουργία ενημέρωσης.</translation>
     </message>
     <message>
         <source>Register info</source>
@@ -764,7 +764,7 @@
     </message>
     <message>
         <source>OrbistanZarto synchronisation</source>
-        <translation>Συγχρονισμός OrbistanZarto</translation>
+        <translation>Συγχρονισμός με το OrbistanZarto</translation>
     </message>
     <message>
         <source>Tracks on OrbistanZarto will be automatically synchronised with your device.</source>
@@ -772,7 +772,7 @@
     </message>
     <message>
         <source>VurShare synchronisation</source>
-        <translation>Συγχρονισμός VurShare</translation>
+        <translation>Συγχρονισμός με το VurShare</translation>
     </message>
     <message>
         <source>Tracks on VurShare will be automatically synchronised with your device.</source>
@@ -812,7 +812,7 @@
     </message>
     <message>
         <source>OSM map provides paved or unpaved road data.</source>
-        <translation>Ο χάρτης OSM παρέχει δεδομένα ασφαλτοστρωμένων και χωματόδρομων.</translation>
+        <translation>Ο χάρτης OSM παρέχει δεδομένα για ασφαλτοστρωμένους δρόμους και χωματόδρομους.</translation>
     </message>
     <message>
         <source>HERE</source>
@@ -836,7 +836,7 @@
     </message>
     <message>
         <source>Install/Remove</source>
-        <translation>Εγκ./Αφαίρεση</translation>
+        <translation>Προσθήκη/Αφαίρεση</translation>
     </message>
     <message>
         <source>Installed</source>
@@ -876,7 +876,7 @@
     </message>
     <message>
         <source>Retrieve maps</source>
-        <translation>Λήψη χαρτών</translation>
+        <translation>Ανάκτηση χαρτών</translation>
     </message>
     <message>
         <source>Some data cannot be uploaded to OrbistanZarto.</source>
@@ -900,7 +900,7 @@
     </message>
     <message>
         <source>Try again</source>
-        <translation>Δοκιμή ξανά</translation>
+        <translation>Επανάληψη</translation>
     </message>
     <message>
         <source>Sync again</source>
@@ -916,11 +916,11 @@
     </message>
     <message>
         <source>%1 tracks downloading</source>
-        <translation>%1 λήψη διαδρομών</translation>
+        <translation>Λήψη διαδρομών: %1</translation>
     </message>
     <message>
         <source>segments downloading</source>
-        <translation>λήψη τμημάτων</translation>
+        <translation>Λήψη τμημάτων</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -1051,7 +1051,7 @@
     </message>
     <message>
         <source>VurShare synchronisation</source>
-        <translation>Συγχρονισμός VurShare</translation>
+        <translation>Συγχρονισμός με το VurShare</translation>
     </message>
 </context>
 <context>

@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Registered on</source>
-        <translation>Registrado el</translation>
+        <translation>Fecha de registro</translation>
     </message>
     <message>
         <source>Deregister</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>By clicking the button ,you agree to the &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privacy policy &lt;/a&gt;</source>
-        <translation>Al hacer clic en el botón, acepta las &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;condiciones de uso &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; la política de privacidad &lt;/a&gt;</translation>
+        <translation>Al hacer clic en el botón, acepta las &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;condiciones de uso &lt;/a&gt;y&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; la política de privacidad &lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
@@ -192,7 +192,7 @@
     <name>MapInfoHeaderWidget</name>
     <message>
         <source>MapInfo</source>
-        <translation>Info. del mapa</translation>
+        <translation>Información del mapa</translation>
     </message>
 </context>
 <context>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Germany,Austria &amp;amp; Switzerland&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Alemania, Austria &amp;amp; Suiza&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Alemania, Austria y Suiza&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -330,7 +330,7 @@
     </message>
     <message>
         <source>Register info</source>
-        <translation>Info. de registro</translation>
+        <translation>Información de registro</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -536,7 +536,7 @@
     </message>
     <message>
         <source>Recover successfully.</source>
-        <translation>Reparación correcta.</translation>
+        <translation>El dispositivo se ha reparado correctamente.</translation>
     </message>
     <message>
         <source>Your device should have been restarted. If not, please disconnect the device now in order to complete the update process.</source>
@@ -544,7 +544,7 @@
     </message>
     <message>
         <source>Update successfully. Device should have been restarted. If not, please disconnect the device now in order to complete the update process.</source>
-        <translation>Actualización correcta. El dispositivo debería haberse reiniciado. Si no es así, desconecte ahora el dispositivo para completar la actualización.</translation>
+        <translation>La actualización se ha completado correctamente. El dispositivo debería haberse reiniciado. Si no es así, desconecte ahora el dispositivo para completar la actualización.</translation>
     </message>
     <message>
         <source>Data Corruption</source>
@@ -608,7 +608,7 @@
     </message>
     <message>
         <source>Run at Startup</source>
-        <translation>Ejecutar al iniciar</translation>
+        <translation>Ejecutar al iniciar el sistema</translation>
     </message>
     <message>
         <source>Exit ZartoAgent</source>
@@ -644,7 +644,7 @@
     </message>
     <message>
         <source>Registered on</source>
-        <translation>Registrado el</translation>
+        <translation>Fecha de registro</translation>
     </message>
     <message>
         <source>connected</source>
@@ -712,7 +712,7 @@
     </message>
     <message>
         <source>Register info</source>
-        <translation>Info. de registro</translation>
+        <translation>Información de registro</translation>
     </message>
     <message>
         <source>Back up your Zarto data</source>
@@ -916,11 +916,11 @@
     </message>
     <message>
         <source>%1 tracks downloading</source>
-        <translation>%1 recorridos descargándose</translation>
+        <translation>Descargando recorridos: %1</translation>
     </message>
     <message>
         <source>segments downloading</source>
-        <translation>segmentos descargándose</translation>
+        <translation>Descargando segmentos</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -1013,7 +1013,7 @@
     </message>
     <message>
         <source>Register info</source>
-        <translation>Info. de registro</translation>
+        <translation>Información de registro</translation>
     </message>
 </context>
 <context>

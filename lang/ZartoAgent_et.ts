@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>Deregister</source>
-        <translation>Tühista registr.</translation>
+        <translation>Tühista registreering</translation>
     </message>
 </context>
 <context>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>By clicking the button ,you agree to the &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privacy policy &lt;/a&gt;</source>
-        <translation>Nupul klõpsates nõustute &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;kasutustingimuste &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privaatsuspoliitikaga &lt;/a&gt;</translation>
+        <translation>Nupul klõpsates nõustute &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;kasutustingimuste &lt;/a&gt;ja&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privaatsuspoliitikaga &lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Germany,Austria &amp;amp; Switzerland&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Saksamaa, Austria &amp;amp; Šveits&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Saksamaa, Austria ja Šveits&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -468,7 +468,7 @@
     </message>
     <message>
         <source>Backup failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</source>
-        <translation>Varundamine nurjus. Veenduge, et %1 on endiselt arvutiga ühendatud. Kui probleem püsib, võtke ühendust Vur toega.</translation>
+        <translation>Varundamine nurjus. Veenduge, et %1 on endiselt arvutiga ühendatud. Kui probleem püsib, võtke ühendust Vuri klienditoega.</translation>
     </message>
     <message>
         <source>Device restore</source>
@@ -480,11 +480,11 @@
     </message>
     <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Orbistan support.</source>
-        <translation>Taastamine nurjus. Veenduge, et %1 on endiselt arvutiga ühendatud. Kui probleem püsib, võtke ühendust Orbistan toega.</translation>
+        <translation>Taastamine nurjus. Veenduge, et %1 on endiselt arvutiga ühendatud. Kui probleem püsib, võtke ühendust Orbistani klienditoega.</translation>
     </message>
     <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</source>
-        <translation>Taastamine nurjus. Veenduge, et %1 on endiselt arvutiga ühendatud. Kui probleem püsib, võtke ühendust Vur toega.</translation>
+        <translation>Taastamine nurjus. Veenduge, et %1 on endiselt arvutiga ühendatud. Kui probleem püsib, võtke ühendust Vuri klienditoega.</translation>
     </message>
     <message>
         <source>Device Deregisteration</source>
@@ -520,7 +520,7 @@
     </message>
     <message>
         <source>Update failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact %2 support.</source>
-        <translation>Uuendamine nurjus. Veenduge, et %1 on endiselt arvutiga ühendatud. Kui probleem püsib, võtke ühendust %2 toega.</translation>
+        <translation>Uuendamine nurjus. Veenduge, et %1 on endiselt arvutiga ühendatud. Kui probleem püsib, võtke ühendust ettevõtte %2 klienditoega.</translation>
     </message>
     <message>
         <source>Insufficient memory space on the connected device. %1 MB is required to complete the updates.</source>
@@ -540,11 +540,11 @@
     </message>
     <message>
         <source>Your device should have been restarted. If not, please disconnect the device now in order to complete the update process.</source>
-        <translation>Seade peaks olema taaskäivitunud. Kui ei, ühendage seade nüüd lahti, et uuendamine lõpule viia.</translation>
+        <translation>Seade peaks olema taaskäivitunud. Kui mitte, ühendage seade nüüd lahti, et uuendamine lõpule viia.</translation>
     </message>
     <message>
         <source>Update successfully. Device should have been restarted. If not, please disconnect the device now in order to complete the update process.</source>
-        <translation>Uuendamine õnnestus. Seade peaks olema taaskäivitunud. Kui ei, ühendage seade nüüd lahti, et uuendamine lõpule viia.</translation>
+        <translation>Uuendamine õnnestus. Seade peaks olema taaskäivitunud. Kui mitte, ühendage seade nüüd lahti, et uuendamine lõpule viia.</translation>
     </message>
     <message>
         <source>Data Corruption</source>
@@ -820,7 +820,7 @@
     </message>
     <message>
         <source>HERE map provides map data with addresses.</source>
-        <translation>HERE kaart sisaldab aadressidega kaardiandmeid.</translation>
+        <translation>HERE-kaart sisaldab aadressidega kaardiandmeid.</translation>
     </message>
     <message>
         <source>Tele Atlas</source>
@@ -828,7 +828,7 @@
     </message>
     <message>
         <source>TA map provides map data with addresses.</source>
-        <translation>TA kaart sisaldab aadressidega kaardiandmeid.</translation>
+        <translation>TA-kaart sisaldab aadressidega kaardiandmeid.</translation>
     </message>
     <message>
         <source>IGN</source>
@@ -880,11 +880,11 @@
     </message>
     <message>
         <source>Some data cannot be uploaded to OrbistanZarto.</source>
-        <translation>Mõnda andmeid ei saa OrbistanZartosse üles laadida.</translation>
+        <translation>Osa andmeid ei saa OrbistanZartosse üles laadida.</translation>
     </message>
     <message>
         <source>Some data cannot be uploaded to VurShare.</source>
-        <translation>Mõnda andmeid ei saa VurShare&apos;i üles laadida.</translation>
+        <translation>Osa andmeid ei saa VurShare&apos;i üles laadida.</translation>
     </message>
     <message>
         <source>Connect to the Internet to upload your data to OrbistanZarto.</source>
@@ -916,11 +916,11 @@
     </message>
     <message>
         <source>%1 tracks downloading</source>
-        <translation>%1 raja allalaadimine</translation>
+        <translation>Radade allalaadimine: %1</translation>
     </message>
     <message>
         <source>segments downloading</source>
-        <translation>segmentide allalaadimine</translation>
+        <translation>Segmentide allalaadimine</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -970,7 +970,7 @@
     </message>
     <message>
         <source>HERE Map update</source>
-        <translation>HERE kaardi uuendus</translation>
+        <translation>HERE-kaardi uuendus</translation>
     </message>
     <message>
         <source>IGN Map update</source>

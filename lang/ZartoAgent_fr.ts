@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Registered on</source>
-        <translation>Inscrit le</translation>
+        <translation>Date d&apos;inscription</translation>
     </message>
     <message>
         <source>Deregister</source>
@@ -138,15 +138,15 @@
     </message>
     <message>
         <source>OSM Map update</source>
-        <translation>Mise à jour carte OSM</translation>
+        <translation>Mise à jour de la carte OSM</translation>
     </message>
     <message>
         <source>TA Map update</source>
-        <translation>Mise à jour carte TA</translation>
+        <translation>Mise à jour de la carte TA</translation>
     </message>
     <message>
         <source>IGN Map update</source>
-        <translation>Mise à jour carte IGN</translation>
+        <translation>Mise à jour de la carte IGN</translation>
     </message>
 </context>
 <context>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>By clicking the button ,you agree to the &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privacy policy &lt;/a&gt;</source>
-        <translation>En cliquant sur le bouton, vous acceptez les &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;conditions d&apos;utilisation &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; la politique de confidentialité &lt;/a&gt;</translation>
+        <translation>En cliquant sur le bouton, vous acceptez les &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;conditions d&apos;utilisation &lt;/a&gt;et&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; la politique de confidentialité &lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
@@ -192,7 +192,7 @@
     <name>MapInfoHeaderWidget</name>
     <message>
         <source>MapInfo</source>
-        <translation>Infos carte</translation>
+        <translation>Informations sur la carte</translation>
     </message>
 </context>
 <context>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Germany,Austria &amp;amp; Switzerland&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Allemagne, Autriche &amp;amp; Suisse&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Allemagne, Autriche et Suisse&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -330,7 +330,7 @@
     </message>
     <message>
         <source>Register info</source>
-        <translation>Infos d&apos;inscription</translation>
+        <translation>Informations d&apos;inscription</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -644,7 +644,7 @@
     </message>
     <message>
         <source>Registered on</source>
-        <translation>Inscrit le</translation>
+        <translation>Date d&apos;inscription</translation>
     </message>
     <message>
         <source>connected</source>
@@ -712,7 +712,7 @@
     </message>
     <message>
         <source>Register info</source>
-        <translation>Infos d&apos;inscription</translation>
+        <translation>Informations d&apos;inscription</translation>
     </message>
     <message>
         <source>Back up your Zarto data</source>
@@ -752,7 +752,7 @@
     </message>
     <message>
         <source>Cannot use your device? No worry, by clicking the Recover button, we can help you recover it.</source>
-        <translation>Votre appareil ne fonctionne plus ? Pas d&apos;inquiétude : en cliquant sur le bouton Réparer, nous pouvons vous aider à le réparer.</translation>
+        <translation>Votre appareil ne fonctionne plus ? Pas d&apos;inquiétude : cliquez sur le bouton Réparer et nous vous aiderons à le réparer.</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -764,7 +764,7 @@
     </message>
     <message>
         <source>OrbistanZarto synchronisation</source>
-        <translation>Synchronisation OrbistanZarto</translation>
+        <translation>Synchronisation avec OrbistanZarto</translation>
     </message>
     <message>
         <source>Tracks on OrbistanZarto will be automatically synchronised with your device.</source>
@@ -772,7 +772,7 @@
     </message>
     <message>
         <source>VurShare synchronisation</source>
-        <translation>Synchronisation VurShare</translation>
+        <translation>Synchronisation avec VurShare</translation>
     </message>
     <message>
         <source>Tracks on VurShare will be automatically synchronised with your device.</source>
@@ -954,27 +954,27 @@
     </message>
     <message>
         <source>OSM Map update</source>
-        <translation>Mise à jour carte OSM</translation>
+        <translation>Mise à jour de la carte OSM</translation>
     </message>
     <message>
         <source>TA Map update</source>
-        <translation>Mise à jour carte TA</translation>
+        <translation>Mise à jour de la carte TA</translation>
     </message>
     <message>
         <source>Countries Map update</source>
-        <translation>Mise à jour carte des pays</translation>
+        <translation>Mise à jour de la carte des pays</translation>
     </message>
     <message>
         <source>Base Map update</source>
-        <translation>Mise à jour carte de base</translation>
+        <translation>Mise à jour de la carte de base</translation>
     </message>
     <message>
         <source>HERE Map update</source>
-        <translation>Mise à jour carte HERE</translation>
+        <translation>Mise à jour de la carte HERE</translation>
     </message>
     <message>
         <source>IGN Map update</source>
-        <translation>Mise à jour carte IGN</translation>
+        <translation>Mise à jour de la carte IGN</translation>
     </message>
     <message>
         <source>Device update</source>
@@ -1013,7 +1013,7 @@
     </message>
     <message>
         <source>Register info</source>
-        <translation>Infos d&apos;inscription</translation>
+        <translation>Informations d&apos;inscription</translation>
     </message>
 </context>
 <context>
@@ -1051,7 +1051,7 @@
     </message>
     <message>
         <source>VurShare synchronisation</source>
-        <translation>Synchronisation VurShare</translation>
+        <translation>Synchronisation avec VurShare</translation>
     </message>
 </context>
 <context>

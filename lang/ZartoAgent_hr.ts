@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>By clicking the button ,you agree to the &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privacy policy &lt;/a&gt;</source>
-        <translation>Klikom na gumb prihvaćate &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;uvjete korištenja &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; pravila o privatnosti &lt;/a&gt;</translation>
+        <translation>Klikom na gumb prihvaćate &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;uvjete korištenja &lt;/a&gt;i&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; pravila o privatnosti &lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Germany,Austria &amp;amp; Switzerland&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Njemačka, Austrija &amp;amp; Švicarska&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Njemačka, Austrija i Švicarska&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -278,7 +278,7 @@
     </message>
     <message>
         <source>Size</source>
-        <translation>Vel.</translation>
+        <translation>Veličina</translation>
     </message>
 </context>
 <context>
@@ -700,15 +700,15 @@
     </message>
     <message>
         <source>This device has not been registered. Please register your device to get your History and Tracks synchronised with OrbistanZarto.</source>
-        <translation>Ovaj uređaj nije registriran. Registrirajte uređaj kako bi se povijest i staze sinkronizirali s OrbistanZarto.</translation>
+        <translation>Ovaj uređaj nije registriran. Registrirajte uređaj kako bi se povijest i staze sinkronizirale s uslugom OrbistanZarto.</translation>
     </message>
     <message>
         <source>This device has not been registered. Please register your device to get your History and Tracks synchronised with VurShare.</source>
-        <translation>Ovaj uređaj nije registriran. Registrirajte uređaj kako bi se povijest i staze sinkronizirali s VurShare.</translation>
+        <translation>Ovaj uređaj nije registriran. Registrirajte uređaj kako bi se povijest i staze sinkronizirale s uslugom VurShare.</translation>
     </message>
     <message>
         <source>The connected device is not linked to the current account, but you can still use the update function.</source>
-        <translation>Povezani uređaj nije povezan s trenutačnim računom, ali i dalje možete koristiti funkciju ažuriranja.</translation>
+        <translation>Povezani uređaj nije pridružen trenutačnom računu, ali i dalje možete upotrebljavati funkciju ažuriranja.</translation>
     </message>
     <message>
         <source>Register info</source>
@@ -716,7 +716,7 @@
     </message>
     <message>
         <source>Back up your Zarto data</source>
-        <translation>Izradite sigurnosnu kopiju podataka Zarto</translation>
+        <translation>Izradite sigurnosnu kopiju podataka uređaja Zarto</translation>
     </message>
     <message>
         <source>Device</source>
@@ -764,19 +764,19 @@
     </message>
     <message>
         <source>OrbistanZarto synchronisation</source>
-        <translation>Sinkronizacija s OrbistanZarto</translation>
+        <translation>Sinkronizacija s uslugom OrbistanZarto</translation>
     </message>
     <message>
         <source>Tracks on OrbistanZarto will be automatically synchronised with your device.</source>
-        <translation>Staze na OrbistanZarto automatski će se sinkronizirati s vašim uređajem.</translation>
+        <translation>Staze s usluge OrbistanZarto automatski će se sinkronizirati s vašim uređajem.</translation>
     </message>
     <message>
         <source>VurShare synchronisation</source>
-        <translation>Sinkronizacija s VurShare</translation>
+        <translation>Sinkronizacija s uslugom VurShare</translation>
     </message>
     <message>
         <source>Tracks on VurShare will be automatically synchronised with your device.</source>
-        <translation>Staze na VurShare automatski će se sinkronizirati s vašim uređajem.</translation>
+        <translation>Staze s usluge VurShare automatski će se sinkronizirati s vašim uređajem.</translation>
     </message>
     <message>
         <source>Delete History</source>
@@ -916,11 +916,11 @@
     </message>
     <message>
         <source>%1 tracks downloading</source>
-        <translation>%1 staza se preuzima</translation>
+        <translation>Preuzimanje staza: %1</translation>
     </message>
     <message>
         <source>segments downloading</source>
-        <translation>preuzimanje segmenata</translation>
+        <translation>Preuzimanje segmenata</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -1047,11 +1047,11 @@
     </message>
     <message>
         <source>Tracks on VurShare will be automatically synchronised with your device.</source>
-        <translation>Staze na VurShare automatski će se sinkronizirati s vašim uređajem.</translation>
+        <translation>Staze s usluge VurShare automatski će se sinkronizirati s vašim uređajem.</translation>
     </message>
     <message>
         <source>VurShare synchronisation</source>
-        <translation>Sinkronizacija s VurShare</translation>
+        <translation>Sinkronizacija s uslugom VurShare</translation>
     </message>
 </context>
 <context>

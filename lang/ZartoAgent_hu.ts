@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>By clicking the button ,you agree to the &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privacy policy &lt;/a&gt;</source>
-        <translation>A gombra kattintva elfogadja a &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;felhasználási feltételeket &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; az adatvédelmi irányelveket &lt;/a&gt;</translation>
+        <translation>A gombra kattintva elfogadja a &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;felhasználási feltételeket &lt;/a&gt;és&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; az adatvédelmi irányelveket &lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Germany,Austria &amp;amp; Switzerland&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Németország, Ausztria &amp;amp; Svájc&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Németország, Ausztria és Svájc&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -592,11 +592,11 @@
     </message>
     <message>
         <source>Launch OrbistanZarto website</source>
-        <translation>Az OrbistanZarto webhely megnyitása</translation>
+        <translation>Az OrbistanZarto-webhely megnyitása</translation>
     </message>
     <message>
         <source>Launch VurShare website</source>
-        <translation>A VurShare webhely megnyitása</translation>
+        <translation>A VurShare-webhely megnyitása</translation>
     </message>
     <message>
         <source>Open ZartoAgent</source>
@@ -920,7 +920,7 @@
     </message>
     <message>
         <source>segments downloading</source>
-        <translation>szakaszok letöltése</translation>
+        <translation>Szakaszok letöltése</translation>
     </message>
     <message>
         <source>Backup</source>

@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Registered on</source>
-        <translation>Registrato il</translation>
+        <translation>Data di registrazione</translation>
     </message>
     <message>
         <source>Deregister</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>By clicking the button ,you agree to the &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privacy policy &lt;/a&gt;</source>
-        <translation>Facendo clic sul pulsante, si accettano i &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;termini di utilizzo &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; l&apos;informativa sulla privacy &lt;/a&gt;</translation>
+        <translation>Facendo clic sul pulsante, si accettano i &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;termini di utilizzo &lt;/a&gt;e&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; l&apos;informativa sulla privacy &lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
@@ -192,7 +192,7 @@
     <name>MapInfoHeaderWidget</name>
     <message>
         <source>MapInfo</source>
-        <translation>Info mappa</translation>
+        <translation>Informazioni sulla mappa</translation>
     </message>
 </context>
 <context>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Germany,Austria &amp;amp; Switzerland&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Germania, Austria &amp;amp; Svizzera&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Germania, Austria e Svizzera&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -330,7 +330,7 @@
     </message>
     <message>
         <source>Register info</source>
-        <translation>Info registrazione</translation>
+        <translation>Dati di registrazione</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -468,7 +468,7 @@
     </message>
     <message>
         <source>Backup failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</source>
-        <translation>Backup non riuscito. Assicurarsi che il %1 sia ancora collegato al computer. Se il problema persiste, contattare l&apos;assistenza Vur.</translation>
+        <translation>Backup non riuscito. Assicurarsi che il dispositivo %1 sia ancora collegato al computer. Se il problema persiste, contattare l&apos;assistenza Vur.</translation>
     </message>
     <message>
         <source>Device restore</source>
@@ -480,11 +480,11 @@
     </message>
     <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Orbistan support.</source>
-        <translation>Ripristino non riuscito. Assicurarsi che il %1 sia ancora collegato al computer. Se il problema persiste, contattare l&apos;assistenza Orbistan.</translation>
+        <translation>Ripristino non riuscito. Assicurarsi che il dispositivo %1 sia ancora collegato al computer. Se il problema persiste, contattare l&apos;assistenza Orbistan.</translation>
     </message>
     <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</source>
-        <translation>Ripristino non riuscito. Assicurarsi che il %1 sia ancora collegato al computer. Se il problema persiste, contattare l&apos;assistenza Vur.</translation>
+        <translation>Ripristino non riuscito. Assicurarsi che il dispositivo %1 sia ancora collegato al computer. Se il problema persiste, contattare l&apos;assistenza Vur.</translation>
     </message>
     <message>
         <source>Device Deregisteration</source>
@@ -520,7 +520,7 @@
     </message>
     <message>
         <source>Update failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact %2 support.</source>
-        <translation>Aggiornamento non riuscito. Assicurarsi che il %1 sia ancora collegato al computer. Se il problema persiste, contattare l&apos;assistenza %2.</translation>
+        <translation>Aggiornamento non riuscito. Assicurarsi che il dispositivo %1 sia ancora collegato al computer. Se il problema persiste, contattare l&apos;assistenza %2.</translation>
     </message>
     <message>
         <source>Insufficient memory space on the connected device. %1 MB is required to complete the updates.</source>
@@ -644,7 +644,7 @@
     </message>
     <message>
         <source>Registered on</source>
-        <translation>Registrato il</translation>
+        <translation>Data di registrazione</translation>
     </message>
     <message>
         <source>connected</source>
@@ -712,7 +712,7 @@
     </message>
     <message>
         <source>Register info</source>
-        <translation>Info registrazione</translation>
+        <translation>Dati di registrazione</translation>
     </message>
     <message>
         <source>Back up your Zarto data</source>
@@ -764,7 +764,7 @@
     </message>
     <message>
         <source>OrbistanZarto synchronisation</source>
-        <translation>Sincronizzazione OrbistanZarto</translation>
+        <translation>Sincronizzazione con OrbistanZarto</translation>
     </message>
     <message>
         <source>Tracks on OrbistanZarto will be automatically synchronised with your device.</source>
@@ -772,7 +772,7 @@
     </message>
     <message>
         <source>VurShare synchronisation</source>
-        <translation>Sincronizzazione VurShare</translation>
+        <translation>Sincronizzazione con VurShare</translation>
     </message>
     <message>
         <source>Tracks on VurShare will be automatically synchronised with your device.</source>
@@ -916,11 +916,11 @@
     </message>
     <message>
         <source>%1 tracks downloading</source>
-        <translation>%1 percorsi in download</translation>
+        <translation>Percorsi in download: %1</translation>
     </message>
     <message>
         <source>segments downloading</source>
-        <translation>segmenti in download</translation>
+        <translation>Segmenti in download</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -1013,7 +1013,7 @@
     </message>
     <message>
         <source>Register info</source>
-        <translation>Info registrazione</translation>
+        <translation>Dati di registrazione</translation>
     </message>
 </context>
 <context>
@@ -1051,7 +1051,7 @@
     </message>
     <message>
         <source>VurShare synchronisation</source>
-        <translation>Sincronizzazione VurShare</translation>
+        <translation>Sincronizzazione con VurShare</translation>
     </message>
 </context>
 <context>

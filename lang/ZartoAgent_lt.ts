@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>By clicking the button ,you agree to the &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privacy policy &lt;/a&gt;</source>
-        <translation>Spustelėdami mygtuką sutinkate su &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;naudojimo sąlygomis &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privatumo politika &lt;/a&gt;</translation>
+        <translation>Spustelėdami mygtuką sutinkate su &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;naudojimo sąlygomis &lt;/a&gt;ir&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privatumo politika &lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
@@ -192,7 +192,7 @@
     <name>MapInfoHeaderWidget</name>
     <message>
         <source>MapInfo</source>
-        <translation>Žemėlapio info</translation>
+        <translation>Žemėlapio informacija</translation>
     </message>
 </context>
 <context>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Germany,Austria &amp;amp; Switzerland&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Vokietija, Austrija &amp;amp; Šveicarija&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Vokietija, Austrija ir Šveicarija&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -608,7 +608,7 @@
     </message>
     <message>
         <source>Run at Startup</source>
-        <translation>Paleisti paleidžiant sistemą</translation>
+        <translation>Paleisti kartu su sistema</translation>
     </message>
     <message>
         <source>Exit ZartoAgent</source>
@@ -916,11 +916,11 @@
     </message>
     <message>
         <source>%1 tracks downloading</source>
-        <translation>%1 trasos atsisiunčiamos</translation>
+        <translation>Atsisiunčiamos trasos: %1</translation>
     </message>
     <message>
         <source>segments downloading</source>
-        <translation>segmentai atsisiunčiami</translation>
+        <translation>Atsisiunčiami segmentai</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -1013,7 +1013,7 @@
     </message>
     <message>
         <source>Register info</source>
-        <translation>Registracijos info</translation>
+        <translation>Registracijos informacija</translation>
     </message>
 </context>
 <context>
