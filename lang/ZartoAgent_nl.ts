@@ -552,7 +552,7 @@
     </message>
     <message>
         <source>Delete the corrupted History</source>
-        <translation>Beschadigde geschiedenis verwijderen</translation>
+        <translation>Verwijder de beschadigde geschiedenis</translation>
     </message>
     <message>
         <source>Failed to process this recording as your device contains some invalid information. To avoid this message, remove this file from your device.</source>
