@@ -552,7 +552,7 @@
     </message>
     <message>
         <source>Delete the corrupted History</source>
-        <translation>Bozuk geçmişi sil</translation>
+        <translation>Bozuk geçmişi silin</translation>
     </message>
     <message>
         <source>Failed to process this recording as your device contains some invalid information. To avoid this message, remove this file from your device.</source>
