@@ -400,7 +400,7 @@
     </message>
     <message>
         <source>[The software of device is up-to-date]</source>
-        <translation>[Programska oprema naprave je posodobljena]</translation>
+        <translation>[V napravi je najnovejša programska oprema]</translation>
     </message>
     <message>
         <source>Release note</source>
@@ -516,7 +516,7 @@
     </message>
     <message>
         <source>The device software is up-to-date.</source>
-        <translation>Programska oprema naprave je posodobljena.</translation>
+        <translation>V napravi je najnovejša programska oprema.</translation>
     </message>
     <message>
         <source>Update failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact %2 support.</source>
@@ -552,7 +552,7 @@
     </message>
     <message>
         <source>Delete the corrupted History</source>
-        <translation>Izbriši poškodovano zgodovino</translation>
+        <translation>Izbrišite poškodovano zgodovino</translation>
     </message>
     <message>
         <source>Failed to process this recording as your device contains some invalid information. To avoid this message, remove this file from your device.</source>
