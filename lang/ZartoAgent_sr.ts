@@ -768,7 +768,7 @@
     </message>
     <message>
         <source>Tracks on OrbistanZarto will be automatically synchronised with your device.</source>
-        <translation>Staze na OrbistanZarto automatski će se sinhronizovati sa vašim uređajem.</translation>
+        <translation>Staze na OrbistanZarto će se automatski sinhronizovati sa vašim uređajem.</translation>
     </message>
     <message>
         <source>VurShare synchronisation</source>
@@ -776,7 +776,7 @@
     </message>
     <message>
         <source>Tracks on VurShare will be automatically synchronised with your device.</source>
-        <translation>Staze na VurShare automatski će se sinhronizovati sa vašim uređajem.</translation>
+        <translation>Staze na VurShare će se automatski sinhronizovati sa vašim uređajem.</translation>
     </message>
     <message>
         <source>Delete History</source>
@@ -1047,7 +1047,7 @@
     </message>
     <message>
         <source>Tracks on VurShare will be automatically synchronised with your device.</source>
-        <translation>Staze na VurShare automatski će se sinhronizovati sa vašim uređajem.</translation>
+        <translation>Staze na VurShare će se automatski sinhronizovati sa vašim uređajem.</translation>
     </message>
     <message>
         <source>VurShare synchronisation</source>
