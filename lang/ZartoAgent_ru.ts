@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>E-Mail Address</source>
-        <translation>Адрес эл. почты</translation>
+        <translation>Адрес электронной почты</translation>
     </message>
     <message>
         <source>Please enter a vaild e-mail address.</source>
@@ -672,7 +672,7 @@
     </message>
     <message>
         <source>E-Mail Address</source>
-        <translation>Адрес эл. почты</translation>
+        <translation>Адрес электронной почты</translation>
     </message>
     <message>
         <source>Password</source>
