@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Registered on</source>
-        <translation>Înregistrat la</translation>
+        <translation>Data înregistrării</translation>
     </message>
     <message>
         <source>Deregister</source>
@@ -644,7 +644,7 @@
     </message>
     <message>
         <source>Registered on</source>
-        <translation>Înregistrat la</translation>
+        <translation>Data înregistrării</translation>
     </message>
     <message>
         <source>connected</source>
