@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>By clicking the button ,you agree to the &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privacy policy &lt;/a&gt;</source>
-        <translation>Noklikšķinot uz pogas, jūs piekrītat &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;lietošanas noteikumiem &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privātuma politikai &lt;/a&gt;</translation>
+        <translation>Noklikšķinot uz pogas, jūs piekrītat &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;lietošanas noteikumiem &lt;/a&gt;un&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privātuma politikai &lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
@@ -192,7 +192,7 @@
     <name>MapInfoHeaderWidget</name>
     <message>
         <source>MapInfo</source>
-        <translation>Kartes info</translation>
+        <translation>Kartes informācija</translation>
     </message>
 </context>
 <context>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Germany,Austria &amp;amp; Switzerland&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Vācija, Austrija &amp;amp; Šveice&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Vācija, Austrija un Šveice&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -330,7 +330,7 @@
     </message>
     <message>
         <source>Register info</source>
-        <translation>Reģistrācijas info</translation>
+        <translation>Reģistrācijas dati</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -372,7 +372,7 @@
     </message>
     <message>
         <source>Check for updates</source>
-        <translation>Pārbaudīt atjaun.</translation>
+        <translation>Pārbaudīt atjauninājumus</translation>
     </message>
     <message>
         <source>Device</source>
@@ -400,7 +400,7 @@
     </message>
     <message>
         <source>[The software of device is up-to-date]</source>
-        <translation>[Ierīces programmatūra ir atjaunināta]</translation>
+        <translation>[Ierīces programmatūra ir aktuāla]</translation>
     </message>
     <message>
         <source>Release note</source>
@@ -468,7 +468,7 @@
     </message>
     <message>
         <source>Backup failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</source>
-        <translation>Dublēšana neizdevās. Lūdzu, pārliecinieties, vai %1 joprojām ir pievienota datoram. Ja problēma atkārtojas, sazinieties ar Vur atbalsta dienestu.</translation>
+        <translation>Dublēšana neizdevās. Lūdzu, pārliecinieties, vai ierīce %1 joprojām ir pievienota datoram. Ja problēma atkārtojas, sazinieties ar Vur atbalsta dienestu.</translation>
     </message>
     <message>
         <source>Device restore</source>
@@ -480,11 +480,11 @@
     </message>
     <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Orbistan support.</source>
-        <translation>Atjaunošana neizdevās. Lūdzu, pārliecinieties, vai %1 joprojām ir pievienota datoram. Ja problēma atkārtojas, sazinieties ar Orbistan atbalsta dienestu.</translation>
+        <translation>Atjaunošana neizdevās. Lūdzu, pārliecinieties, vai ierīce %1 joprojām ir pievienota datoram. Ja problēma atkārtojas, sazinieties ar Orbistan atbalsta dienestu.</translation>
     </message>
     <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</source>
-        <translation>Atjaunošana neizdevās. Lūdzu, pārliecinieties, vai %1 joprojām ir pievienota datoram. Ja problēma atkārtojas, sazinieties ar Vur atbalsta dienestu.</translation>
+        <translation>Atjaunošana neizdevās. Lūdzu, pārliecinieties, vai ierīce %1 joprojām ir pievienota datoram. Ja problēma atkārtojas, sazinieties ar Vur atbalsta dienestu.</translation>
     </message>
     <message>
         <source>Device Deregisteration</source>
@@ -516,11 +516,11 @@
     </message>
     <message>
         <source>The device software is up-to-date.</source>
-        <translation>Ierīces programmatūra ir atjaunināta.</translation>
+        <translation>Ierīces programmatūra ir aktuāla.</translation>
     </message>
     <message>
         <source>Update failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact %2 support.</source>
-        <translation>Atjaunināšana neizdevās. Lūdzu, pārliecinieties, vai %1 joprojām ir pievienota datoram. Ja problēma atkārtojas, sazinieties ar %2 atbalsta dienestu.</translation>
+        <translation>Atjaunināšana neizdevās. Lūdzu, pārliecinieties, vai ierīce %1 joprojām ir pievienota datoram. Ja problēma atkārtojas, sazinieties ar %2 atbalsta dienestu.</translation>
     </message>
     <message>
         <source>Insufficient memory space on the connected device. %1 MB is required to complete the updates.</source>
@@ -552,7 +552,7 @@
     </message>
     <message>
         <source>Delete the corrupted History</source>
-        <translation>Dzēst bojāto vēsturi</translation>
+        <translation>Izdzēsiet bojāto vēsturi</translation>
     </message>
     <message>
         <source>Failed to process this recording as your device contains some invalid information. To avoid this message, remove this file from your device.</source>
@@ -616,11 +616,11 @@
     </message>
     <message>
         <source>All data has been uploaded to OrbistanZarto successfully.</source>
-        <translation>Visi dati ir veiksmīgi augšupielādēti OrbistanZarto.</translation>
+        <translation>Visi dati ir veiksmīgi augšupielādēti pakalpojumā OrbistanZarto.</translation>
     </message>
     <message>
         <source>All data has been uploaded to VurShare successfully.</source>
-        <translation>Visi dati ir veiksmīgi augšupielādēti VurShare.</translation>
+        <translation>Visi dati ir veiksmīgi augšupielādēti pakalpojumā VurShare.</translation>
     </message>
     <message>
         <source>Click here to check</source>
@@ -712,7 +712,7 @@
     </message>
     <message>
         <source>Register info</source>
-        <translation>Reģistrācijas info</translation>
+        <translation>Reģistrācijas dati</translation>
     </message>
     <message>
         <source>Back up your Zarto data</source>
@@ -880,19 +880,19 @@
     </message>
     <message>
         <source>Some data cannot be uploaded to OrbistanZarto.</source>
-        <translation>Dažus datus nevar augšupielādēt OrbistanZarto.</translation>
+        <translation>Dažus datus nevar augšupielādēt pakalpojumā OrbistanZarto.</translation>
     </message>
     <message>
         <source>Some data cannot be uploaded to VurShare.</source>
-        <translation>Dažus datus nevar augšupielādēt VurShare.</translation>
+        <translation>Dažus datus nevar augšupielādēt pakalpojumā VurShare.</translation>
     </message>
     <message>
         <source>Connect to the Internet to upload your data to OrbistanZarto.</source>
-        <translation>Izveidojiet savienojumu ar internetu, lai augšupielādētu savus datus OrbistanZarto.</translation>
+        <translation>Izveidojiet savienojumu ar internetu, lai augšupielādētu savus datus pakalpojumā OrbistanZarto.</translation>
     </message>
     <message>
         <source>Connect to the Internet to upload your data to VurShare.</source>
-        <translation>Izveidojiet savienojumu ar internetu, lai augšupielādētu savus datus VurShare.</translation>
+        <translation>Izveidojiet savienojumu ar internetu, lai augšupielādētu savus datus pakalpojumā VurShare.</translation>
     </message>
     <message>
         <source>View my data</source>
@@ -916,11 +916,11 @@
     </message>
     <message>
         <source>%1 tracks downloading</source>
-        <translation>%1 celiņi tiek lejupielādēti</translation>
+        <translation>Celiņu lejupielāde: %1</translation>
     </message>
     <message>
         <source>segments downloading</source>
-        <translation>segmenti tiek lejupielādēti</translation>
+        <translation>Segmentu lejupielāde</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -1013,7 +1013,7 @@
     </message>
     <message>
         <source>Register info</source>
-        <translation>Reģistrācijas info</translation>
+        <translation>Reģistrācijas dati</translation>
     </message>
 </context>
 <context>

@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>By clicking the button ,you agree to the &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privacy policy &lt;/a&gt;</source>
-        <translation>Door op de knop te klikken, gaat u akkoord met de &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;gebruiksvoorwaarden &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; het privacybeleid &lt;/a&gt;</translation>
+        <translation>Door op de knop te klikken, gaat u akkoord met de &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;gebruiksvoorwaarden &lt;/a&gt;en&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; het privacybeleid &lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Germany,Austria &amp;amp; Switzerland&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Duitsland, Oostenrijk &amp;amp; Zwitserland&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Duitsland, Oostenrijk en Zwitserland&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -330,7 +330,7 @@
     </message>
     <message>
         <source>Register info</source>
-        <translation>Registratie-info</translation>
+        <translation>Registratiegegevens</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -552,7 +552,7 @@
     </message>
     <message>
         <source>Delete the corrupted History</source>
-        <translation>Beschadigde geschiedenis verwijderen</translation>
+        <translation>Verwijder de beschadigde geschiedenis</translation>
     </message>
     <message>
         <source>Failed to process this recording as your device contains some invalid information. To avoid this message, remove this file from your device.</source>
@@ -712,7 +712,7 @@
     </message>
     <message>
         <source>Register info</source>
-        <translation>Registratie-info</translation>
+        <translation>Registratiegegevens</translation>
     </message>
     <message>
         <source>Back up your Zarto data</source>
@@ -872,7 +872,7 @@
     </message>
     <message>
         <source>Checking file</source>
-        <translation>Bestand controleren</translation>
+        <translation>Bestand wordt gecontroleerd</translation>
     </message>
     <message>
         <source>Retrieve maps</source>
@@ -916,11 +916,11 @@
     </message>
     <message>
         <source>%1 tracks downloading</source>
-        <translation>%1 tracks downloaden</translation>
+        <translation>Downloaden van tracks: %1</translation>
     </message>
     <message>
         <source>segments downloading</source>
-        <translation>segmenten downloaden</translation>
+        <translation>Segmenten worden gedownload</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -1013,7 +1013,7 @@
     </message>
     <message>
         <source>Register info</source>
-        <translation>Registratie-info</translation>
+        <translation>Registratiegegevens</translation>
     </message>
 </context>
 <context>

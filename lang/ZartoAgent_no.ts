@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>By clicking the button ,you agree to the &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privacy policy &lt;/a&gt;</source>
-        <translation>Ved å klikke på knappen godtar du &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;vilkårene for bruk &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; personvernerklæringen &lt;/a&gt;</translation>
+        <translation>Ved å klikke på knappen godtar du &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;vilkårene for bruk &lt;/a&gt;og&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; personvernerklæringen &lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Germany,Austria &amp;amp; Switzerland&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tyskland, Østerrike &amp;amp; Sveits&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tyskland, Østerrike og Sveits&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -278,7 +278,7 @@
     </message>
     <message>
         <source>Size</source>
-        <translation>Str.</translation>
+        <translation>Størrelse</translation>
     </message>
 </context>
 <context>
@@ -468,7 +468,7 @@
     </message>
     <message>
         <source>Backup failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</source>
-        <translation>Sikkerhetskopieringen mislyktes. Kontroller at %1 fortsatt er koblet til datamaskinen. Kontakt Vur support hvis problemet vedvarer.</translation>
+        <translation>Sikkerhetskopieringen mislyktes. Kontroller at %1 fortsatt er koblet til datamaskinen. Kontakt kundestøtten hos Vur hvis problemet vedvarer.</translation>
     </message>
     <message>
         <source>Device restore</source>
@@ -480,11 +480,11 @@
     </message>
     <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Orbistan support.</source>
-        <translation>Gjenopprettingen mislyktes. Kontroller at %1 fortsatt er koblet til datamaskinen. Kontakt Orbistan support hvis problemet vedvarer.</translation>
+        <translation>Gjenopprettingen mislyktes. Kontroller at %1 fortsatt er koblet til datamaskinen. Kontakt kundestøtten hos Orbistan hvis problemet vedvarer.</translation>
     </message>
     <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</source>
-        <translation>Gjenopprettingen mislyktes. Kontroller at %1 fortsatt er koblet til datamaskinen. Kontakt Vur support hvis problemet vedvarer.</translation>
+        <translation>Gjenopprettingen mislyktes. Kontroller at %1 fortsatt er koblet til datamaskinen. Kontakt kundestøtten hos Vur hvis problemet vedvarer.</translation>
     </message>
     <message>
         <source>Device Deregisteration</source>
@@ -520,7 +520,7 @@
     </message>
     <message>
         <source>Update failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact %2 support.</source>
-        <translation>Oppdateringen mislyktes. Kontroller at %1 fortsatt er koblet til datamaskinen. Kontakt %2 support hvis problemet vedvarer.</translation>
+        <translation>Oppdateringen mislyktes. Kontroller at %1 fortsatt er koblet til datamaskinen. Kontakt kundestøtten hos %2 hvis problemet vedvarer.</translation>
     </message>
     <message>
         <source>Insufficient memory space on the connected device. %1 MB is required to complete the updates.</source>
@@ -540,11 +540,11 @@
     </message>
     <message>
         <source>Your device should have been restarted. If not, please disconnect the device now in order to complete the update process.</source>
-        <translation>Enheten skal ha startet på nytt. Hvis ikke, kobler du fra enheten nå for å fullføre oppdateringen.</translation>
+        <translation>Enheten burde ha startet på nytt. Hvis den ikke har gjort det, kobler du fra enheten nå for å fullføre oppdateringen.</translation>
     </message>
     <message>
         <source>Update successfully. Device should have been restarted. If not, please disconnect the device now in order to complete the update process.</source>
-        <translation>Oppdateringen er fullført. Enheten skal ha startet på nytt. Hvis ikke, kobler du fra enheten nå for å fullføre oppdateringen.</translation>
+        <translation>Oppdateringen er fullført. Enheten burde ha startet på nytt. Hvis den ikke har gjort det, kobler du fra enheten nå for å fullføre oppdateringen.</translation>
     </message>
     <message>
         <source>Data Corruption</source>

@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>By clicking the button ,you agree to the &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privacy policy &lt;/a&gt;</source>
-        <translation>Klikając przycisk, akceptujesz &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;warunki użytkowania &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; politykę prywatności &lt;/a&gt;</translation>
+        <translation>Klikając przycisk, akceptujesz &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;warunki użytkowania &lt;/a&gt;i&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; politykę prywatności &lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Germany,Austria &amp;amp; Switzerland&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Niemcy, Austria &amp;amp; Szwajcaria&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Niemcy, Austria i Szwajcaria&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -480,11 +480,11 @@
     </message>
     <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Orbistan support.</source>
-        <translation>Nie udało się przywrócić. Upewnij się, że urządzenie %1 jest nadal podłączone do komputera. Jeśli problem będzie się powtarzał, skontaktuj się z pomocą techniczną Orbistan.</translation>
+        <translation>Przywracanie nie powiodło się. Upewnij się, że urządzenie %1 jest nadal podłączone do komputera. Jeśli problem będzie się powtarzał, skontaktuj się z pomocą techniczną Orbistan.</translation>
     </message>
     <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</source>
-        <translation>Nie udało się przywrócić. Upewnij się, że urządzenie %1 jest nadal podłączone do komputera. Jeśli problem będzie się powtarzał, skontaktuj się z pomocą techniczną Vur.</translation>
+        <translation>Przywracanie nie powiodło się. Upewnij się, że urządzenie %1 jest nadal podłączone do komputera. Jeśli problem będzie się powtarzał, skontaktuj się z pomocą techniczną Vur.</translation>
     </message>
     <message>
         <source>Device Deregisteration</source>
@@ -540,11 +540,11 @@
     </message>
     <message>
         <source>Your device should have been restarted. If not, please disconnect the device now in order to complete the update process.</source>
-        <translation>Urządzenie powinno zostać ponownie uruchomione. Jeśli tak się nie stało, odłącz teraz urządzenie, aby ukończyć aktualizację.</translation>
+        <translation>Urządzenie powinno było uruchomić się ponownie. Jeśli tak się nie stało, odłącz teraz urządzenie, aby ukończyć aktualizację.</translation>
     </message>
     <message>
         <source>Update successfully. Device should have been restarted. If not, please disconnect the device now in order to complete the update process.</source>
-        <translation>Aktualizacja zakończona pomyślnie. Urządzenie powinno zostać ponownie uruchomione. Jeśli tak się nie stało, odłącz teraz urządzenie, aby ukończyć aktualizację.</translation>
+        <translation>Aktualizacja zakończona pomyślnie. Urządzenie powinno było uruchomić się ponownie. Jeśli tak się nie stało, odłącz teraz urządzenie, aby ukończyć aktualizację.</translation>
     </message>
     <message>
         <source>Data Corruption</source>
@@ -648,7 +648,7 @@
     </message>
     <message>
         <source>connected</source>
-        <translation>połączono</translation>
+        <translation>(podłączone)</translation>
     </message>
     <message>
         <source>Please disconnect your device to deregister.</source>
@@ -916,11 +916,11 @@
     </message>
     <message>
         <source>%1 tracks downloading</source>
-        <translation>%1 śladów w trakcie pobierania</translation>
+        <translation>Pobieranie śladów: %1</translation>
     </message>
     <message>
         <source>segments downloading</source>
-        <translation>segmentów w trakcie pobierania</translation>
+        <translation>Pobieranie segmentów</translation>
     </message>
     <message>
         <source>Backup</source>

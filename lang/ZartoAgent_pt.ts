@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>By clicking the button ,you agree to the &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privacy policy &lt;/a&gt;</source>
-        <translation>Ao clicar no botão, aceita os &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;termos de utilização &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; a política de privacidade &lt;/a&gt;</translation>
+        <translation>Ao clicar no botão, aceita os &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;termos de utilização &lt;/a&gt;e&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; a política de privacidade &lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
@@ -192,7 +192,7 @@
     <name>MapInfoHeaderWidget</name>
     <message>
         <source>MapInfo</source>
-        <translation>Info. do mapa</translation>
+        <translation>Informações do mapa</translation>
     </message>
 </context>
 <context>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Germany,Austria &amp;amp; Switzerland&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Alemanha, Áustria &amp;amp; Suíça&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Alemanha, Áustria e Suíça&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -330,7 +330,7 @@
     </message>
     <message>
         <source>Register info</source>
-        <translation>Info. de registo</translation>
+        <translation>Dados de registo</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -552,7 +552,7 @@
     </message>
     <message>
         <source>Delete the corrupted History</source>
-        <translation>Eliminar o histórico danificado</translation>
+        <translation>Elimine o histórico danificado</translation>
     </message>
     <message>
         <source>Failed to process this recording as your device contains some invalid information. To avoid this message, remove this file from your device.</source>
@@ -712,11 +712,11 @@
     </message>
     <message>
         <source>Register info</source>
-        <translation>Info. de registo</translation>
+        <translation>Dados de registo</translation>
     </message>
     <message>
         <source>Back up your Zarto data</source>
-        <translation>Faça cópia de segurança dos seus dados Zarto</translation>
+        <translation>Faça uma cópia de segurança dos seus dados Zarto</translation>
     </message>
     <message>
         <source>Device</source>
@@ -764,7 +764,7 @@
     </message>
     <message>
         <source>OrbistanZarto synchronisation</source>
-        <translation>Sincronização OrbistanZarto</translation>
+        <translation>Sincronização com o OrbistanZarto</translation>
     </message>
     <message>
         <source>Tracks on OrbistanZarto will be automatically synchronised with your device.</source>
@@ -772,7 +772,7 @@
     </message>
     <message>
         <source>VurShare synchronisation</source>
-        <translation>Sincronização VurShare</translation>
+        <translation>Sincronização com o VurShare</translation>
     </message>
     <message>
         <source>Tracks on VurShare will be automatically synchronised with your device.</source>
@@ -916,11 +916,11 @@
     </message>
     <message>
         <source>%1 tracks downloading</source>
-        <translation>%1 percursos a transferir</translation>
+        <translation>A transferir percursos: %1</translation>
     </message>
     <message>
         <source>segments downloading</source>
-        <translation>segmentos a transferir</translation>
+        <translation>A transferir segmentos</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -1013,7 +1013,7 @@
     </message>
     <message>
         <source>Register info</source>
-        <translation>Info. de registo</translation>
+        <translation>Dados de registo</translation>
     </message>
 </context>
 <context>
@@ -1051,7 +1051,7 @@
     </message>
     <message>
         <source>VurShare synchronisation</source>
-        <translation>Sincronização VurShare</translation>
+        <translation>Sincronização com o VurShare</translation>
     </message>
 </context>
 <context>

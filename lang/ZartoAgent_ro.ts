@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>Back up in progress… Please do not disconnect your device.</source>
-        <translation>Copia de rezervă este în curs… Nu deconectați dispozitivul.</translation>
+        <translation>Se creează copia de rezervă… Nu deconectați dispozitivul.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Registered on</source>
-        <translation>Înregistrat la</translation>
+        <translation>Data înregistrării</translation>
     </message>
     <message>
         <source>Deregister</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>By clicking the button ,you agree to the &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privacy policy &lt;/a&gt;</source>
-        <translation>Dând clic pe buton, sunteți de acord cu &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;condițiile de utilizare &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; politica de confidențialitate &lt;/a&gt;</translation>
+        <translation>Dând clic pe buton, sunteți de acord cu &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;condițiile de utilizare &lt;/a&gt;și&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; politica de confidențialitate &lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Germany,Austria &amp;amp; Switzerland&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Germania, Austria &amp;amp; Elveția&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Germania, Austria și Elveția&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -644,7 +644,7 @@
     </message>
     <message>
         <source>Registered on</source>
-        <translation>Înregistrat la</translation>
+        <translation>Data înregistrării</translation>
     </message>
     <message>
         <source>connected</source>
@@ -660,7 +660,7 @@
     </message>
     <message>
         <source>Remove my backup file if any.</source>
-        <translation>Elimină fișierul meu de rezervă, dacă există.</translation>
+        <translation>Eliminați fișierul meu de rezervă, dacă există.</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -916,11 +916,11 @@
     </message>
     <message>
         <source>%1 tracks downloading</source>
-        <translation>%1 trasee se descarcă</translation>
+        <translation>Descărcare trasee: %1</translation>
     </message>
     <message>
         <source>segments downloading</source>
-        <translation>se descarcă segmentele</translation>
+        <translation>Descărcare segmente</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -932,7 +932,7 @@
     </message>
     <message>
         <source>Back up in progress... Please do not disconnect your device.</source>
-        <translation>Copia de rezervă este în curs... Nu deconectați dispozitivul.</translation>
+        <translation>Se creează copia de rezervă... Nu deconectați dispozitivul.</translation>
     </message>
     <message>
         <source>Restoring... Please do not disconnect your device.</source>

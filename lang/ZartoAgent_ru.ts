@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>E-Mail Address</source>
-        <translation>Адрес эл. почты</translation>
+        <translation>Адрес электронной почты</translation>
     </message>
     <message>
         <source>Please enter a vaild e-mail address.</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>By clicking the button ,you agree to the &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privacy policy &lt;/a&gt;</source>
-        <translation>Нажимая кнопку, вы принимаете &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;условия использования &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; политику конфиденциальности &lt;/a&gt;</translation>
+        <translation>Нажимая кнопку, вы принимаете &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;условия использования &lt;/a&gt;и&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; политику конфиденциальности &lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Germany,Austria &amp;amp; Switzerland&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Германия, Австрия &amp;amp; Швейцария&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Германия, Австрия и Швейцария&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -400,7 +400,7 @@
     </message>
     <message>
         <source>[The software of device is up-to-date]</source>
-        <translation>[ПО устройства обновлено]</translation>
+        <translation>[Установлена последняя версия ПО устройства]</translation>
     </message>
     <message>
         <source>Release note</source>
@@ -516,7 +516,7 @@
     </message>
     <message>
         <source>The device software is up-to-date.</source>
-        <translation>ПО устройства обновлено.</translation>
+        <translation>Установлена последняя версия ПО устройства.</translation>
     </message>
     <message>
         <source>Update failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact %2 support.</source>
@@ -552,7 +552,7 @@
     </message>
     <message>
         <source>Delete the corrupted History</source>
-        <translation>Удалить поврежденную историю</translation>
+        <translation>Удалите поврежденную историю</translation>
     </message>
     <message>
         <source>Failed to process this recording as your device contains some invalid information. To avoid this message, remove this file from your device.</source>
@@ -672,7 +672,7 @@
     </message>
     <message>
         <source>E-Mail Address</source>
-        <translation>Адрес эл. почты</translation>
+        <translation>Адрес электронной почты</translation>
     </message>
     <message>
         <source>Password</source>
@@ -916,11 +916,11 @@
     </message>
     <message>
         <source>%1 tracks downloading</source>
-        <translation>%1 треков загружается</translation>
+        <translation>Загрузка треков: %1</translation>
     </message>
     <message>
         <source>segments downloading</source>
-        <translation>сегментов загружается</translation>
+        <translation>Загрузка сегментов</translation>
     </message>
     <message>
         <source>Backup</source>

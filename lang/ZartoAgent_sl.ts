@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>By clicking the button ,you agree to the &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privacy policy &lt;/a&gt;</source>
-        <translation>S klikom na gumb se strinjate s &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;pogoji uporabe &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; pravilnikom o zasebnosti &lt;/a&gt;</translation>
+        <translation>S klikom na gumb se strinjate s &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;pogoji uporabe &lt;/a&gt;in&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; pravilnikom o zasebnosti &lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Germany,Austria &amp;amp; Switzerland&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Nemčija, Avstrija &amp;amp; Švica&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Nemčija, Avstrija in Švica&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -278,7 +278,7 @@
     </message>
     <message>
         <source>Size</source>
-        <translation>Vel.</translation>
+        <translation>Velikost</translation>
     </message>
 </context>
 <context>
@@ -400,7 +400,7 @@
     </message>
     <message>
         <source>[The software of device is up-to-date]</source>
-        <translation>[Programska oprema naprave je posodobljena]</translation>
+        <translation>[V napravi je najnovejša programska oprema]</translation>
     </message>
     <message>
         <source>Release note</source>
@@ -516,7 +516,7 @@
     </message>
     <message>
         <source>The device software is up-to-date.</source>
-        <translation>Programska oprema naprave je posodobljena.</translation>
+        <translation>V napravi je najnovejša programska oprema.</translation>
     </message>
     <message>
         <source>Update failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact %2 support.</source>
@@ -552,7 +552,7 @@
     </message>
     <message>
         <source>Delete the corrupted History</source>
-        <translation>Izbriši poškodovano zgodovino</translation>
+        <translation>Izbrišite poškodovano zgodovino</translation>
     </message>
     <message>
         <source>Failed to process this recording as your device contains some invalid information. To avoid this message, remove this file from your device.</source>
@@ -648,7 +648,7 @@
     </message>
     <message>
         <source>connected</source>
-        <translation>povezano</translation>
+        <translation>(povezana)</translation>
     </message>
     <message>
         <source>Please disconnect your device to deregister.</source>
@@ -708,7 +708,7 @@
     </message>
     <message>
         <source>The connected device is not linked to the current account, but you can still use the update function.</source>
-        <translation>Povezana naprava ni povezana s trenutnim računom, vendar lahko še vedno uporabljate funkcijo posodabljanja.</translation>
+        <translation>Povezana naprava ni vezana na trenutni račun, vendar lahko še vedno uporabljate funkcijo posodabljanja.</translation>
     </message>
     <message>
         <source>Register info</source>
@@ -752,7 +752,7 @@
     </message>
     <message>
         <source>Cannot use your device? No worry, by clicking the Recover button, we can help you recover it.</source>
-        <translation>Naprave ne morete uporabljati? Brez skrbi – kliknite gumb Popravi in pomagali vam bomo jo popraviti.</translation>
+        <translation>Naprave ne morete uporabljati? Brez skrbi – kliknite gumb Popravi in pomagali vam jo bomo popraviti.</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -764,7 +764,7 @@
     </message>
     <message>
         <source>OrbistanZarto synchronisation</source>
-        <translation>Sinhronizacija OrbistanZarto</translation>
+        <translation>Sinhronizacija z OrbistanZarto</translation>
     </message>
     <message>
         <source>Tracks on OrbistanZarto will be automatically synchronised with your device.</source>
@@ -772,7 +772,7 @@
     </message>
     <message>
         <source>VurShare synchronisation</source>
-        <translation>Sinhronizacija VurShare</translation>
+        <translation>Sinhronizacija z VurShare</translation>
     </message>
     <message>
         <source>Tracks on VurShare will be automatically synchronised with your device.</source>
@@ -916,11 +916,11 @@
     </message>
     <message>
         <source>%1 tracks downloading</source>
-        <translation>%1 sledi se prenaša</translation>
+        <translation>Prenašanje sledi: %1</translation>
     </message>
     <message>
         <source>segments downloading</source>
-        <translation>prenašanje segmentov</translation>
+        <translation>Prenašanje segmentov</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -1051,7 +1051,7 @@
     </message>
     <message>
         <source>VurShare synchronisation</source>
-        <translation>Sinhronizacija VurShare</translation>
+        <translation>Sinhronizacija z VurShare</translation>
     </message>
 </context>
 <context>

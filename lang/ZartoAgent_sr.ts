@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>By clicking the button ,you agree to the &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privacy policy &lt;/a&gt;</source>
-        <translation>Klikom na dugme prihvatate &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;uslove korišćenja &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; politiku privatnosti &lt;/a&gt;</translation>
+        <translation>Klikom na dugme prihvatate &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;uslove korišćenja &lt;/a&gt;i&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; politiku privatnosti &lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Germany,Austria &amp;amp; Switzerland&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Nemačka, Austrija &amp;amp; Švajcarska&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Nemačka, Austrija i Švajcarska&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -278,7 +278,7 @@
     </message>
     <message>
         <source>Size</source>
-        <translation>Vel.</translation>
+        <translation>Veličina</translation>
     </message>
 </context>
 <context>
@@ -552,7 +552,7 @@
     </message>
     <message>
         <source>Delete the corrupted History</source>
-        <translation>Izbriši oštećenu istoriju</translation>
+        <translation>Izbrišite oštećenu istoriju</translation>
     </message>
     <message>
         <source>Failed to process this recording as your device contains some invalid information. To avoid this message, remove this file from your device.</source>
@@ -708,7 +708,7 @@
     </message>
     <message>
         <source>The connected device is not linked to the current account, but you can still use the update function.</source>
-        <translation>Povezani uređaj nije povezan sa trenutnim nalogom, ali i dalje možete da koristite funkciju ažuriranja.</translation>
+        <translation>Povezani uređaj nije vezan za trenutni nalog, ali i dalje možete da koristite funkciju ažuriranja.</translation>
     </message>
     <message>
         <source>Register info</source>
@@ -768,7 +768,7 @@
     </message>
     <message>
         <source>Tracks on OrbistanZarto will be automatically synchronised with your device.</source>
-        <translation>Staze na OrbistanZarto automatski će se sinhronizovati sa vašim uređajem.</translation>
+        <translation>Staze na OrbistanZarto će se automatski sinhronizovati sa vašim uređajem.</translation>
     </message>
     <message>
         <source>VurShare synchronisation</source>
@@ -776,7 +776,7 @@
     </message>
     <message>
         <source>Tracks on VurShare will be automatically synchronised with your device.</source>
-        <translation>Staze na VurShare automatski će se sinhronizovati sa vašim uređajem.</translation>
+        <translation>Staze na VurShare će se automatski sinhronizovati sa vašim uređajem.</translation>
     </message>
     <message>
         <source>Delete History</source>
@@ -916,11 +916,11 @@
     </message>
     <message>
         <source>%1 tracks downloading</source>
-        <translation>%1 staza se preuzima</translation>
+        <translation>Preuzimanje staza: %1</translation>
     </message>
     <message>
         <source>segments downloading</source>
-        <translation>preuzimanje segmenata</translation>
+        <translation>Preuzimanje segmenata</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -1047,7 +1047,7 @@
     </message>
     <message>
         <source>Tracks on VurShare will be automatically synchronised with your device.</source>
-        <translation>Staze na VurShare automatski će se sinhronizovati sa vašim uređajem.</translation>
+        <translation>Staze na VurShare će se automatski sinhronizovati sa vašim uređajem.</translation>
     </message>
     <message>
         <source>VurShare synchronisation</source>

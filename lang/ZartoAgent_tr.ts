@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>By clicking the button ,you agree to the &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privacy policy &lt;/a&gt;</source>
-        <translation>Düğmeye tıklayarak &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;kullanım koşullarını &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; gizlilik politikasını &lt;/a&gt; kabul etmiş olursunuz</translation>
+        <translation>Düğmeye tıklayarak &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;kullanım koşullarını &lt;/a&gt;ve&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; gizlilik politikasını &lt;/a&gt; kabul etmiş olursunuz</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Germany,Austria &amp;amp; Switzerland&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Almanya, Avusturya &amp;amp; İsviçre&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Almanya, Avusturya ve İsviçre&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -372,7 +372,7 @@
     </message>
     <message>
         <source>Check for updates</source>
-        <translation>Güncelleme denetle</translation>
+        <translation>Güncellemeleri denetle</translation>
     </message>
     <message>
         <source>Device</source>
@@ -472,7 +472,7 @@
     </message>
     <message>
         <source>Device restore</source>
-        <translation>Cihazı geri yükleme</translation>
+        <translation>Cihaz geri yüklemesi</translation>
     </message>
     <message>
         <source>Restored successfully</source>
@@ -488,7 +488,7 @@
     </message>
     <message>
         <source>Device Deregisteration</source>
-        <translation>Cihaz kaydını silme</translation>
+        <translation>Cihaz kaydının silinmesi</translation>
     </message>
     <message>
         <source>Your device is successfully deregistered.</source>
@@ -552,7 +552,7 @@
     </message>
     <message>
         <source>Delete the corrupted History</source>
-        <translation>Bozuk geçmişi sil</translation>
+        <translation>Bozuk geçmişi silin</translation>
     </message>
     <message>
         <source>Failed to process this recording as your device contains some invalid information. To avoid this message, remove this file from your device.</source>
@@ -708,7 +708,7 @@
     </message>
     <message>
         <source>The connected device is not linked to the current account, but you can still use the update function.</source>
-        <translation>Bağlı cihaz geçerli hesaba bağlı değil, ancak güncelleme işlevini yine de kullanabilirsiniz.</translation>
+        <translation>Bağlı cihaz geçerli hesapla ilişkilendirilmemiş, ancak güncelleme işlevini yine de kullanabilirsiniz.</translation>
     </message>
     <message>
         <source>Register info</source>
@@ -752,7 +752,7 @@
     </message>
     <message>
         <source>Cannot use your device? No worry, by clicking the Recover button, we can help you recover it.</source>
-        <translation>Cihazınızı kullanamıyor musunuz? Endişelenmeyin, Kurtar düğmesine tıklayarak kurtarmanıza yardımcı olabiliriz.</translation>
+        <translation>Cihazınızı kullanamıyor musunuz? Endişelenmeyin: Kurtar düğmesine tıklayın, cihazınızı kurtarmanıza yardımcı olalım.</translation>
     </message>
     <message>
         <source>Settings</source>

@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>Back up in progress… Please do not disconnect your device.</source>
-        <translation>正在备份… 请勿断开设备连接。</translation>
+        <translation>正在备份…请勿断开设备连接。</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>By clicking the button ,you agree to the &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privacy policy &lt;/a&gt;</source>
-        <translation>点击该按钮即表示您同意&lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;使用条款 &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; 隐私政策 &lt;/a&gt;</translation>
+        <translation>点击该按钮即表示您同意&lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;使用条款 &lt;/a&gt;和&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; 隐私政策 &lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Germany,Austria &amp;amp; Switzerland&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;德国、奥地利 &amp;amp; 瑞士&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;德国、奥地利和瑞士&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -468,7 +468,7 @@
     </message>
     <message>
         <source>Backup failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</source>
-        <translation>备份失败。请确保您的 %1 仍连接到计算机。如果问题仍然存在，请联系 Vur 支持。</translation>
+        <translation>备份失败。请确保您的 %1 仍连接到计算机。如果问题仍然存在，请联系 Vur 技术支持。</translation>
     </message>
     <message>
         <source>Device restore</source>
@@ -480,11 +480,11 @@
     </message>
     <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Orbistan support.</source>
-        <translation>恢复失败。请确保您的 %1 仍连接到计算机。如果问题仍然存在，请联系 Orbistan 支持。</translation>
+        <translation>恢复失败。请确保您的 %1 仍连接到计算机。如果问题仍然存在，请联系 Orbistan 技术支持。</translation>
     </message>
     <message>
         <source>Restore failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact Vur support.</source>
-        <translation>恢复失败。请确保您的 %1 仍连接到计算机。如果问题仍然存在，请联系 Vur 支持。</translation>
+        <translation>恢复失败。请确保您的 %1 仍连接到计算机。如果问题仍然存在，请联系 Vur 技术支持。</translation>
     </message>
     <message>
         <source>Device Deregisteration</source>
@@ -520,7 +520,7 @@
     </message>
     <message>
         <source>Update failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact %2 support.</source>
-        <translation>更新失败。请确保您的 %1 仍连接到计算机。如果问题仍然存在，请联系 %2 支持。</translation>
+        <translation>更新失败。请确保您的 %1 仍连接到计算机。如果问题仍然存在，请联系 %2 技术支持。</translation>
     </message>
     <message>
         <source>Insufficient memory space on the connected device. %1 MB is required to complete the updates.</source>
@@ -920,7 +920,7 @@
     </message>
     <message>
         <source>segments downloading</source>
-        <translation>路段正在下载</translation>
+        <translation>正在下载路段</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -932,11 +932,11 @@
     </message>
     <message>
         <source>Back up in progress... Please do not disconnect your device.</source>
-        <translation>正在备份... 请勿断开设备连接。</translation>
+        <translation>正在备份...请勿断开设备连接。</translation>
     </message>
     <message>
         <source>Restoring... Please do not disconnect your device.</source>
-        <translation>正在恢复... 请勿断开设备连接。</translation>
+        <translation>正在恢复...请勿断开设备连接。</translation>
     </message>
     <message>
         <source>Web browser</source>
