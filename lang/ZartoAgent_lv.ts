@@ -998,7 +998,7 @@
     </message>
     <message>
         <source>ZartoAgent update (version: %1)</source>
-        <translation>Programmas ZartoAgent atjauninājums (versija: %1)</translation>
+        <translation>ZartoAgent atjauninājums (versija: %1)</translation>
     </message>
     <message>
         <source>ROM update (version: %1)</source>

@@ -998,7 +998,7 @@
     </message>
     <message>
         <source>ZartoAgent update (version: %1)</source>
-        <translation>Posodobitev programa ZartoAgent (različica: %1)</translation>
+        <translation>Posodobitev za ZartoAgent (različica: %1)</translation>
     </message>
     <message>
         <source>ROM update (version: %1)</source>
