@@ -912,7 +912,7 @@
     </message>
     <message>
         <source>%1 Uploading history items</source>
-        <translation>Ajaloo kirjete üleslaadimine: %1</translation>
+        <translation>Ajalookirjete üleslaadimine: %1</translation>
     </message>
     <message>
         <source>%1 tracks downloading</source>

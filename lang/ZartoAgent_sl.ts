@@ -1002,7 +1002,7 @@
     </message>
     <message>
         <source>ROM update (version: %1)</source>
-        <translation>Posodobitev ROM (različica: %1)</translation>
+        <translation>Posodobitev za ROM (različica: %1)</translation>
     </message>
 </context>
 <context>
