@@ -912,7 +912,7 @@
     </message>
     <message>
         <source>%1 Uploading history items</source>
-        <translation>%1 Качване на записи от историята</translation>
+        <translation>Качване на записи от историята: %1</translation>
     </message>
     <message>
         <source>%1 tracks downloading</source>
@@ -997,12 +997,12 @@
         <translation>Инсталиране</translation>
     </message>
     <message>
-        <source>update</source>
-        <translation>актуализация</translation>
+        <source>ZartoAgent update (version: %1)</source>
+        <translation>Актуализация на ZartoAgent (версия: %1)</translation>
     </message>
     <message>
-        <source>version</source>
-        <translation>версия</translation>
+        <source>ROM update (version: %1)</source>
+        <translation>Актуализация на ROM (версия: %1)</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1063,13 @@
     <message>
         <source>V10.10.10.10</source>
         <translation>V10.10.10.10</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Провери за актуализации</translation>
     </message>
 </context>
 <context>

@@ -912,7 +912,7 @@
     </message>
     <message>
         <source>%1 Uploading history items</source>
-        <translation>%1 S&apos;estan pujant elements de l&apos;historial</translation>
+        <translation>S&apos;estan pujant elements de l&apos;historial: %1</translation>
     </message>
     <message>
         <source>%1 tracks downloading</source>
@@ -997,12 +997,12 @@
         <translation>S&apos;està instal·lant</translation>
     </message>
     <message>
-        <source>update</source>
-        <translation>actualització</translation>
+        <source>ZartoAgent update (version: %1)</source>
+        <translation>Actualització de ZartoAgent (versió: %1)</translation>
     </message>
     <message>
-        <source>version</source>
-        <translation>versió</translation>
+        <source>ROM update (version: %1)</source>
+        <translation>Actualització de la ROM (versió: %1)</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1063,13 @@
     <message>
         <source>V10.10.10.10</source>
         <translation>V10.10.10.10</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Cerca actualitzacions</translation>
     </message>
 </context>
 <context>

@@ -912,7 +912,7 @@
     </message>
     <message>
         <source>%1 Uploading history items</source>
-        <translation>%1 Nahrávání historie</translation>
+        <translation>Nahrávají se záznamy historie: %1</translation>
     </message>
     <message>
         <source>%1 tracks downloading</source>
@@ -997,12 +997,12 @@
         <translation>Instalace</translation>
     </message>
     <message>
-        <source>update</source>
-        <translation>aktualizace</translation>
+        <source>ZartoAgent update (version: %1)</source>
+        <translation>Aktualizace programu ZartoAgent (verze: %1)</translation>
     </message>
     <message>
-        <source>version</source>
-        <translation>verze</translation>
+        <source>ROM update (version: %1)</source>
+        <translation>Aktualizace ROM (verze: %1)</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1063,13 @@
     <message>
         <source>V10.10.10.10</source>
         <translation>V10.10.10.10</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Vyhledat aktualizace</translation>
     </message>
 </context>
 <context>

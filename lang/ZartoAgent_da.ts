@@ -912,7 +912,7 @@
     </message>
     <message>
         <source>%1 Uploading history items</source>
-        <translation>%1 Uploader historik</translation>
+        <translation>Uploader historikelementer: %1</translation>
     </message>
     <message>
         <source>%1 tracks downloading</source>
@@ -997,12 +997,12 @@
         <translation>Installerer</translation>
     </message>
     <message>
-        <source>update</source>
-        <translation>opdatering</translation>
+        <source>ZartoAgent update (version: %1)</source>
+        <translation>ZartoAgent-opdatering (version: %1)</translation>
     </message>
     <message>
-        <source>version</source>
-        <translation>version</translation>
+        <source>ROM update (version: %1)</source>
+        <translation>ROM-opdatering (version: %1)</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1063,13 @@
     <message>
         <source>V10.10.10.10</source>
         <translation>V10.10.10.10</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Søg efter opdateringer</translation>
     </message>
 </context>
 <context>

@@ -912,7 +912,7 @@
     </message>
     <message>
         <source>%1 Uploading history items</source>
-        <translation>%1 Μεταφόρτωση ιστορικού</translation>
+        <translation>Μεταφόρτωση στοιχείων ιστορικού: %1</translation>
     </message>
     <message>
         <source>%1 tracks downloading</source>
@@ -997,12 +997,12 @@
         <translation>Εγκατάσταση</translation>
     </message>
     <message>
-        <source>update</source>
-        <translation>ενημέρωση</translation>
+        <source>ZartoAgent update (version: %1)</source>
+        <translation>Ενημέρωση του ZartoAgent (έκδοση: %1)</translation>
     </message>
     <message>
-        <source>version</source>
-        <translation>έκδοση</translation>
+        <source>ROM update (version: %1)</source>
+        <translation>Ενημέρωση ROM (έκδοση: %1)</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1063,13 @@
     <message>
         <source>V10.10.10.10</source>
         <translation>V10.10.10.10</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Έλεγχος για ενημερώσεις</translation>
     </message>
 </context>
 <context>

@@ -996,12 +996,12 @@
         <translation>Installing</translation>
     </message>
     <message>
-        <source>update</source>
-        <translation>update</translation>
+        <source>ZartoAgent update (version: %1)</source>
+        <translation>ZartoAgent update (version: %1)</translation>
     </message>
     <message>
-        <source>version</source>
-        <translation>version</translation>
+        <source>ROM update (version: %1)</source>
+        <translation>ROM update (version: %1)</translation>
     </message>
 </context>
 <context>
@@ -1062,6 +1062,13 @@
     <message>
         <source>V10.10.10.10</source>
         <translation>V10.10.10.10</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Check for Updates</translation>
     </message>
 </context>
 <context>

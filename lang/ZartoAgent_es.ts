@@ -912,7 +912,7 @@
     </message>
     <message>
         <source>%1 Uploading history items</source>
-        <translation>%1 Subiendo elementos del historial</translation>
+        <translation>Subiendo elementos del historial: %1</translation>
     </message>
     <message>
         <source>%1 tracks downloading</source>
@@ -997,12 +997,12 @@
         <translation>Instalando</translation>
     </message>
     <message>
-        <source>update</source>
-        <translation>actualización</translation>
+        <source>ZartoAgent update (version: %1)</source>
+        <translation>Actualización de ZartoAgent (versión: %1)</translation>
     </message>
     <message>
-        <source>version</source>
-        <translation>versión</translation>
+        <source>ROM update (version: %1)</source>
+        <translation>Actualización de ROM (versión: %1)</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1063,13 @@
     <message>
         <source>V10.10.10.10</source>
         <translation>V10.10.10.10</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Buscar actualizaciones</translation>
     </message>
 </context>
 <context>

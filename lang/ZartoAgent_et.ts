@@ -912,7 +912,7 @@
     </message>
     <message>
         <source>%1 Uploading history items</source>
-        <translation>%1 Ajaloo üleslaadimine</translation>
+        <translation>Ajalookirjete üleslaadimine: %1</translation>
     </message>
     <message>
         <source>%1 tracks downloading</source>
@@ -997,12 +997,12 @@
         <translation>Installimine</translation>
     </message>
     <message>
-        <source>update</source>
-        <translation>uuendus</translation>
+        <source>ZartoAgent update (version: %1)</source>
+        <translation>ZartoAgenti uuendus (versioon: %1)</translation>
     </message>
     <message>
-        <source>version</source>
-        <translation>versioon</translation>
+        <source>ROM update (version: %1)</source>
+        <translation>ROM-i uuendus (versioon: %1)</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1063,13 @@
     <message>
         <source>V10.10.10.10</source>
         <translation>V10.10.10.10</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Otsi uuendusi</translation>
     </message>
 </context>
 <context>

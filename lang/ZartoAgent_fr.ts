@@ -912,7 +912,7 @@
     </message>
     <message>
         <source>%1 Uploading history items</source>
-        <translation>%1 Envoi des éléments d&apos;historique</translation>
+        <translation>Envoi des éléments d&apos;historique : %1</translation>
     </message>
     <message>
         <source>%1 tracks downloading</source>
@@ -997,12 +997,12 @@
         <translation>Installation</translation>
     </message>
     <message>
-        <source>update</source>
-        <translation>mise à jour</translation>
+        <source>ZartoAgent update (version: %1)</source>
+        <translation>Mise à jour de ZartoAgent (version : %1)</translation>
     </message>
     <message>
-        <source>version</source>
-        <translation>version</translation>
+        <source>ROM update (version: %1)</source>
+        <translation>Mise à jour de la ROM (version : %1)</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1063,13 @@
     <message>
         <source>V10.10.10.10</source>
         <translation>V10.10.10.10</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Rechercher des mises à jour</translation>
     </message>
 </context>
 <context>

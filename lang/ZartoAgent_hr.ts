@@ -912,7 +912,7 @@
     </message>
     <message>
         <source>%1 Uploading history items</source>
-        <translation>%1 Prijenos povijesti</translation>
+        <translation>Prijenos stavki povijesti: %1</translation>
     </message>
     <message>
         <source>%1 tracks downloading</source>
@@ -997,12 +997,12 @@
         <translation>Instaliranje</translation>
     </message>
     <message>
-        <source>update</source>
-        <translation>ažuriranje</translation>
+        <source>ZartoAgent update (version: %1)</source>
+        <translation>Ažuriranje programa ZartoAgent (verzija: %1)</translation>
     </message>
     <message>
-        <source>version</source>
-        <translation>verzija</translation>
+        <source>ROM update (version: %1)</source>
+        <translation>Ažuriranje ROM-a (verzija: %1)</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1063,13 @@
     <message>
         <source>V10.10.10.10</source>
         <translation>V10.10.10.10</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Potraži ažuriranja</translation>
     </message>
 </context>
 <context>

@@ -912,7 +912,7 @@
     </message>
     <message>
         <source>%1 Uploading history items</source>
-        <translation>%1 Caricamento elementi cronologia</translation>
+        <translation>Caricamento degli elementi della cronologia: %1</translation>
     </message>
     <message>
         <source>%1 tracks downloading</source>
@@ -997,12 +997,12 @@
         <translation>Installazione</translation>
     </message>
     <message>
-        <source>update</source>
-        <translation>aggiornamento</translation>
+        <source>ZartoAgent update (version: %1)</source>
+        <translation>Aggiornamento di ZartoAgent (versione: %1)</translation>
     </message>
     <message>
-        <source>version</source>
-        <translation>versione</translation>
+        <source>ROM update (version: %1)</source>
+        <translation>Aggiornamento ROM (versione: %1)</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1063,13 @@
     <message>
         <source>V10.10.10.10</source>
         <translation>V10.10.10.10</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Cerca aggiornamenti</translation>
     </message>
 </context>
 <context>

@@ -912,7 +912,7 @@
     </message>
     <message>
         <source>%1 Uploading history items</source>
-        <translation>%1 Notiek vēstures augšupielāde</translation>
+        <translation>Notiek vēstures ierakstu augšupielāde: %1</translation>
     </message>
     <message>
         <source>%1 tracks downloading</source>
@@ -997,12 +997,12 @@
         <translation>Notiek instalēšana</translation>
     </message>
     <message>
-        <source>update</source>
-        <translation>atjauninājums</translation>
+        <source>ZartoAgent update (version: %1)</source>
+        <translation>ZartoAgent atjauninājums (versija: %1)</translation>
     </message>
     <message>
-        <source>version</source>
-        <translation>versija</translation>
+        <source>ROM update (version: %1)</source>
+        <translation>ROM atjauninājums (versija: %1)</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1063,13 @@
     <message>
         <source>V10.10.10.10</source>
         <translation>V10.10.10.10</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Pārbaudīt atjauninājumus</translation>
     </message>
 </context>
 <context>

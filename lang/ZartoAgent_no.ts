@@ -912,7 +912,7 @@
     </message>
     <message>
         <source>%1 Uploading history items</source>
-        <translation>%1 Laster opp historikk</translation>
+        <translation>Laster opp historikkelementer: %1</translation>
     </message>
     <message>
         <source>%1 tracks downloading</source>
@@ -997,12 +997,12 @@
         <translation>Installerer</translation>
     </message>
     <message>
-        <source>update</source>
-        <translation>oppdatering</translation>
+        <source>ZartoAgent update (version: %1)</source>
+        <translation>ZartoAgent-oppdatering (versjon: %1)</translation>
     </message>
     <message>
-        <source>version</source>
-        <translation>versjon</translation>
+        <source>ROM update (version: %1)</source>
+        <translation>ROM-oppdatering (versjon: %1)</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1063,13 @@
     <message>
         <source>V10.10.10.10</source>
         <translation>V10.10.10.10</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Se etter oppdateringer</translation>
     </message>
 </context>
 <context>

@@ -912,7 +912,7 @@
     </message>
     <message>
         <source>%1 Uploading history items</source>
-        <translation>%1 Przesyłanie elementów historii</translation>
+        <translation>Przesyłanie elementów historii: %1</translation>
     </message>
     <message>
         <source>%1 tracks downloading</source>
@@ -997,12 +997,12 @@
         <translation>Instalowanie</translation>
     </message>
     <message>
-        <source>update</source>
-        <translation>aktualizacja</translation>
+        <source>ZartoAgent update (version: %1)</source>
+        <translation>Aktualizacja programu ZartoAgent (wersja: %1)</translation>
     </message>
     <message>
-        <source>version</source>
-        <translation>wersja</translation>
+        <source>ROM update (version: %1)</source>
+        <translation>Aktualizacja ROM (wersja: %1)</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1063,13 @@
     <message>
         <source>V10.10.10.10</source>
         <translation>V10.10.10.10</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Sprawdź dostępność aktualizacji</translation>
     </message>
 </context>
 <context>

@@ -912,7 +912,7 @@
     </message>
     <message>
         <source>%1 Uploading history items</source>
-        <translation>%1 A carregar itens do histórico</translation>
+        <translation>A carregar itens do histórico: %1</translation>
     </message>
     <message>
         <source>%1 tracks downloading</source>
@@ -997,12 +997,12 @@
         <translation>A instalar</translation>
     </message>
     <message>
-        <source>update</source>
-        <translation>atualização</translation>
+        <source>ZartoAgent update (version: %1)</source>
+        <translation>Atualização do ZartoAgent (versão: %1)</translation>
     </message>
     <message>
-        <source>version</source>
-        <translation>versão</translation>
+        <source>ROM update (version: %1)</source>
+        <translation>Atualização da ROM (versão: %1)</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1063,13 @@
     <message>
         <source>V10.10.10.10</source>
         <translation>V10.10.10.10</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Procurar atualizações</translation>
     </message>
 </context>
 <context>

@@ -912,7 +912,7 @@
     </message>
     <message>
         <source>%1 Uploading history items</source>
-        <translation>%1 Se încarcă istoricul</translation>
+        <translation>Se încarcă elemente din istoric: %1</translation>
     </message>
     <message>
         <source>%1 tracks downloading</source>
@@ -997,12 +997,12 @@
         <translation>Se instalează</translation>
     </message>
     <message>
-        <source>update</source>
-        <translation>actualizare</translation>
+        <source>ZartoAgent update (version: %1)</source>
+        <translation>Actualizare ZartoAgent (versiunea: %1)</translation>
     </message>
     <message>
-        <source>version</source>
-        <translation>versiune</translation>
+        <source>ROM update (version: %1)</source>
+        <translation>Actualizare ROM (versiunea: %1)</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1063,13 @@
     <message>
         <source>V10.10.10.10</source>
         <translation>V10.10.10.10</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Căutare actualizări</translation>
     </message>
 </context>
 <context>

@@ -912,7 +912,7 @@
     </message>
     <message>
         <source>%1 Uploading history items</source>
-        <translation>%1 Выгрузка записей истории</translation>
+        <translation>Выгрузка записей истории: %1</translation>
     </message>
     <message>
         <source>%1 tracks downloading</source>
@@ -997,12 +997,12 @@
         <translation>Установка</translation>
     </message>
     <message>
-        <source>update</source>
-        <translation>обновление</translation>
+        <source>ZartoAgent update (version: %1)</source>
+        <translation>Обновление ZartoAgent (версия: %1)</translation>
     </message>
     <message>
-        <source>version</source>
-        <translation>версия</translation>
+        <source>ROM update (version: %1)</source>
+        <translation>Обновление ROM (версия: %1)</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1063,13 @@
     <message>
         <source>V10.10.10.10</source>
         <translation>V10.10.10.10</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Проверить наличие обновлений</translation>
     </message>
 </context>
 <context>

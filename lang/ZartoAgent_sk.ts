@@ -912,7 +912,7 @@
     </message>
     <message>
         <source>%1 Uploading history items</source>
-        <translation>%1 Nahrávanie histórie</translation>
+        <translation>Nahrávajú sa záznamy histórie: %1</translation>
     </message>
     <message>
         <source>%1 tracks downloading</source>
@@ -997,12 +997,12 @@
         <translation>Inštalácia</translation>
     </message>
     <message>
-        <source>update</source>
-        <translation>aktualizácia</translation>
+        <source>ZartoAgent update (version: %1)</source>
+        <translation>Aktualizácia programu ZartoAgent (verzia: %1)</translation>
     </message>
     <message>
-        <source>version</source>
-        <translation>verzia</translation>
+        <source>ROM update (version: %1)</source>
+        <translation>Aktualizácia ROM (verzia: %1)</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1063,13 @@
     <message>
         <source>V10.10.10.10</source>
         <translation>V10.10.10.10</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Vyhľadať aktualizácie</translation>
     </message>
 </context>
 <context>

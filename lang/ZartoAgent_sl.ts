@@ -912,7 +912,7 @@
     </message>
     <message>
         <source>%1 Uploading history items</source>
-        <translation>%1 Nalaganje zgodovine</translation>
+        <translation>Nalaganje zapisov zgodovine: %1</translation>
     </message>
     <message>
         <source>%1 tracks downloading</source>
@@ -997,12 +997,12 @@
         <translation>Nameščanje</translation>
     </message>
     <message>
-        <source>update</source>
-        <translation>posodobitev</translation>
+        <source>ZartoAgent update (version: %1)</source>
+        <translation>Posodobitev za ZartoAgent (različica: %1)</translation>
     </message>
     <message>
-        <source>version</source>
-        <translation>različica</translation>
+        <source>ROM update (version: %1)</source>
+        <translation>Posodobitev za ROM (različica: %1)</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1063,13 @@
     <message>
         <source>V10.10.10.10</source>
         <translation>V10.10.10.10</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Poišči posodobitve</translation>
     </message>
 </context>
 <context>

@@ -912,7 +912,7 @@
     </message>
     <message>
         <source>%1 Uploading history items</source>
-        <translation>%1 正在上传历史记录</translation>
+        <translation>正在上传 %1 条历史记录</translation>
     </message>
     <message>
         <source>%1 tracks downloading</source>
@@ -997,12 +997,12 @@
         <translation>正在安装</translation>
     </message>
     <message>
-        <source>update</source>
-        <translation>更新</translation>
+        <source>ZartoAgent update (version: %1)</source>
+        <translation>ZartoAgent 更新（版本：%1）</translation>
     </message>
     <message>
-        <source>version</source>
-        <translation>版本</translation>
+        <source>ROM update (version: %1)</source>
+        <translation>ROM 更新（版本：%1）</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1063,13 @@
     <message>
         <source>V10.10.10.10</source>
         <translation>V10.10.10.10</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
+        <source>Check for Updates</source>
+        <translation>检查更新</translation>
     </message>
 </context>
 <context>

@@ -211,7 +211,9 @@ void VurAgentMainDialog::applyTrayTexts()
 {
     m_pOpenAction->setText(QObject::tr("Open ZartoAgent"));
     m_pAboutAction->setText(QObject::tr("About ZartoAgent"));
-    m_pCheckUpdateAction->setText(QObject::tr("Check for Updates"));
+    // A context of its own: the menu has room for the whole text, the update
+    // buttons that share the English do not.
+    m_pCheckUpdateAction->setText(QCoreApplication::translate("TrayMenu", "Check for Updates"));
     m_pWebAction->setText(webSiteEntryText());
     m_pRunAtStartupAction->setText(QObject::tr("Run at Startup"));
     m_pExitAction->setText(QObject::tr("Exit ZartoAgent"));

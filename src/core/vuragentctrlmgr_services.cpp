@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QUrl>
 #include <QWidget>
+#include <QtMath>
 
 // ---- scrambling ----------------------------------------------------------
 
@@ -196,6 +197,14 @@ void setLabelTextFit(QLabel *label, const QString &text)
     const qreal factor = qMin(label->height() / size.height(), label->width() / size.width());
     if (factor < 1) {
         font.setPointSizeF(font.pointSizeF() * factor);
+        // Fonts are drawn at whole pixel sizes, so the scaled size can still
+        // be too wide: smaller by half points until the text fits.
+        auto tooLarge = [&](const QFont &f) {
+            const QSizeF need = QFontMetricsF(f).size(0, text);
+            return qCeil(need.width()) > label->width() || qCeil(need.height()) > label->height();
+        };
+        while (font.pointSizeF() > 1 && tooLarge(font))
+            font.setPointSizeF(qMax(qreal(1), font.pointSizeF() - 0.5));
         label->setFont(font);
     }
     label->setText(text);

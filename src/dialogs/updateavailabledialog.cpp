@@ -59,12 +59,11 @@ void UpdateAvailableDialog::doGetUpdateInfo()
         while (!stream.atEnd()) {
             const QStringList fields = stream.readLine().split(QLatin1Char(';'));
             const QString version = fields.value(2);
+            // Whole sentences: each language orders its words around the version.
             if (fields.value(0) == QLatin1String("AGENT"))
-                note = QStringLiteral("ZartoAgent %1 (%2: %3)")
-                           .arg(QObject::tr("update"), QObject::tr("version"), version);
+                note = QObject::tr("ZartoAgent update (version: %1)").arg(version);
             else
-                note = QStringLiteral("%1 %2 (%3: %4)")
-                           .arg(QObject::tr("ROM"), QObject::tr("update"), QObject::tr("version"), version);
+                note = QObject::tr("ROM update (version: %1)").arg(version);
         }
     }
     ui->label_ZartoAgentNote->setText(note);

@@ -265,8 +265,10 @@ void MapManagementWidget::endRetrieval()
 QString MapManagementWidget::progressTextOf(const QString &file, quint64 read, quint64 total,
                                             const QString &remaining)
 {
-    return QStringLiteral("%1(%2)..%3MB/%4MB(%5)")
-        .arg(QObject::tr("Downloading"), file, QString::number(read >> 20), QString::number(total >> 20),
+    // The unit as the storage line writes it, in the interface language.
+    const QString mb = QObject::tr("MB");
+    return QStringLiteral("%1(%2)..%3%4/%5%4(%6)")
+        .arg(QObject::tr("Downloading"), file, QString::number(read >> 20), mb, QString::number(total >> 20),
              remaining);
 }
 

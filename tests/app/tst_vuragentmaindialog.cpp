@@ -9,6 +9,7 @@
 #include "platform/autostart.h"
 #include "platform/shell.h"
 
+#include "tabletranslator.h"
 #include "testenv.h"
 
 #include <QAction>
@@ -16,8 +17,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
-#include <QTimer>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -62,6 +63,7 @@ private slots:
     void trayUpdateMessage();
     void trayHandsOverSignOut();
     void languageChangeResetsTexts();
+    void trayUpdateEntryHasItsOwnText();
     void runAtStartupToggles();
     void runAtStartupFromSetting();
     void exitWhileModalOpen_data();
@@ -361,6 +363,22 @@ void TestMainDialog::languageChangeResetsTexts()
     m_ctrl->m_sSessionId.clear();
     QCoreApplication::sendEvent(&window, &change);
     QVERIFY(entry(window, QStringLiteral("Sign in")));
+}
+
+// The tray's update entry is translated on its own, not in the short form
+// that the update buttons of the pages need.
+void TestMainDialog::trayUpdateEntryHasItsOwnText()
+{
+    VurAgentMainDialog window;
+    TableTranslator translator;
+    translator.add("QObject", "Check for Updates", QStringLiteral("Updates?"));
+    translator.add("TrayMenu", "Check for Updates", QStringLiteral("Look for new software versions"));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    QTRY_VERIFY(entry(window, QStringLiteral("Look for new software versions")));
+    QVERIFY(!entry(window, QStringLiteral("Updates?")));
+    QVERIFY(entry(window, QStringLiteral("Open ZartoAgent"))); // the other entries stay as they were
+    QVERIFY(QCoreApplication::removeTranslator(&translator));
+    QTRY_VERIFY(entry(window, QStringLiteral("Check for Updates")));
 }
 
 void TestMainDialog::runAtStartupToggles()

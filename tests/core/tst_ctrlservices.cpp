@@ -6,12 +6,14 @@
 #include "platform/shell.h"
 #include "testenv.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
 #include <QWidget>
+#include <QtMath>
 
 class TstCtrlServices : public QObject
 {
@@ -36,6 +38,7 @@ private slots:
     void updateDialogByAccessibleName();
     void smartRecover();
     void lastError();
+    void labelTextFit_data();
     void labelTextFit();
     void smallSignals();
     void refreshDevEx();
@@ -270,17 +273,45 @@ void TstCtrlServices::lastError()
     QVERIFY(m_ctrl->settingNotSaved());
 }
 
+void TstCtrlServices::labelTextFit_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qreal>("room"); // the label's width against the text's at its font
+    QTest::addColumn<bool>("shrinks");
+    const QString line =
+        QStringLiteral("Almacenamiento de mapas(0MB/0MB)  Descargando(OSM_Europe.zip)..2MB/5MB");
+    QTest::newRow("fits") << QStringLiteral("fits") << 2.0 << false;
+    QTest::newRow("far too wide") << QStringLiteral("a text far too wide for its label") << 0.2 << true;
+    // A few pixels short: the scaled size rounds to the same pixel size.
+    QTest::newRow("just too wide") << line << 0.98 << true;
+    QTest::newRow("a little too wide") << line << 0.95 << true;
+}
+
 void TstCtrlServices::labelTextFit()
 {
+    QFETCH(QString, text);
+    QFETCH(qreal, room);
+    QFETCH(bool, shrinks);
     QLabel label;
-    label.resize(400, 40);
-    const qreal size = label.font().pointSizeF();
-    setLabelTextFit(&label, QStringLiteral("fits"));
-    QCOMPARE(label.font().pointSizeF(), size);
-    label.resize(30, 40);
-    setLabelTextFit(&label, QStringLiteral("a text far too wide for thirty pixels"));
-    QVERIFY(label.font().pointSizeF() < size);
-    QCOMPARE(label.text(), QStringLiteral("a text far too wide for thirty pixels"));
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(12);
+    label.setFont(font);
+    const QFontMetricsF before(font);
+    label.resize(int(before.horizontalAdvance(text) * room), qCeil(before.height()) + 2);
+    setLabelTextFit(&label, text);
+    QCOMPARE(label.text(), text);
+    QCOMPARE(label.font().pointSizeF() < 12, shrinks);
+    const QFontMetrics after(label.font());
+    QVERIFY2(after.horizontalAdvance(text) <= label.width(),
+             qPrintable(QStringLiteral("%1 px in %2 px at %3 pt")
+                            .arg(after.horizontalAdvance(text))
+                            .arg(label.width())
+                            .arg(label.font().pointSizeF())));
+    QVERIFY(after.height() <= label.height());
+    // The smaller font stays for the texts that follow.
+    const qreal kept = label.font().pointSizeF();
+    setLabelTextFit(&label, QStringLiteral("x"));
+    QCOMPARE(label.font().pointSizeF(), kept);
 }
 
 void TstCtrlServices::smallSignals()

@@ -11,6 +11,7 @@
 #include "fakeservice.h"
 #include "fakeupdateservice.h"
 #include "messageboxdriver.h"
+#include "tabletranslator.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -468,6 +469,34 @@ private slots:
         dialog.open();
         emit m_home->ctrl->devRefresh(false);
         QVERIFY(!dialog.isVisible());
+    }
+
+    // The note is one sentence per offer: a language orders its words around
+    // the version as it needs, none of them glued in English order.
+    void agentOfferTranslatedWhole_data()
+    {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("agent") << QByteArray("AGENT;d;2.1.0;1;u;n\r\n") << "Fassung 2.1.0 von ZartoAgent";
+        QTest::newRow("image") << QByteArray("IMAGE;d;R07.2;1;u;n\r\n") << "ROM in Fassung R07.2";
+    }
+
+    void agentOfferTranslatedWhole()
+    {
+        QFETCH(QByteArray, script);
+        QFETCH(QString, note);
+        writeScript(WorkFiles::kUpdateScript, script);
+        TableTranslator translator;
+        translator.add("QObject", "ZartoAgent update (version: %1)",
+                       QStringLiteral("Fassung %1 von ZartoAgent"));
+        translator.add("QObject", "ROM update (version: %1)", QStringLiteral("ROM in Fassung %1"));
+        translator.add("QObject", "ROM", QStringLiteral("ROM"));
+        translator.add("QObject", "update", QStringLiteral("Aktualisierung"));
+        translator.add("QObject", "version", QStringLiteral("Fassung"));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        UpdateAvailableDialog dialog(nullptr);
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("label_ZartoAgentNote"))->text(), note);
     }
 };
 

@@ -1,11 +1,17 @@
 #include "langtest.h"
 
+#include "core/workfiles.h"
+#include "sync/mydevsharesyncwidget.h"
+
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLayout>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -13,8 +19,10 @@
 #include <QTranslator>
 #include <QtTest>
 
-// Every form, in every language, at its fixed geometry: each label, button,
-// check box and radio button has room for its text at the widget's font.
+// Every form, in every language, at its fixed geometry, and the texts that
+// the code composes in the widgets that show them: each label, button, check
+// box and radio button has room for its text at the widget's font, and the
+// tray menu's entries are whole.
 class TestFormFit : public QObject
 {
     Q_OBJECT
@@ -132,6 +140,65 @@ QString buttonClip(QAbstractButton *button)
         .arg(room.height());
 }
 
+// The texts that the code composes at run time and no form holds, each in the
+// widget that shows it, with values as long as real ones get.
+void addRunTimeTexts(std::vector<FormRoot> &roots)
+{
+    auto add = [&roots](const char *name, std::unique_ptr<QWidget> widget) {
+        widget->show();
+        roots.push_back(FormRoot{QString::fromLatin1(name), std::move(widget)});
+    };
+    // The update note, for the agent and for a firmware image.
+    const QString script = WorkFiles::tempFile(WorkFiles::kUpdateScript);
+    for (const char *line : {"AGENT;d;12.10.3;1;u;n\r\n", "IMAGE;d;R07.12;1;u;n\r\n"}) {
+        QFile file(script);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(line);
+        file.close();
+        add("UpdateAvailableDialog note", std::make_unique<UpdateAvailableDialog>());
+    }
+    QFile::remove(script);
+    // A map download beside the storage line of an 8 GB device.
+    {
+        VurAgentCtrlMgr *ctrl = VurAgentCtrlMgr::getInstance();
+        ctrl->m_DeviceTotalKB = quint64(7600) << 10;
+        ctrl->m_InstallFixSizeKB = quint64(2000) << 10;
+        ctrl->m_OtherSizeKB = quint64(1001) << 10;
+        auto page = std::make_unique<MapManagementWidget>();
+        page->ShowMapListLayout(2);
+        page->storageLine()->setProgressText(
+            MapManagementWidget::progressTextOf(QStringLiteral("OSM_Europe.zip"), quint64(2345) << 20,
+                                                quint64(4567) << 20, QStringLiteral("00:12:34")));
+        add("MapManagementWidget progress", std::move(page));
+    }
+    // The counters of a running sync.
+    {
+        auto host = std::make_unique<QWidget>();
+        host->resize(800, 600);
+        new MyDeviceWidget(host.get(), 0);
+        auto *sync = host->findChild<MyDevShareSyncWidget *>();
+        QVERIFY(sync);
+        QVERIFY(QMetaObject::invokeMethod(
+            sync, "slotActionFinish", Q_ARG(ACTION_STATUS, ACTION_STATUS(78)),
+            Q_ARG(QString, QStringLiteral("{\"records\":\"1234\",\"tracks\":\"567\"}"))));
+        add("MyDevShareSyncWidget counters", std::move(host));
+    }
+    QCoreApplication::processEvents();
+}
+
+// An entry of a menu has the room its text needs: a cut word ("Updat.")
+// there is the text of a narrow button taken over.
+QStringList abbreviatedEntries(const QMenu *menu)
+{
+    static const QRegularExpression cut(QStringLiteral("\\p{L}\\.(\\s|$)"));
+    QStringList found;
+    for (const QAction *action : menu->actions()) {
+        if (!action->isSeparator() && action->text().contains(cut))
+            found << action->text();
+    }
+    return found;
+}
+
 } // namespace
 
 void TestFormFit::initTestCase()
@@ -160,7 +227,12 @@ void TestFormFit::textsFit()
     QStringList clips;
     {
         std::vector<FormRoot> roots = buildAllForms();
+        addRunTimeTexts(roots);
         for (FormRoot &root : roots) {
+            if (auto *window = qobject_cast<VurAgentMainDialog *>(root.widget.get())) {
+                for (const QString &text : abbreviatedEntries(window->trayMenu()))
+                    clips << QStringLiteral("tray menu [%1] \"%2\": abbreviated").arg(code, text);
+            }
             QList<QWidget *> widgets = root.widget->findChildren<QWidget *>();
             widgets.prepend(root.widget.get());
             for (QWidget *w : widgets) {

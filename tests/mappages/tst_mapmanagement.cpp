@@ -9,6 +9,7 @@
 #include "mappages/mapsizewidget.h"
 #include "pages/customtabwidget.h"
 #include "pages/vuragentinfowidget.h"
+#include "tabletranslator.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -42,6 +43,7 @@ private slots:
     void retrievalFailures();
     void downloadProgress_data();
     void downloadProgress();
+    void downloadProgressInTheInterfaceLanguage();
     void statusesWithoutRetrieval();
     void downloadRequest();
     void languageChange();
@@ -398,6 +400,30 @@ void TestMapManagement::downloadProgress()
         QCOMPARE(seen, QStringLiteral("Map Storage(3001MB/8000MB)"));
     else
         QVERIFY2(seen.startsWith(QStringLiteral("Map Storage(3001MB/8000MB)  ") + shown), qPrintable(seen));
+}
+
+// The progress beside the storage line writes the unit as the storage line
+// does, in the interface language.
+void TestMapManagement::downloadProgressInTheInterfaceLanguage()
+{
+    TableTranslator translator;
+    translator.add("QObject", "MB", QStringLiteral("Mo"));
+    translator.add("QObject", "Downloading", QStringLiteral("Téléchargement"));
+    translator.add("QObject", "Map Storage", QStringLiteral("Stockage"));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    MapManagementWidget page;
+    page.ShowMapListLayout(2);
+    QString seen;
+    whileOpen = [&] {
+        emitStatus(148, QStringLiteral("{\"file\":\"osm.zip\",\"read\":\"%1\",\"total\":\"%2\"}")
+                            .arg(2 * 1048576)
+                            .arg(5 * 1048576));
+        seen = storageText(page);
+    };
+    page.RetrieveMapsBtnClicked();
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY2(seen.startsWith(QStringLiteral("Stockage(3001Mo/8000Mo)  Téléchargement(osm.zip)..2Mo/5Mo(")),
+             qPrintable(seen));
 }
 
 void TestMapManagement::statusesWithoutRetrieval()
