@@ -139,6 +139,9 @@ bool ZartoMkAFun::sendComCmd(const void *frame, int *length, unsigned char *repl
         QThread::msleep(10);
         QCoreApplication::processEvents();
     }
+    // An exchange that had nothing to read still serves pending events once.
+    if (m_reads == 0)
+        QCoreApplication::processEvents();
     closePort();
     if (received)
         *received = count;
