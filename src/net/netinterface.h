@@ -114,7 +114,6 @@ private:
     void takePostBytes(QNetworkReply *reply);
     void failPost(QNetworkReply *reply, const char *why);
     bool looksLikeHtml(QNetworkReply *reply, const QByteArray &firstBytes) const;
-    bool writeReplyFile(const QByteArray &body);
     void acceptStatus(QNetworkReply *reply);
     void rejectReply(QNetworkReply *reply, const char *why, bool dropPartial);
     void appendAvailable(QNetworkReply *reply, bool all);

@@ -74,8 +74,9 @@ bool NetInterface::post(const QString &url, const QByteArray &utf8, bool gzip)
     request.setRawHeader("SOAPAction", "");
     if (gzip)
         request.setRawHeader("Content-Encoding", "gzip");
-    // Named here, the library leaves a gzip reply as it came: decodeBody
-    // checks its trailer, which the library's own decoding does not.
+    // Named here, the library leaves a gzip reply as it came: takePostBytes
+    // inflates it within the cap and checks its trailer, which the library's
+    // own decoding does not.
     request.setRawHeader("Accept-Encoding", "gzip");
 
     if (!isWebScheme(address)) {
@@ -162,8 +163,6 @@ void NetInterface::takePostBytes(QNetworkReply *reply)
             reply->readAll();
             return;
         }
-        // Named in the request, the library leaves a gzip reply as it came:
-        // its trailer is checked here, which the library's own decoding does not.
         const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
         if (encoding == "gzip" || encoding == "x-gzip") {
             m_postGzip = std::make_unique<GzipStream>();
