@@ -226,9 +226,11 @@ void NetInterface::OnReplyFinshedTls(QNetworkReply *reply)
         else
             ok = true;
     }
-    m_postBody.clear();
-    m_postBody.squeeze();
-    m_postGzip.reset();
+    if (current) {
+        m_postBody.clear();
+        m_postBody.squeeze();
+        m_postGzip.reset();
+    }
     logMessage(1, ok ? "[NetInterface][testRequestTls][OK]" : "[NetInterface][testRequestTls][error]");
     reply->deleteLater();
     if (QObject *manager = sender())
