@@ -155,19 +155,33 @@ bool DevMonitorThread::queryWithRetries(bool (ZartoMkAFun::*query)(QString &), Q
 
 bool DevMonitorThread::checkZartoMkADev()
 {
-    if (m_serialBusy.exchange(true)) {
-        // A notice during a running scan's exchange: the running scan looks
-        // again when it is done, so a removal in the middle is not lost.
-        m_serialRescan = true;
-        logMessage(1, "[DevMonitorThread][checkZartoMkADev] busy, scan again later");
-        return false;
+    {
+        QMutexLocker lock(&m_noticeLock);
+        if (m_serialBusy) {
+            // A notice during a running scan's exchange: the running scan
+            // looks again when it is done, so a removal in the middle is not
+            // lost.
+            m_serialRescan = true;
+            logMessage(1, "[DevMonitorThread][checkZartoMkADev] busy, scan again later");
+            return false;
+        }
+        m_serialBusy = true;
+        m_serialRescan = false;
     }
     bool announced = false;
-    do {
-        m_serialRescan = false;
+    for (;;) {
         announced = scanZartoMkA() || announced;
-    } while (m_serialRescan.load() && !isInterruptionRequested());
-    m_serialBusy = false;
+        // Whether to look again and the end of the scan are one step: a
+        // notice either finds the scan busy and is taken here, or finds it
+        // ended and scans itself.
+        QMutexLocker lock(&m_noticeLock);
+        if (!m_serialRescan || isInterruptionRequested()) {
+            m_serialRescan = false;
+            m_serialBusy = false;
+            break;
+        }
+        m_serialRescan = false;
+    }
     return announced;
 }
 

@@ -88,8 +88,9 @@ private:
     // here and that scan looks again for it when it ends (under m_noticeLock).
     bool m_volumeBusy = false;
     QList<UsbNotification::USBNOTIFYINFO> m_pendingVolumeNotices;
-    std::atomic<bool> m_serialBusy{false};
-    std::atomic<bool> m_serialRescan{false};
+    // One serial scan at a time, and whether a notice met it (under m_noticeLock).
+    bool m_serialBusy = false;
+    bool m_serialRescan = false;
     std::atomic<bool> m_firstScanDone{false};
     int m_passes = 50;
     int m_pauseMs = 50;

@@ -94,6 +94,7 @@ bool ZartoMkAFun::sendComCmd(const void *frame, int *length, unsigned char *repl
                              int *received)
 {
     logMessage(1, "[ZartoMkAFun][sendComCmd] [Entry]");
+    m_reads = 0;
     if (received)
         *received = 0;
     if (!connectPort()) {
@@ -105,25 +106,42 @@ bool ZartoMkAFun::sendComCmd(const void *frame, int *length, unsigned char *repl
     QThread::msleep(m_afterWriteMs);
     m_port.clearError();
     const int queued = m_port.queuedBytes(); // taken once
+    const unsigned char command = length && *length > 3 ? static_cast<const unsigned char *>(frame)[3] : 0;
 
+    // Reads stop once the outcome is known: the reply is whole, it cannot be
+    // read (nothing had arrived when the count was taken, so every read asks
+    // for nothing), it answers another command, or the line went silent in
+    // its middle (each silent read waited the whole read time-out).
     int count = 0;
+    int silent = 0;
     qint64 expected = -1;
-    for (int i = 0; i < 101; ++i) {
+    for (int i = 0; i < 101 && queued > 0; ++i) {
         const int room = replySize - count;
         const int ask = queued < room ? queued : room;
         const int n = m_port.read(reply + count, ask);
+        ++m_reads;
         if (n < 0)
             break; // the device went away
         count += n;
+        if (count > 0 && reply[0] != command)
+            break;
         if (expected < 0 && count > 2)
             expected = qint64(reply[1]) * 256 + reply[2] + 4;
         if (expected >= 0 && count >= expected)
             break;
         if (count >= replySize)
             break;
+        silent = n == 0 && count > 0 ? silent + 1 : 0;
+        if (silent >= kSilentReadsCut) {
+            logMessage(1, "[ZartoMkAFun][sendComCmd] reply cut at %d bytes", count);
+            break;
+        }
         QThread::msleep(10);
         QCoreApplication::processEvents();
     }
+    // An exchange that had nothing to read still serves pending events once.
+    if (m_reads == 0)
+        QCoreApplication::processEvents();
     closePort();
     if (received)
         *received = count;
@@ -131,7 +149,6 @@ bool ZartoMkAFun::sendComCmd(const void *frame, int *length, unsigned char *repl
         return false;
     // A reply to another command, or one whose check byte does not match
     // what arrived, is no answer: the caller tries again.
-    const unsigned char command = length && *length > 3 ? static_cast<const unsigned char *>(frame)[3] : 0;
     if (reply[0] != command) {
         logMessage(1, "[ZartoMkAFun][sendComCmd] reply 0x%02x to 0x%02x", reply[0], command);
         return false;

@@ -13,6 +13,8 @@ public:
     static constexpr int kReplyBufferSize = 8050;
     static constexpr int kDeviceInfoSize = 90;
     static constexpr int kFirmwareOffset = 26;
+    // Silent reads in a row after which a begun reply counts as cut.
+    static constexpr int kSilentReadsCut = 3;
 
     // Request frames kept as constant data.
     static const unsigned char kCmdUuid[5];
@@ -47,6 +49,9 @@ public:
     // count.
     bool sendComCmd(const void *frame, int *length, unsigned char *reply, int replySize,
                     int *received = nullptr);
+    // Reads the last exchange made: at most 101, fewer once its outcome was
+    // known (none when no reply had begun after the pause).
+    int readsOfLastExchange() const { return m_reads; }
 
     bool readDeviceUuid(QString &text);
     bool readSkuId(QString &text);
@@ -76,4 +81,5 @@ private:
     int m_afterWriteMs = 100;
     int m_readTimeoutMs = 100;
     int m_beforeCloseMs = 100;
+    int m_reads = 0;
 };

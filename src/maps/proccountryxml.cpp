@@ -14,6 +14,12 @@ QString nodeText(const QDomNode &node)
         return node.toElement().text();
     return node.nodeValue();
 }
+
+// A name with a line break would end its line early and start a made-up one.
+bool breaksLine(const QString &text)
+{
+    return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
+}
 } // namespace
 
 bool ProcCountryXml::open(const QString &path)
@@ -47,11 +53,22 @@ bool ProcCountryXml::writeCountryScript(const QString &sPath)
     }
     QStringList lines;
     for (QDomNode group = groupList.firstChild(); !group.isNull(); group = group.nextSibling()) {
-        QString line = nodeText(group.firstChild()) + QLatin1Char(':');
+        const QString name = nodeText(group.firstChild());
+        if (breaksLine(name)) {
+            logMessage(1, "[ProcCountryXml][writeCountryScript] group name with a line break left out");
+            continue;
+        }
+        QString line = name + QLatin1Char(':');
         QStringList countries;
         for (QDomNode country = group.firstChild().nextSibling(); !country.isNull();
-             country = country.nextSibling())
-            countries.append(nodeText(country));
+             country = country.nextSibling()) {
+            const QString text = nodeText(country);
+            if (breaksLine(text)) {
+                logMessage(1, "[ProcCountryXml][writeCountryScript] country name with a line break left out");
+                continue;
+            }
+            countries.append(text);
+        }
         line += countries.join(QLatin1Char(','));
         lines.append(line);
     }

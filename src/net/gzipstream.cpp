@@ -45,10 +45,15 @@ bool GzipStream::feed(const QByteArray &input, const Sink &sink)
         stream.avail_out = kBlock;
         const int rc = inflate(&stream, Z_NO_FLUSH);
         const int produced = kBlock - int(stream.avail_out);
+        bool taken = true;
         if (produced == kBlock)
-            sink(block);
+            taken = sink(block);
         else if (produced > 0)
-            sink(QByteArray(block.constData(), produced)); // holds no more than its bytes
+            taken = sink(QByteArray(block.constData(), produced)); // holds no more than its bytes
+        if (!taken) {
+            m_failed = true;
+            return false;
+        }
         if (rc == Z_STREAM_END) {
             m_ended = true;
             if (stream.avail_in > 0) {
@@ -76,6 +81,8 @@ bool GzipStream::decode(const QByteArray &member, QByteArray *output)
 {
     GzipStream stream;
     output->clear();
-    return stream.feed(member, [output](const QByteArray &block) { output->append(block); }) &&
-           stream.finish();
+    return stream.feed(member, [output](const QByteArray &block) {
+        output->append(block);
+        return true;
+    }) && stream.finish();
 }

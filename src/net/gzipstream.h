@@ -17,10 +17,13 @@ public:
     GzipStream(const GzipStream &) = delete;
     GzipStream &operator=(const GzipStream &) = delete;
 
-    using Sink = std::function<void(const QByteArray &)>;
+    // Takes a block of inflated bytes; false stops the stream (it then counts
+    // as failed): nothing more is inflated.
+    using Sink = std::function<bool(const QByteArray &)>;
 
     // Inflates `input`; the bytes it yields go to `sink`, a block at a time.
-    // False once the stream is damaged (and for every later call).
+    // False once the stream is damaged or the sink refused (and for every
+    // later call).
     bool feed(const QByteArray &input, const Sink &sink);
     // True when a whole member with a sound trailer was read.
     bool finish() const;

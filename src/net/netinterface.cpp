@@ -32,6 +32,7 @@
 namespace NetInterfaceDetail {
 std::atomic<int> g_watchdogMs{NetInterface::kDefaultWatchdogMs};
 std::atomic<int> g_progressMs{NetInterface::kDefaultProgressMs};
+std::atomic<qint64> g_unknownSizeLimit{NetInterface::kDefaultUnknownSizeLimit};
 } // namespace NetInterfaceDetail
 
 using namespace NetInterfaceDetail;
@@ -54,6 +55,16 @@ int NetInterface::watchdogInterval()
 int NetInterface::progressInterval()
 {
     return g_progressMs;
+}
+
+void NetInterface::setUnknownSizeLimit(qint64 bytes)
+{
+    g_unknownSizeLimit = bytes > 0 ? bytes : kDefaultUnknownSizeLimit;
+}
+
+qint64 NetInterface::unknownSizeLimit()
+{
+    return g_unknownSizeLimit;
 }
 
 NetInterface::NetInterface(QObject *creator, const QString &replyFilePath, int timeOut)

@@ -26,8 +26,10 @@ class QTimer;
 //    exactly one emitRequestFinish(bool): true only for an HTTP 200 answer
 //    without a network error whose whole body (a gzip body inflated, its
 //    trailer checked) is in the reply file; false otherwise, and then no reply
-//    file exists. A post that is not answered within the time-out value
-//    (milliseconds, 0 or less: no limit) is given up like a failed one.
+//    file exists. A reply above kMaxReplyBytes (as sent or inflated) fails:
+//    it is inflated as it comes and given up at the cap. A post during which
+//    nothing moves for the time-out value (milliseconds, 0 or less: no limit)
+//    is given up like a failed one.
 //  - downloads (getFile, http and https only, redirects too, never from https
 //    down to http): blocks in a local event loop until the transfer has
 //    ended, resumes a shorter destination file with a Range request, reports
@@ -38,6 +40,9 @@ class QTimer;
 //    is fetched again from the start. A failed transfer leaves the bytes that
 //    arrived for the next resume, unless the server answered the range with
 //    200 or 416, the size is unknown, or the bytes are not the file's.
+//    Never more than the expected size is written, and without one never
+//    more than unknownSizeLimit(). A caller that expects no web page says so
+//    with setRefuseHtml: an HTML answer then fails.
 //    Memory stays bounded: the reply's read buffer is limited and the file
 //    writer and the hash hold the transfer back.
 // A transport lives in the thread that made it and carries one job at a time.
@@ -51,6 +56,10 @@ public:
     static constexpr int kMaxRedirects = 10;
     // Bytes a download reply may hold before the library stops reading the socket.
     static constexpr qint64 kReadBufferSize = 1 << 20;
+    // Largest SOAP reply taken, as sent and inflated.
+    static constexpr qint64 kMaxReplyBytes = 8 << 20;
+    // Most bytes a download of unknown size may write.
+    static constexpr qint64 kDefaultUnknownSizeLimit = qint64(512) << 20;
 
     // `creator` is only recorded: the transport takes no parent, its creator deletes it.
     NetInterface(QObject *creator, const QString &replyFilePath, int timeOut);
@@ -68,6 +77,10 @@ public:
     void setComputeMd5(bool on) { m_computeMd5 = on; }
     QByteArray md5() const;
 
+    // Download of a file that is never a web page (an archive, a track):
+    // an answer announced as HTML or beginning like an HTML page fails.
+    void setRefuseHtml(bool on) { m_refuseHtml = on; }
+
     // The gzip member of `data` (RFC 1952) as sendRequest sends it.
     static QByteArray gzipCompress(const QByteArray &data);
     // CRC-32 register update (no pre- or post-conditioning).
@@ -79,6 +92,9 @@ public:
     static void setProgressInterval(int ms);
     static int watchdogInterval();
     static int progressInterval();
+    // Process-wide cap of downloads without an expected size (0 or less: the default).
+    static void setUnknownSizeLimit(qint64 bytes);
+    static qint64 unknownSizeLimit();
 
 signals:
     void emitRequestFinish(bool bSuccess);
@@ -95,12 +111,13 @@ private slots:
 private:
     bool post(const QString &url, const QByteArray &body, bool gzip);
     void startRequest(const QUrl &url);
-    bool decodeBody(QNetworkReply *reply, QByteArray *body);
-    bool writeReplyFile(const QByteArray &body);
+    void takePostBytes(QNetworkReply *reply);
+    void failPost(QNetworkReply *reply, const char *why);
+    bool looksLikeHtml(QNetworkReply *reply, const QByteArray &firstBytes) const;
     void acceptStatus(QNetworkReply *reply);
     void rejectReply(QNetworkReply *reply, const char *why, bool dropPartial);
     void appendAvailable(QNetworkReply *reply, bool all);
-    void handOver(const QByteArray &data);
+    bool handOver(const QByteArray &data);
     bool pipesHaveRoom();
     void resumeReading();
     std::function<void()> roomCallback();
@@ -130,6 +147,15 @@ private:
     QObject *m_creator = nullptr;
     QNetworkReply *m_postReply = nullptr;
     QTimer *m_postTimer = nullptr;
+    // The reply of the current post as it arrives: the body (inflated when
+    // gzip-encoded), the bytes as sent, and why it is already known to fail.
+    QByteArray m_postBody;
+    qint64 m_postRaw = 0;
+    std::unique_ptr<GzipStream> m_postGzip;
+    bool m_postHeadSeen = false;
+    QString m_postFailure;
+    bool m_refuseHtml = false;
+    bool m_htmlChecked = false;
     int m_progressMs = kDefaultProgressMs;
     // Per download request: the status was looked at, the reply's body is not
     // the file's (redirect or error status), a redirect to follow.

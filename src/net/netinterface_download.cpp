@@ -185,6 +185,7 @@ void NetInterface::startRequest(const QUrl &url)
     m_fileBytes = 0;
     m_contentLength = -1;
     m_gzip.reset();
+    m_htmlChecked = false;
 
     QNetworkRequest request(url);
     request.setSslConfiguration(QSslConfiguration::defaultConfiguration());
@@ -411,14 +412,28 @@ bool NetInterface::pipesHaveRoom()
     return (!m_writer || m_writer->hasRoom()) && (!m_hashPipe || m_hashPipe->hasRoom());
 }
 
-void NetInterface::handOver(const QByteArray &data)
+// False once the body is no longer taken.
+bool NetInterface::handOver(const QByteArray &data)
 {
-    if (m_discardBody || data.isEmpty())
-        return;
-    // Never more than the expected size: bytes past it are not the file's.
-    if (m_expectedSize > 0 && m_resumeOffset + m_fileBytes + data.size() > m_expectedSize) {
-        rejectReply(m_downloadReply, "more bytes than the expected size", true);
-        return;
+    if (m_discardBody)
+        return false;
+    if (data.isEmpty())
+        return true;
+    if (m_refuseHtml && !m_htmlChecked && m_fileBytes == 0) {
+        m_htmlChecked = true;
+        if (looksLikeHtml(m_downloadReply, data)) {
+            rejectReply(m_downloadReply, "a web page instead of the file", true);
+            return false;
+        }
+    }
+    // Never more than the expected size (or, without one, the limit): bytes
+    // past it are not the file's.
+    const qint64 limit = m_expectedSize > 0 ? m_expectedSize : g_unknownSizeLimit.load();
+    if (m_resumeOffset + m_fileBytes + data.size() > limit) {
+        rejectReply(m_downloadReply,
+                    m_expectedSize > 0 ? "more bytes than the expected size" : "more bytes than the limit",
+                    true);
+        return false;
     }
     m_fileBytes += data.size();
     // Goes to disk at once: what arrived survives an abandoned transfer.
@@ -426,6 +441,23 @@ void NetInterface::handOver(const QByteArray &data)
         m_writer->add(data);
     if (m_hashPipe)
         m_hashPipe->add(data);
+    return true;
+}
+
+// A page where a file is expected: announced as HTML, or its first bytes
+// (past white space and a byte-order mark) open an HTML document.
+bool NetInterface::looksLikeHtml(QNetworkReply *reply, const QByteArray &firstBytes) const
+{
+    if (reply) {
+        const QByteArray type = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray().toLower();
+        if (type.startsWith("text/html") || type.startsWith("application/xhtml"))
+            return true;
+    }
+    QByteArray head = firstBytes.left(512);
+    if (head.startsWith("\xEF\xBB\xBF"))
+        head.remove(0, 3);
+    head = head.trimmed().toLower();
+    return head.startsWith("<!doctype html") || head.startsWith("<html");
 }
 
 // Hands what the reply holds to the writer and the hash, as long as they have
@@ -446,8 +478,8 @@ void NetInterface::appendAvailable(QNetworkReply *reply, bool all)
             handOver(data);
             continue;
         }
-        const bool sound = m_gzip->feed(data, [this](const QByteArray &plain) { handOver(plain); });
-        if (!sound)
+        const bool sound = m_gzip->feed(data, [this](const QByteArray &plain) { return handOver(plain); });
+        if (!sound && !m_discardBody)
             rejectReply(reply, "gzip body damaged", true);
     }
 }

@@ -22,6 +22,7 @@ namespace NetInterfaceDetail {
 
 extern std::atomic<int> g_watchdogMs;
 extern std::atomic<int> g_progressMs;
+extern std::atomic<qint64> g_unknownSizeLimit;
 
 inline QByteArray hostHeader(const QUrl &url)
 {

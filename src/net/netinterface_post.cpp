@@ -1,6 +1,7 @@
 #include "net/netinterface.h"
 #include "net/netinterface_p.h"
 
+#include "core/filewrite.h"
 #include "core/logger.h"
 #include "net/gzipstream.h"
 
@@ -73,8 +74,9 @@ bool NetInterface::post(const QString &url, const QByteArray &utf8, bool gzip)
     request.setRawHeader("SOAPAction", "");
     if (gzip)
         request.setRawHeader("Content-Encoding", "gzip");
-    // Named here, the library leaves a gzip reply as it came: decodeBody
-    // checks its trailer, which the library's own decoding does not.
+    // Named here, the library leaves a gzip reply as it came: takePostBytes
+    // inflates it within the cap and checks its trailer, which the library's
+    // own decoding does not.
     request.setRawHeader("Accept-Encoding", "gzip");
 
     if (!isWebScheme(address)) {
@@ -88,7 +90,24 @@ bool NetInterface::post(const QString &url, const QByteArray &utf8, bool gzip)
         return true;
     }
 
+    m_postBody.clear();
+    m_postRaw = 0;
+    m_postGzip.reset();
+    m_postHeadSeen = false;
+    m_postFailure.clear();
     m_postReply = m_manager->post(request, payload);
+    QNetworkReply *reply = m_postReply;
+    // The limit counts silence: every byte that moves either way starts it again.
+    auto alive = [this, reply] {
+        if (reply == m_postReply && m_timeOut > 0)
+            m_postTimer->start(m_timeOut);
+    };
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply, alive] {
+        alive();
+        takePostBytes(reply);
+    });
+    connect(reply, &QNetworkReply::metaDataChanged, this, alive);
+    connect(reply, &QNetworkReply::uploadProgress, this, alive);
     if (m_timeOut > 0)
         m_postTimer->start(m_timeOut);
     m_startTime = QDateTime::currentDateTime();
@@ -100,30 +119,117 @@ void NetInterface::slotPostTimeOut()
 {
     if (!m_postReply)
         return;
-    logMessage(1, "[NetInterface][sendRequest] no answer within %d ms", m_timeOut);
+    logMessage(1, "[NetInterface][sendRequest] nothing received for %d ms", m_timeOut);
     // abort() finishes the reply, which OnReplyFinshedTls handles as a failure.
     m_postReply->abort();
 }
 
+// The reply is known to fail: nothing more of it is read.
+void NetInterface::failPost(QNetworkReply *reply, const char *why)
+{
+    if (m_postFailure.isEmpty()) {
+        m_postFailure = QString::fromUtf8(why);
+        logMessage(1, "[NetInterface][testRequestTls] %s", why);
+    }
+    m_postBody.clear();
+    m_postGzip.reset();
+    QPointer<QNetworkReply> target(reply);
+    QMetaObject::invokeMethod(
+        this,
+        [target] {
+            if (target && target->isRunning())
+                target->abort();
+        },
+        Qt::QueuedConnection);
+}
+
+// Takes what the reply holds: only the body of a 200 answer, in an encoding
+// that can be checked, inflated as it comes and never past kMaxReplyBytes.
+void NetInterface::takePostBytes(QNetworkReply *reply)
+{
+    if (reply != m_postReply && m_postReply)
+        return;
+    if (!m_postFailure.isEmpty()) {
+        reply->readAll();
+        return;
+    }
+    if (!m_postHeadSeen) {
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (!status.isValid())
+            return;
+        m_postHeadSeen = true;
+        if (status.toInt() != 200) {
+            failPost(reply, "answer is not 200");
+            reply->readAll();
+            return;
+        }
+        const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
+        if (encoding == "gzip" || encoding == "x-gzip") {
+            m_postGzip = std::make_unique<GzipStream>();
+        } else if (!encoding.isEmpty() && encoding != "identity") {
+            failPost(reply, "reply in an encoding that cannot be checked");
+            reply->readAll();
+            return;
+        }
+    }
+    const QByteArray data = reply->readAll();
+    if (data.isEmpty())
+        return;
+    m_postRaw += data.size();
+    if (m_postRaw > kMaxReplyBytes) {
+        failPost(reply, "reply larger than the cap");
+        return;
+    }
+    if (!m_postGzip) {
+        m_postBody += data;
+        return;
+    }
+    bool tooLarge = false;
+    const bool sound = m_postGzip->feed(data, [this, &tooLarge](const QByteArray &plain) {
+        if (m_postBody.size() + plain.size() > kMaxReplyBytes) {
+            tooLarge = true;
+            return false;
+        }
+        m_postBody += plain;
+        return true;
+    });
+    if (tooLarge)
+        failPost(reply, "inflated reply larger than the cap");
+    else if (!sound)
+        failPost(reply, "reply body is not one sound gzip member");
+}
+
 void NetInterface::OnReplyFinshedTls(QNetworkReply *reply)
 {
-    if (reply == m_postReply) {
-        m_postReply = nullptr;
+    const bool current = reply == m_postReply;
+    if (current) {
         m_postTimer->stop();
+        takePostBytes(reply);
+        m_postReply = nullptr;
     }
     const int status = httpStatus(reply);
     const QNetworkReply::NetworkError error = reply->error();
     bool ok = false;
-    if (error == QNetworkReply::NoError && status == 200) {
-        QByteArray body = reply->readAll();
-        if (!decodeBody(reply, &body))
-            logMessage(1, "[NetInterface][testRequestTls] reply body is not whole");
-        else if (!writeReplyFile(body))
-            logMessage(1, "[NetInterface][testRequestTls] reply file not written");
+    if (!current) {
+        logMessage(1, "[NetInterface][testRequestTls] reply of an earlier exchange");
+    } else if (error != QNetworkReply::NoError || status != 200) {
+        logMessage(1, "[NetInterface][testRequestTls] status %d error %d", status, int(error));
+    } else if (!m_postFailure.isEmpty()) {
+        logMessage(1, "[NetInterface][testRequestTls] reply body not taken");
+    } else if (m_postGzip && !m_postGzip->finish()) {
+        logMessage(1, "[NetInterface][testRequestTls] reply body is not whole");
+    } else {
+        QString why;
+        if (m_replyFilePath.isEmpty() || !FileWrite::writeWhole(m_replyFilePath, m_postBody, &why))
+            logMessage(1, "[NetInterface][testRequestTls] reply file not written: %s",
+                       why.toUtf8().constData());
         else
             ok = true;
-    } else {
-        logMessage(1, "[NetInterface][testRequestTls] status %d error %d", status, int(error));
+    }
+    if (current) {
+        m_postBody.clear();
+        m_postBody.squeeze();
+        m_postGzip.reset();
     }
     logMessage(1, ok ? "[NetInterface][testRequestTls][OK]" : "[NetInterface][testRequestTls][error]");
     reply->deleteLater();
@@ -137,39 +243,6 @@ void NetInterface::OnReplyFinshedTls(QNetworkReply *reply)
         m_replyFile = nullptr;
     }
     emit emitRequestFinish(ok);
-}
-
-// The body as the server meant it: a gzip member is inflated and must end
-// with a sound trailer; any other encoding cannot be checked and fails.
-bool NetInterface::decodeBody(QNetworkReply *reply, QByteArray *body)
-{
-    const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
-    if (encoding.isEmpty() || encoding == "identity")
-        return true;
-    if (encoding != "gzip" && encoding != "x-gzip") {
-        logMessage(1, "[NetInterface][testRequestTls] unknown encoding %s", encoding.constData());
-        return false;
-    }
-    QByteArray plain;
-    if (!GzipStream::decode(*body, &plain))
-        return false;
-    *body = plain;
-    return true;
-}
-
-// Written whole or not at all: a reply file never holds part of a body.
-bool NetInterface::writeReplyFile(const QByteArray &body)
-{
-    if (m_replyFilePath.isEmpty())
-        return false;
-    QSaveFile file(m_replyFilePath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    if (file.write(body) != body.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }
 
 // ---------------------------------------------------------------------------

@@ -144,6 +144,7 @@ void WorkerThread::doDownload()
     qint64 size = m_expectedSize.trimmed().toLongLong(&ok, 10);
     if (!ok || size < 0)
         size = 0;
+    m_net->setRefuseHtml(m_refuseHtml);
     m_net->getFile(m_downloadUrl, m_destination, size);
 }
 

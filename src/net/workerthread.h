@@ -46,6 +46,9 @@ public:
     // netFinish(true), downloadMd5() is its lower-case hex digest.
     void setComputeMd5(bool on) { m_computeMd5 = on; }
     QByteArray downloadMd5() const;
+    // Download job of a file that is never a web page (a package, a track):
+    // an HTML answer fails the job.
+    void setRefuseHtml(bool on) { m_refuseHtml = on; }
 
 signals:
     void emitUnzipProcess(int percent);
@@ -81,6 +84,7 @@ private:
     QStringList m_members;
 
     bool m_computeMd5 = false;
+    bool m_refuseHtml = false;
     mutable QMutex m_md5Mutex;
     QByteArray m_md5;
 };

@@ -1,10 +1,12 @@
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "device/devmonitorthread.h"
 #include "device/usbmonitor.h"
+#include "device/zartomkafun.h"
 #include "mkasimulator.h"
 #include "mkbvolumes.h"
 #include "platform/devicefiles.h"
@@ -122,6 +124,7 @@ private slots:
     void serialIdentityTries_data();
     void serialIdentityTries();
     void serialUuidCap();
+    void serialCutUnitGivenUp();
     void volumeNoticeDuringScan();
     void firstScanVolumes();
     void firstScanSerial();
@@ -663,6 +666,30 @@ void tst_DevMonitorThread::serialUuidCap()
     QVERIFY(monitor.checkZartoMkADev());
     QCOMPARE(receiver.seen.size(), 1);
     QCOMPARE(receiver.seen.first().info.sUUID, QString(47, QLatin1Char('U')));
+}
+
+// A unit whose every reply is cut is given up after the six tries of its
+// UUID, each ended as soon as the line went silent. The bound is a hang
+// guard only: 101 reads per try would take over a minute.
+void tst_DevMonitorThread::serialCutUnitGivenUp()
+{
+    TestEnv env;
+    Seams seams;
+    MkASimulator sim;
+    QVERIFY(sim.start());
+    sim.setFault(MkASimulator::ShortReply);
+    seams.setPorts({sim.portPath()});
+
+    DevMonitorThread monitor;
+    Receiver receiver;
+    attach(monitor, receiver);
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(!monitor.checkZartoMkADev());
+    QVERIFY2(timer.elapsed() < 30000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(receiver.seen.size(), 0);
+    QCOMPARE(sim.commands(), QList<quint8>(6, 0xA2));
+    QVERIFY(ZartoMkAFun::getInstance()->readsOfLastExchange() <= 1 + ZartoMkAFun::kSilentReadsCut);
 }
 
 // A ZartoMkB plugged in while a scan for another volume runs (and serves

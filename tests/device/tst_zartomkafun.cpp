@@ -30,6 +30,8 @@ private slots:
     void exchangeJudgesReply();
     void retryAfterBadReply();
     void portClosedAfterExchange();
+    void faultyReplyGivenUpPromptly_data();
+    void faultyReplyGivenUpPromptly();
 };
 
 static QByteArray bytes(const unsigned char *data, int n)
@@ -117,10 +119,6 @@ void tst_ZartoMkAFun::identity()
     sim.setFault(fault);
 
     ZartoMkAFun *link = ZartoMkAFun::getInstance();
-    // A cut reply makes each of the 101 reads wait the whole read time-out
-    // for bytes that never come; a short time-out keeps this case quick.
-    if (fault == MkASimulator::ShortReply)
-        link->setTimings(100, 5, 100);
     link->setPortName(sim.portPath());
     QString value = QStringLiteral("before");
     QCOMPARE(link->readDeviceUuid(value), result);
@@ -247,8 +245,6 @@ void tst_ZartoMkAFun::exchangeJudgesReply()
     sim.setHandler(quint8(command), [payload](const QByteArray &) { return payload; });
     sim.setFault(fault);
     ZartoMkAFun *link = ZartoMkAFun::getInstance();
-    if (fault == MkASimulator::ShortReply)
-        link->setTimings(100, 5, 100);
     link->setPortName(sim.portPath());
     const QByteArray frame = ZartoMkAFun::buildFrame(QByteArray(1, char(command)));
     std::vector<unsigned char> reply(ZartoMkAFun::kReplyBufferSize, 0);
@@ -291,6 +287,41 @@ void tst_ZartoMkAFun::portClosedAfterExchange()
         QVERIFY(!link->readSkuId(value));
     other.close();
     QVERIFY(link->readSkuId(value));
+}
+
+void tst_ZartoMkAFun::faultyReplyGivenUpPromptly_data()
+{
+    QTest::addColumn<MkASimulator::Fault>("fault");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<int>("maxReads");
+    QTest::newRow("sound") << MkASimulator::NoFault << true << 1;
+    QTest::newRow("cut") << MkASimulator::ShortReply << false << 1 + ZartoMkAFun::kSilentReadsCut;
+    QTest::newRow("none") << MkASimulator::NoReply << false << 0;
+    QTest::newRow("after the pause") << MkASimulator::LateReply << false << 0;
+    QTest::newRow("wrong command byte") << MkASimulator::WrongCommand << false << 1;
+    QTest::newRow("wrong check byte") << MkASimulator::CorruptCheck << false << 1;
+}
+
+// With the link's own timings, a reply that is known cut, wrong or not
+// coming ends the exchange at once instead of after 101 reads that each wait
+// the read time-out; a sound reply is read as before.
+void tst_ZartoMkAFun::faultyReplyGivenUpPromptly()
+{
+    QFETCH(MkASimulator::Fault, fault);
+    QFETCH(bool, result);
+    QFETCH(int, maxReads);
+    TestEnv env;
+    MkASimulator sim;
+    QVERIFY(sim.start());
+    sim.setFault(fault);
+    ZartoMkAFun *link = ZartoMkAFun::getInstance();
+    link->setPortName(sim.portPath());
+    QString value = QStringLiteral("before");
+    QCOMPARE(link->readDeviceUuid(value), result);
+    QCOMPARE(value, result ? QStringLiteral("ZA0123456789") : QStringLiteral("before"));
+    QVERIFY2(link->readsOfLastExchange() <= maxReads,
+             qPrintable(QString::number(link->readsOfLastExchange())));
+    QCOMPARE(sim.commands(), QList<quint8>({0xA2}));
 }
 
 QTEST_GUILESS_MAIN(tst_ZartoMkAFun)

@@ -28,6 +28,7 @@ private slots:
     void scanNeedsDevice();
     void groupListFromDocument();
     void groupListFailures();
+    void groupListRefusesLineBreaks();
     void selectionFileRoundTrip();
     void selectionFileReading();
     void selectionFileNeedsSystemVolume();
@@ -258,6 +259,23 @@ void TstRegions::groupListFailures()
     QCOMPARE(reader.readCountryScript(), QStringLiteral("Previous:Germany"));
     QFile::remove(WorkFiles::tempFile(WorkFiles::kCountryScript));
     QCOMPARE(reader.readCountryScript(), QString());
+}
+
+// A name holding a line break would add lines and made-up groups: such a
+// group is left out with its countries, such a country is left out of its group.
+void TstRegions::groupListRefusesLineBreaks()
+{
+    m_env->writeDataFile(
+        QStringLiteral("temp/country.xml"),
+        "<?xml version=\"1.0\"?>\n<root><grouplist>\n"
+        "  <group><name>Fake&#10;Made_Up:Spain</name><c>France</c></group>\n"
+        "  <group><name>Europe</name><c>Germany&#13;&#10;Other:Italy</c><c>Austria</c></group>\n"
+        "  <group><name>Carriage&#13;Return</name><c>Spain</c></group>\n"
+        "</grouplist></root>\n");
+    ProcCountryXml reader;
+    QVERIFY(reader.generateCountryScript());
+    QCOMPARE(m_env->readDataFile(QStringLiteral("temp/country.script")), QByteArray("Europe:Austria\r\n"));
+    QCOMPARE(reader.readCountryScript(), QStringLiteral("Europe:Austria"));
 }
 
 void TstRegions::selectionFileRoundTrip()

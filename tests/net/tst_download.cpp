@@ -9,6 +9,11 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
+#include <sys/stat.h>
+#include <thread>
+
 namespace {
 QByteArray source(int size)
 {
@@ -91,7 +96,8 @@ private slots:
         FakeService fake;
         const QByteArray data = source(5000);
         fake.addFile(QStringLiteral("/pkg.7z"), data);
-        fake.setFault(QStringLiteral("/pkg.7z"), FakeFault::trickle(250, 15));
+        // Steps of 400 bytes from 1000: every report is 1000 + 400 k.
+        fake.setFault(QStringLiteral("/pkg.7z"), FakeFault::trickle(400, 15));
         const QString dest = env.dataFolder() + QStringLiteral("/sub/dir/pkg.7z");
         QDir().mkpath(env.dataFolder() + QStringLiteral("/sub/dir"));
         writeFile(dest, data.left(1000));
@@ -106,9 +112,12 @@ private slots:
         QCOMPARE(r.header("Connection").toLower(), QByteArray("keep-alive"));
         QCOMPARE(r.header("Range"), QByteArray("bytes=1000-"));
         QVERIFY(!progress.isEmpty());
+        uint previous = 1000;
         for (const auto &p : progress) {
-            QVERIFY2(p.first > 1000 && p.first <= 5000, qPrintable(QString::number(p.first)));
+            QVERIFY2(p.first > previous && p.first <= 5000 && (p.first - 1000) % 400 == 0,
+                     qPrintable(QString::number(p.first)));
             QCOMPARE(p.second, 5000u);
+            previous = p.first;
         }
     }
 
@@ -428,6 +437,169 @@ private slots:
         QCOMPARE(readFile(dest), data);
         const QByteArray range = fake.requests().value(0).header("Range");
         QCOMPARE(range, resume < 0 ? QByteArray() : "bytes=" + QByteArray::number(resume) + '-');
+    }
+
+    // Answers that are not the file asked for: a partial answer that does not
+    // fit the request, a success status that carries no file, a gzip member
+    // followed by more bytes. Each fails and leaves nothing to resume from.
+    void answersThatAreNotTheFile_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("onDisk");
+        QTest::addColumn<qint64>("expected");
+        QTest::newRow("206 of a file of another size") << "206total" << 1000 << qint64(5000);
+        QTest::newRow("206 without Range asked") << "206norange" << -1 << qint64(5000);
+        QTest::newRow("206 without Range asked, size unknown") << "206norange" << -1 << qint64(0);
+        QTest::newRow("201 with the file") << "201" << -1 << qint64(0);
+        QTest::newRow("204") << "204" << -1 << qint64(0);
+        QTest::newRow("bytes after the gzip member") << "gziptail" << -1 << qint64(0);
+    }
+
+    void answersThatAreNotTheFile()
+    {
+        QFETCH(QString, answer);
+        QFETCH(int, onDisk);
+        QFETCH(qint64, expected);
+        TestEnv env;
+        FakeService fake;
+        const QByteArray data = source(5000);
+        fake.setHandler(QStringLiteral("/f"), [answer, data](const FakeService::Request &) {
+            FakeService::Response r;
+            r.contentType = "application/octet-stream";
+            r.body = data;
+            if (answer == QLatin1String("206total")) {
+                r.status = 206;
+                // Fits the expected size, but belongs to a file of 6000 bytes.
+                r.headers.append(qMakePair(QByteArray("Content-Range"), QByteArray("bytes 1000-4999/6000")));
+                r.body = source(6000).mid(1000, 4000);
+            } else if (answer == QLatin1String("206norange")) {
+                r.status = 206;
+                r.headers.append(qMakePair(QByteArray("Content-Range"), QByteArray("bytes 0-4999/5000")));
+            } else if (answer == QLatin1String("gziptail")) {
+                r.headers.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip")));
+                r.body = FakeService::gzip(data) + "tail";
+            } else {
+                r.status = answer.toInt();
+                if (r.status == 204)
+                    r.body.clear();
+            }
+            return r;
+        });
+        const QString dest = env.dataFolder() + QStringLiteral("/f");
+        if (onDisk > 0)
+            writeFile(dest, data.left(onDisk));
+        QCOMPARE(fetch(fake.url(QStringLiteral("/f")), dest, expected), QList<bool>{false});
+        QVERIFY(!QFile::exists(dest));
+        QCOMPARE(fake.requestCount(), 1);
+    }
+
+    // A caller that expects no web page says so: an HTML answer fails,
+    // whatever it is announced as; files that are not pages still come.
+    void webPageRefused_data()
+    {
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("page announced as HTML")
+            << QByteArray("text/html; charset=utf-8") << QByteArray("not html") << false;
+        QTest::newRow("page sent as a file")
+            << QByteArray("application/octet-stream")
+            << QByteArray("\n <!DOCTYPE html><html><body>Sign in</body></html>") << false;
+        QTest::newRow("page after a byte-order mark")
+            << QByteArray("text/plain") << QByteArray("\xEF\xBB\xBF<HTML><body>503</body></HTML>") << false;
+        QTest::newRow("a GPX track") << QByteArray("application/gpx+xml")
+                                     << QByteArray("<?xml version=\"1.0\"?><gpx version=\"1.1\"></gpx>")
+                                     << true;
+        QTest::newRow("an archive") << QByteArray("application/octet-stream")
+                                    << QByteArray("7z\xBC\xAF\x27\x1C") << true;
+    }
+
+    void webPageRefused()
+    {
+        QFETCH(QByteArray, type);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, ok);
+        TestEnv env;
+        FakeService fake;
+        fake.setHandler(QStringLiteral("/f"), [type, body](const FakeService::Request &) {
+            FakeService::Response r;
+            r.contentType = type;
+            r.body = body;
+            return r;
+        });
+        const QString dest = env.dataFolder() + QStringLiteral("/f");
+        NetInterface net(this, QString(), 60000);
+        net.setRefuseHtml(true);
+        QSignalSpy finished(&net, &NetInterface::emitRequestFinish);
+        net.getFile(fake.url(QStringLiteral("/f")), dest, 0);
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.first().first().toBool(), ok);
+        QCOMPARE(readFile(dest), ok ? body : QByteArray());
+        QCOMPARE(QFile::exists(dest), ok);
+    }
+
+    // No download writes past its expected size, and without one past the
+    // limit; a compression bomb is inflated only that far.
+    void writesStayBounded_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<qint64>("expected");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("endless body, expected size") << "endless" << qint64(5000) << false;
+        QTest::newRow("endless body, size unknown") << "endless" << qint64(0) << false;
+        QTest::newRow("bomb, expected size") << "bomb" << qint64(5000) << false;
+        QTest::newRow("bomb, size unknown") << "bomb" << qint64(0) << false;
+        QTest::newRow("size unknown, at the limit") << "limit" << qint64(0) << true;
+        QTest::newRow("size unknown, a byte above the limit") << "above" << qint64(0) << false;
+    }
+
+    void writesStayBounded()
+    {
+        QFETCH(QString, body);
+        QFETCH(qint64, expected);
+        QFETCH(bool, ok);
+        const qint64 limit = 1 << 20;
+        NetInterface::setUnknownSizeLimit(limit);
+        TestEnv env;
+        FakeService fake;
+        const QString path = QStringLiteral("/f");
+        if (body == QLatin1String("bomb")) {
+            const QByteArray member = FakeService::gzipOfZeros(1024); // 1 GiB
+            fake.setHandler(path, [member](const FakeService::Request &) {
+                FakeService::Response r;
+                r.contentType = "application/octet-stream";
+                r.headers.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip")));
+                r.body = member;
+                return r;
+            });
+        } else {
+            // Without a length, the body goes on until the server closes.
+            const int size = body == QLatin1String("endless") ? 64 << 20 : int(limit) + (body == "above");
+            fake.addFile(path, source(size));
+            fake.setFault(path, FakeFault::noLength());
+        }
+        const QString dest = env.dataFolder() + QStringLiteral("/f");
+        std::atomic<bool> stop{false};
+        std::atomic<qint64> peak{0};
+        std::thread watcher([&] {
+            const QByteArray local = QFile::encodeName(dest);
+            while (!stop) {
+                struct stat st;
+                if (::stat(local.constData(), &st) == 0 && st.st_size > peak)
+                    peak = st.st_size;
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+        });
+        const QList<bool> result = fetch(fake.url(path), dest, expected);
+        stop = true;
+        watcher.join();
+        NetInterface::setUnknownSizeLimit(0);
+        QCOMPARE(result, QList<bool>{ok});
+        const qint64 bound = expected > 0 ? expected : limit;
+        QVERIFY2(peak <= bound, qPrintable(QString::number(peak.load())));
+        QCOMPARE(QFile::exists(dest), ok);
+        if (ok)
+            QCOMPARE(QFileInfo(dest).size(), limit);
     }
 
     // Only the web is fetched: a local address fails and touches nothing.

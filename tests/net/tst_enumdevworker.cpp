@@ -165,10 +165,24 @@ private slots:
         IniSettings::createUserFileFromDefaults();
         QDir().mkpath(Folders::tempFolder());
         IniSettings().setValue("URL", "WebApi", "http://127.0.0.1:9/none");
-        delete new EnumDevWorker;
+        auto *idle = new EnumDevWorker;
+        QSignalSpy idleStatus(idle, &EnumDevWorker::emitStatus);
+        delete idle;
         auto *started = new EnumDevWorker;
+        QSignalSpy status(started, &EnumDevWorker::emitStatus);
+        QSignalSpy ended(started, &QThread::finished);
         started->start();
+        QElapsedTimer timer;
+        timer.start();
         delete started;
+        // Gone without waiting for the exchange (a hang guard, far above any
+        // refused connection), with the thread ended and no result after it.
+        QVERIFY(timer.elapsed() < 10000);
+        QCOMPARE(ended.count(), 1);
+        QTest::qWait(200);
+        QCOMPARE(status.count(), 0);
+        QCOMPARE(idleStatus.count(), 0);
+        QVERIFY(!QFile::exists(EnumDevWorker::defaultReplyFilePath()));
     }
 
     void logHoldsNoSession()

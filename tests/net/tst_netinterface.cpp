@@ -11,6 +11,10 @@
 
 #include <zlib.h>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace {
 QByteArray readFile(const QString &path)
 {
@@ -194,6 +198,11 @@ private slots:
         QTest::newRow("200, gzip body bad CRC") << "gzipcrc" << false;
         QTest::newRow("200, gzip trailer missing") << "gzipnotrailer" << false;
         QTest::newRow("200, Content-Length longer than body") << "longlength" << false;
+        QTest::newRow("200, bytes after the gzip member") << "gziptail" << false;
+        QTest::newRow("200, encoding that cannot be checked") << "brotli" << false;
+        QTest::newRow("201 with an envelope") << "201" << false;
+        QTest::newRow("204") << "204" << false;
+        QTest::newRow("299 with an envelope") << "299" << false;
         QTest::newRow("file: address") << "file" << false;
     }
 
@@ -244,6 +253,25 @@ private slots:
             fake.setFault(path, FakeFault::gzipBody(FakeFault::GzipNoTrailer));
         else if (kind == QLatin1String("longlength"))
             fake.setFault(path, FakeFault::lyingLength(+100));
+        // Answers of a server of its own: an envelope the reply file would take.
+        static const QStringList own = {"gziptail", "brotli", "201", "204", "299"};
+        if (own.contains(kind)) {
+            fake.setHandler(path, [kind](const FakeService::Request &request) {
+                FakeService::Response r;
+                r.body = FakeService::soapResponse(request.soapOperation, QStringLiteral("SESSION"));
+                if (kind == QLatin1String("gziptail")) {
+                    r.headers.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip")));
+                    r.body = FakeService::gzip(r.body) + "<more/>";
+                } else if (kind == QLatin1String("brotli")) {
+                    r.headers.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("br")));
+                } else {
+                    r.status = kind.toInt();
+                    if (r.status == 204)
+                        r.body.clear();
+                }
+                return r;
+            });
+        }
         QString address = fake.soapUrl();
         if (kind == QLatin1String("refused"))
             address = QStringLiteral("http://127.0.0.1:%1%2").arg(closedPort()).arg(path);
@@ -288,6 +316,159 @@ private slots:
             QCOMPARE(fake.requests().value(0).header("Host"), "127.0.0.1:" + QByteArray::number(fake.port()));
         if (kind == QLatin1String("untrusted"))
             QCOMPARE(fake.requestCount(), 0);
+    }
+
+    // The bomb fixture is one sound member: what fails below fails by its size.
+    void zerosMemberIsSound()
+    {
+        QString error;
+        const QByteArray plain = FakeService::gunzip(FakeService::gzipOfZeros(3), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(plain, QByteArray(3 << 20, '\0'));
+    }
+
+    // A reply is capped, as sent and as inflated; a bomb is given up at the
+    // cap, so memory stays far below what it would inflate to.
+    void replyCap_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("gzip member of 2 GiB of zeros") << "bomb" << false;
+        QTest::newRow("plain reply above the cap") << "plainbig" << false;
+        QTest::newRow("gzip reply above the cap") << "gzipbig" << false;
+        QTest::newRow("gzip reply below the cap") << "gzipsmall" << true;
+    }
+
+    void replyCap()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, ok);
+        TestEnv env;
+        FakeService fake;
+        const qint64 cap = NetInterface::kMaxReplyBytes;
+        QByteArray plain;
+        if (kind == QLatin1String("plainbig") || kind == QLatin1String("gzipbig"))
+            plain = QByteArray(int(cap) + 1, 'x');
+        else if (kind == QLatin1String("gzipsmall"))
+            plain = QByteArray(int(cap) - 1000, 'y');
+        const QByteArray body = kind == QLatin1String("bomb")       ? FakeService::gzipOfZeros(2048)
+                                : kind == QLatin1String("plainbig") ? plain
+                                                                    : FakeService::gzip(plain);
+        const bool gzip = kind != QLatin1String("plainbig");
+        fake.setHandler(
+            QString::fromLatin1(FakeService::kSoapPath), [body, gzip](const FakeService::Request &) {
+                FakeService::Response r;
+                if (gzip)
+                    r.headers.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip")));
+                r.body = body;
+                return r;
+            });
+        const QString replyPath = env.dataFolder() + QStringLiteral("/genwork.xml");
+        rusage before{};
+        getrusage(RUSAGE_SELF, &before);
+        NetInterface net(this, replyPath, 60000);
+        QSignalSpy finished(&net, &NetInterface::emitRequestFinish);
+        net.sendRequest(fake.soapUrl(), envelope(QStringLiteral("login"), {}));
+        QVERIFY(finished.wait(60000));
+        QTest::qWait(100);
+        rusage after{};
+        getrusage(RUSAGE_SELF, &after);
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.first().first().toBool(), ok);
+        QCOMPARE(QFile::exists(replyPath), ok);
+        if (ok)
+            QCOMPARE(readFile(replyPath), plain);
+        if (kind == QLatin1String("bomb")) {
+            // Peak resident size (KiB): a bomb inflated whole would add 2 GiB.
+            const long grownMiB = (after.ru_maxrss - before.ru_maxrss) / 1024;
+            QVERIFY2(grownMiB < 256, qPrintable(QString::number(grownMiB)));
+        }
+    }
+
+    // The time limit counts silence: a reply that keeps coming is taken
+    // however long it takes; one that stops is given up.
+    void limitCountsSilence_data()
+    {
+        QTest::addColumn<bool>("stops");
+        QTest::newRow("slow but steady reply") << false;
+        QTest::newRow("reply that stops") << true;
+    }
+
+    void limitCountsSilence()
+    {
+        QFETCH(bool, stops);
+        TestEnv env;
+        FakeService fake;
+        fake.setSoapReply(QStringLiteral("login"), QStringLiteral("SESSION"));
+        const QByteArray envelopeText =
+            FakeService::soapResponse(QStringLiteral("login"), QStringLiteral("SESSION"));
+        // About 30 steps of 100 ms: three times the limit in all.
+        FakeFault trickle = FakeFault::trickle(envelopeText.size() / 30 + 1, 100);
+        fake.setFault(QString::fromLatin1(FakeService::kSoapPath),
+                      stops ? FakeFault::stall(envelopeText.size() / 2) : trickle);
+        const QString replyPath = env.dataFolder() + QStringLiteral("/genwork.xml");
+        NetInterface net(this, replyPath, 1000);
+        QSignalSpy finished(&net, &NetInterface::emitRequestFinish);
+        net.sendRequest(fake.soapUrl(), envelope(QStringLiteral("login"), {}));
+        QVERIFY(finished.wait(15000));
+        QCOMPARE(finished.first().first().toBool(), !stops);
+        QCOMPARE(readFile(replyPath), stops ? QByteArray() : envelopeText);
+    }
+
+    // A reply that cannot be written is a failed exchange, and nothing of it
+    // stands where the reply file belongs.
+    void replyFileNotWritten_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("reply path is a folder") << "folder";
+        QTest::newRow("folder is read-only") << "readonly";
+        QTest::newRow("folder is missing") << "missing";
+        // Writes past 64 bytes fail, as on a disk that is full.
+        QTest::newRow("file size limit") << "limit";
+    }
+
+    void replyFileNotWritten()
+    {
+        QFETCH(QString, where);
+        if (where == QLatin1String("readonly") && geteuid() == 0)
+            QSKIP("root writes into read-only folders");
+        TestEnv env;
+        FakeService fake;
+        fake.setSoapReply(QStringLiteral("login"), QStringLiteral("SESSION"));
+        const QString folder = env.dataFolder() + QStringLiteral("/temp");
+        QString replyPath = folder + QStringLiteral("/genwork.xml");
+        if (where == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(replyPath));
+        if (where == QLatin1String("readonly")) {
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        }
+        if (where == QLatin1String("missing"))
+            replyPath = folder + QStringLiteral("/gone/genwork.xml");
+        rlimit oldLimit{};
+        getrlimit(RLIMIT_FSIZE, &oldLimit);
+        NetInterface net(this, replyPath, 60000);
+        QSignalSpy finished(&net, &NetInterface::emitRequestFinish);
+        if (where == QLatin1String("limit")) {
+            QVERIFY(QDir().mkpath(folder));
+            signal(SIGXFSZ, SIG_IGN);
+            rlimit small = oldLimit;
+            small.rlim_cur = 64;
+            QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+        }
+        net.sendRequest(fake.soapUrl(), envelope(QStringLiteral("login"), {}));
+        const bool ended = finished.wait(5000);
+        setrlimit(RLIMIT_FSIZE, &oldLimit);
+        QVERIFY(ended);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.first().first().toBool(), false);
+        QCOMPARE(fake.requestCount(), 1);
+        if (where == QLatin1String("folder"))
+            QVERIFY(QFileInfo(replyPath).isDir());
+        else
+            QVERIFY(!QFile::exists(replyPath));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 0);
     }
 
     // The transport is reused: each post starts by removing the previous reply.

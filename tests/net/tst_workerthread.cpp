@@ -187,6 +187,24 @@ private slots:
         delete job;
     }
 
+    // The job passes the caller's word on: a web page in place of the file fails.
+    void downloadRefusingWebPages()
+    {
+        TestEnv env;
+        FakeService fake;
+        fake.addFile(QStringLiteral("/f"), pattern(3000));
+        fake.setFault(QStringLiteral("/f"), FakeFault::htmlOk());
+        PlainReceiver receiver;
+        auto *job = new WorkerThread(&receiver, 0);
+        job->setRefuseHtml(true);
+        const QString dest = env.dataFolder() + QStringLiteral("/track.gpx");
+        job->setJobDownload(fake.url(QStringLiteral("/f")), dest, QString());
+        job->start();
+        QTRY_COMPARE(receiver.finishes, QList<bool>{false});
+        delete job;
+        QVERIFY(!QFile::exists(dest));
+    }
+
     void deleteDuringDownload()
     {
         TestEnv env;

@@ -926,6 +926,44 @@ QByteArray FakeService::gzip(const QByteArray &data, FakeFault::GzipMode mode)
     return member;
 }
 
+QByteArray FakeService::gzipOfZeros(int mebibytes)
+{
+    // One MiB of zeros deflated and fully flushed: a run of blocks that stands
+    // on its own, so repeating it gives a valid stream of many MiB.
+    const QByteArray zeros(1 << 20, '\0');
+    z_stream stream{};
+    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY) != Z_OK)
+        return {};
+    QByteArray unit(int(deflateBound(&stream, uLong(zeros.size()))) + 64, Qt::Uninitialized);
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(zeros.constData()));
+    stream.avail_in = uInt(zeros.size());
+    stream.next_out = reinterpret_cast<Bytef *>(unit.data());
+    stream.avail_out = uInt(unit.size());
+    deflate(&stream, Z_FULL_FLUSH);
+    unit.resize(int(stream.total_out));
+    QByteArray last(64, Qt::Uninitialized);
+    stream.next_out = reinterpret_cast<Bytef *>(last.data());
+    stream.avail_out = uInt(last.size());
+    deflate(&stream, Z_FINISH); // the final, empty block
+    last.resize(int(stream.total_out) - unit.size());
+    deflateEnd(&stream);
+
+    const uLong unitCrc = ::crc32(0L, reinterpret_cast<const Bytef *>(zeros.constData()), uInt(zeros.size()));
+    uLong crc = 0;
+    QByteArray member("\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\xff", 10);
+    member.reserve(10 + unit.size() * mebibytes + last.size() + 8);
+    for (int i = 0; i < mebibytes; ++i) {
+        member += unit;
+        crc = i == 0 ? unitCrc : crc32_combine(crc, unitCrc, zeros.size());
+    }
+    member += last;
+    const quint32 size = quint32((quint64(mebibytes) << 20) & 0xFFFFFFFFu);
+    for (quint32 value : {quint32(crc), size})
+        for (int i = 0; i < 4; ++i)
+            member.append(char((value >> (8 * i)) & 0xFF));
+    return member;
+}
+
 QByteArray FakeService::gunzip(const QByteArray &member, QString *error)
 {
     auto fail = [error](const QString &why) {

@@ -187,6 +187,9 @@ public:
     static QByteArray gunzip(const QByteArray &member, QString *error = nullptr);
     // A gzip member of `data`, damaged as `mode` says.
     static QByteArray gzip(const QByteArray &data, FakeFault::GzipMode mode = FakeFault::GzipWhole);
+    // A sound gzip member of `mebibytes` MiB of zero bytes, about 1 KiB per
+    // MiB: a compression bomb, made without inflating or deflating it whole.
+    static QByteArray gzipOfZeros(int mebibytes);
 
 private:
     std::shared_ptr<FakeServiceState> m_state;
