@@ -1,5 +1,6 @@
 #include "maps/mapinventory.h"
 
+#include "core/filewrite.h"
 #include "core/workfiles.h"
 #include "maps/mapinventory_p.h"
 #include "maps/workscript.h"
@@ -8,7 +9,6 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QProcessEnvironment>
-#include <QSaveFile>
 #include <QTextStream>
 
 using namespace MapInventoryDetail;
@@ -230,9 +230,9 @@ void MapInventory::GenUnzipFileInfo(const QString &sName)
         logMessage(1, "[VurAgentCtrlMgr][GenUnzipFileInfo][End] listing failed");
         return;
     }
-    QSaveFile file(listing);
-    if (!file.open(QIODevice::WriteOnly) || file.write(output) != output.size() || !file.commit())
-        logMessage(1, "[VurAgentCtrlMgr][GenUnzipFileInfo] cannot write the listing");
+    QString error;
+    if (!FileWrite::writeWhole(listing, output, &error))
+        logMessage(1, "[VurAgentCtrlMgr][GenUnzipFileInfo] cannot write the listing: %s", qPrintable(error));
     logMessage(1, "[VurAgentCtrlMgr][GenUnzipFileInfo][End]");
 }
 
@@ -371,11 +371,10 @@ bool MapInventory::ChkFileCheckSume(const QString &sPackagePath, const QString &
             const QString digest = QString::fromLatin1(hash.result().toHex());
             good = remaining == 0 && file.atEnd() && digest.compare(sExpectedMd5, Qt::CaseInsensitive) == 0;
             if (good) {
-                QSaveFile digestFile(digestPathOf(sPackagePath));
-                if (digestFile.open(QIODevice::WriteOnly)) {
-                    digestFile.write(digest.toLatin1());
-                    digestFile.commit();
-                }
+                QString error;
+                if (!FileWrite::writeWhole(digestPathOf(sPackagePath), digest.toLatin1(), &error))
+                    logMessage(1, "[VurAgentCtrlMgr][ChkFileCheckSume] cannot write the digest: %s",
+                               qPrintable(error));
             }
             logMessage(1, "[VurAgentCtrlMgr][ChkFileCheckSume] digest %s", digest.toLatin1().constData());
         }

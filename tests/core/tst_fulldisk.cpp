@@ -3,6 +3,7 @@
 #include "core/inisettings.h"
 #include "core/logger.h"
 #include "maps/workscript.h"
+#include "platform/autostart.h"
 #include "update/scriptlines.h"
 
 #include "fulldisk.h"
@@ -200,26 +201,33 @@ private slots:
         QTest::newRow("ScriptLines::write") << "scriptlines";
         QTest::newRow("ScriptLines::append") << "append";
         QTest::newRow("WorkScript::writeLines") << "workscript";
+        QTest::newRow("Autostart::enable") << "autostart";
     }
     void scriptWritersOnFullDisk()
     {
         QFETCH(QString, writer);
         TestEnv env;
-        QVERIFY(QDir().mkpath(Folders::tempFolder()));
-        const QString path = Folders::tempFolder() + QStringLiteral("/Update.script");
-        const QStringList old{QStringLiteral("IMAGE;a;1"), QStringLiteral("MAP;b;2")};
-        QVERIFY(ScriptLines::write(path, old));
+        const bool autostart = writer == QLatin1String("autostart");
+        const QString path =
+            autostart ? Autostart::filePath() : Folders::tempFolder() + QStringLiteral("/Update.script");
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        if (autostart)
+            QVERIFY(Autostart::enable(QStringLiteral("/opt/old/ZartoAgent")));
+        else
+            QVERIFY(ScriptLines::write(path, {QStringLiteral("IMAGE;a;1"), QStringLiteral("MAP;b;2")}));
         const QByteArray before = readFile(path);
-        QCOMPARE(before, QByteArray("IMAGE;a;1\r\nMAP;b;2\r\n"));
+        QVERIFY(before.contains(autostart ? "/opt/old/ZartoAgent" : "IMAGE;a;1\r\nMAP;b;2\r\n"));
 
         const QStringList lines{QStringLiteral("APPLICATION;c;3")};
         bool written = true;
         {
-            FullDisk full(Folders::tempFolder());
+            FullDisk full(QFileInfo(path).absolutePath());
             if (writer == QLatin1String("scriptlines"))
                 written = ScriptLines::write(path, lines);
             else if (writer == QLatin1String("append"))
                 written = ScriptLines::append(path, lines);
+            else if (autostart)
+                written = Autostart::enable(QStringLiteral("/opt/new/ZartoAgent"));
             else
                 written = WorkScript::writeLines(path, lines);
             QVERIFY(full.refused() > 0);
