@@ -5,6 +5,7 @@
 #include "maps/mapinventory_p.h"
 #include "maps/workscript.h"
 #include "platform/archivetool.h"
+#include "platform/childprocess.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -203,6 +204,7 @@ void MapInventory::GenUnzipFileInfo(const QString &sName)
     }
 
     auto *process = new QProcess(this);
+    ChildProcess::prepare(*process);
     m_pZipProcess = process;
     connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
             &MapInventory::onZipFinished);
