@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <QtTest>
 
+#include <pwd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -189,9 +190,9 @@ void TestSingleApplication::foreignRuntimeFolderIsNotUsed()
     const QString temp = env.root() + QStringLiteral("/tmp");
     QVERIFY(QDir().mkpath(temp));
     QVERIFY(::chmod(QFile::encodeName(temp).constData(), 01777) == 0); // shared, as /tmp
-    const QString user =
-        QString::fromLocal8Bit(qgetenv("USER").isEmpty() ? qgetenv("LOGNAME") : qgetenv("USER"));
-    const QString runtime = temp + QStringLiteral("/runtime-") + (root ? QStringLiteral("root") : user);
+    const passwd *account = ::getpwuid(::geteuid());
+    QVERIFY(account);
+    const QString runtime = temp + QStringLiteral("/runtime-") + QString::fromLocal8Bit(account->pw_name);
     const QString foreign = env.root() + QStringLiteral("/foreign");
     if (made == QLatin1String("owned")) {
         QVERIFY(QDir().mkpath(runtime));
@@ -203,7 +204,6 @@ void TestSingleApplication::foreignRuntimeFolderIsNotUsed()
         QVERIFY(QFile::link(foreign, runtime));
     } else {
         // "/" belongs to root, not to this user.
-        QVERIFY(!user.isEmpty());
         QVERIFY(QFile::link(QStringLiteral("/"), runtime));
     }
 
