@@ -3,6 +3,7 @@
 #include "core/logger.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -10,6 +11,8 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 
 SingleApplication::SingleApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
@@ -19,13 +22,45 @@ SingleApplication::SingleApplication(int &argc, char **argv) : QApplication(argc
 
 SingleApplication::~SingleApplication() = default;
 
+namespace {
+// A folder that only this user can enter: a real folder (no link), owned by
+// the user, with no access for anyone else.
+bool ownPrivateFolder(const QString &folder)
+{
+    struct stat info;
+    if (folder.isEmpty() || ::lstat(QFile::encodeName(folder).constData(), &info) != 0)
+        return false;
+    return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
+// The user's data folder, made private when it is the user's own.
+QString dataFolder()
+{
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (base.isEmpty())
+        return QString();
+    const QString folder = base + QStringLiteral("/ZartoAgent");
+    QDir().mkpath(folder);
+    struct stat info;
+    const QByteArray native = QFile::encodeName(folder);
+    if (::lstat(native.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid())
+        ::chmod(native.constData(), S_IRWXU);
+    return folder;
+}
+} // namespace
+
 QString SingleApplication::serverPath() const
 {
-    // The runtime folder belongs to the user alone (mode 0700), so another
-    // user's instance never answers, nor blocks, our name.
+    // The socket lives in a folder that belongs to the user alone, so another
+    // user's instance never answers, nor blocks, our name: the runtime folder,
+    // or else the data folder. Never the shared temporary folder, and never a
+    // runtime folder that someone else made.
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
+    if (!ownPrivateFolder(folder)) {
+        folder = dataFolder();
+        if (!ownPrivateFolder(folder))
+            return QString();
+    }
     return QDir(folder).filePath(m_serverName);
 }
 
@@ -33,6 +68,11 @@ void SingleApplication::probeRunningInstance()
 {
     logMessage(1, "[SingleApplication][probeRunningInstance][Entry]");
     m_running = false;
+    if (serverPath().isEmpty()) {
+        // Nowhere private to meet: the instance runs on without the channel.
+        logMessage(1, "[SingleApplication][probeRunningInstance][End] no private folder for the socket");
+        return;
+    }
     auto *socket = new QLocalSocket();
     socket->connectToServer(serverPath(), QIODevice::ReadWrite);
     if (socket->waitForConnected(500)) {

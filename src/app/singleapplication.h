@@ -21,7 +21,9 @@ public:
     void setActivationWindow(QWidget *window) { m_window = window; }
     QWidget *activationWindow() const { return m_window; }
     QString serverName() const { return m_serverName; }
-    // Full path of the socket: the user's runtime folder and the server name.
+    // Full path of the socket: the user's runtime folder (or, when that is
+    // missing or not the user's alone, the data folder) and the server name;
+    // empty when neither is private to the user.
     QString serverPath() const;
 
 private slots:

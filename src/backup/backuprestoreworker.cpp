@@ -3,6 +3,7 @@
 #include "core/logger.h"
 #include "core/workfiles.h"
 #include "platform/archivetool.h"
+#include "platform/childprocess.h"
 #include "platform/devicefiles.h"
 #include "platform/volumes.h"
 
@@ -137,6 +138,20 @@ QString BackupRestoreWorker::tempArchivePath(const QString &sArchive)
     return sArchive.left(sArchive.size() - 3) + QStringLiteral("_tmp.7z");
 }
 
+void BackupRestoreWorker::removeStaleTempArchives()
+{
+    const QDir folder(WorkFiles::backupFolder());
+    const QFileInfoList stale =
+        folder.entryInfoList({QStringLiteral("*_tmp.7z")}, QDir::Files | QDir::System | QDir::Hidden);
+    for (const QFileInfo &entry : stale) {
+        if (entry.isDir() && !entry.isSymLink())
+            continue;
+        const bool removed = QFile::remove(entry.absoluteFilePath());
+        logMessage(1, "[BackupRestoreWorker][removeStaleTempArchives] %s %s", qPrintable(entry.fileName()),
+                   removed ? "removed" : "cannot be removed");
+    }
+}
+
 bool BackupRestoreWorker::removeFolder(const QString &sPath)
 {
     QDir dir(sPath);
@@ -234,6 +249,7 @@ bool BackupRestoreWorker::runTool(QProcess *&process, const QStringList &argumen
         return false;
     stopProcess(process);
     process = new QProcess;
+    ChildProcess::prepare(*process);
     process->setProcessChannelMode(QProcess::MergedChannels);
     process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardOutputFile(QProcess::nullDevice());
@@ -264,6 +280,7 @@ bool BackupRestoreWorker::archiveReadable(const QString &sArchive, const std::fu
     if (program.isEmpty() || !QFileInfo(sArchive).isFile())
         return false;
     QProcess test;
+    ChildProcess::prepare(test);
     test.setProcessChannelMode(QProcess::MergedChannels);
     test.setStandardInputFile(QProcess::nullDevice());
     test.setStandardOutputFile(QProcess::nullDevice());

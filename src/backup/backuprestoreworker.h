@@ -51,6 +51,9 @@ public:
     static Request parseRequest(const QString &sRequest);
     // "<archive without .7z>_tmp.7z": where a backup writes the archive.
     static QString tempArchivePath(const QString &sArchive);
+    // Removes the archives of backups that never finished ("*_tmp.7z" in the
+    // backup folder), left by an agent that was ended in the middle of one.
+    static void removeStaleTempArchives();
     static bool removeFolder(const QString &sPath);
 
 signals:

@@ -139,5 +139,12 @@ bool FileWrite::writeWhole(const QString &sPath, const QByteArray &data, QString
         ::unlink(tempPath.constData());
         return fail(pError, errnoText("rename", err));
     }
+    // The new name is kept only once the folder itself reaches the disk.
+    const QByteArray folder = QFile::encodeName(target.absolutePath());
+    const int dirFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
     return true;
 }

@@ -8,6 +8,10 @@ class QSettings;
 // Settings access to settings.ini (data folder, read and write) and
 // defsettings.ini (program folder, read only). Each accessor uses one file;
 // there is no fallback between them. Made on the stack for one access.
+// A value set is seen at once by every reader in the process; settings.ini is
+// rewritten whole (FileWrite) when an object that changed it ends, and a file
+// that could not be written whole never replaces the one on disk: the change
+// then stays pending in memory and goes with the next write.
 class IniSettings
 {
 public:
@@ -23,6 +27,9 @@ public:
     QString getDefString(const QString &group, const QString &key);
     // Removes a key from settings.ini (used to erase a migrated secret).
     void remove(const QString &group, const QString &key);
+    // Writes pending changes to settings.ini; false (and logged) when the file
+    // could not be written whole, in which case the previous file stays.
+    bool sync();
 
     QString userFilePath() const { return m_userFile; }
     QString defaultsFilePath() const { return m_defaultsFile; }
@@ -36,9 +43,10 @@ public:
 
 private:
     static QString read(QSettings *settings, const QString &group, const QString &key);
+    QString readUser(const QString &group, const QString &key);
 
     QString m_userFile;
     QString m_defaultsFile;
-    std::unique_ptr<QSettings> m_user;
     std::unique_ptr<QSettings> m_defaults;
+    bool m_changed = false;
 };

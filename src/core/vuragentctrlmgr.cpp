@@ -1,5 +1,6 @@
 #include "core/vuragentctrlmgr.h"
 
+#include "backup/backuprestoreworker.h"
 #include "core/folders.h"
 #include "core/inisettings.h"
 #include "core/logger.h"
@@ -86,6 +87,8 @@ VurAgentCtrlMgr::VurAgentCtrlMgr()
     m_ZartoMkBRecord.info.sSkuId = m_bSecondBrand ? QStringLiteral("2") : QStringLiteral("1");
 
     QDir().mkpath(Folders::tempFolder());
+    // A backup cut short by the end of an earlier run left its archives.
+    BackupRestoreWorker::removeStaleTempArchives();
 
     // USB notice window and device monitor. The monitor's first scan runs on
     // its own thread; its notices and the system-volume report still reach

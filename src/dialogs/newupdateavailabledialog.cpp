@@ -1,5 +1,6 @@
 #include "dialogs/newupdateavailabledialog.h"
 
+#include "core/filewrite.h"
 #include "core/inisettings.h"
 #include "core/logger.h"
 #include "core/vuragentctrlmgr.h"
@@ -16,7 +17,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 #include <QUrl>
 
@@ -212,13 +212,10 @@ void NewUpdateAvailableDialog::pruneInstallScripts()
                 kept += line + QLatin1Char('\n');
         }
     }
-    QSaveFile out(WorkFiles::tempFile(WorkFiles::kUpdateScript));
-    if (out.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        QTextStream stream(&out);
-        stream << kept;
-        stream.flush();
-        out.commit();
-    }
+    QString error;
+    if (!FileWrite::writeWhole(WorkFiles::tempFile(WorkFiles::kUpdateScript), kept.toUtf8(), &error))
+        logMessage(1, "[NewUpdateAvailableDialog][pruneInstallScripts] cannot write the update script: %s",
+                   qPrintable(error));
 }
 
 void NewUpdateAvailableDialog::slotInstallUpdate()

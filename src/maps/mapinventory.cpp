@@ -1,5 +1,6 @@
 #include "maps/mapinventory.h"
 
+#include "core/filewrite.h"
 #include "core/folders.h"
 #include "core/inisettings.h"
 #include "core/workfiles.h"
@@ -8,8 +9,6 @@
 #include "maps/workscript.h"
 #include "platform/devicefiles.h"
 #include "platform/diskspace.h"
-
-#include <QSaveFile>
 
 using namespace MapInventoryDetail;
 
@@ -344,11 +343,11 @@ bool MapInventory::checkAgentImageUpdateAvailable()
     QFile::remove(listPath);
     QFile source(scriptPath);
     if (source.open(QIODevice::ReadOnly)) {
-        QSaveFile copy(listPath);
-        if (copy.open(QIODevice::WriteOnly)) {
-            copy.write(source.readAll());
-            copy.commit();
-        }
+        QString error;
+        if (!FileWrite::writeWhole(listPath, source.readAll(), &error))
+            logMessage(1,
+                       "[VurAgentCtrlMgr][checkAgentImageUpdateAvailable] cannot write the download list: %s",
+                       qPrintable(error));
     }
     logMessage(1, "[VurAgentCtrlMgr][checkAgentImageUpdateAvailable][End] %d", int(found));
     return found;

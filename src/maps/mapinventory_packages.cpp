@@ -1,14 +1,15 @@
 #include "maps/mapinventory.h"
 
+#include "core/filewrite.h"
 #include "core/workfiles.h"
 #include "maps/mapinventory_p.h"
 #include "maps/workscript.h"
 #include "platform/archivetool.h"
+#include "platform/childprocess.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QProcessEnvironment>
-#include <QSaveFile>
 #include <QTextStream>
 
 using namespace MapInventoryDetail;
@@ -203,6 +204,7 @@ void MapInventory::GenUnzipFileInfo(const QString &sName)
     }
 
     auto *process = new QProcess(this);
+    ChildProcess::prepare(*process);
     m_pZipProcess = process;
     connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
             &MapInventory::onZipFinished);
@@ -230,9 +232,9 @@ void MapInventory::GenUnzipFileInfo(const QString &sName)
         logMessage(1, "[VurAgentCtrlMgr][GenUnzipFileInfo][End] listing failed");
         return;
     }
-    QSaveFile file(listing);
-    if (!file.open(QIODevice::WriteOnly) || file.write(output) != output.size() || !file.commit())
-        logMessage(1, "[VurAgentCtrlMgr][GenUnzipFileInfo] cannot write the listing");
+    QString error;
+    if (!FileWrite::writeWhole(listing, output, &error))
+        logMessage(1, "[VurAgentCtrlMgr][GenUnzipFileInfo] cannot write the listing: %s", qPrintable(error));
     logMessage(1, "[VurAgentCtrlMgr][GenUnzipFileInfo][End]");
 }
 
@@ -371,11 +373,10 @@ bool MapInventory::ChkFileCheckSume(const QString &sPackagePath, const QString &
             const QString digest = QString::fromLatin1(hash.result().toHex());
             good = remaining == 0 && file.atEnd() && digest.compare(sExpectedMd5, Qt::CaseInsensitive) == 0;
             if (good) {
-                QSaveFile digestFile(digestPathOf(sPackagePath));
-                if (digestFile.open(QIODevice::WriteOnly)) {
-                    digestFile.write(digest.toLatin1());
-                    digestFile.commit();
-                }
+                QString error;
+                if (!FileWrite::writeWhole(digestPathOf(sPackagePath), digest.toLatin1(), &error))
+                    logMessage(1, "[VurAgentCtrlMgr][ChkFileCheckSume] cannot write the digest: %s",
+                               qPrintable(error));
             }
             logMessage(1, "[VurAgentCtrlMgr][ChkFileCheckSume] digest %s", digest.toLatin1().constData());
         }

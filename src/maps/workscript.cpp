@@ -1,8 +1,10 @@
 #include "maps/workscript.h"
 
+#include "core/filewrite.h"
+#include "core/logger.h"
+
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTextStream>
 
 QStringList WorkScript::readLines(const QString &sPath, bool *pOpened)
@@ -27,20 +29,18 @@ QStringList WorkScript::fields(const QString &sLine)
 
 bool WorkScript::writeLines(const QString &sPath, const QStringList &lines, bool bLastBreak)
 {
-    QSaveFile file(sPath);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     QByteArray content;
     for (int i = 0; i < lines.size(); ++i) {
         content += lines.at(i).toUtf8();
         if (bLastBreak || i + 1 < lines.size())
             content += "\r\n";
     }
-    if (file.write(content) != content.size()) {
-        file.cancelWriting();
+    QString error;
+    if (!FileWrite::writeWhole(sPath, content, &error)) {
+        logMessage(1, "[WorkScript][writeLines] %s not written: %s", qPrintable(sPath), qPrintable(error));
         return false;
     }
-    return file.commit();
+    return true;
 }
 
 double WorkScript::versionNumber(const QString &sText)

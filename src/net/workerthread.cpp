@@ -4,6 +4,7 @@
 #include "core/logger.h"
 #include "net/netinterface.h"
 #include "platform/archivetool.h"
+#include "platform/childprocess.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -166,6 +167,7 @@ void WorkerThread::doUnzip(const QStringList &members, bool list)
     }
 
     m_process = new QProcess;
+    ChildProcess::prepare(*m_process);
     m_process->setProcessChannelMode(QProcess::MergedChannels);
     m_process->setReadChannel(QProcess::StandardOutput);
     m_process->setStandardInputFile(QProcess::nullDevice());

@@ -1,11 +1,11 @@
 #include "platform/autostart.h"
 
+#include "core/filewrite.h"
 #include "core/logger.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 QString Autostart::filePath()
@@ -36,19 +36,17 @@ bool Autostart::enable(const QString &program)
     logMessage(1, "[Autostart][enable][Entry]");
     const QString path = filePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    bool written = false;
-    if (file.open(QIODevice::WriteOnly)) {
-        QByteArray text;
-        text += "[Desktop Entry]\n";
-        text += "Type=Application\n";
-        text += "Name=ZartoAgent\n";
-        text += "Exec=" + execLine(program).toUtf8() + "\n";
-        text += "Terminal=false\n";
-        text += "X-GNOME-Autostart-enabled=true\n";
-        file.write(text);
-        written = file.commit();
-    }
+    QByteArray text;
+    text += "[Desktop Entry]\n";
+    text += "Type=Application\n";
+    text += "Name=ZartoAgent\n";
+    text += "Exec=" + execLine(program).toUtf8() + "\n";
+    text += "Terminal=false\n";
+    text += "X-GNOME-Autostart-enabled=true\n";
+    QString error;
+    const bool written = FileWrite::writeWhole(path, text, &error);
+    if (!written)
+        logMessage(1, "[Autostart][enable] %s not written: %s", qPrintable(path), qPrintable(error));
     logMessage(1, "[Autostart][enable][End]");
     return written;
 }

@@ -1,8 +1,7 @@
 #include "sync/ridegpxwriter.h"
 
+#include "core/filewrite.h"
 #include "core/logger.h"
-
-#include <QSaveFile>
 
 #include <cstdarg>
 #include <cstdio>
@@ -286,14 +285,10 @@ bool RideGpxWriter::writeRideGpx(const QString &path, unsigned char *ride, int r
 {
     logMessage(1, "[RideGpxWriter][writeRideGpx][Entry]");
     const QByteArray text = rideGpxText(ride, rideSize, profile);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        logMessage(1, "[RideGpxWriter][writeRideGpx][End] cannot create %s", qPrintable(path));
-        return false;
-    }
-    if (file.write(text) != text.size() || !file.commit()) {
-        logMessage(1, "[RideGpxWriter][writeRideGpx][End] cannot write %s", qPrintable(path));
-        file.cancelWriting();
+    QString error;
+    if (!FileWrite::writeWhole(path, text, &error)) {
+        logMessage(1, "[RideGpxWriter][writeRideGpx][End] cannot write %s: %s", qPrintable(path),
+                   qPrintable(error));
         return false;
     }
     logMessage(1, "[RideGpxWriter][writeRideGpx][End]");

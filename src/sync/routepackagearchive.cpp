@@ -2,6 +2,7 @@
 
 #include "core/logger.h"
 #include "platform/archivetool.h"
+#include "platform/childprocess.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -92,6 +93,7 @@ bool RoutePackageArchive::check(const QString &archive, QString *reason)
         return false;
     }
     QProcess process;
+    ChildProcess::prepare(process);
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.setStandardInputFile(QProcess::nullDevice());
     process.start(program, {QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("--"), archive});

@@ -2,6 +2,7 @@
 
 #include "update/mapfreeupdateworker.h"
 
+#include "core/filewrite.h"
 #include "core/folders.h"
 #include "core/inisettings.h"
 #include "core/logger.h"
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
-#include <QSaveFile>
 
 using namespace MapFreeUpdate;
 
@@ -163,11 +163,10 @@ void MapFreeUpdateWorker::endDownloadLoopFailed()
 
 void MapFreeUpdateWorker::writeDigestFile(const QString &sPackage, const QByteArray &md5)
 {
-    QSaveFile file(VurAgentCtrlMgr::digestPathOf(sPackage));
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(md5.toLower());
-        file.commit();
-    }
+    QString error;
+    if (!FileWrite::writeWhole(VurAgentCtrlMgr::digestPathOf(sPackage), md5.toLower(), &error))
+        logMessage(1, "[MapFreeUpdateThread][writeDigestFile] cannot write the digest: %s",
+                   qPrintable(error));
 }
 
 bool MapFreeUpdateWorker::packageVerified(const QString &sPackage, const QString &sSize,

@@ -1,5 +1,6 @@
 #include "update/scriptlines.h"
 
+#include "core/filewrite.h"
 #include "core/logger.h"
 #include "net/json.h"
 
@@ -7,7 +8,6 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 QStringList ScriptLines::read(const QString &sPath, bool *pOpened)
 {
@@ -34,14 +34,17 @@ QStringList ScriptLines::read(const QString &sPath, bool *pOpened)
 
 bool ScriptLines::write(const QString &sPath, const QStringList &lines)
 {
-    QSaveFile file(sPath);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    QByteArray content;
     for (const QString &line : lines) {
-        file.write(line.toUtf8());
-        file.write("\r\n");
+        content += line.toUtf8();
+        content += "\r\n";
     }
-    return file.commit();
+    QString error;
+    if (!FileWrite::writeWhole(sPath, content, &error)) {
+        logMessage(1, "[ScriptLines][write] %s not written: %s", qPrintable(sPath), qPrintable(error));
+        return false;
+    }
+    return true;
 }
 
 bool ScriptLines::append(const QString &sPath, const QStringList &lines)
@@ -49,11 +52,13 @@ bool ScriptLines::append(const QString &sPath, const QStringList &lines)
     QFile file(sPath);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Append))
         return false;
+    QByteArray content;
     for (const QString &line : lines) {
-        file.write(line.toUtf8());
-        file.write("\r\n");
+        content += line.toUtf8();
+        content += "\r\n";
     }
-    return true;
+    // Appended only when every byte reached the file.
+    return file.write(content) == content.size() && file.flush();
 }
 
 bool ScriptLines::isSafeField(const QString &sValue)

@@ -3,12 +3,15 @@
 #include "testenv.h"
 
 #include <QFile>
+#include <QLocalServer>
 #include <QProcess>
 #include <QTimer>
 #include <QWidget>
 #include <QtTest>
 
+#include <pwd.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -45,18 +48,28 @@ private slots:
     void secondStartHandsOver();
     void staleSocketIsReplaced();
     void otherNamesAndUsersDoNotCollide();
+    void foreignRuntimeFolderIsNotUsed_data();
+    void foreignRuntimeFolderIsNotUsed();
 
 private:
-    QProcess *start(const QString &program, const QString &runtimeFolder);
+    // runtimeFolder empty: started without XDG_RUNTIME_DIR.
+    QProcess *start(const QString &program, const QString &runtimeFolder,
+                    const QProcessEnvironment &extra = QProcessEnvironment());
     static bool waitForLine(QProcess *process, const QByteArray &line);
 };
 
-QProcess *TestSingleApplication::start(const QString &program, const QString &runtimeFolder)
+QProcess *TestSingleApplication::start(const QString &program, const QString &runtimeFolder,
+                                       const QProcessEnvironment &extra)
 {
     auto *process = new QProcess(this);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("ZARTO_INSTANCE_HELPER"), QStringLiteral("1"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder);
+    if (runtimeFolder.isEmpty())
+        env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    else
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder);
+    for (const QString &name : extra.keys())
+        env.insert(name, extra.value(name));
     process->setProcessEnvironment(env);
     process->start(program, {});
     return process;
@@ -155,6 +168,74 @@ void TestSingleApplication::otherNamesAndUsersDoNotCollide()
         process->kill();
         process->waitForFinished(5000);
     }
+}
+
+// With XDG_RUNTIME_DIR unset the toolkit's runtime folder is
+// "<temp>/runtime-<user>"; when someone else made that, the socket must not
+// go to the shared temporary folder, where another user may be listening.
+void TestSingleApplication::foreignRuntimeFolderIsNotUsed_data()
+{
+    QTest::addColumn<QString>("made");
+    QTest::newRow("folder of another user") << "owned";
+    QTest::newRow("link to another's folder") << "link";
+}
+
+void TestSingleApplication::foreignRuntimeFolderIsNotUsed()
+{
+    QFETCH(QString, made);
+    const bool root = ::geteuid() == 0;
+    if (made == QLatin1String("owned") && !root)
+        QSKIP("giving a folder to another user needs root");
+    TestEnv env;
+    const QString temp = env.root() + QStringLiteral("/tmp");
+    QVERIFY(QDir().mkpath(temp));
+    QVERIFY(::chmod(QFile::encodeName(temp).constData(), 01777) == 0); // shared, as /tmp
+    const passwd *account = ::getpwuid(::geteuid());
+    QVERIFY(account);
+    const QString runtime = temp + QStringLiteral("/runtime-") + QString::fromLocal8Bit(account->pw_name);
+    const QString foreign = env.root() + QStringLiteral("/foreign");
+    if (made == QLatin1String("owned")) {
+        QVERIFY(QDir().mkpath(runtime));
+        QVERIFY(::chmod(QFile::encodeName(runtime).constData(), 0700) == 0);
+        QVERIFY(::chown(QFile::encodeName(runtime).constData(), 65534, 65534) == 0);
+    } else if (root) {
+        QVERIFY(QDir().mkpath(foreign));
+        QVERIFY(::chown(QFile::encodeName(foreign).constData(), 65534, 65534) == 0);
+        QVERIFY(QFile::link(foreign, runtime));
+    } else {
+        // "/" belongs to root, not to this user.
+        QVERIFY(QFile::link(QStringLiteral("/"), runtime));
+    }
+
+    // Another user listening in the shared temporary folder under our name.
+    const QString self = QCoreApplication::applicationFilePath();
+    const QString name = QFileInfo(self).fileName();
+    QLocalServer other;
+    other.setSocketOptions(QLocalServer::WorldAccessOption);
+    QVERIFY(other.listen(temp + QLatin1Char('/') + name));
+
+    QProcessEnvironment extra;
+    extra.insert(QStringLiteral("TMPDIR"), temp);
+    QProcess *first = start(self, QString(), extra);
+    QVERIFY2(waitForLine(first, "listening"), first->readAllStandardError().constData());
+    QVERIFY(!other.hasPendingConnections());
+    // The socket went to the data folder, which is the user's alone.
+    const QString socketPath = env.dataFolder() + QLatin1Char('/') + name;
+    QVERIFY(QFileInfo::exists(socketPath));
+    struct stat info;
+    QVERIFY(::lstat(QFile::encodeName(env.dataFolder()).constData(), &info) == 0);
+    QCOMPARE(int(info.st_mode & 0777), 0700);
+    QCOMPARE(info.st_uid, ::geteuid());
+
+    // And a second start finds the first there.
+    QProcess *second = start(self, QString(), extra);
+    QVERIFY(second->waitForFinished(10000));
+    // (after the toolkit's warnings about the runtime folder)
+    QVERIFY(second->readAllStandardError().endsWith("\n" + name.toLocal8Bit() + " already running.\n"));
+    QVERIFY(waitForLine(first, "shown"));
+    first->waitForFinished(10000);
+    if (made == QLatin1String("owned"))
+        QDir(runtime).removeRecursively();
 }
 
 int main(int argc, char **argv)

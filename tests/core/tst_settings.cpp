@@ -3,6 +3,7 @@
 #include "testenv.h"
 
 #include <QFile>
+#include <QSettings>
 #include <QtTest>
 
 class TestSettings : public QObject
@@ -31,7 +32,8 @@ private slots:
         QTest::newRow("42") << "42" << true << 42 << "42";
         QTest::newRow("empty") << "" << false << 0 << "";
         QTest::newRow("comma") << "a,b" << true << 0 << "a,b";
-        QTest::newRow("url") << "http://127.0.0.1:8080/x?a=1&b=2" << true << 0 << "http://127.0.0.1:8080/x?a=1&b=2";
+        QTest::newRow("url") << "http://127.0.0.1:8080/x?a=1&b=2" << true << 0
+                             << "http://127.0.0.1:8080/x?a=1&b=2";
     }
     void values()
     {
@@ -53,7 +55,8 @@ private slots:
     void handWrittenFile()
     {
         TestEnv env;
-        env.writeDataFile(QStringLiteral("settings.ini"), "[SYNC]\nKeptHistory=False\nAutoSync=no\nlist=a,b\n");
+        env.writeDataFile(QStringLiteral("settings.ini"),
+                          "[SYNC]\nKeptHistory=False\nAutoSync=no\nlist=a,b\n");
         IniSettings s;
         QCOMPARE(s.getBool(QStringLiteral("SYNC"), QStringLiteral("KeptHistory")), false);
         QCOMPARE(s.getBool(QStringLiteral("SYNC"), QStringLiteral("AutoSync")), true);
@@ -70,8 +73,10 @@ private slots:
         IniSettings s;
         QCOMPARE(s.getString(QStringLiteral("FUNCTION"), QStringLiteral("MapManagementWidget")), QString());
         QCOMPARE(s.getDefString(QStringLiteral("FUNCTION"), QStringLiteral("LoginWidget")), QString());
-        QCOMPARE(s.getDefString(QStringLiteral("FUNCTION"), QStringLiteral("MapManagementWidget")), QStringLiteral("false"));
-        QCOMPARE(s.getString(QStringLiteral("FUNCTION"), QStringLiteral("LoginWidget")), QStringLiteral("false"));
+        QCOMPARE(s.getDefString(QStringLiteral("FUNCTION"), QStringLiteral("MapManagementWidget")),
+                 QStringLiteral("false"));
+        QCOMPARE(s.getString(QStringLiteral("FUNCTION"), QStringLiteral("LoginWidget")),
+                 QStringLiteral("false"));
     }
 
     void writesVisibleToLaterReads()
@@ -80,7 +85,8 @@ private slots:
         IniSettings a;
         a.setValue(QStringLiteral("0123-UUID"), QStringLiteral("connect"), QStringLiteral("2014/03/03"));
         IniSettings b;
-        QCOMPARE(b.getString(QStringLiteral("0123-UUID"), QStringLiteral("connect")), QStringLiteral("2014/03/03"));
+        QCOMPARE(b.getString(QStringLiteral("0123-UUID"), QStringLiteral("connect")),
+                 QStringLiteral("2014/03/03"));
     }
 
     void readOnlyDefaultsGiveWritableCopy()
@@ -95,7 +101,116 @@ private slots:
             s.setValue(QStringLiteral("SETTING"), QStringLiteral("Lang"), QStringLiteral("de"));
         }
         QVERIFY(env.readDataFile(QStringLiteral("settings.ini")).contains("Lang=de"));
-        QCOMPARE(IniSettings().getString(QStringLiteral("AGENT"), QStringLiteral("version")), QStringLiteral("1.0.0"));
+        QCOMPARE(IniSettings().getString(QStringLiteral("AGENT"), QStringLiteral("version")),
+                 QStringLiteral("1.0.0"));
+    }
+
+    // settings.ini stays a file in the toolkit's INI format both ways: what
+    // the toolkit wrote reads back unchanged, and what is written here reads
+    // back unchanged through the toolkit.
+    void toolkitFormat_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("plain") << "URL"
+                               << "WebApi"
+                               << "http://127.0.0.1:8080/x?a=1&b=2";
+        QTest::newRow("empty") << "SYNC"
+                               << "AutoSync"
+                               << "";
+        QTest::newRow("comma") << "SYNC"
+                               << "list"
+                               << "a, b,c";
+        QTest::newRow("semicolon and equals") << "LOGIN"
+                                              << "user"
+                                              << "a;b=c";
+        QTest::newRow("outer blanks") << "LOGIN"
+                                      << "user"
+                                      << "  padded  ";
+        QTest::newRow("quotes and backslash") << "X"
+                                              << "k"
+                                              << "say \"hi\" C:\\dir";
+        QTest::newRow("line breaks") << "X"
+                                     << "k"
+                                     << "one\nNEW=line\r\n[FAKE]";
+        QTest::newRow("controls before digits") << "X"
+                                                << "k" << QString(QChar(0)) + "12" + QChar(1) + "af";
+        QTest::newRow("at sign") << "X"
+                                 << "k"
+                                 << "@Invalid()";
+        QTest::newRow("non-ASCII") << "X"
+                                   << "k" << QString::fromUtf8("Zürich 日本 \xF0\x9F\x9A\xB2");
+        QTest::newRow("odd group and key") << "Dev ]1[/sub"
+                                           << "k%ey é"
+                                           << "v";
+        QTest::newRow("general group") << "General"
+                                       << "k"
+                                       << "v";
+    }
+    void toolkitFormat()
+    {
+        QFETCH(QString, group);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        const QString full = group + QLatin1Char('/') + key;
+        {
+            TestEnv env;
+            {
+                QSettings qt(IniSettings::userFile(), QSettings::IniFormat);
+                qt.setValue(QStringLiteral("SYNC/KeptHistory"), QStringLiteral("true"));
+                qt.setValue(full, value);
+            }
+            IniSettings s;
+            QCOMPARE(s.getString(group, key), value);
+            // A change elsewhere keeps the line as it was.
+            const QByteArray before = env.readDataFile(QStringLiteral("settings.ini"));
+            s.setValue(QStringLiteral("SYNC"), QStringLiteral("KeptHistory"), QStringLiteral("false"));
+            QVERIFY(s.sync());
+            const QByteArray after = env.readDataFile(QStringLiteral("settings.ini"));
+            QCOMPARE(after, QByteArray(before).replace("KeptHistory=true", "KeptHistory=false"));
+        }
+        {
+            TestEnv env;
+            {
+                IniSettings s;
+                s.setValue(group, key, value);
+            }
+            QSettings qt(IniSettings::userFile(), QSettings::IniFormat);
+            QCOMPARE(qt.value(full).toString(), value);
+            QCOMPARE(qt.childGroups().size(), 1);
+        }
+    }
+
+    // The file on disk is read again when something else changed it.
+    void fileChangedBehindTheProcess()
+    {
+        TestEnv env;
+        IniSettings a;
+        QCOMPARE(a.getString(QStringLiteral("SYNC"), QStringLiteral("AutoSync")), QString());
+        env.writeDataFile(QStringLiteral("settings.ini"), "[SYNC]\nAutoSync=true\n");
+        QCOMPARE(a.getString(QStringLiteral("SYNC"), QStringLiteral("AutoSync")), QStringLiteral("true"));
+        a.setValue(QStringLiteral("SYNC"), QStringLiteral("KeptHistory"), QStringLiteral("true"));
+        env.writeDataFile(QStringLiteral("settings.ini"), "[SYNC]\nAutoSync=false\n[LOGIN]\nuser=x\n");
+        QVERIFY(a.sync());
+        QSettings qt(IniSettings::userFile(), QSettings::IniFormat);
+        QCOMPARE(qt.value(QStringLiteral("SYNC/AutoSync")).toString(), QStringLiteral("false"));
+        QCOMPARE(qt.value(QStringLiteral("SYNC/KeptHistory")).toString(), QStringLiteral("true"));
+        QCOMPARE(qt.value(QStringLiteral("LOGIN/user")).toString(), QStringLiteral("x"));
+    }
+
+    void removeTakesTheKey()
+    {
+        TestEnv env;
+        env.writeDataFile(QStringLiteral("settings.ini"), "[LOGIN]\nuser=x\npassword=abc\nlen=3\n");
+        {
+            IniSettings s;
+            s.remove(QStringLiteral("LOGIN"), QStringLiteral("password"));
+            QCOMPARE(s.getString(QStringLiteral("LOGIN"), QStringLiteral("password")), QString());
+            QCOMPARE(IniSettings().getString(QStringLiteral("LOGIN"), QStringLiteral("len")),
+                     QStringLiteral("3"));
+        }
+        QCOMPARE(env.readDataFile(QStringLiteral("settings.ini")), QByteArray("[LOGIN]\nuser=x\nlen=3\n"));
     }
 
     void missingDefaults()
