@@ -119,23 +119,22 @@ bool RideTransfer::classifyRidePacket(const unsigned char *packet, int size, boo
 bool RideTransfer::readRideList(std::vector<unsigned char> &entries)
 {
     entries.clear();
-    std::memset(m_packet.data(), 0, m_packet.size());
+    // The list may be longer than a packet: its buffer holds the longest
+    // reply a length field can announce.
+    std::vector<unsigned char> reply(kListBufferSize, 0);
     int length = sizeof ZartoMkAFun::kCmdRideList;
     int received = 0;
-    if (!m_link->sendComCmd(ZartoMkAFun::kCmdRideList, &length, m_packet.data(), kPacketBufferSize,
-                            &received) ||
-        m_packet[0] != 0x78)
+    if (!m_link->sendComCmd(ZartoMkAFun::kCmdRideList, &length, reply.data(), kListBufferSize, &received) ||
+        reply[0] != 0x78)
         return false;
-    const int payload = m_packet[1] * 256 + m_packet[2];
-    // A reply cut short on the line is no list (it is not "no rides"); one
-    // longer than the buffer lists the entries that fit it.
-    if (received < 3 || (received < payload + 4 && received < kPacketBufferSize)) {
+    const int payload = reply[1] * 256 + reply[2];
+    // A reply cut short on the line is no list (it is not "no rides").
+    if (received < 3 || received < payload + 4) {
         logMessage(1, "[RideTransfer][readRideList] list cut: %d of %d bytes", received, payload + 4);
         return false;
     }
-    const int available = qMin(payload, qMin(received, kPacketBufferSize) - 3);
-    const int count = qMax(0, available) / kListEntrySize;
-    entries.assign(m_packet.begin() + 3, m_packet.begin() + 3 + count * kListEntrySize);
+    const int count = payload / kListEntrySize;
+    entries.assign(reply.begin() + 3, reply.begin() + 3 + count * kListEntrySize);
     return true;
 }
 
@@ -313,8 +312,13 @@ void RideTransfer::readUserProfile(unsigned char *profile)
                             &received))
         return;
     // The record ends with the reply's data; its check byte is not part of it.
+    // A reply cut short is no profile: the zeros of one that was not read.
     const int payload = m_packet[1] * 256 + m_packet[2];
-    const int n = qBound(0, qMin(payload, received - 3), int(kProfileSize));
+    if (received < payload + 4) {
+        logMessage(1, "[RideTransfer][readUserProfile] profile cut: %d of %d bytes", received, payload + 4);
+        return;
+    }
+    const int n = qBound(0, payload, int(kProfileSize));
     std::memcpy(profile, m_packet.data() + 3, size_t(n));
 }
 

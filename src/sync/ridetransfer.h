@@ -14,6 +14,8 @@ class RideTransfer
 {
 public:
     static constexpr int kPacketBufferSize = 8050;
+    // The longest reply a 16-bit length announces: echo, length, data, check.
+    static constexpr int kListBufferSize = 0xFFFF + 4;
     static constexpr int kRideBufferSize = 2048000;
     static constexpr int kProfileSize = 404;
     static constexpr int kListEntrySize = 24;

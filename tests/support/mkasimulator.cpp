@@ -361,6 +361,10 @@ void MkASimulator::applyRideFault(QList<QByteArray> &packets, RideFault fault, i
     case SilentAtPacket:
         packets = packets.mid(0, qMax(0, packet));
         break;
+    case BadCheckByte:
+        if (inRange && !packets[packet].isEmpty())
+            packets[packet].back() = char(packets[packet].back() ^ 0x5A);
+        break;
     }
 }
 
