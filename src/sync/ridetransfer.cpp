@@ -26,6 +26,26 @@ std::function<bool()> &connectedCheck()
 std::atomic<bool> g_stopRequested{false};
 std::atomic<int> g_silenceLimitMs{RideTransfer::kSilenceLimitMs};
 std::atomic<bool> g_linkFailed{false};
+// A transfer is under way: events run between its reads, and whatever they
+// start must not begin a second transfer on the link inside it.
+bool g_transferActive = false;
+
+struct TransferGuard
+{
+    bool taken = false;
+    TransferGuard()
+    {
+        if (!g_transferActive) {
+            g_transferActive = true;
+            taken = true;
+        }
+    }
+    ~TransferGuard()
+    {
+        if (taken)
+            g_transferActive = false;
+    }
+};
 
 quint16 u16(const unsigned char *p)
 {
@@ -325,6 +345,11 @@ void RideTransfer::readUserProfile(unsigned char *profile)
 bool RideTransfer::downloadRides(const QString &folder)
 {
     logMessage(1, "[RideTransfer][downloadRides][Entry]");
+    TransferGuard guard;
+    if (!guard.taken) {
+        logMessage(1, "[RideTransfer][downloadRides][End] a transfer is under way");
+        return false;
+    }
     g_stopRequested = false;
     g_linkFailed = true; // until the end: every early return is the link's
     m_packet.assign(kPacketBufferSize, 0);
@@ -403,6 +428,11 @@ bool RideTransfer::downloadRides(const QString &folder)
 void RideTransfer::deleteRide(const QString &fileName)
 {
     logMessage(1, "[RideTransfer][deleteRide][Entry]");
+    TransferGuard guard;
+    if (!guard.taken) {
+        logMessage(1, "[RideTransfer][deleteRide][End] a transfer is under way");
+        return;
+    }
     m_packet.assign(kPacketBufferSize, 0);
     std::vector<unsigned char> entries;
     if (!readRideList(entries) && !readRideList(entries)) {

@@ -106,6 +106,9 @@ public:
     bool uploadCorrupt() const { return m_uploadCorrupt; }
     bool keptHistory() const { return m_bKeptHistory; }
     bool checkPassActive() const { return m_bCheckPassActive; }
+    // The list check's record scan is running (for a ZartoMkA, its rides
+    // are being read over the link, with events let through).
+    bool isScanning() const { return m_pPreSyncWorker != nullptr; }
 
 signals:
     void emitStatus(ACTION_STATUS status, QString sResult);
