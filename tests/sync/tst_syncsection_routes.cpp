@@ -434,6 +434,15 @@ void TestSyncSectionRoutes::removeDirKeepsFolders()
     QCOMPARE(filesBelow(root), (QStringList{QStringLiteral("a/"), QStringLiteral("a/b/")}));
     QVERIFY(QFile::exists(kept.fileName())); // a link is never followed
     DelSegmentThread::removeDir(dir.filePath(QStringLiteral("missing")));
+
+    // The package folder itself a link to an outside folder: the link is
+    // removed, the outside folder keeps its files.
+    const QString linked = dir.filePath(QStringLiteral("komoot"));
+    QVERIFY(QFile::link(outside.path(), linked));
+    DelSegmentThread::removeDir(linked);
+    QVERIFY(QFile::exists(kept.fileName()));
+    QVERIFY(!QFileInfo(linked).isSymLink());
+    QVERIFY(!QFileInfo::exists(linked));
 }
 
 QTEST_MAIN(TestSyncSectionRoutes)
