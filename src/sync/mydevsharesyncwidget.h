@@ -130,7 +130,9 @@ private:
     QTimer *m_pBusyTimer = nullptr;
     QTimer *m_pRetryTimer = nullptr;
     int m_nBusyFrame = 1;
-    int m_nSyncStatus = 73;
+    // Nothing has been synced with this section yet: neither done nor failed.
+    static constexpr int kNeutral = 0;
+    int m_nSyncStatus = kNeutral;
 
     Worker::DEVINFOEX m_devInfoEx;
     QStringList m_driveRoots;
