@@ -313,7 +313,7 @@ void MyDevShareSyncWidget::changeEvent(QEvent *event)
             QCoreApplication::translate("QObject", "%1 Uploading history items").arg(m_sRecords));
         ui->label_download->setText(
             QCoreApplication::translate("QObject", "%1 tracks downloading").arg(m_sTracks));
-        ui->label_segment->setText(QCoreApplication::translate("QObject", "segments downloading"));
+        ui->label_segment->setText(packageLabelText(m_nLabelService < 0 ? Segment : m_nLabelService));
         break;
     default:
         break;

@@ -118,6 +118,11 @@ private:
     // the record sync list when none is left.
     void nextDownloadAfter(int service);
     void showPackageLabel(int service);
+    // The package label of a service: "segments downloading" for segments,
+    // the service's name in "%1 downloading" for the route services.
+    static QString packageLabelText(int service);
+    // The service whose label shows; -1 none.
+    int m_nLabelService = -1;
     void retryCheck(int service);
     bool handleRouteStatus(int status, const QString &sResult);
     QString dataRoot() const;

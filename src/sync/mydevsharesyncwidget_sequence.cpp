@@ -305,11 +305,7 @@ void MyDevShareSyncWidget::slotActionFinish(ACTION_STATUS status, QString sResul
         ui->label_download->show();
         if (isZartoMkB()) {
             if (m_nSegmentDownload) {
-                if (m_bDelAfter) {
-                    ui->label_segment->show();
-                    ui->label_segment->setText(
-                        QCoreApplication::translate("QObject", "segments downloading"));
-                }
+                showPackageLabel(Segment);
             } else {
                 for (int service = Komoot; service <= StravaRoute; ++service) {
                     if (m_nDownload[service]) {
