@@ -532,22 +532,42 @@ bool SyncWorker::loadRecords()
     }
     const QStringList objects = SyncJson::objectTexts(text);
     m_records.reserve(objects.size());
+    static const QString hashKey = QStringLiteral("\"o_hash\":\"");
     for (const QString &object : objects) {
-        const QVariantMap values = parseJson(object);
         Record record;
         record.text = object;
-        record.location = values.value(QStringLiteral("o_file_location")).toString();
-        record.hash = values.value(QStringLiteral("o_hash")).toString();
-        bool ok = false;
-        record.size = values.value(QStringLiteral("o_filesize")).toString().toLongLong(&ok);
-        if (!ok)
-            record.size = -1;
+        // The hash text is found without parsing the object (a hash is hex
+        // digits, written without escapes); the object is parsed when used.
+        const int at = object.lastIndexOf(hashKey);
+        const int end = at < 0 ? -1 : object.indexOf(QLatin1Char('"'), at + hashKey.size());
+        if (end >= 0 && object.at(end - 1) != QLatin1Char('\\'))
+            record.hash = object.mid(at + hashKey.size(), end - at - hashKey.size());
+        else
+            record.hash = parseJson(object).value(QStringLiteral("o_hash")).toString();
         if (!record.hash.isEmpty())
             m_recordIndex[record.hash].append(int(m_records.size()));
         m_records.append(record);
     }
     m_bRecordsReadable = true;
     return true;
+}
+
+const SyncWorker::Record &SyncWorker::recordAt(int index)
+{
+    Record &record = m_records[index];
+    if (!record.parsed) {
+        const QVariantMap values = parseJson(record.text);
+        record.location = values.value(QStringLiteral("o_file_location")).toString();
+        bool ok = false;
+        record.size = values.value(QStringLiteral("o_filesize")).toString().toLongLong(&ok);
+        if (!ok)
+            record.size = -1;
+        // The hash as the object holds it: the quick find must agree.
+        if (values.value(QStringLiteral("o_hash")).toString() != record.hash)
+            record.location.clear();
+        record.parsed = true;
+    }
+    return record;
 }
 
 bool SyncWorker::readRide(const QString &sPath, qint64 listedSize, QByteArray *bytes)
@@ -601,7 +621,7 @@ bool SyncWorker::uploadRecord(const QString &sSession, const QString &sUser, con
     const auto it = sHash.isEmpty() ? m_recordIndex.constEnd() : m_recordIndex.constFind(sHash);
     if (it == m_recordIndex.constEnd())
         return skip("no record of that hash");
-    const Record &record = m_records.at(it->first());
+    const Record &record = recordAt(it->first());
 
     QByteArray bytes;
     if (!readRide(record.location, record.size, &bytes))
@@ -705,7 +725,7 @@ bool SyncWorker::doDeleteSync(const QString &sHash, const QString &sPort)
         return true;
     const QList<int> matches = m_recordIndex.value(sHash);
     for (int index : matches) {
-        const Record &record = m_records.at(index);
+        const Record &record = recordAt(index);
         const QString location = record.location;
         logMessage(1, "[SyncWorker][doDeleteSync]sSyncString %s", qPrintable(record.text.right(10)));
         if (location.isEmpty())

@@ -150,8 +150,11 @@ private:
         QString text;
         QString location;
         QString hash;
-        qint64 size = -1; // "o_filesize"; -1 when not a number
+        qint64 size = -1;    // "o_filesize"; -1 when not a number
+        bool parsed = false; // location and size read from text
     };
+    // The record at index, its object parsed on first use.
+    const Record &recordAt(int index);
     // RCF.txt indexed by hash, read once per worker; false when it cannot
     // be read.
     bool loadRecords();
