@@ -90,6 +90,11 @@ public:
         QList<QByteArray> packets(int perPacket = 100) const;
     };
 
+    // Ride k of a sample device: a loop of 2 to 4 laps with a point every
+    // 5 s (speed, heart rate, cadence, power), started on day k + 1 of May
+    // 2026 at 07:30:05; identifier k.
+    static Ride sampleRide(int k);
+
     MkASimulator();
     ~MkASimulator();
     MkASimulator(const MkASimulator &) = delete;

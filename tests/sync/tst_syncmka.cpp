@@ -33,6 +33,7 @@ private slots:
     void ridesLeftOnDeviceAreAnError();
     void stopDuringRideRead();
     void secondCheckDuringRideReadNotNested();
+    void sampleRidesSyncTwice();
 
 private:
     void runSync(const QString &kept);
@@ -274,6 +275,62 @@ void TstSyncMkA::secondCheckDuringRideReadNotNested()
     QCOMPARE(statuses(spy), (QList<int>{70, 71}));
     QCOMPARE(texts(spy).last(),
              QStringLiteral("{\"records\":\"3\",\"tracks\":\"0\",\"delete\":\"0\",\"error\":\"0\"}"));
+}
+
+// What the simulator and the fake service offer to try: the first sync
+// uploads the sample rides whole, the second deletes them on the device.
+void TstSyncMkA::sampleRidesSyncTwice()
+{
+    TestEnv env;
+    FakeService service;
+    FakeSyncModel model;
+    model.install(service);
+    model.setDeleteStored(true);
+    IniSettings::createUserFileFromDefaults();
+    IniSettings().setValue(QStringLiteral("URL"), QStringLiteral("WebApi"), service.soapUrl());
+    IniSettings().setValue(QStringLiteral("SYNC"), QStringLiteral("KeptHistory"), QStringLiteral("false"));
+    QDir().mkpath(Folders::tempFolder());
+    MkASimulator sim;
+    QVERIFY(sim.start());
+    sim.setRides({MkASimulator::sampleRide(0), MkASimulator::sampleRide(1), MkASimulator::sampleRide(2)});
+    sim.setProfile("Rider", 0);
+    const QString check =
+        QStringLiteral("{\"type\":\"MkA\",\"mount\":\"%1\",\"session\":\"S\",\"user\":\"u\"}")
+            .arg(sim.portPath());
+    const QString list =
+        QStringLiteral(
+            "{\"type\":\"MkA\",\"drive\":\"%1\",\"session\":\"S\",\"user\":\"u\",\"kept\":\"false\"}")
+            .arg(sim.portPath());
+    auto step = [](SyncWorker &worker, QSignalSpy &spy) {
+        Q_UNUSED(worker);
+        return waitFinal(spy, 20000);
+    };
+    const QStringList results{
+        QStringLiteral("{\"records\":\"3\",\"tracks\":\"0\",\"delete\":\"0\",\"error\":\"0\"}"),
+        QStringLiteral("{\"records\":\"0\",\"tracks\":\"0\",\"delete\":\"3\",\"error\":\"0\"}")};
+    for (const QString &expected : results) {
+        {
+            SyncWorker worker;
+            QSignalSpy spy(&worker, &SyncWorker::emitStatus);
+            worker.checkSync(check);
+            QVERIFY(step(worker, spy));
+            QCOMPARE(texts(spy), QStringList{expected});
+        }
+        SyncWorker worker;
+        QSignalSpy spy(&worker, &SyncWorker::emitStatus);
+        worker.synclist(list);
+        QVERIFY(step(worker, spy));
+        QCOMPARE(statuses(spy).last(), 73);
+    }
+    QCOMPARE(model.uploads().size(), 3);
+    for (int k = 0; k < 3; ++k) {
+        const QString gpx = model.uploads().at(k).trackContent;
+        QVERIFY(gpx.trimmed().endsWith(QLatin1String("</gpx>")));
+        QCOMPARE(gpx.count(QLatin1String("<trkseg>")), MkASimulator::sampleRide(k).laps.size());
+        QCOMPARE(gpx.count(QLatin1String("<trkpt ")), MkASimulator::sampleRide(k).points.size());
+    }
+    QCOMPARE(sim.deletedIds().size(), 3);
+    QVERIFY(sim.rides().isEmpty());
 }
 
 QTEST_MAIN(TstSyncMkA)
