@@ -126,8 +126,13 @@ SyncWorker::~SyncWorker()
     }
     // A stopped list processing leaves the lines it did not finish.
     persistScript();
-    delete m_pPreSyncWorker;
-    m_pPreSyncWorker = nullptr;
+    if (m_pPreSyncWorker) {
+        // The scan may be on the stack below this (it lets events run): it
+        // stops at its next pause and is deleted once it has returned.
+        m_pPreSyncWorker->abandon();
+        m_pPreSyncWorker->deleteLater();
+        m_pPreSyncWorker = nullptr;
+    }
     logMessage(1, "[SyncWorker][~SyncWorker][End]");
 }
 
