@@ -3,8 +3,7 @@
 // service), and 10,000 delete lines. Prints, per run, the GUI thread's CPU
 // time and its longest stretch without returning to the event loop; the
 // router's hold of each result is set to 0, so only the sync's own work
-// counts. The record scan of the check is timed apart: it is one blocking
-// step by design.
+// counts. The list check (record scan and sync-list request) is timed apart.
 //   bench_syncscale [rides...]   (100 1000 by default)
 #include "core/folders.h"
 #include "core/inisettings.h"
@@ -41,6 +40,7 @@ struct Figures
     double wall = 0;    // s
     double stretch = 0; // ms, longest time the event loop did not run
     int status = -1;
+    double checkCpu = 0; // s of the list check before it
 };
 
 // Runs what start begins until the worker's final status, watching the
@@ -122,17 +122,18 @@ Figures uploads(int rides)
         });
     }
     SyncWorker worker;
-    const Figures list = run(worker, [&] {
+    Figures list = run(worker, [&] {
         worker.synclist(
             QStringLiteral(
                 "{\"type\":\"MkB\",\"drive\":\"%1\",\"session\":\"s\",\"user\":\"u\",\"kept\":\"true\"}")
                 .arg(mkb.dataRoot()));
     });
     std::printf("%6d rides: list %7.3f s CPU (%6.1f s wall), longest stretch %6.1f ms, status %d, %d uploads"
-                " | check %6.3f s CPU, one stretch of %6.1f ms\n",
+                " | check %6.3f s CPU, longest stretch %6.1f ms\n",
                 rides, list.cpu, list.wall, list.stretch, list.status, int(model.uploads().size()), check.cpu,
                 check.stretch);
     std::fflush(stdout);
+    list.checkCpu = check.cpu;
     return list;
 }
 
@@ -193,6 +194,10 @@ int main(int argc, char **argv)
     if (figures.size() >= 2 && figures.first().cpu > 0)
         std::printf("list CPU, %d rides against %d: %.1fx for %.0fx the rides\n", sizes.last(), sizes.first(),
                     figures.last().cpu / figures.first().cpu, double(sizes.last()) / sizes.first());
+    if (figures.size() >= 2 && figures.first().cpu + figures.first().checkCpu > 0)
+        std::printf("check and list CPU, %d rides against %d: %.1fx\n", sizes.last(), sizes.first(),
+                    (figures.last().cpu + figures.last().checkCpu) /
+                        (figures.first().cpu + figures.first().checkCpu));
     deletes(10000);
     return 0;
 }
