@@ -139,18 +139,41 @@ bool RideTransfer::classifyRidePacket(const unsigned char *packet, int size, boo
 bool RideTransfer::readRideList(std::vector<unsigned char> &entries)
 {
     entries.clear();
-    // The list may be longer than a packet: its buffer holds the longest
-    // reply a length field can announce.
+    // The list is read here, not by one exchange of the link: at line speed a
+    // long list takes longer than an exchange waits, and its buffer holds the
+    // longest reply a length field can announce.
+    if (!m_link->connectPort() || !m_link->port().isOpen())
+        return false;
+    SerialPort &port = m_link->port();
     std::vector<unsigned char> reply(kListBufferSize, 0);
-    int length = sizeof ZartoMkAFun::kCmdRideList;
     int received = 0;
-    if (!m_link->sendComCmd(ZartoMkAFun::kCmdRideList, &length, reply.data(), kListBufferSize, &received) ||
-        reply[0] != 0x78)
+    if (port.write(ZartoMkAFun::kCmdRideList, sizeof ZartoMkAFun::kCmdRideList)) {
+        QElapsedTimer silence;
+        silence.start();
+        for (;;) {
+            const int n = port.read(reply.data() + received, qMin(kMaxRead, int(reply.size()) - received));
+            if (n < 0)
+                break;
+            if (n > 0) {
+                received += n;
+                silence.restart();
+            }
+            if (received >= 3 && received >= reply[1] * 256 + reply[2] + 4)
+                break;
+            if (received >= int(reply.size()) || silence.elapsed() > kListSilenceMs)
+                break;
+            pause(n > 0 ? 0 : 10);
+        }
+    }
+    m_link->closePort();
+    if (received < 3 || reply[0] != 0x78)
         return false;
     const int payload = reply[1] * 256 + reply[2];
-    // A reply cut short on the line is no list (it is not "no rides").
-    if (received < 3 || received < payload + 4) {
-        logMessage(1, "[RideTransfer][readRideList] list cut: %d of %d bytes", received, payload + 4);
+    // A reply cut short on the line, or one whose check byte is wrong, is no
+    // list (it is not "no rides").
+    if (received < payload + 4 || !checkByteMatches(reply.data(), payload + 4)) {
+        logMessage(1, "[RideTransfer][readRideList] list cut or damaged: %d of %d bytes", received,
+                   payload + 4);
         return false;
     }
     const int count = payload / kListEntrySize;

@@ -22,6 +22,8 @@ public:
     static constexpr int kMaxRead = 4096;
     // Silence of the device within a ride read that ends the read.
     static constexpr int kSilenceLimitMs = 5000;
+    // Silence before or within the ride list reply that ends its read.
+    static constexpr int kListSilenceMs = 1000;
 
     explicit RideTransfer(ZartoMkAFun *link);
 

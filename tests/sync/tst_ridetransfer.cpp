@@ -502,10 +502,11 @@ void tst_RideTransfer::profileReplyCut()
     QCOMPARE(gpx, expectedGpx(ride, QByteArray(404, '\0')));
 }
 
-// A list longer than one packet buffer (340 rides, 8,164 bytes) is read
-// whole: the last ride is found.
+// A list longer than one packet buffer (340 rides, 8,164 bytes, 1.4 s at
+// line speed) is read whole: the last ride is found.
 void tst_RideTransfer::longRideList()
 {
+    m_sim->setLineRate(5760);
     QList<Ride> list;
     for (int i = 0; i < 340; ++i) {
         Ride ride = makeRide(quint8(i % 60), quint8(i % 250), 1, 1);
@@ -518,7 +519,7 @@ void tst_RideTransfer::longRideList()
     const QString name =
         RideTransfer::rideFileName(reinterpret_cast<const unsigned char *>(entry.constData()));
     RideTransfer(ZartoMkAFun::getInstance()).deleteRide(name);
-    QTRY_COMPARE_WITH_TIMEOUT(m_sim->deletedIds(), QList<QByteArray>{QByteArray("\x01\x59", 2)}, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->deletedIds(), QList<QByteArray>{QByteArray("\x01\x59", 2)}, 5000);
 }
 
 void tst_RideTransfer::deleteRide_data()
