@@ -23,6 +23,13 @@ void runSyncStep(VurAgentCtrlMgr *ctrl, const char *operation, ACTION_STATUS sta
                  Entry entry)
 {
     logMessage(1, "[VurAgentCtrlMgr][%s][Entry]", operation);
+    // A sync step asked for while the current worker's scan reads the
+    // device (events run meanwhile) would start a transfer inside it: the
+    // scan's own result is the answer.
+    if (ctrl->m_pSyncWorker && ctrl->m_pSyncWorker->isScanning()) {
+        logMessage(1, "[VurAgentCtrlMgr][%s][End] a record scan is under way, not started", operation);
+        return;
+    }
     ctrl->m_nSyncCheckStatus = start;
     if (announce)
         emit ctrl->actionFinish(start, QString());

@@ -18,8 +18,16 @@ void DelSegmentThread::run()
 
 void DelSegmentThread::removeDir(const QString &path)
 {
+    if (path.isEmpty())
+        return;
+    // The folder itself a link: the link goes, what it points at stays.
+    if (QFileInfo(path).isSymLink()) {
+        logMessage(1, "[MyDevShareSyncWidget][removeDir] %s is a link, removed as one", qPrintable(path));
+        QFile::remove(path);
+        return;
+    }
     QDir dir(path);
-    if (path.isEmpty() || !dir.exists())
+    if (!dir.exists())
         return;
     const QFileInfoList entries = dir.entryInfoList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::DirsFirst);

@@ -130,7 +130,10 @@ MyDevShareSyncWidget::MyDevShareSyncWidget(QWidget *parent)
     ui->label_download->hide();
     ui->label_segment->hide();
     ui->groupBox_sync->setTitle(brandTitle());
-    ui->label_sync->setText(doneText());
+    // Nothing is known of this device's sync yet: no tick and no done text
+    // until a run has ended so.
+    ui->label_sync->clear();
+    ui->label_syncicon->hide();
     logMessage(1, "[MyDevShareSyncWidget][MyDevShareSyncWidget][End]");
 }
 
@@ -238,6 +241,7 @@ void MyDevShareSyncWidget::skinSync(ACTION_STATUS status, QString sResult)
     case 73:
         ui->label_sync->setText(doneText());
         ui->label_syncicon->setPixmap(QPixmap(QStringLiteral(":/res/check-icon.png")));
+        ui->label_syncicon->show();
         if (IniSettings().getBool(QStringLiteral("DEBUG"), QStringLiteral("Sync")))
             ui->btn_sync->setText(QCoreApplication::translate("MyDevShareSyncWidget", "test"));
         else
@@ -284,7 +288,7 @@ void MyDevShareSyncWidget::changeEvent(QEvent *event)
     ui->retranslateUi(this);
     setWindowTitle(QString());
     ui->groupBox_sync->setTitle(brandTitle());
-    ui->label_sync->setText(doneText());
+    ui->label_sync->clear();
     switch (m_nSyncStatus) {
     case 73:
         ui->label_sync->setText(doneText());
@@ -309,7 +313,7 @@ void MyDevShareSyncWidget::changeEvent(QEvent *event)
             QCoreApplication::translate("QObject", "%1 Uploading history items").arg(m_sRecords));
         ui->label_download->setText(
             QCoreApplication::translate("QObject", "%1 tracks downloading").arg(m_sTracks));
-        ui->label_segment->setText(QCoreApplication::translate("QObject", "segments downloading"));
+        ui->label_segment->setText(packageLabelText(m_nLabelService < 0 ? Segment : m_nLabelService));
         break;
     default:
         break;

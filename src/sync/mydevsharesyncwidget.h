@@ -118,6 +118,11 @@ private:
     // the record sync list when none is left.
     void nextDownloadAfter(int service);
     void showPackageLabel(int service);
+    // The package label of a service: "segments downloading" for segments,
+    // the service's name in "%1 downloading" for the route services.
+    static QString packageLabelText(int service);
+    // The service whose label shows; -1 none.
+    int m_nLabelService = -1;
     void retryCheck(int service);
     bool handleRouteStatus(int status, const QString &sResult);
     QString dataRoot() const;
@@ -130,7 +135,9 @@ private:
     QTimer *m_pBusyTimer = nullptr;
     QTimer *m_pRetryTimer = nullptr;
     int m_nBusyFrame = 1;
-    int m_nSyncStatus = 73;
+    // Nothing has been synced with this section yet: neither done nor failed.
+    static constexpr int kNeutral = 0;
+    int m_nSyncStatus = kNeutral;
 
     Worker::DEVINFOEX m_devInfoEx;
     QStringList m_driveRoots;

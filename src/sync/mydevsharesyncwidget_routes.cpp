@@ -102,19 +102,23 @@ void MyDevShareSyncWidget::nextCheckAfter(int service)
     slotCheckSyncList();
 }
 
+QString MyDevShareSyncWidget::packageLabelText(int service)
+{
+    if (service == Segment)
+        return QCoreApplication::translate("QObject", "segments downloading");
+    // The name stays as it is in every language; the words around it are
+    // the translation's.
+    return QCoreApplication::translate("QObject", "%1 downloading", "a route service's packages")
+        .arg(QLatin1String(kServices[service].labelWord));
+}
+
 void MyDevShareSyncWidget::showPackageLabel(int service)
 {
-    if (service == Segment) {
-        if (m_bDelAfter) {
-            ui->label_segment->show();
-            ui->label_segment->setText(QCoreApplication::translate("QObject", "segments downloading"));
-        }
+    if (service == Segment && !m_bDelAfter)
         return;
-    }
+    m_nLabelService = service;
     ui->label_segment->show();
-    ui->label_segment->setText(
-        QCoreApplication::translate("QObject", "segments downloading")
-            .replace(QLatin1String("segments"), QLatin1String(kServices[service].labelWord)));
+    ui->label_segment->setText(packageLabelText(service));
 }
 
 void MyDevShareSyncWidget::nextDownloadAfter(int service)

@@ -209,12 +209,10 @@ void MyDevShareSyncWidget::doParserSyncList(QString sResult)
         return;
     }
     ui->btn_sync->setEnabled(true);
-    ui->label_sync->show();
-    ui->label_sync->setText(doneText());
-    ui->label_syncicon->setPixmap(QPixmap(QStringLiteral(":/res/check-icon.png")));
     ui->btn_sync->setText(QCoreApplication::translate("QObject", "View my data"));
     ui->btn_sync_again->show();
-    // The section shows done already: the run is over whatever the pass says.
+    // Done shows only when the pass has ended so (its 73); the run is over
+    // for the buttons.
     endRun();
     if (m_nError != 0)
         m_ctrl->reportSyncStopped();
@@ -307,11 +305,7 @@ void MyDevShareSyncWidget::slotActionFinish(ACTION_STATUS status, QString sResul
         ui->label_download->show();
         if (isZartoMkB()) {
             if (m_nSegmentDownload) {
-                if (m_bDelAfter) {
-                    ui->label_segment->show();
-                    ui->label_segment->setText(
-                        QCoreApplication::translate("QObject", "segments downloading"));
-                }
+                showPackageLabel(Segment);
             } else {
                 for (int service = Komoot; service <= StravaRoute; ++service) {
                     if (m_nDownload[service]) {

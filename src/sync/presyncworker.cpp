@@ -12,6 +12,7 @@
 #include "sync/sha2.h"
 #include "sync/syncjson.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -97,9 +98,23 @@ PreSyncWorker::PreSyncWorker(QString sRequest, QObject *parent)
 
 PreSyncWorker::~PreSyncWorker() = default;
 
+bool PreSyncWorker::pauseForEvents()
+{
+    if (!m_slice.isValid())
+        m_slice.start();
+    if (m_slice.elapsed() >= 40) {
+        // The receiver may go meanwhile; it then abandons this object and
+        // leaves its deletion until the scan is off the stack.
+        QCoreApplication::processEvents();
+        m_slice.restart();
+    }
+    return !m_bAbandoned;
+}
+
 int PreSyncWorker::doCheckSync()
 {
     logMessage(1, "[PreSyncWorker][doCheckSync][Entry]");
+    m_slice.start();
     const QVariantMap request = parseJson(m_sRequest);
     const QString type = request.value(QStringLiteral("type")).toString();
     const QString mount = request.value(QStringLiteral("mount")).toString();
@@ -127,7 +142,7 @@ int PreSyncWorker::doCheckSync()
         // release this object meanwhile.
         QPointer<PreSyncWorker> self(this);
         const bool allRead = link->downloadRides(m_sTempPath);
-        if (!self) {
+        if (!self || m_bAbandoned) {
             logMessage(1, "[PreSyncWorker][doCheckSync][End] stopped");
             return 0;
         }
@@ -149,6 +164,10 @@ int PreSyncWorker::doCheckSync()
         doGetRecordFiles(folder, records);
         getTrackFiles(folder, tracks);
     }
+    if (m_bAbandoned) {
+        logMessage(1, "[PreSyncWorker][doCheckSync][End] stopped");
+        return 0;
+    }
 
     const QString rcfPath = Folders::join(m_sTempPath, WorkFiles::kRecordMeta);
     const QString tcfPath = Folders::join(m_sTempPath, WorkFiles::kTrackMeta);
@@ -159,6 +178,10 @@ int PreSyncWorker::doCheckSync()
         tcf = doGenerateTCFFile(tracks, tcfPath);
     if (!records.isEmpty())
         rcf = doGenerateRCFFile(records, rcfPath);
+    if (m_bAbandoned) {
+        logMessage(1, "[PreSyncWorker][doCheckSync][End] stopped");
+        return 0;
+    }
 
     const QString sync = buildSyncListRequest(session, user, rcf, tcf);
 
@@ -189,6 +212,8 @@ bool PreSyncWorker::doGetRecordFiles(const QString &sFolder, QStringList &record
         !m_sScanRoot.isEmpty() && sFolder.startsWith(m_sScanRoot) ? sFolder.mid(m_sScanRoot.size()) : sFolder;
     const bool profileFolder = below.toLower().contains(QLatin1String("profile"));
     for (const QFileInfo &entry : entries) {
+        if (!pauseForEvents())
+            return false;
         if (entry.isDir()) {
             doGetRecordFiles(entry.filePath(), records);
             continue;
@@ -259,6 +284,8 @@ QString PreSyncWorker::doGenerateRCFFile(const QStringList &records, const QStri
     try {
         bool first = true;
         for (const QString &path : records) {
+            if (!pauseForEvents())
+                return QString();
             QString hash;
             if (!doGenerateHash512(path, hash))
                 continue;
@@ -351,6 +378,8 @@ QString PreSyncWorker::doGenerateTCFFile(const QStringList &tracks, const QStrin
     QString text;
     try {
         for (int i = 0; i < tracks.size(); ++i) {
+            if (!pauseForEvents())
+                return QString();
             const QString &path = tracks.at(i);
             QString hash;
             doGenerateHash512(path, hash);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 #include <QThread>
@@ -35,6 +36,10 @@ public:
     static bool recordHash(const QString &sPath, QString *sOutput);
     // The ZartoMkA's rides were not all read (some stay on the device).
     bool ridesIncomplete() const { return m_bRidesIncomplete; }
+    // The check's receiver is gone: the scan stops at its next pause and
+    // nothing more is written or emitted.
+    void abandon() { m_bAbandoned = true; }
+    bool isAbandoned() const { return m_bAbandoned; }
     static bool doDumpCF(const QString &sText, const QString &sPath);
 
     // The bytes the record hash digests: the first 1499 characters of the
@@ -58,4 +63,8 @@ private:
     // The data volume's root of a ZartoMkB scan.
     QString m_sScanRoot;
     bool m_bRidesIncomplete = false;
+    bool m_bAbandoned = false;
+    // Long scans let events run about every 40 ms; false once abandoned.
+    bool pauseForEvents();
+    QElapsedTimer m_slice;
 };

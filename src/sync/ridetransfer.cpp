@@ -26,6 +26,26 @@ std::function<bool()> &connectedCheck()
 std::atomic<bool> g_stopRequested{false};
 std::atomic<int> g_silenceLimitMs{RideTransfer::kSilenceLimitMs};
 std::atomic<bool> g_linkFailed{false};
+// A transfer is under way: events run between its reads, and whatever they
+// start must not begin a second transfer on the link inside it.
+bool g_transferActive = false;
+
+struct TransferGuard
+{
+    bool taken = false;
+    TransferGuard()
+    {
+        if (!g_transferActive) {
+            g_transferActive = true;
+            taken = true;
+        }
+    }
+    ~TransferGuard()
+    {
+        if (taken)
+            g_transferActive = false;
+    }
+};
 
 quint16 u16(const unsigned char *p)
 {
@@ -119,23 +139,45 @@ bool RideTransfer::classifyRidePacket(const unsigned char *packet, int size, boo
 bool RideTransfer::readRideList(std::vector<unsigned char> &entries)
 {
     entries.clear();
-    std::memset(m_packet.data(), 0, m_packet.size());
-    int length = sizeof ZartoMkAFun::kCmdRideList;
-    int received = 0;
-    if (!m_link->sendComCmd(ZartoMkAFun::kCmdRideList, &length, m_packet.data(), kPacketBufferSize,
-                            &received) ||
-        m_packet[0] != 0x78)
+    // The list is read here, not by one exchange of the link: at line speed a
+    // long list takes longer than an exchange waits, and its buffer holds the
+    // longest reply a length field can announce.
+    if (!m_link->connectPort() || !m_link->port().isOpen())
         return false;
-    const int payload = m_packet[1] * 256 + m_packet[2];
-    // A reply cut short on the line is no list (it is not "no rides"); one
-    // longer than the buffer lists the entries that fit it.
-    if (received < 3 || (received < payload + 4 && received < kPacketBufferSize)) {
-        logMessage(1, "[RideTransfer][readRideList] list cut: %d of %d bytes", received, payload + 4);
+    SerialPort &port = m_link->port();
+    std::vector<unsigned char> reply(kListBufferSize, 0);
+    int received = 0;
+    if (port.write(ZartoMkAFun::kCmdRideList, sizeof ZartoMkAFun::kCmdRideList)) {
+        QElapsedTimer silence;
+        silence.start();
+        for (;;) {
+            const int n = port.read(reply.data() + received, qMin(kMaxRead, int(reply.size()) - received));
+            if (n < 0)
+                break;
+            if (n > 0) {
+                received += n;
+                silence.restart();
+            }
+            if (received >= 3 && received >= reply[1] * 256 + reply[2] + 4)
+                break;
+            if (received >= int(reply.size()) || silence.elapsed() > kListSilenceMs)
+                break;
+            pause(n > 0 ? 0 : 10);
+        }
+    }
+    m_link->closePort();
+    if (received < 3 || reply[0] != 0x78)
+        return false;
+    const int payload = reply[1] * 256 + reply[2];
+    // A reply cut short on the line, or one whose check byte is wrong, is no
+    // list (it is not "no rides").
+    if (received < payload + 4 || !checkByteMatches(reply.data(), payload + 4)) {
+        logMessage(1, "[RideTransfer][readRideList] list cut or damaged: %d of %d bytes", received,
+                   payload + 4);
         return false;
     }
-    const int available = qMin(payload, qMin(received, kPacketBufferSize) - 3);
-    const int count = qMax(0, available) / kListEntrySize;
-    entries.assign(m_packet.begin() + 3, m_packet.begin() + 3 + count * kListEntrySize);
+    const int count = payload / kListEntrySize;
+    entries.assign(reply.begin() + 3, reply.begin() + 3 + count * kListEntrySize);
     return true;
 }
 
@@ -313,14 +355,24 @@ void RideTransfer::readUserProfile(unsigned char *profile)
                             &received))
         return;
     // The record ends with the reply's data; its check byte is not part of it.
+    // A reply cut short is no profile: the zeros of one that was not read.
     const int payload = m_packet[1] * 256 + m_packet[2];
-    const int n = qBound(0, qMin(payload, received - 3), int(kProfileSize));
+    if (received < payload + 4) {
+        logMessage(1, "[RideTransfer][readUserProfile] profile cut: %d of %d bytes", received, payload + 4);
+        return;
+    }
+    const int n = qBound(0, payload, int(kProfileSize));
     std::memcpy(profile, m_packet.data() + 3, size_t(n));
 }
 
 bool RideTransfer::downloadRides(const QString &folder)
 {
     logMessage(1, "[RideTransfer][downloadRides][Entry]");
+    TransferGuard guard;
+    if (!guard.taken) {
+        logMessage(1, "[RideTransfer][downloadRides][End] a transfer is under way");
+        return false;
+    }
     g_stopRequested = false;
     g_linkFailed = true; // until the end: every early return is the link's
     m_packet.assign(kPacketBufferSize, 0);
@@ -399,6 +451,11 @@ bool RideTransfer::downloadRides(const QString &folder)
 void RideTransfer::deleteRide(const QString &fileName)
 {
     logMessage(1, "[RideTransfer][deleteRide][Entry]");
+    TransferGuard guard;
+    if (!guard.taken) {
+        logMessage(1, "[RideTransfer][deleteRide][End] a transfer is under way");
+        return;
+    }
     m_packet.assign(kPacketBufferSize, 0);
     std::vector<unsigned char> entries;
     if (!readRideList(entries) && !readRideList(entries)) {

@@ -14,12 +14,16 @@ class RideTransfer
 {
 public:
     static constexpr int kPacketBufferSize = 8050;
+    // The longest reply a 16-bit length announces: echo, length, data, check.
+    static constexpr int kListBufferSize = 0xFFFF + 4;
     static constexpr int kRideBufferSize = 2048000;
     static constexpr int kProfileSize = 404;
     static constexpr int kListEntrySize = 24;
     static constexpr int kMaxRead = 4096;
     // Silence of the device within a ride read that ends the read.
     static constexpr int kSilenceLimitMs = 5000;
+    // Silence before or within the ride list reply that ends its read.
+    static constexpr int kListSilenceMs = 1000;
 
     explicit RideTransfer(ZartoMkAFun *link);
 

@@ -1,5 +1,7 @@
 #include "sync/sha2.h"
 
+#include <QtEndian>
+
 #include <cstring>
 
 namespace {
@@ -46,12 +48,10 @@ inline quint32 rotr32(quint32 x, int n)
     return (x >> n) | (x << (32 - n));
 }
 
+// A big-endian word loaded whole: one copy and a byte swap.
 inline quint64 load64(const unsigned char *p)
 {
-    quint64 v = 0;
-    for (int i = 0; i < 8; ++i)
-        v = (v << 8) | p[i];
-    return v;
+    return qFromBigEndian<quint64>(p);
 }
 
 inline quint32 load32(const unsigned char *p)
@@ -141,36 +141,49 @@ void sha384Init(Sha512Context *ctx)
     std::memcpy(ctx->state, init, sizeof(init));
 }
 
+// Eight rounds per step with the working words renamed instead of moved,
+// and the message schedule kept in sixteen words computed as it is used.
+#define SHA512_S0(x) (rotr64(x, 28) ^ rotr64(x, 34) ^ rotr64(x, 39))
+#define SHA512_S1(x) (rotr64(x, 14) ^ rotr64(x, 18) ^ rotr64(x, 41))
+#define SHA512_G0(x) (rotr64(x, 1) ^ rotr64(x, 8) ^ ((x) >> 7))
+#define SHA512_G1(x) (rotr64(x, 19) ^ rotr64(x, 61) ^ ((x) >> 6))
+#define SHA512_CH(x, y, z) ((z) ^ ((x) & ((y) ^ (z))))
+#define SHA512_MAJ(x, y, z) (((x) & (y)) | ((z) & ((x) | (y))))
+#define SHA512_ROUND(a, b, c, d, e, f, g, h, k, wt)                                                          \
+    do {                                                                                                     \
+        const quint64 t1 = (h) + SHA512_S1(e) + SHA512_CH(e, f, g) + (k) + (wt);                             \
+        (d) += t1;                                                                                           \
+        (h) = t1 + SHA512_S0(a) + SHA512_MAJ(a, b, c);                                                       \
+    } while (0)
+
 void sha512Transform(Sha512Context *ctx, const unsigned char *blocks, size_t count)
 {
-    quint64 w[80];
-    for (size_t b = 0; b < count; ++b) {
-        const unsigned char *p = blocks + b * 128;
+    quint64 w[16];
+    for (size_t n = 0; n < count; ++n) {
+        const unsigned char *p = blocks + n * 128;
         for (int t = 0; t < 16; ++t)
             w[t] = load64(p + 8 * t);
-        for (int t = 16; t < 80; ++t) {
-            const quint64 s0 = rotr64(w[t - 15], 1) ^ rotr64(w[t - 15], 8) ^ (w[t - 15] >> 7);
-            const quint64 s1 = rotr64(w[t - 2], 19) ^ rotr64(w[t - 2], 61) ^ (w[t - 2] >> 6);
-            w[t] = w[t - 16] + s0 + w[t - 7] + s1;
-        }
-        quint64 a = ctx->state[0], bb = ctx->state[1], c = ctx->state[2], d = ctx->state[3];
+        quint64 a = ctx->state[0], b = ctx->state[1], c = ctx->state[2], d = ctx->state[3];
         quint64 e = ctx->state[4], f = ctx->state[5], g = ctx->state[6], h = ctx->state[7];
-        for (int t = 0; t < 80; ++t) {
-            const quint64 t1 =
-                h + (rotr64(e, 14) ^ rotr64(e, 18) ^ rotr64(e, 41)) + ((e & f) ^ (~e & g)) + kK512[t] + w[t];
-            const quint64 t2 =
-                (rotr64(a, 28) ^ rotr64(a, 34) ^ rotr64(a, 39)) + ((a & bb) ^ (a & c) ^ (bb & c));
-            h = g;
-            g = f;
-            f = e;
-            e = d + t1;
-            d = c;
-            c = bb;
-            bb = a;
-            a = t1 + t2;
+        for (int t = 0; t < 80; t += 8) {
+            if (t >= 16) {
+                for (int i = 0; i < 8; ++i) {
+                    const int j = (t + i) & 15;
+                    w[j] += SHA512_G1(w[(j + 14) & 15]) + w[(j + 9) & 15] + SHA512_G0(w[(j + 1) & 15]);
+                }
+            }
+            const int j = t & 15;
+            SHA512_ROUND(a, b, c, d, e, f, g, h, kK512[t], w[j]);
+            SHA512_ROUND(h, a, b, c, d, e, f, g, kK512[t + 1], w[j + 1]);
+            SHA512_ROUND(g, h, a, b, c, d, e, f, kK512[t + 2], w[j + 2]);
+            SHA512_ROUND(f, g, h, a, b, c, d, e, kK512[t + 3], w[j + 3]);
+            SHA512_ROUND(e, f, g, h, a, b, c, d, kK512[t + 4], w[j + 4]);
+            SHA512_ROUND(d, e, f, g, h, a, b, c, kK512[t + 5], w[j + 5]);
+            SHA512_ROUND(c, d, e, f, g, h, a, b, kK512[t + 6], w[j + 6]);
+            SHA512_ROUND(b, c, d, e, f, g, h, a, kK512[t + 7], w[j + 7]);
         }
         ctx->state[0] += a;
-        ctx->state[1] += bb;
+        ctx->state[1] += b;
         ctx->state[2] += c;
         ctx->state[3] += d;
         ctx->state[4] += e;
@@ -179,6 +192,14 @@ void sha512Transform(Sha512Context *ctx, const unsigned char *blocks, size_t cou
         ctx->state[7] += h;
     }
 }
+
+#undef SHA512_ROUND
+#undef SHA512_MAJ
+#undef SHA512_CH
+#undef SHA512_G1
+#undef SHA512_G0
+#undef SHA512_S1
+#undef SHA512_S0
 
 void sha512Update(Sha512Context *ctx, const unsigned char *data, size_t length)
 {

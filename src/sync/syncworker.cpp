@@ -1,5 +1,6 @@
 #include "sync/syncworker.h"
 
+#include "core/filewrite.h"
 #include "core/folders.h"
 #include "core/inisettings.h"
 #include "core/logger.h"
@@ -18,15 +19,25 @@
 #include "sync/ridetransfer.h"
 #include "sync/syncjson.h"
 
+#include <QDir>
+#include <QDomDocument>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QStringDecoder>
 #include <QTextStream>
+#include <QTimer>
 
 namespace {
 
 const QString kTempRcf = QStringLiteral("TempRCF.txt");
 const QString kSyncReply = QStringLiteral("syncwork.xml");
+// A ride download is written here first and checked before it goes onto the
+// device.
+const QString kRideDownload = QStringLiteral("ridedownload.part");
+// Lines handled without a job before the list processing lets events run.
+constexpr int kSliceMs = 40;
 
 QString scriptPath()
 {
@@ -79,17 +90,6 @@ QString soapEnvelope(const QString &operation, const QList<QPair<QString, QStrin
     return xml;
 }
 
-// The record objects of an RCF text.
-QStringList recordObjects(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return QStringList();
-    QTextStream in(&file);
-    in.setEncoding(QStringConverter::Utf8);
-    return SyncJson::objectTexts(in.readAll());
-}
-
 bool keptInSettings()
 {
     return IniSettings().getBool(QStringLiteral("SYNC"), QStringLiteral("KeptHistory"));
@@ -124,8 +124,15 @@ SyncWorker::~SyncWorker()
             QFile::remove(m_sDownloadTarget);
         m_sDownloadTarget.clear();
     }
-    delete m_pPreSyncWorker;
-    m_pPreSyncWorker = nullptr;
+    // A stopped list processing leaves the lines it did not finish.
+    persistScript();
+    if (m_pPreSyncWorker) {
+        // The scan may be on the stack below this (it lets events run): it
+        // stops at its next pause and is deleted once it has returned.
+        m_pPreSyncWorker->abandon();
+        m_pPreSyncWorker->deleteLater();
+        m_pPreSyncWorker = nullptr;
+    }
     logMessage(1, "[SyncWorker][~SyncWorker][End]");
 }
 
@@ -253,6 +260,7 @@ void SyncWorker::netFinish(bool bSuccess)
     case ActionListProcess: {
         if (!bSuccess) {
             logMessage(1, "[SyncWorker][netFinish] fail ");
+            persistScript();
             emit emitStatus(SYNC_CHECKERROR, QString());
             return;
         }
@@ -263,10 +271,17 @@ void SyncWorker::netFinish(bool bSuccess)
                        !reply.m_sReturn.startsWith(QLatin1String("SUCCESS")))) {
             // The service did not take the record: the line stays.
             logMessage(1, "[SyncWorker][netFinish] upload refused");
+            persistScript();
             emit emitStatus(SYNC_CHECKERROR, QString());
             return;
         }
-        dropFirstScriptLine();
+        if (!upload && !placeDownloadedRide()) {
+            // What came is no ride: nothing goes onto the device, the line stays.
+            persistScript();
+            emit emitStatus(SYNC_CHECKERROR, QString());
+            return;
+        }
+        consumeScriptLine();
         m_sDownloadTarget.clear();
         if (readable && reply.m_sReturn == QLatin1String("SUCCESS:S0006")) {
             logMessage(1, "[SyncWorker][netFinish]SUCCESS:S0006");
@@ -292,7 +307,11 @@ void SyncWorker::netFinish(bool bSuccess)
             return;
         if (reply.m_bExist) {
             m_bKeptHistory = keptInSettings();
-            if (!m_bKeptHistory && !m_bRequestKept && !m_sCheckLocation.isEmpty()) {
+            if (m_skippedHashes.contains(m_sCheckHash)) {
+                // Not uploaded by this sync: what the service holds may be
+                // less than the ride.
+                logMessage(1, "[SyncWorker][netFinish] ride not uploaded, kept");
+            } else if (!m_bKeptHistory && !m_bRequestKept && !m_sCheckLocation.isEmpty()) {
                 if (isSameRide(m_sCheckLocation, m_sCheckHash))
                     removeRideFiles(m_sCheckLocation);
                 else
@@ -344,13 +363,45 @@ void SyncWorker::synclist(QString sRequest)
     doSynclist(m_sRequestJson);
 }
 
-void SyncWorker::dropFirstScriptLine()
+bool SyncWorker::loadScript()
 {
+    if (m_bScriptLoaded)
+        return true;
     QStringList lines;
-    if (!readScript(&lines) || lines.isEmpty())
+    if (!readScript(&lines))
+        return false;
+    m_script = lines;
+    m_nScriptPos = 0;
+    m_nScriptUploads = 0;
+    m_nScriptDownloads = 0;
+    for (const QString &line : std::as_const(m_script)) {
+        const QString kind = line.section(QLatin1Char(';'), 0, 0);
+        if (kind == QLatin1String("upload"))
+            ++m_nScriptUploads;
+        else if (kind == QLatin1String("download"))
+            ++m_nScriptDownloads;
+    }
+    m_bScriptLoaded = true;
+    return true;
+}
+
+void SyncWorker::consumeScriptLine()
+{
+    if (!m_bScriptLoaded || m_nScriptPos >= m_script.size())
         return;
-    lines.removeFirst();
-    writeScript(lines);
+    const QString kind = m_script.at(m_nScriptPos).section(QLatin1Char(';'), 0, 0);
+    if (kind == QLatin1String("upload"))
+        --m_nScriptUploads;
+    else if (kind == QLatin1String("download"))
+        --m_nScriptDownloads;
+    ++m_nScriptPos;
+}
+
+void SyncWorker::persistScript()
+{
+    if (!m_bScriptLoaded)
+        return;
+    writeScript(m_script.mid(m_nScriptPos));
 }
 
 void SyncWorker::doSynclist(QString sRequest)
@@ -362,6 +413,8 @@ void SyncWorker::doSynclist(QString sRequest)
     const QString user = request.value(QStringLiteral("user")).toString();
     const QString kept = request.value(QStringLiteral("kept")).toString();
 
+    QElapsedTimer slice;
+    slice.start();
     for (;;) {
         logMessage(1, "[SyncWorker][doSynclist]");
         m_nAction = ActionListProcess;
@@ -371,44 +424,36 @@ void SyncWorker::doSynclist(QString sRequest)
         m_bKeptHistory = kept != QLatin1String("false");
         m_bRequestKept = m_bKeptHistory;
 
-        QStringList lines;
-        if (!readScript(&lines)) {
+        if (!loadScript()) {
             logMessage(1, "[SyncWorker][doSynclist] no sync script");
             emit emitStatus(SYNC_CHECKERROR, QString());
             return;
         }
-        int records = 0;
-        int tracks = 0;
-        for (const QString &line : std::as_const(lines)) {
-            const QString kind = line.section(QLatin1Char(';'), 0, 0);
-            if (kind == QLatin1String("upload"))
-                ++records;
-            else if (kind == QLatin1String("download"))
-                ++tracks;
-        }
-        if (m_bSerialDevice)
-            tracks = 0;
-        emit emitStatus(SYNC_PROCESS,
-                        QStringLiteral("{\"records\":\"%1\",\"tracks\":\"%2\"}").arg(records).arg(tracks));
+        const int tracks = m_bSerialDevice ? 0 : m_nScriptDownloads;
+        emit emitStatus(
+            SYNC_PROCESS,
+            QStringLiteral("{\"records\":\"%1\",\"tracks\":\"%2\"}").arg(m_nScriptUploads).arg(tracks));
 
-        if (lines.isEmpty()) {
+        if (m_nScriptPos >= m_script.size()) {
+            persistScript();
             if (m_uploadCorrupt)
                 logMessage(1, "[SyncWorker][doSynclist]SYNC_CORRUPTION");
             doSyncUpload();
             return;
         }
 
-        const QStringList fields = lines.first().split(QLatin1Char(';'));
+        const QStringList fields = m_script.at(m_nScriptPos).split(QLatin1Char(';'));
         const QString kind = fields.value(0);
         if (kind == QLatin1String("upload")) {
             logMessage(1, "[SyncWorker][doSynclist]upload");
             if (uploadRecord(session, user, fields.value(1)))
                 return;
-            // No request could be built: the next line follows.
+            // No request could be built: the ride stays, the next line follows.
             logMessage(1, "[SyncWorker][doSynclist] upload skipped");
         } else if (kind == QLatin1String("download") && !m_bSerialDevice) {
             if (getFreeSpaceMB(m_sDrive) < 2) {
                 logMessage(1, "[SyncWorker][doSynclist] out of memory");
+                persistScript();
                 emit emitStatus(SYNC_DEVICEFULL, QStringLiteral("true"));
                 return;
             }
@@ -429,8 +474,12 @@ void SyncWorker::doSynclist(QString sRequest)
                     return;
             }
         }
-        lines.removeFirst();
-        writeScript(lines);
+        consumeScriptLine();
+        if (slice.elapsed() >= kSliceMs) {
+            // Long runs of lines without a job let the window breathe.
+            QTimer::singleShot(0, this, [this, sRequest] { doSynclist(sRequest); });
+            return;
+        }
     }
 }
 
@@ -439,9 +488,15 @@ QString SyncWorker::downloadDestination(const QString &sDrive, const QString &sT
     QString title = sTitle;
     static const QString reserved = QStringLiteral("/\\:*?\"<>|");
     for (QChar &c : title) {
-        if (reserved.contains(c))
+        // Control characters (U+0000 among them) have no place in a name.
+        if (reserved.contains(c) || c.unicode() < 0x20 || c.unicode() == 0x7F)
             c = QLatin1Char('_');
     }
+    // A name starting with "." (or no name) would be a hidden file.
+    if (title.isEmpty())
+        title = QStringLiteral("_");
+    for (int i = 0; i < title.size() && title.at(i) == QLatin1Char('.'); ++i)
+        title[i] = QLatin1Char('_');
     const QString folder = sDrive.endsWith(QLatin1Char('/'))
                                ? DeviceFiles::resolve(sDrive, QStringLiteral("Kelpa/Tracks"))
                                : sDrive + QStringLiteral("Kelpa/Tracks");
@@ -463,6 +518,93 @@ QString SyncWorker::downloadDestination(const QString &sDrive, const QString &sT
     return destination;
 }
 
+bool SyncWorker::loadRecords()
+{
+    if (m_bRecordsLoaded)
+        return m_bRecordsReadable;
+    m_bRecordsLoaded = true;
+    QFile file(Folders::join(m_sWorkFolder, WorkFiles::kRecordMeta));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        logMessage(1, "[SyncWorker][loadRecords] RCF.txt not read");
+        return false;
+    }
+    QTextStream in(&file);
+    in.setEncoding(QStringConverter::Utf8);
+    const QString text = in.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        logMessage(1, "[SyncWorker][loadRecords] RCF.txt not read whole");
+        return false;
+    }
+    const QStringList objects = SyncJson::objectTexts(text);
+    m_records.reserve(objects.size());
+    static const QString hashKey = QStringLiteral("\"o_hash\":\"");
+    for (const QString &object : objects) {
+        Record record;
+        record.text = object;
+        // The hash text is found without parsing the object (a hash is hex
+        // digits, written without escapes); the object is parsed when used.
+        const int at = object.lastIndexOf(hashKey);
+        const int end = at < 0 ? -1 : object.indexOf(QLatin1Char('"'), at + hashKey.size());
+        if (end >= 0 && object.at(end - 1) != QLatin1Char('\\'))
+            record.hash = object.mid(at + hashKey.size(), end - at - hashKey.size());
+        else
+            record.hash = parseJson(object).value(QStringLiteral("o_hash")).toString();
+        if (!record.hash.isEmpty())
+            m_recordIndex[record.hash].append(int(m_records.size()));
+        m_records.append(record);
+    }
+    m_bRecordsReadable = true;
+    return true;
+}
+
+const SyncWorker::Record &SyncWorker::recordAt(int index)
+{
+    Record &record = m_records[index];
+    if (!record.parsed) {
+        const QVariantMap values = parseJson(record.text);
+        record.location = values.value(QStringLiteral("o_file_location")).toString();
+        bool ok = false;
+        record.size = values.value(QStringLiteral("o_filesize")).toString().toLongLong(&ok);
+        if (!ok)
+            record.size = -1;
+        // The hash as the object holds it: the quick find must agree.
+        if (values.value(QStringLiteral("o_hash")).toString() != record.hash)
+            record.location.clear();
+        record.parsed = true;
+    }
+    return record;
+}
+
+bool SyncWorker::readRide(const QString &sPath, qint64 listedSize, QByteArray *bytes)
+{
+    QFile file(sPath);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return false;
+    QByteArray data;
+    if (listedSize > 0)
+        data.reserve(listedSize);
+    char buffer[65536];
+    for (;;) {
+        const qint64 n = file.read(buffer, sizeof buffer);
+        if (n < 0) {
+            logMessage(1, "[SyncWorker][readRide] read failed after %lld bytes: %s", qlonglong(data.size()),
+                       qPrintable(file.errorString()));
+            return false;
+        }
+        if (n == 0)
+            break;
+        data.append(buffer, n);
+    }
+    // Fewer or more bytes than the check listed are not the ride it described.
+    if (listedSize < 0 || data.size() != listedSize) {
+        logMessage(1, "[SyncWorker][readRide] %lld bytes read, %lld listed", qlonglong(data.size()),
+                   qlonglong(listedSize));
+        return false;
+    }
+    *bytes = data;
+    return true;
+}
+
 bool SyncWorker::uploadRecord(const QString &sSession, const QString &sUser, const QString &sHash)
 {
     logMessage(1, "[SyncWoker][doSyncUpload][Entry]");
@@ -470,43 +612,34 @@ bool SyncWorker::uploadRecord(const QString &sSession, const QString &sUser, con
     ctrl->m_sSyncSession = sSession;
     ctrl->m_sPendingUser = sUser;
 
-    const QString rcfPath = Folders::join(m_sWorkFolder, WorkFiles::kRecordMeta);
-    if (!QFile::exists(rcfPath))
-        return false;
-    QString record;
-    QString location;
-    const QStringList objects = recordObjects(rcfPath);
-    for (const QString &object : objects) {
-        const QVariantMap values = parseJson(object);
-        if (!sHash.isEmpty() && values.value(QStringLiteral("o_hash")).toString() == sHash) {
-            record = object;
-            location = values.value(QStringLiteral("o_file_location")).toString();
-            break;
-        }
-    }
-    if (record.isEmpty())
-        return false;
-
-    QFile ride(location);
-    if (!ride.open(QIODevice::ReadOnly)) {
-        // The ride the service asked for cannot be read: it stays where it
-        // is, and the sync does not end as done.
+    // Whatever stops the request, the ride is not uploaded: it stays where it
+    // is, is not deleted on the strength of this line, and the sync does not
+    // end as done.
+    auto skip = [this, &sHash](const char *why) {
+        logMessage(1, "[SyncWorker][uploadRecord] not uploaded: %s", why);
         m_bUploadSkipped = true;
+        m_skippedHashes.insert(sHash);
         return false;
-    }
-    QTextStream in(&ride);
-    in.setEncoding(QStringConverter::Utf8);
-    QString content;
-    while (!in.atEnd())
-        content += xmlEscape(in.read(2048));
-    ride.close();
+    };
+    if (!loadRecords())
+        return skip("no record file");
+    const auto it = sHash.isEmpty() ? m_recordIndex.constEnd() : m_recordIndex.constFind(sHash);
+    if (it == m_recordIndex.constEnd())
+        return skip("no record of that hash");
+    const Record &record = recordAt(it->first());
+
+    QByteArray bytes;
+    if (!readRide(record.location, record.size, &bytes))
+        return skip("ride not read whole");
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString content = xmlEscape(decoder(bytes));
 
     const QString body =
         soapEnvelope(QStringLiteral("uploadRec"), {{QStringLiteral("SessionID"), xmlEscape(sSession)},
                                                    {QStringLiteral("CustomerEMail"), xmlEscape(sUser)},
                                                    {QStringLiteral("SHA512"), xmlEscape(sHash)},
                                                    {QStringLiteral("MetaType"), QStringLiteral("RCF")},
-                                                   {QStringLiteral("MetaData"), xmlEscape(record)},
+                                                   {QStringLiteral("MetaData"), xmlEscape(record.text)},
                                                    {QStringLiteral("TrackContent"), content}});
     postRequest(body, m_sSyncReplyFile);
     logMessage(1, "[SyncWorker][doSyncUpload][End]");
@@ -516,10 +649,53 @@ bool SyncWorker::uploadRecord(const QString &sSession, const QString &sUser, con
 bool SyncWorker::syncdownload(const QString &sUrl, const QString &sDestination)
 {
     m_pWorkerThread = new WorkerThread(this);
-    m_sDownloadTarget = sDestination;
-    m_pWorkerThread->setJobDownload(sUrl, sDestination, QString());
+    // The ride is fetched into the work folder and goes onto the device only
+    // once it reads as a GPX document.
+    m_sDownloadTarget = Folders::join(m_sWorkFolder, kRideDownload);
+    m_sDownloadDestination = sDestination;
+    m_pWorkerThread->setJobDownload(sUrl, m_sDownloadTarget, QString());
     m_pWorkerThread->start();
     logMessage(1, "[SyncWorker][syncdownload][End]");
+    return true;
+}
+
+bool SyncWorker::placeDownloadedRide()
+{
+    const QString staged = m_sDownloadTarget;
+    auto fail = [&staged](const char *why) {
+        logMessage(1, "[SyncWorker][placeDownloadedRide] %s", why);
+        QFile::remove(staged);
+        return false;
+    };
+    QFile file(staged);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail("download not found");
+    const QByteArray bytes = file.readAll();
+    const bool read = file.error() == QFileDevice::NoError;
+    file.close();
+    if (!read)
+        return fail("download not read");
+    QDomDocument document;
+    if (!document.setContent(bytes) ||
+        document.documentElement().tagName().section(QLatin1Char(':'), -1) != QLatin1String("gpx"))
+        return fail("download is no GPX document");
+    // Written whole under a short name beside the ride (a name of full
+    // length leaves no room for the writer's own temporary name), then
+    // renamed.
+    const QString folder = QFileInfo(m_sDownloadDestination).absolutePath();
+    const QString beside = Folders::join(folder, kRideDownload);
+    QString error;
+    QDir().mkpath(folder);
+    if (!FileWrite::writeWhole(beside, bytes, &error)) {
+        logMessage(1, "[SyncWorker][placeDownloadedRide] %s", qPrintable(error));
+        QFile::remove(beside);
+        return fail("ride not written to the device");
+    }
+    if (!QFile::rename(beside, m_sDownloadDestination)) {
+        QFile::remove(beside);
+        return fail("ride not named on the device");
+    }
+    QFile::remove(staged);
     return true;
 }
 
@@ -550,17 +726,18 @@ void SyncWorker::removeRideFiles(const QString &sLocation)
 bool SyncWorker::doDeleteSync(const QString &sHash, const QString &sPort)
 {
     logMessage(1, "[SyncWorker][doDeleteSync][Entry]");
-    const QStringList objects = recordObjects(WorkFiles::tempFile(WorkFiles::kRecordMeta));
-    for (const QString &object : objects) {
-        logMessage(1, "[SyncWorker][doDeleteSync]sSyncString %s", qPrintable(object.right(10)));
-        const QVariantMap values = parseJson(object);
-        const QString location = values.value(QStringLiteral("o_file_location")).toString();
-        const QString hash = values.value(QStringLiteral("o_hash")).toString();
-        if (hash.isEmpty() || hash != sHash || location.isEmpty())
+    if (sHash.isEmpty() || !loadRecords())
+        return true;
+    const QList<int> matches = m_recordIndex.value(sHash);
+    for (int index : matches) {
+        const Record &record = recordAt(index);
+        const QString location = record.location;
+        logMessage(1, "[SyncWorker][doDeleteSync]sSyncString %s", qPrintable(record.text.right(10)));
+        if (location.isEmpty())
             continue;
         // Only the ride whose bytes the record describes is deleted: a record
         // of an earlier check, or a file that changed since, deletes nothing.
-        if (!isSameRide(location, hash)) {
+        if (!isSameRide(location, sHash)) {
             logMessage(1, "[SyncWorker][doDeleteSync] %s is not the recorded ride", qPrintable(location));
             continue;
         }
@@ -600,24 +777,25 @@ bool SyncWorker::doSyncUpload()
 {
     logMessage(1, "[SyncWoker][doSyncUpload][Entry]");
     m_nAction = ActionRecordCheck;
-    QFile file(Folders::join(m_sWorkFolder, kTempRcf));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        if (m_bUploadSkipped)
-            failSync("rides not uploaded");
-        else
-            emit emitStatus(SYNC_SUCCESS, QString());
-        return false;
-    }
-    QTextStream in(&file);
-    in.setEncoding(QStringConverter::Utf8);
-    const QStringList objects = SyncJson::objectTexts(in.readAll());
-    file.close();
-    logMessage(1, "[SyncWorker][doSyncUpload][Entry] 0");
-
     if (!m_bCheckPassActive) {
+        // The records of the pass, read once when it starts.
+        QFile file(Folders::join(m_sWorkFolder, kTempRcf));
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            if (m_bUploadSkipped)
+                failSync("rides not uploaded");
+            else
+                emit emitStatus(SYNC_SUCCESS, QString());
+            return false;
+        }
+        QTextStream in(&file);
+        in.setEncoding(QStringConverter::Utf8);
+        m_checkRecords = SyncJson::objectTexts(in.readAll());
+        file.close();
         m_bCheckPassActive = true;
         m_nCheckIndex = 1;
     }
+    logMessage(1, "[SyncWorker][doSyncUpload][Entry] 0");
+    const QStringList &objects = m_checkRecords;
     if (m_nCheckIndex > objects.size()) {
         m_bCheckPassActive = false;
         if (m_bUploadSkipped) {

@@ -2,10 +2,13 @@
 
 #include "core/actionstatus.h"
 
+#include <QHash>
+#include <QList>
 #include <QObject>
 #include <QProcess>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 class PreSyncWorker;
 class WorkerThread;
@@ -103,6 +106,9 @@ public:
     bool uploadCorrupt() const { return m_uploadCorrupt; }
     bool keptHistory() const { return m_bKeptHistory; }
     bool checkPassActive() const { return m_bCheckPassActive; }
+    // The list check's record scan is running (for a ZartoMkA, its rides
+    // are being read over the link, with events let through).
+    bool isScanning() const { return m_pPreSyncWorker != nullptr; }
 
 signals:
     void emitStatus(ACTION_STATUS status, QString sResult);
@@ -124,14 +130,40 @@ private:
     // Starts a request job on the sync service.
     void postRequest(const QString &sBody, const QString &sReplyFile);
     void deleteWorkerThread();
-    // Removes the first line of the sync script.
-    void dropFirstScriptLine();
     // Deletes a ride file and its companions (.bin, .fit, .seg).
     static void removeRideFiles(const QString &sLocation);
     // Whether the file at sLocation still is the ride of the record hash.
     static bool isSameRide(const QString &sLocation, const QString &sHash);
     // The final status of the list processing when it could not do all.
     void failSync(const char *why);
+
+    // The sync script, read once per list processing; a handled line only
+    // moves m_nScriptPos, and the file is rewritten with the lines left
+    // whenever the processing stops.
+    bool loadScript();
+    void consumeScriptLine();
+    void persistScript();
+
+    // One record object of RCF.txt.
+    struct Record
+    {
+        QString text;
+        QString location;
+        QString hash;
+        qint64 size = -1;    // "o_filesize"; -1 when not a number
+        bool parsed = false; // location and size read from text
+    };
+    // The record at index, its object parsed on first use.
+    const Record &recordAt(int index);
+    // RCF.txt indexed by hash, read once per worker; false when it cannot
+    // be read.
+    bool loadRecords();
+    // Reads the ride file whole: false on any read error, or when the bytes
+    // read are not the size listed.
+    static bool readRide(const QString &sPath, qint64 listedSize, QByteArray *bytes);
+    // Moves a downloaded ride from the work folder onto the device once it
+    // reads as a GPX document.
+    bool placeDownloadedRide();
 
     int m_nAction = 0;
     QString m_sUrl;
@@ -148,7 +180,10 @@ private:
     // The list-processing request asked to keep the rides ("kept").
     bool m_bRequestKept = false;
     QString m_sDrive;
+    // The file a ride download writes (in the work folder), and where the
+    // ride goes on the device once it has been checked.
     QString m_sDownloadTarget;
+    QString m_sDownloadDestination;
     WorkerThread *m_pWorkerThread = nullptr;
     PreSyncWorker *m_pPreSyncWorker = nullptr;
     QString m_sCheckLocation;
@@ -158,6 +193,19 @@ private:
     bool m_bRidesIncomplete = false;
     // An upload line could not be sent: its ride stays where it is.
     bool m_bUploadSkipped = false;
+    // Hashes of the rides not uploaded: never deleted on that upload.
+    QSet<QString> m_skippedHashes;
+    QStringList m_script;
+    int m_nScriptPos = 0;
+    bool m_bScriptLoaded = false;
+    int m_nScriptUploads = 0;
+    int m_nScriptDownloads = 0;
+    QList<Record> m_records;
+    QHash<QString, QList<int>> m_recordIndex;
+    bool m_bRecordsLoaded = false;
+    bool m_bRecordsReadable = false;
+    // The record objects of TempRCF.txt, read once per existence check pass.
+    QStringList m_checkRecords;
     // Ride names deleted on the ZartoMkA by this worker.
     QSet<QString> m_deletedOnDevice;
     bool m_bCheckPassActive = false;

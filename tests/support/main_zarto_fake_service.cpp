@@ -19,6 +19,12 @@
 //                             "HardwareName":"...","AddDate":"2026/01/02"}]}]}
 // Other operations still come from FOLDER/soap.
 //
+// With --sync, the sync operations (getRouteSyncList, uploadRec,
+// checkRecExist) are answered by the sync model the tests use: every record
+// it does not hold is asked for, an uploaded record is held from then on and
+// confirmed by checkRecExist, and the records it holds are listed for
+// deletion from the device. Each sync operation is printed as it comes.
+//
 // With --updates, the device update service and the map update services
 // answer at their built-in paths with FOLDER/device.xml and
 // FOLDER/<type>.xml (the "type" parameter of the request); packages are
@@ -31,6 +37,7 @@
 
 #include "fakeaccountmodel.h"
 #include "fakeservice.h"
+#include "fakesyncmodel.h"
 #include "fakeupdateservice.h"
 
 #include <QCommandLineParser>
@@ -131,6 +138,10 @@ int main(int argc, char **argv)
         QStringLiteral("Answer the update services from device.xml and <type>.xml in FOLDER."),
         QStringLiteral("folder"));
     parser.addOption(updatesOption);
+    const QCommandLineOption syncOption(
+        QStringLiteral("sync"),
+        QStringLiteral("Answer the sync operations from a ride store of its own (starts empty)."));
+    parser.addOption(syncOption);
     const QCommandLineOption faultOption(QStringLiteral("fault"),
                                          QStringLiteral("Make requests of PATH fail as KIND says."),
                                          QStringLiteral("PATH=KIND[:N]"));
@@ -192,8 +203,27 @@ int main(int argc, char **argv)
     }
     const QString soapFolder = root + QStringLiteral("/soap");
     const bool withAccounts = parser.isSet(accountsOption);
-    service.setSoapHandler([soapFolder, withAccounts, &accounts](const QString &operation,
-                                                                 const QList<FakeService::Param> &params) {
+    const bool withSync = parser.isSet(syncOption);
+    FakeSyncModel sync;
+    sync.setDeleteStored(true);
+    service.setSoapHandler([soapFolder, withAccounts, withSync, &accounts,
+                            &sync](const QString &operation, const QList<FakeService::Param> &params) {
+        if (withSync) {
+            const QString answer = sync.handle(operation, params);
+            if (!answer.isNull()) {
+                QString what;
+                for (const FakeService::Param &param : params) {
+                    if (param.name == QLatin1String("SHA512"))
+                        what = QStringLiteral(" %1...").arg(param.value.left(12));
+                    else if (param.name == QLatin1String("TrackContent"))
+                        what += QStringLiteral(" %1 bytes").arg(param.value.toUtf8().size());
+                }
+                std::printf("sync: %s%s -> %s\n", qPrintable(operation), qPrintable(what),
+                            qPrintable(answer.left(120)));
+                std::fflush(stdout);
+                return answer;
+            }
+        }
         if (withAccounts) {
             const QString answer = accounts.handle(operation, params);
             if (!answer.isNull())
@@ -215,6 +245,8 @@ int main(int argc, char **argv)
                 qPrintable(soapFolder));
     if (withAccounts)
         std::printf("account operations from %s\n", qPrintable(parser.value(accountsOption)));
+    if (withSync)
+        std::printf("sync operations from the ride store\n");
     std::fflush(stdout);
     return app.exec();
 }

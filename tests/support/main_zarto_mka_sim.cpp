@@ -1,6 +1,8 @@
 // zarto-mka-sim: a simulated ZartoMkA on a pseudo-terminal, for trying the
 // agent without a device. With --ports FILE the port is added to that file
-// (ZARTOAGENT_SERIAL_PORTS of the agent) and removed again on Ctrl+C.
+// (ZARTOAGENT_SERIAL_PORTS of the agent) and removed again on Ctrl+C. With
+// --rides N it holds N recorded rides (laps and points, one a day from
+// 1 May 2026), which the agent reads, uploads and may delete.
 
 #include <QByteArray>
 #include <QFile>
@@ -8,6 +10,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <pthread.h>
 
@@ -16,7 +19,7 @@
 static void usage()
 {
     std::fprintf(stderr, "usage: zarto-mka-sim [--ports FILE] [--uuid TEXT] [--sku TEXT] [--name TEXT] "
-                         "[--firmware TEXT]\n");
+                         "[--firmware TEXT] [--rides N] [--line-rate BYTES_PER_SECOND]\n");
 }
 
 static QStringList readLines(const QString &path)
@@ -46,6 +49,8 @@ int main(int argc, char **argv)
 {
     MkASimulator::Identity identity;
     QString portsFile;
+    int rides = 0;
+    int lineRate = 0;
     for (int i = 1; i < argc; ++i) {
         const char *arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -59,6 +64,10 @@ int main(int argc, char **argv)
             identity.hardwareName = argv[++i];
         else if (std::strcmp(arg, "--firmware") == 0 && hasValue)
             identity.firmwareVersion = argv[++i];
+        else if (std::strcmp(arg, "--rides") == 0 && hasValue)
+            rides = std::atoi(argv[++i]);
+        else if (std::strcmp(arg, "--line-rate") == 0 && hasValue)
+            lineRate = std::atoi(argv[++i]);
         else {
             usage();
             return 2;
@@ -78,8 +87,19 @@ int main(int argc, char **argv)
         return 1;
     }
     sim.setIdentity(identity);
+    if (rides < 0 || rides > 65535 || lineRate < 0) {
+        usage();
+        return 2;
+    }
+    QList<MkASimulator::Ride> list;
+    for (int k = 0; k < rides; ++k)
+        list << MkASimulator::sampleRide(k);
+    sim.setRides(list);
+    sim.setProfile("Rider", 0);
+    sim.setLineRate(lineRate);
     const QString port = sim.portPath();
-    std::printf("ZartoMkA %s on %s\n", identity.uuid.constData(), port.toLocal8Bit().constData());
+    std::printf("ZartoMkA %s on %s, %d rides\n", identity.uuid.constData(), port.toLocal8Bit().constData(),
+                rides);
     if (!portsFile.isEmpty()) {
         QStringList lines = readLines(portsFile);
         if (!lines.contains(port))
@@ -92,6 +112,8 @@ int main(int argc, char **argv)
 
     int received = 0;
     sigwait(&stopSignals, &received);
+    std::printf("%d rides left on the device, %d deleted\n", int(sim.rides().size()),
+                int(sim.deletedIds().size()));
 
     if (!portsFile.isEmpty()) {
         QStringList lines = readLines(portsFile);

@@ -1,5 +1,9 @@
 #include "mkasimulator.h"
 
+#include <QDate>
+
+#include <cmath>
+
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -361,6 +365,10 @@ void MkASimulator::applyRideFault(QList<QByteArray> &packets, RideFault fault, i
     case SilentAtPacket:
         packets = packets.mid(0, qMax(0, packet));
         break;
+    case BadCheckByte:
+        if (inRange && !packets[packet].isEmpty())
+            packets[packet].back() = char(packets[packet].back() ^ 0x5A);
+        break;
     }
 }
 
@@ -562,4 +570,53 @@ void MkASimulator::answer(const QByteArray &payload)
         return;
     }
     writeAll(frame);
+}
+
+// Ride k: a loop of 2 to 4 laps, a point every 5 s with speed, heart rate,
+// cadence and power; started on day k + 1 of May 2026 at 07:30:05.
+MkASimulator::Ride MkASimulator::sampleRide(int k)
+{
+    MkASimulator::Ride ride;
+    const QDate day = QDate(2026, 5, 1).addDays(k);
+    ride.start[0] = quint8(day.year() - 2000);
+    ride.start[1] = quint8(day.month());
+    ride.start[2] = quint8(day.day());
+    ride.start[3] = 7;
+    ride.start[4] = 30;
+    ride.start[5] = 5;
+    ride.id[0] = quint8(k >> 8);
+    ride.id[1] = quint8(k & 0xFF);
+    const int points = 120 + (k * 37) % 240;
+    const int laps = 2 + k % 3;
+    ride.duration = quint32(points) * 50;
+    ride.distance = quint32(points) * 40;
+    ride.calories = quint16(points * 2);
+    ride.maxSpeed = 3600;
+    ride.maxHeartRate = 168;
+    ride.avgHeartRate = 131;
+    ride.ascent = quint16(points / 2);
+    ride.descent = quint16(points / 2);
+    ride.minAltitude = 12;
+    ride.maxAltitude = qint16(12 + points / 4);
+    ride.avgCadence = 84;
+    ride.maxCadence = 110;
+    ride.avgPower = 180;
+    ride.maxPower = 420;
+    for (int i = 0; i < points; ++i) {
+        MkASimulator::RidePoint p;
+        const double angle = 6.283185 * i / points;
+        p.lat = 51500000 + qint32(8000 * std::sin(angle)) + k * 100;
+        p.lon = 4400000 + qint32(12000 * std::cos(angle));
+        p.ele = qint16(12 + (i % 60) / 4);
+        p.speed = 2600 + (i * 13) % 900;
+        p.heartRate = quint8(118 + (i * 7) % 50);
+        p.step = i == 0 ? 0 : 50;
+        p.cadence = quint16(78 + i % 20);
+        p.power = quint16(150 + (i * 11) % 250);
+        ride.points << p;
+    }
+    const int per = points / laps;
+    for (int l = 0; l < laps; ++l)
+        ride.laps << qMakePair(l * per, l == laps - 1 ? points - 1 : (l + 1) * per - 1);
+    return ride;
 }

@@ -90,6 +90,11 @@ public:
         QList<QByteArray> packets(int perPacket = 100) const;
     };
 
+    // Ride k of a sample device: a loop of 2 to 4 laps with a point every
+    // 5 s (speed, heart rate, cadence, power), started on day k + 1 of May
+    // 2026 at 07:30:05; identifier k.
+    static Ride sampleRide(int k);
+
     MkASimulator();
     ~MkASimulator();
     MkASimulator(const MkASimulator &) = delete;
@@ -128,13 +133,14 @@ public:
     enum RideFault
     {
         NoRideFault,
-        DropPacket,    // that packet is never sent
-        SwapPackets,   // that packet and the next change places
-        RepeatHeader,  // the header is sent again in that place
-        HeaderOnly,    // the header, then the end packet
-        ShortPacket,   // that packet loses its second half
-        UnknownPacket, // that packet is one of no known kind
-        SilentAtPacket // the device stays connected and sends nothing more
+        DropPacket,     // that packet is never sent
+        SwapPackets,    // that packet and the next change places
+        RepeatHeader,   // the header is sent again in that place
+        HeaderOnly,     // the header, then the end packet
+        ShortPacket,    // that packet loses its second half
+        UnknownPacket,  // that packet is one of no known kind
+        SilentAtPacket, // the device stays connected and sends nothing more
+        BadCheckByte    // that packet's check byte is wrong
     };
     void setRideFault(int rideIndex, RideFault fault, int packet = 0);
     // Paces the device's side of the line to bytesPerSecond (0: as fast as

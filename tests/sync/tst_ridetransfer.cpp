@@ -44,6 +44,8 @@ private slots:
     void stopEndsASilentRead();
     void sameStartSecond();
     void profileNotRead();
+    void profileReplyCut();
+    void longRideList();
     void deleteRide_data();
     void deleteRide();
     void deleteRetriesTheList();
@@ -367,6 +369,8 @@ void tst_RideTransfer::incompleteRideNotWritten_data()
     QTest::newRow("point packets swapped") << MkASimulator::SwapPackets << 2;
     QTest::newRow("laps after points") << MkASimulator::SwapPackets << 1;
     QTest::newRow("point packet short") << MkASimulator::ShortPacket << 3;
+    QTest::newRow("point packet check byte wrong") << MkASimulator::BadCheckByte << 3;
+    QTest::newRow("header check byte wrong") << MkASimulator::BadCheckByte << 0;
 }
 
 void tst_RideTransfer::incompleteRideNotWritten()
@@ -477,6 +481,45 @@ void tst_RideTransfer::profileNotRead()
     QCOMPARE(gpx, expectedGpx(ride, QByteArray(404, '\0')));
     QVERIFY(gpx.contains("<profile></profile>"));
     QVERIFY(gpx.contains("<type>2</type>"));
+}
+
+// Half a profile reply is no profile: the ride is written with the zeros of
+// a profile that could not be read, not with what half a record holds.
+void tst_RideTransfer::profileReplyCut()
+{
+    const Ride ride = makeRide(5, 1, 3, 1);
+    m_sim->setRides({ride});
+    m_sim->setProfile("Road", 1);
+    m_sim->setRawHandler(0x86, [](const QByteArray &) {
+        QByteArray record = MkASimulator::zeroText("Road");
+        record.resize(404, '\0');
+        record[300] = 1;
+        const QByteArray reply = MkASimulator::replyFrame(0x86, record);
+        return reply.left(reply.size() / 2);
+    });
+    QVERIFY(download());
+    const QByteArray gpx = readFile("20140501073005.gpx");
+    QCOMPARE(gpx, expectedGpx(ride, QByteArray(404, '\0')));
+}
+
+// A list longer than one packet buffer (340 rides, 8,164 bytes, 1.4 s at
+// line speed) is read whole: the last ride is found.
+void tst_RideTransfer::longRideList()
+{
+    m_sim->setLineRate(5760);
+    QList<Ride> list;
+    for (int i = 0; i < 340; ++i) {
+        Ride ride = makeRide(quint8(i % 60), quint8(i % 250), 1, 1);
+        ride.start[4] = quint8(i / 60);
+        ride.id[0] = quint8(i / 250);
+        list << ride;
+    }
+    m_sim->setRides(list);
+    const QByteArray entry = list.last().listEntry();
+    const QString name =
+        RideTransfer::rideFileName(reinterpret_cast<const unsigned char *>(entry.constData()));
+    RideTransfer(ZartoMkAFun::getInstance()).deleteRide(name);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->deletedIds(), QList<QByteArray>{QByteArray("\x01\x59", 2)}, 5000);
 }
 
 void tst_RideTransfer::deleteRide_data()

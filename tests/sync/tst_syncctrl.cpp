@@ -9,6 +9,7 @@
 #include "testenv.h"
 
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -26,6 +27,7 @@ private slots:
     void checkThenProcessThroughController();
     void uploadRecordsAndFinishRunsThePass();
     void terminateSyncStopsWorker();
+    void stopDuringLongScan();
 
 private:
     std::unique_ptr<TestEnv> m_env;
@@ -119,6 +121,38 @@ void TstSyncCtrl::terminateSyncStopsWorker()
     QTest::qWait(100);
     QCOMPARE(statuses(finish), QList<int>{70});
     m_service->clearFaults();
+}
+
+// A long record scan lets events run; a stop then (the program's exit, say)
+// ends it there: nothing is sent, nothing written, nothing left running.
+void TstSyncCtrl::stopDuringLongScan()
+{
+    MkBVolumes mkb;
+    mkb.build();
+    QString padding;
+    for (int i = 0; i < 3000; ++i)
+        padding += QStringLiteral("<pad>x</pad>");
+    for (int i = 0; i < 200; ++i)
+        writeFile(mkb.dataRoot() + QStringLiteral("Kelpa/Tracks/Profile1/s%1.gpx").arg(i),
+                  rideGpx(QStringLiteral("2026-05-01T10:00:%1Z").arg(i), QStringLiteral("21.5"), padding));
+    const QString rcf = Folders::join(Folders::tempFolder(), QStringLiteral("RCF.txt"));
+    QFile::remove(rcf);
+    const int requests = m_service->requestCount();
+    QSignalSpy finish(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+    bool stopped = false;
+    QTimer::singleShot(0, m_ctrl, [&] {
+        stopped = m_ctrl->syncWorker() && m_ctrl->syncWorker()->isScanning();
+        m_ctrl->terminateSync();
+    });
+    m_ctrl->checkSync(
+        QStringLiteral("{\"type\":\"MkB\",\"mount\":\"%1\",\"session\":\"S1\",\"user\":\"u@x\"}")
+            .arg(mkb.dataRoot()));
+    QVERIFY(stopped);
+    QVERIFY(!m_ctrl->syncWorker());
+    QTest::qWait(100);
+    QCOMPARE(statuses(finish), QList<int>{70});
+    QCOMPARE(m_service->requestCount(), requests);
+    QVERIFY(!QFile::exists(rcf));
 }
 
 QTEST_MAIN(TstSyncCtrl)

@@ -32,6 +32,8 @@ private slots:
     void ridesLeftOnDeviceAreAnError_data();
     void ridesLeftOnDeviceAreAnError();
     void stopDuringRideRead();
+    void secondCheckDuringRideReadNotNested();
+    void sampleRidesSyncTwice();
 
 private:
     void runSync(const QString &kept);
@@ -232,6 +234,103 @@ void TstSyncMkA::stopDuringRideRead()
     QTest::qWait(100);
     QVERIFY(QDir(Folders::tempFolder()).entryList({QStringLiteral("*.gpx")}, QDir::Files).isEmpty());
     QCOMPARE(service.requestCount(), 0);
+}
+
+// A status 36 while the rides are read asks for a check again; the device
+// paced at line speed still sees one transfer, and the first check ends.
+void TstSyncMkA::secondCheckDuringRideReadNotNested()
+{
+    TestEnv env;
+    FakeService service;
+    FakeSyncModel model;
+    model.install(service);
+    IniSettings::createUserFileFromDefaults();
+    IniSettings().setValue(QStringLiteral("URL"), QStringLiteral("WebApi"), service.soapUrl());
+    QDir().mkpath(Folders::tempFolder());
+    MkASimulator sim;
+    QVERIFY(sim.start());
+    sim.setRides({ride(10, 1), ride(20, 2), ride(30, 3)});
+    sim.setLineRate(5760);
+    VurAgentCtrlMgr *ctrl = VurAgentCtrlMgr::getInstance();
+    QSignalSpy spy(ctrl, &VurAgentCtrlMgr::actionFinish);
+    const QString check =
+        QStringLiteral("{\"type\":\"MkA\",\"mount\":\"%1\",\"session\":\"S\",\"user\":\"u\"}")
+            .arg(sim.portPath());
+    int asked = 0;
+    QTimer again;
+    QObject::connect(&again, &QTimer::timeout, [&] {
+        if (asked == 0 && sim.commands().contains(0x80)) {
+            ++asked;
+            ctrl->checkSync(check);
+        }
+    });
+    again.start(10);
+    ctrl->checkSync(check);
+    QTRY_VERIFY_WITH_TIMEOUT(statuses(spy).contains(71) || statuses(spy).contains(76), 20000);
+    again.stop();
+    QCOMPARE(asked, 1);
+    QList<quint8> wire = sim.commands();
+    wire.removeAll(0x81);
+    QCOMPARE(wire, (QList<quint8>{0x78, 0x75, 0x80, 0x86, 0x75, 0x80, 0x86, 0x75, 0x80, 0x86}));
+    QCOMPARE(statuses(spy), (QList<int>{70, 71}));
+    QCOMPARE(texts(spy).last(),
+             QStringLiteral("{\"records\":\"3\",\"tracks\":\"0\",\"delete\":\"0\",\"error\":\"0\"}"));
+}
+
+// What the simulator and the fake service offer to try: the first sync
+// uploads the sample rides whole, the second deletes them on the device.
+void TstSyncMkA::sampleRidesSyncTwice()
+{
+    TestEnv env;
+    FakeService service;
+    FakeSyncModel model;
+    model.install(service);
+    model.setDeleteStored(true);
+    IniSettings::createUserFileFromDefaults();
+    IniSettings().setValue(QStringLiteral("URL"), QStringLiteral("WebApi"), service.soapUrl());
+    IniSettings().setValue(QStringLiteral("SYNC"), QStringLiteral("KeptHistory"), QStringLiteral("false"));
+    QDir().mkpath(Folders::tempFolder());
+    MkASimulator sim;
+    QVERIFY(sim.start());
+    sim.setRides({MkASimulator::sampleRide(0), MkASimulator::sampleRide(1), MkASimulator::sampleRide(2)});
+    sim.setProfile("Rider", 0);
+    const QString check =
+        QStringLiteral("{\"type\":\"MkA\",\"mount\":\"%1\",\"session\":\"S\",\"user\":\"u\"}")
+            .arg(sim.portPath());
+    const QString list =
+        QStringLiteral(
+            "{\"type\":\"MkA\",\"drive\":\"%1\",\"session\":\"S\",\"user\":\"u\",\"kept\":\"false\"}")
+            .arg(sim.portPath());
+    auto step = [](SyncWorker &worker, QSignalSpy &spy) {
+        Q_UNUSED(worker);
+        return waitFinal(spy, 20000);
+    };
+    const QStringList results{
+        QStringLiteral("{\"records\":\"3\",\"tracks\":\"0\",\"delete\":\"0\",\"error\":\"0\"}"),
+        QStringLiteral("{\"records\":\"0\",\"tracks\":\"0\",\"delete\":\"3\",\"error\":\"0\"}")};
+    for (const QString &expected : results) {
+        {
+            SyncWorker worker;
+            QSignalSpy spy(&worker, &SyncWorker::emitStatus);
+            worker.checkSync(check);
+            QVERIFY(step(worker, spy));
+            QCOMPARE(texts(spy), QStringList{expected});
+        }
+        SyncWorker worker;
+        QSignalSpy spy(&worker, &SyncWorker::emitStatus);
+        worker.synclist(list);
+        QVERIFY(step(worker, spy));
+        QCOMPARE(statuses(spy).last(), 73);
+    }
+    QCOMPARE(model.uploads().size(), 3);
+    for (int k = 0; k < 3; ++k) {
+        const QString gpx = model.uploads().at(k).trackContent;
+        QVERIFY(gpx.trimmed().endsWith(QLatin1String("</gpx>")));
+        QCOMPARE(gpx.count(QLatin1String("<trkseg>")), MkASimulator::sampleRide(k).laps.size());
+        QCOMPARE(gpx.count(QLatin1String("<trkpt ")), MkASimulator::sampleRide(k).points.size());
+    }
+    QCOMPARE(sim.deletedIds().size(), 3);
+    QVERIFY(sim.rides().isEmpty());
 }
 
 QTEST_MAIN(TstSyncMkA)

@@ -230,13 +230,24 @@ void TestSyncSection::brandTexts()
     QCOMPARE(w->objectName(), QStringLiteral("MyDevShareSyncWidget"));
     QCOMPARE(w->size(), QSize(800, 95));
     QCOMPARE(child<QGroupBox>(w.get(), "groupBox_sync")->title(), title);
-    QCOMPARE(child<QLabel>(w.get(), "label_sync")->text(), done);
     QCOMPARE(child<QPushButton>(w.get(), "btn_sync")->text(), QStringLiteral("View my data"));
     QCOMPARE(child<QPushButton>(w.get(), "btn_sync_again")->text(), QStringLiteral("Sync again"));
     QVERIFY(child<QPushButton>(w.get(), "btn_sync_again")->isVisible());
-    QVERIFY(!child<QLabel>(w.get(), "label_syncicon")->pixmap().isNull());
     for (const char *name : {"label_upload", "label_download", "label_segment"})
         QVERIFY(!child<QLabel>(w.get(), name)->isVisible());
+    // Nothing was synced yet: neither the tick nor the done text, also after
+    // a language change.
+    QVERIFY(child<QLabel>(w.get(), "label_sync")->text().isEmpty());
+    QVERIFY(!child<QLabel>(w.get(), "label_syncicon")->isVisible());
+    QVERIFY(w->syncStatus() != 73);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(w.get(), &change);
+    QVERIFY(child<QLabel>(w.get(), "label_sync")->text().isEmpty());
+    // A run that ended on 73 shows them.
+    emitStatus(73);
+    QCOMPARE(child<QLabel>(w.get(), "label_sync")->text(), done);
+    QVERIFY(child<QLabel>(w.get(), "label_syncicon")->isVisible());
+    QVERIFY(!child<QLabel>(w.get(), "label_syncicon")->pixmap().isNull());
     QCOMPARE(w->syncStatus(), 73);
 }
 

@@ -19,9 +19,11 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -81,6 +83,7 @@ private slots:
     void cleanup();
 
     void segmentsOnly();
+    void komootAndSegments_data();
     void komootAndSegments();
     void foldersClearedWithoutDelAfter();
     void stillPreparing();
@@ -256,10 +259,46 @@ void TestSyncSectionRoutes::segmentsOnly()
     QVERIFY(!w->isBusy());
 }
 
+namespace {
+
+// A language whose segment text does not hold the English word.
+class GermanLabels : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "QObject") != 0)
+            return QString();
+        if (qstrcmp(source, "segments downloading") == 0)
+            return QStringLiteral("Segmente werden heruntergeladen");
+        if (qstrcmp(source, "%1 downloading") == 0)
+            return QStringLiteral("%1 wird heruntergeladen");
+        return QString();
+    }
+};
+
+} // namespace
+
+void TestSyncSectionRoutes::komootAndSegments_data()
+{
+    QTest::addColumn<bool>("german");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("English") << false << "Komoot downloading";
+    QTest::newRow("translated") << true << "Komoot wird heruntergeladen";
+}
+
 // Komoot and segments linked, only Komoot has a package: the segments
-// folder is not touched after the start.
+// folder is not touched after the start; the label names Komoot in every
+// language.
 void TestSyncSectionRoutes::komootAndSegments()
 {
+    QFETCH(bool, german);
+    QFETCH(QString, label);
+    GermanLabels translator;
+    if (german)
+        QCoreApplication::installTranslator(&translator);
+    auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
     const QString url = packageUrl(QStringLiteral("k.zip"), {{QStringLiteral("route.fit"), "R"}});
     m_model.setReply(FakeRouteModel::Komoot, FakeRouteModel::linkReply(url));
     writeData(QStringLiteral("Kelpa/segments/keep.seg"));
@@ -270,8 +309,7 @@ void TestSyncSectionRoutes::komootAndSegments()
     QTRY_VERIFY(statuses(spy).contains(70));
     QCOMPARE(chain(spy), (QList<int>{36, 210, 211, 100, 110, 70}));
     emitStatus(71, noWork());
-    QCOMPARE(w->findChild<QLabel *>(QStringLiteral("label_segment"))->text(),
-             QStringLiteral("Komoot downloading"));
+    QCOMPARE(w->findChild<QLabel *>(QStringLiteral("label_segment"))->text(), label);
     QTRY_VERIFY_WITH_TIMEOUT(statuses(spy).contains(73), 10000);
     QCOMPARE(chain(spy), (QList<int>{36, 210, 211, 100, 110, 70, 71, 213, 216, 73}));
     QCOMPARE(filesBelow(dataPath(QStringLiteral("Kelpa/komoot"))), QStringList{QStringLiteral("route.fit")});
@@ -434,6 +472,15 @@ void TestSyncSectionRoutes::removeDirKeepsFolders()
     QCOMPARE(filesBelow(root), (QStringList{QStringLiteral("a/"), QStringLiteral("a/b/")}));
     QVERIFY(QFile::exists(kept.fileName())); // a link is never followed
     DelSegmentThread::removeDir(dir.filePath(QStringLiteral("missing")));
+
+    // The package folder itself a link to an outside folder: the link is
+    // removed, the outside folder keeps its files.
+    const QString linked = dir.filePath(QStringLiteral("komoot"));
+    QVERIFY(QFile::link(outside.path(), linked));
+    DelSegmentThread::removeDir(linked);
+    QVERIFY(QFile::exists(kept.fileName()));
+    QVERIFY(!QFileInfo(linked).isSymLink());
+    QVERIFY(!QFileInfo::exists(linked));
 }
 
 QTEST_MAIN(TestSyncSectionRoutes)

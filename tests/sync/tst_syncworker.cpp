@@ -87,10 +87,19 @@ struct Fixture
         if (!waitFinal(spy))
             return QStringLiteral("<no final status>");
         if (statuses(spy) != QList<int>{71})
-            return QStringLiteral("<statuses>");
+            return QStringLiteral("<statuses %1>").arg(QVariant::fromValue(statuses(spy)).toString());
         return spy.first().at(1).toString();
     }
 };
+
+// The 71 text of a list check that found the work given.
+QString counts(int records, int tracks = 0, int deletes = 0)
+{
+    return QStringLiteral("{\"records\":\"%1\",\"tracks\":\"%2\",\"delete\":\"%3\",\"error\":\"0\"}")
+        .arg(records)
+        .arg(tracks)
+        .arg(deletes);
+}
 
 QJsonArray jsonArray(const QString &text)
 {
@@ -114,9 +123,12 @@ private slots:
     void unconfirmedRecordIsNeverDeleted();
     void corruptUploadEndsWith74();
     void uploadEscapesRideText();
-    void uploadWithoutRecordGoesOn();
+    void uploadWithoutRecordIsSkipped_data();
+    void uploadWithoutRecordIsSkipped();
     void unreadableRideEndsPartial();
     void failedDownloadKeepsLineAndStops();
+    void downloadedTrackMustBeGpx_data();
+    void downloadedTrackMustBeGpx();
     void stoppedDownloadRemovesPartialFile();
     void vanishedVolumeGives77();
     void deleteLine_data();
@@ -128,6 +140,7 @@ private slots:
     void serviceFailureNeverEndsDone_data();
     void serviceFailureNeverEndsDone();
     void changedRideIsNotDeleted();
+    void longTitleIsCut_data();
     void longTitleIsCut();
     void serialDeleteByNameOnce();
     void freeSpaceBoundary_data();
@@ -245,7 +258,7 @@ void TstSyncWorker::serviceFailureNeverEndsDone()
         QVERIFY(QFile::exists(f.ride(QStringLiteral("r1.gpx"))));
         return;
     }
-    QVERIFY(!f.runCheck().isEmpty());
+    QCOMPARE(f.runCheck(), counts(1));
     const QString hash = jsonArray(f.model.lastRcf()).at(0).toObject().value("o_hash").toString();
     QVERIFY(!hash.isEmpty());
     f.model.storeRecord(hash); // the service would confirm the record
@@ -334,7 +347,7 @@ void TstSyncWorker::keptHistoryKeepsEveryRide()
     IniSettings().setValue(QStringLiteral("SYNC"), QStringLiteral("KeptHistory"), setting);
     f.addRide(QStringLiteral("r1.gpx"), rideGpx(QStringLiteral("2026-05-01T10:00:00Z")), true);
     f.addRide(QStringLiteral("r2.gpx"), rideGpx(QStringLiteral("2026-05-02T10:00:00Z")));
-    QVERIFY(!f.runCheck().isEmpty());
+    QCOMPARE(f.runCheck(), counts(2));
     // The service asks for one upload and, for the stored one, a deletion.
     const QJsonArray rcf = jsonArray(f.model.lastRcf());
     f.model.storeRecord(rcf.at(1).toObject().value("o_hash").toString());
@@ -355,7 +368,7 @@ void TstSyncWorker::unconfirmedRecordIsNeverDeleted()
 {
     Fixture f;
     f.addRide(QStringLiteral("r1.gpx"), rideGpx(QStringLiteral("2026-05-01T10:00:00Z")), true);
-    QVERIFY(!f.runCheck().isEmpty());
+    QCOMPARE(f.runCheck(), counts(1));
     // Every reply of the service is broken: nothing is confirmed.
     f.service.setFault(FakeService::kSoapPath, FakeFault::badXml());
     SyncWorker worker;
@@ -374,7 +387,7 @@ void TstSyncWorker::corruptUploadEndsWith74()
     Fixture f;
     f.addRide(QStringLiteral("r1.gpx"), rideGpx(QStringLiteral("2026-05-01T10:00:00Z")));
     f.addRide(QStringLiteral("r2.gpx"), rideGpx(QStringLiteral("2026-05-02T10:00:00Z")));
-    QVERIFY(!f.runCheck().isEmpty());
+    QCOMPARE(f.runCheck(), counts(2));
     const QString hash = jsonArray(f.model.lastRcf()).at(0).toObject().value("o_hash").toString();
     f.model.setUploadReply(hash, QString::fromLatin1(FakeSyncModel::kCorrupt));
     SyncWorker worker;
@@ -394,7 +407,7 @@ void TstSyncWorker::uploadEscapesRideText()
         rideGpx(QStringLiteral("2026-05-01T10:00:00Z"), QStringLiteral("21.5"),
                 QStringLiteral("<calories>&amp; &quot;x&quot; &lt;y&gt; 'z'</calories>"));
     f.addRide(QStringLiteral("quote\"d.gpx"), content);
-    QVERIFY(!f.runCheck().isEmpty());
+    QCOMPARE(f.runCheck(), counts(1));
     SyncWorker worker;
     QSignalSpy spy(&worker, &SyncWorker::emitStatus);
     worker.synclist(f.listRequest());
@@ -412,16 +425,49 @@ void TstSyncWorker::uploadEscapesRideText()
     QVERIFY(raw.contains("quote\\&quot;d.gpx"));
 }
 
-void TstSyncWorker::uploadWithoutRecordGoesOn()
+// An upload line for which no request can be built is not done: the next
+// lines are, and the sync ends as not all uploaded.
+void TstSyncWorker::uploadWithoutRecordIsSkipped_data()
 {
+    QTest::addColumn<QString>("rcf"); // "": as written by the check
+    QTest::addColumn<QString>("line");
+    QTest::newRow("unknown hash") << ""
+                                  << "upload;unknownhash";
+    QTest::newRow("empty hash") << ""
+                                << "upload;";
+    QTest::newRow("no RCF.txt") << "missing"
+                                << "";
+    QTest::newRow("RCF.txt unreadable") << "folder"
+                                        << "";
+}
+
+void TstSyncWorker::uploadWithoutRecordIsSkipped()
+{
+    QFETCH(QString, rcf);
+    QFETCH(QString, line);
     Fixture f;
-    f.setScript("upload;unknownhash\nupload;\n");
+    f.addRide(QStringLiteral("r1.gpx"), rideGpx(QStringLiteral("2026-05-01T10:00:00Z")), true);
+    QCOMPARE(f.runCheck(), counts(1));
+    const QString hash = jsonArray(f.model.lastRcf()).at(0).toObject().value("o_hash").toString();
+    f.model.storeRecord(hash); // the service would confirm it
+    const QString rcfPath = Folders::join(Folders::tempFolder(), "RCF.txt");
+    if (!rcf.isEmpty())
+        QVERIFY(QFile::remove(rcfPath));
+    if (rcf == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(rcfPath));
+    const bool namesRide = line.isEmpty();
+    if (namesRide)
+        line = QStringLiteral("upload;") + hash;
+    f.setScript((line + "\nupload;\n").toUtf8());
     SyncWorker worker;
     QSignalSpy spy(&worker, &SyncWorker::emitStatus);
     worker.synclist(f.listRequest());
     QVERIFY(waitFinal(spy));
-    QCOMPARE(statuses(spy), (QList<int>{78, 78, 78, 73}));
+    QCOMPARE(statuses(spy), (QList<int>{78, 78, 78, 75}));
     QVERIFY(f.model.uploads().isEmpty());
+    // The ride that was not uploaded is not deleted though the service has it.
+    for (const char *name : {"r1.gpx", "r1.bin", "r1.fit", "r1.seg"})
+        QCOMPARE(QFile::exists(f.ride(QLatin1String(name))), namesRide);
 }
 
 // The service asks for a ride whose file cannot be read any more: the next
@@ -431,7 +477,7 @@ void TstSyncWorker::unreadableRideEndsPartial()
     Fixture f;
     f.addRide(QStringLiteral("r1.gpx"), rideGpx(QStringLiteral("2026-05-01T10:00:00Z")));
     f.addRide(QStringLiteral("r2.gpx"), rideGpx(QStringLiteral("2026-05-02T10:00:00Z")));
-    QVERIFY(!f.runCheck().isEmpty());
+    QCOMPARE(f.runCheck(), counts(2));
     QVERIFY(QFile::remove(f.ride(QStringLiteral("r1.gpx"))));
     SyncWorker worker;
     QSignalSpy spy(&worker, &SyncWorker::emitStatus);
@@ -454,6 +500,34 @@ void TstSyncWorker::failedDownloadKeepsLineAndStops()
     QVERIFY(f.script().startsWith(line + "\n"));
 }
 
+// A body that is no GPX document (an error page, a ride cut short) is not
+// written to the device; the line stays and the sync fails.
+void TstSyncWorker::downloadedTrackMustBeGpx_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::newRow("html page") << QByteArray("<!DOCTYPE html><html><body>Not found</body></html>");
+    QTest::newRow("cut ride") << rideGpx(QStringLiteral("2026-04-01T08:00:00Z")).left(200);
+    QTest::newRow("other xml") << QByteArray("<?xml version=\"1.0\"?><error>busy</error>");
+    QTest::newRow("empty") << QByteArray();
+}
+
+void TstSyncWorker::downloadedTrackMustBeGpx()
+{
+    QFETCH(QByteArray, body);
+    Fixture f;
+    f.service.addFile(QStringLiteral("/r/9.gpx"), body);
+    const QString line = QStringLiteral("download;h9;Loop;") + f.service.url("/r/9.gpx");
+    f.setScript((line + "\n").toUtf8());
+    SyncWorker worker;
+    QSignalSpy spy(&worker, &SyncWorker::emitStatus);
+    worker.synclist(f.listRequest());
+    QVERIFY(waitFinal(spy));
+    QCOMPARE(statuses(spy), (QList<int>{78, 76}));
+    QVERIFY(!QFile::exists(f.tracks() + QStringLiteral("/Loop.gpx")));
+    QVERIFY(!QFile::exists(Folders::join(Folders::tempFolder(), QStringLiteral("ridedownload.part"))));
+    QCOMPARE(f.script(), line + "\n");
+}
+
 void TstSyncWorker::stoppedDownloadRemovesPartialFile()
 {
     Fixture f;
@@ -461,12 +535,16 @@ void TstSyncWorker::stoppedDownloadRemovesPartialFile()
     f.service.setFault(QStringLiteral("/big.gpx"), FakeFault::stall(1000));
     f.setScript(("download;h1;Big;" + f.service.url("/big.gpx") + "\n").toUtf8());
     const QString target = f.tracks() + QStringLiteral("/Big.gpx");
+    const QString staged = Folders::join(Folders::tempFolder(), QStringLiteral("ridedownload.part"));
     auto worker = std::make_unique<SyncWorker>();
     QSignalSpy spy(worker.get(), &SyncWorker::emitStatus);
     worker->synclist(f.listRequest());
     QVERIFY(f.service.waitForRequests(1));
-    QTRY_VERIFY(QFile::exists(target));
+    QTRY_VERIFY(QFile::exists(staged));
+    // Nothing reaches the device before the whole ride is in and checked.
+    QVERIFY(!QFile::exists(target));
     worker.reset();
+    QVERIFY(!QFile::exists(staged));
     QVERIFY(!QFile::exists(target));
     QCOMPARE(statuses(spy), QList<int>{78});
 }
@@ -546,7 +624,8 @@ void TstSyncWorker::serialDeviceDropsDownloads()
     worker.synclist(
         f.listRequest(QStringLiteral("false"), QStringLiteral("MkA"), QStringLiteral("/dev/ttyFAKE")));
     QVERIFY(waitFinal(spy));
-    QCOMPARE(statuses(spy), (QList<int>{78, 78, 78, 73}));
+    // The upload has no record to send: not all was uploaded.
+    QCOMPARE(statuses(spy), (QList<int>{78, 78, 78, 75}));
     QCOMPARE(texts(spy).first(), QStringLiteral("{\"records\":\"1\",\"tracks\":\"0\"}"));
     QVERIFY(f.service.requests(QStringLiteral("/r.gpx")).isEmpty());
 }
@@ -561,7 +640,12 @@ void TstSyncWorker::downloadDestination_data()
     QTest::newRow("taken twice") << "a/b:c*d" << QStringList{"a_b_c_d.gpx", "a_b_c_d_(1).gpx"}
                                  << "a_b_c_d_(2).gpx";
     QTest::newRow("placeholder") << "%1 %2" << QStringList() << "%1 %2.gpx";
-    QTest::newRow("dots") << ".." << QStringList() << "...gpx";
+    // Never a hidden file, never a control character in the name.
+    QTest::newRow("dots") << ".." << QStringList() << "__.gpx";
+    QTest::newRow("leading dot") << ".loop" << QStringList() << "_loop.gpx";
+    QTest::newRow("empty") << "" << QStringList() << "_.gpx";
+    QTest::newRow("zero and control")
+        << QStringLiteral("a%1b\tc").arg(QChar(0)) << QStringList() << "a_b_c.gpx";
 }
 
 void TstSyncWorker::downloadDestination()
@@ -597,7 +681,7 @@ void TstSyncWorker::changedRideIsNotDeleted()
 {
     Fixture f;
     f.addRide(QStringLiteral("r1.gpx"), rideGpx(QStringLiteral("2026-05-01T10:00:00Z")), true);
-    QVERIFY(!f.runCheck().isEmpty());
+    QCOMPARE(f.runCheck(), counts(1));
     f.model.storeRecord(jsonArray(f.model.lastRcf()).at(0).toObject().value("o_hash").toString());
     // The file is replaced after the check by another ride of the same name.
     writeFile(f.ride(QStringLiteral("r1.gpx")), rideGpx(QStringLiteral("2026-06-01T10:00:00Z")));
@@ -613,15 +697,28 @@ void TstSyncWorker::changedRideIsNotDeleted()
 
 // A title too long for a file name is cut, extension and number kept, so the
 // ride downloads.
+void TstSyncWorker::longTitleIsCut_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::newRow("two-byte letters") << QString(150, QChar(0x00E9)) + QString(150, QLatin1Char('x'));
+    // Four bytes each, two UTF-16 units: a cut never splits a pair.
+    QString faces;
+    for (int i = 0; i < 100; ++i)
+        faces += QString::fromUcs4(U"\U0001F600");
+    QTest::newRow("surrogate pairs") << faces;
+}
+
 void TstSyncWorker::longTitleIsCut()
 {
+    QFETCH(QString, title);
     Fixture f;
-    const QString title = QString(150, QChar(0x00E9)) + QString(150, QLatin1Char('x')); // 450 bytes
     const QString first = SyncWorker::downloadDestination(f.mkb.dataRoot(), title);
     const QString name = QFileInfo(first).fileName();
     QVERIFY(name.endsWith(QLatin1String(".gpx")));
     QVERIFY(name.toUtf8().size() <= 255);
     QVERIFY(title.startsWith(name.chopped(4)));
+    QCOMPARE(QString::fromUtf8(name.toUtf8()), name); // no half of a pair left
+    QVERIFY(name.toUtf8().size() > 240);
     writeFile(first, "x");
     QVERIFY(QFile::exists(first));
     const QString second = SyncWorker::downloadDestination(f.mkb.dataRoot(), title);

@@ -1,0 +1,146 @@
+// Uploads of rides whose file fails to read. The program runs itself again
+// with the read-fault library preloaded; the library makes reads of one
+// file fail with EIO past an offset (and, on request, its size queries).
+#include "core/folders.h"
+#include "core/inisettings.h"
+#include "core/vuragentctrlmgr.h"
+#include "fakeservice.h"
+#include "fakesyncmodel.h"
+#include "mkbvolumes.h"
+#include "sync/syncworker.h"
+#include "synctest.h"
+#include "testenv.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+using namespace SyncTest;
+
+namespace {
+
+using ArmFunction = void (*)(const char *path, long long after, int failStat);
+
+ArmFunction armFunction()
+{
+    return reinterpret_cast<ArmFunction>(dlsym(RTLD_DEFAULT, "zarto_readfault_arm"));
+}
+
+} // namespace
+
+class TstSyncReadFault : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void rideReadFailsDuringUpload_data();
+    void rideReadFailsDuringUpload();
+};
+
+void TstSyncReadFault::initTestCase()
+{
+    QVERIFY2(armFunction(), "the read-fault library is not loaded");
+    VurAgentCtrlMgr::setResultHoldMs(0);
+}
+
+void TstSyncReadFault::cleanup()
+{
+    armFunction()(nullptr, 0, 0);
+}
+
+void TstSyncReadFault::rideReadFailsDuringUpload_data()
+{
+    QTest::addColumn<qint64>("after");
+    QTest::addColumn<bool>("failStat");
+    QTest::newRow("reads fail past 16 KiB") << qint64(16384) << false;
+    QTest::newRow("size query fails too") << qint64(16384) << true;
+    QTest::newRow("first read fails") << qint64(0) << false;
+}
+
+// The ride is not uploaded, counts as skipped (75) and is not deleted,
+// though the service answers "exist" for its record hash.
+void TstSyncReadFault::rideReadFailsDuringUpload()
+{
+    QFETCH(qint64, after);
+    QFETCH(bool, failStat);
+    TestEnv env;
+    FakeService service;
+    FakeSyncModel model;
+    model.install(service);
+    MkBVolumes mkb;
+    IniSettings::createUserFileFromDefaults();
+    IniSettings settings;
+    settings.setValue(QStringLiteral("URL"), QStringLiteral("WebApi"), service.soapUrl());
+    settings.setValue(QStringLiteral("SYNC"), QStringLiteral("KeptHistory"), QStringLiteral("false"));
+    QDir().mkpath(Folders::tempFolder());
+    mkb.build();
+
+    QString padding;
+    for (int i = 0; i < 7000; ++i)
+        padding += QStringLiteral("<pad>x</pad>");
+    const QString ride = mkb.dataRoot() + QStringLiteral("Kelpa/Tracks/Profile1/r1.gpx");
+    const QByteArray content =
+        rideGpx(QStringLiteral("2026-05-01T10:00:00Z"), QStringLiteral("21.5"), padding);
+    QVERIFY(content.size() > 70000);
+    writeFile(ride, content);
+    writeFile(ride.chopped(3) + QStringLiteral("fit"), "x");
+
+    const QString check =
+        QStringLiteral("{\"type\":\"MkB\",\"mount\":\"%1\",\"session\":\"s\",\"user\":\"u\"}")
+            .arg(mkb.dataRoot());
+    {
+        SyncWorker worker;
+        QSignalSpy spy(&worker, &SyncWorker::emitStatus);
+        worker.checkSync(check);
+        QVERIFY(waitFinal(spy));
+        QCOMPARE(statuses(spy), QList<int>{71});
+    }
+    const QString hash =
+        QJsonDocument::fromJson(model.lastRcf().toUtf8()).array().at(0).toObject().value("o_hash").toString();
+    QVERIFY(!hash.isEmpty());
+    model.storeRecord(hash); // the service answers "exist" for it
+
+    armFunction()(QFileInfo(ride).canonicalFilePath().toLocal8Bit().constData(), after, failStat ? 1 : 0);
+    SyncWorker worker;
+    QSignalSpy spy(&worker, &SyncWorker::emitStatus);
+    worker.synclist(QStringLiteral("{\"type\":\"MkB\",\"drive\":\"%1\",\"session\":\"s\",\"user\":\"u\","
+                                   "\"kept\":\"false\"}")
+                        .arg(mkb.dataRoot()));
+    QVERIFY(waitFinal(spy));
+    armFunction()(nullptr, 0, 0);
+    QCOMPARE(statuses(spy).last(), 75);
+    QVERIFY(model.uploads().isEmpty());
+    QCOMPARE(readFile(ride), content);
+    QVERIFY(QFile::exists(ride.chopped(3) + QStringLiteral("fit")));
+}
+
+int main(int argc, char **argv)
+{
+    if (!armFunction() && !std::getenv("ZARTO_READFAULT_CHILD")) {
+        // Once more, with the library loaded before everything else.
+        setenv("ZARTO_READFAULT_CHILD", "1", 1);
+        setenv("LD_PRELOAD", ZARTO_READFAULT_LIB, 1);
+        std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
+        asan += (asan.empty() ? "" : ":") + std::string("verify_asan_link_order=0");
+        setenv("ASAN_OPTIONS", asan.c_str(), 1);
+        execv("/proc/self/exe", argv);
+        perror("execv");
+        return 1;
+    }
+    QCoreApplication app(argc, argv);
+    TstSyncReadFault test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_syncreadfault.moc"
