@@ -1004,6 +1004,11 @@
         <source>ROM update (version: %1)</source>
         <translation>Актуализация на ROM (версия: %1)</translation>
     </message>
+    <message>
+        <source>%1 downloading</source>
+        <comment>a route service&apos;s packages</comment>
+        <translation>Изтегляне от %1</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

@@ -1004,6 +1004,11 @@
         <source>ROM update (version: %1)</source>
         <translation>ROM-Update (Version: %1)</translation>
     </message>
+    <message>
+        <source>%1 downloading</source>
+        <comment>a route service&apos;s packages</comment>
+        <translation>Wird von %1 heruntergeladen</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

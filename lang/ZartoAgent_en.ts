@@ -1003,6 +1003,11 @@
         <source>ROM update (version: %1)</source>
         <translation>ROM update (version: %1)</translation>
     </message>
+    <message>
+        <source>%1 downloading</source>
+        <comment>a route service's packages</comment>
+        <translation>%1 downloading</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>

@@ -1004,6 +1004,11 @@
         <source>ROM update (version: %1)</source>
         <translation>ROM 更新（版本：%1）</translation>
     </message>
+    <message>
+        <source>%1 downloading</source>
+        <comment>a route service&apos;s packages</comment>
+        <translation>正在从 %1 下载</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>
