@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QListWidgetItem>
 #include <QPixmap>
+#include <QPointer>
 
 #include <limits>
 #include <utility>
@@ -211,7 +212,11 @@ void MapListWidget::MapListAllMapSelectButtonClicked(bool status)
         }
         quint64 excess = 0;
         if (!fitsDevice(total, excess)) {
+            // The box runs its own loop, in which the page may be rebuilt.
+            QPointer<MapListWidget> self(this);
             m_ctrl->showMessage(12, QString::number(excess), nullptr);
+            if (!self)
+                return;
             m_selectAll = false;
             rebuildView();
             return;
