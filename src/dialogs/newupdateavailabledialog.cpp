@@ -7,6 +7,7 @@
 #include "dialogs/backuprestoredailog.h"
 #include "dialogs/installupdatedialog.h"
 #include "dialogs/updatespace.h"
+#include "maps/updateoffer.h"
 #include "pages/mydevversionwidget.h"
 #include "platform/devicefiles.h"
 #include "platform/shell.h"
@@ -172,28 +173,7 @@ void NewUpdateAvailableDialog::doGetUpdateInfo()
 
 bool NewUpdateAvailableDialog::hasOffer(const Worker::DEVINFO &info)
 {
-    for (const QStringList &fields : readScript(WorkFiles::kUpdateScript)) {
-        const QString kind = fields.value(0);
-        if (kind == QLatin1String("IMAGE") ||
-            (kind == QLatin1String("APPLICATION") && number(fields.value(2)) > number(info.sSwVer)))
-            return true;
-    }
-    // The markers in the order the rows test them, then base map and country.
-    const struct
-    {
-        const char *marker;
-        const QString *installed;
-    } kinds[] = {{"NQ", &info.sTaVer},   {"TA", &info.sTaVer},  {"OSM", &info.sOsmVer},
-                 {"IGN", &info.sIgnVer}, {"BM-", &info.sBmVer}, {"CountryID-", &info.sCountryVer}};
-    for (const QStringList &fields : readScript(WorkFiles::kMapScript)) {
-        const QString notes = fields.value(4);
-        for (const auto &kind : kinds) {
-            if (notes.contains(QLatin1String(kind.marker)) &&
-                number(fields.value(1)) > number(*kind.installed))
-                return true;
-        }
-    }
-    return false;
+    return UpdateOffer::devicePackagesOffered(info);
 }
 
 void NewUpdateAvailableDialog::pruneInstallScripts()

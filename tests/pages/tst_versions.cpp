@@ -2,6 +2,7 @@
 #include "core/inisettings.h"
 #include "core/logger.h"
 #include "dialogs/dialoglauncher.h"
+#include "dialogs/newupdateavailabledialog.h"
 #include "pages/mydevversionwidget.h"
 #include "pagestest.h"
 
@@ -216,14 +217,21 @@ void TestVersions::updateFromScripts_data()
     QTest::addColumn<QByteArray>("updateScript");
     QTest::addColumn<QByteArray>("mapScript");
     QTest::addColumn<bool>("available");
-    QTest::newRow("application") << 2 << QByteArray("APPLICATION;x;1.2;10;a;b\n") << QByteArray() << true;
+    QTest::newRow("newer application")
+        << 2 << QByteArray("APPLICATION;x;124;10;a;b\n") << QByteArray() << true;
+    QTest::newRow("application the device holds")
+        << 2 << QByteArray("APPLICATION;x;123;10;a;b\n") << QByteArray() << false;
     QTest::newRow("image on a later line") << 1 << QByteArray("OTHER;1\nIMAGE;2\n") << QByteArray() << true;
     QTest::newRow("agent") << 1 << QByteArray("AGENT\n") << QByteArray() << true;
     QTest::newRow("other kinds only")
         << 2 << QByteArray("BASEMAP;1\n;APPLICATION\n") << QByteArray() << false;
-    QTest::newRow("map script on a ZartoMkB")
-        << 2 << QByteArray("BASEMAP;1\n") << QByteArray("MAP;1\n") << true;
-    QTest::newRow("map script ignored for a ZartoMkA") << 1 << QByteArray() << QByteArray("MAP;1\n") << false;
+    QTest::newRow("newer map on a ZartoMkB")
+        << 2 << QByteArray("BASEMAP;1\n") << QByteArray("AdditionalMaps;2015.2;u;2015/06/01 1;OSM-EU\n")
+        << true;
+    QTest::newRow("map the device holds")
+        << 2 << QByteArray() << QByteArray("AdditionalMaps;0;u;2015/06/01 1;OSM-EU\n") << false;
+    QTest::newRow("map script ignored for a ZartoMkA")
+        << 1 << QByteArray() << QByteArray("AdditionalMaps;2015.2;u;2015/06/01 1;OSM-EU\n") << false;
     QTest::newRow("no scripts") << 2 << QByteArray() << QByteArray() << false;
 }
 
@@ -340,10 +348,19 @@ void TestVersions::oneStateAcrossChecks_data()
     QTest::newRow("map check finds nothing after an update")
         << true << QByteArray() << QByteArray() << 141 << false << QString();
     QTest::newRow("device check finds an update")
-        << false << QByteArray("APPLICATION;Vur;1.3;10;a;https://notes.example/r6\n") << QByteArray() << 121
+        << false << QByteArray("APPLICATION;Vur;124;10;a;https://notes.example/r6\n") << QByteArray() << 121
         << true << QStringLiteral("https://notes.example/r6");
     QTest::newRow("map check finds an update")
-        << false << QByteArray() << QByteArray("BugFixMapUpdate;1;2;3\n") << 141 << true << QString();
+        << false << QByteArray() << QByteArray("BugFixMapUpdate;2015.2;2;2015/06/01 1;OSM-EU\n") << 141
+        << true << QString();
+    // The service offers again what was just installed: no offer, so no
+    // update either, whatever was stored before.
+    QTest::newRow("device check offers the installed software")
+        << true << QByteArray("APPLICATION;Vur;123;10;a;https://notes.example/r6\n") << QByteArray() << 121
+        << false << QString();
+    QTest::newRow("map check offers the installed software")
+        << false << QByteArray("APPLICATION;Vur;123;10;a;https://notes.example/r6\n") << QByteArray() << 141
+        << false << QString();
 }
 
 // The router stores the result of every check before the section hears of
@@ -377,6 +394,9 @@ void TestVersions::oneStateAcrossChecks()
     expectState(&section, found, notes);
     if (QTest::currentTestFailed())
         return;
+    // The offer decides alike.
+    QCOMPARE(NewUpdateAvailableDialog::hasOffer(home->ctrl->currentDevInfo()), found);
+    QCOMPARE(IniSettings().getBool(QStringLiteral("UUID-V1"), QStringLiteral("update")), found);
     {
         MyDevVersionWidget rebuilt;
         rebuilt.setLayout(0);
