@@ -226,11 +226,21 @@ void MyDevVersionWidget::slotActionFinish(ACTION_STATUS status, QString sResult)
     logMessage(1, "[MyDevVersionWidget][slotActionFinish] status %d result", code);
     switch (code) {
     case 36:
-    case 37:
+    case 37: {
         logMessage(1, "[MyDevVersionWidget][slotActionFinish] %s", qPrintable(sResult));
-        if (m_layout != 1)
-            enableCheckButton(!doParserAutoSync(sResult));
+        // The button waits only for a sync that will run, which gives it back
+        // when it ends: only layout 0 has a sync section, and that section
+        // runs no sync when the settings were not read or the map tab is
+        // being refreshed.
+        if (m_layout != 0)
+            break;
+        const bool syncFollows = code == 36 && doParserAutoSync(sResult) && !m_ctrl->romSizeManage();
+        if (syncFollows)
+            enableCheckButton(false);
+        else if (!m_locked)
+            enableCheckButton(true);
         break;
+    }
     case 59:
     case 124:
     case 143:

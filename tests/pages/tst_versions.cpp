@@ -456,11 +456,14 @@ void TestVersions::accountSettingsEnableButton_data()
     QTest::addColumn<bool>("enabled");
     QTest::newRow("sync off") << 0 << 36 << "{\"sync\":\"false\",\"kept\":\"true\"}" << true;
     QTest::newRow("sync on") << 0 << 36 << "{\"sync\":\"true\"}" << false;
-    QTest::newRow("no sync key") << 2 << 36 << "{\"kept\":\"false\"}" << false;
-    QTest::newRow("not JSON") << 3 << 36 << "sync=false" << false;
+    QTest::newRow("no sync key") << 0 << 36 << "{\"kept\":\"false\"}" << false;
+    QTest::newRow("not JSON") << 0 << 36 << "sync=false" << false;
     QTest::newRow("false as a boolean is not the text") << 0 << 36 << "{\"sync\":false}" << false;
-    QTest::newRow("unreadable reply") << 0 << 37 << "" << false;
+    // No sync follows, so nothing would give the button back.
+    QTest::newRow("unreadable reply: the sync section stops") << 0 << 37 << "" << true;
     QTest::newRow("layout 1 ignores it") << 1 << 36 << "{\"sync\":\"true\"}" << true;
+    QTest::newRow("layout 2 has no sync") << 2 << 36 << "{\"sync\":\"true\"}" << true;
+    QTest::newRow("layout 3 has no sync") << 3 << 37 << "" << true;
 }
 
 void TestVersions::accountSettingsEnableButton()
@@ -471,8 +474,15 @@ void TestVersions::accountSettingsEnableButton()
     QFETCH(bool, enabled);
     MyDevVersionWidget section;
     section.setLayout(layout);
-    emit home->ctrl->actionFinish(actionStatus(status), reply);
+    home->ctrl->slotHandleResults(actionStatus(status), reply);
     QCOMPARE(button(&section)->isEnabled(), enabled);
+    // Left and come back to: the Settings page reads the settings again.
+    home->ctrl->slotHandleResults(actionStatus(status), reply);
+    QCOMPARE(button(&section)->isEnabled(), enabled);
+    if (!enabled) { // the sync that follows gives the button back
+        home->ctrl->slotHandleResults(actionStatus(73), QString());
+        QVERIFY(button(&section)->isEnabled());
+    }
 }
 
 void TestVersions::automaticCheckAfterSync()
