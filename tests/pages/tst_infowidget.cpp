@@ -5,6 +5,7 @@
 #include "pages/vuragentinfowidget.h"
 #include "pagestest.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -31,6 +32,9 @@ private slots:
     void wheelKeepsTab();
     void unsavedSettingsGuard();
     void registerInfo();
+    void checkFailureOffersAWayOn_data();
+    void checkFailureOffersAWayOn();
+    void staleSessionSignsOut();
     void controllerSelectsTabs();
     void languageChangeRelabels();
 
@@ -128,10 +132,11 @@ void TestInfoWidget::tabsForEveryState_data()
                                     << 1 << 0 << "full";
     QTest::newRow("not registered ZartoMkA")
         << true << 1 << true << "" << 0 << L{14} << noMap << "dev1" << 0 << false << 1 << 0 << "full";
-    QTest::newRow("check failed") << true << 2 << true << "" << 0 << L{13} << ""
-                                  << "-" << -1 << false << 1 << 0 << "";
-    QTest::newRow("check without network") << true << 2 << true << "" << 0 << L{15} << ""
-                                           << "-" << -1 << false << 1 << 1 << "";
+    // A check that did not get through leaves a page that offers it again.
+    QTest::newRow("check failed") << true << 2 << true << "" << 0 << L{13} << noMap << "nodev4" << 0 << false
+                                  << 1 << 0 << "full";
+    QTest::newRow("check without network")
+        << true << 2 << true << "" << 0 << L{15} << noMap << "nodev4" << 0 << false << 1 << 1 << "full";
     QTest::newRow("registration off ZartoMkB")
         << true << 2 << true << "r" << 0 << L{} << "My Device|Map Management|Settings"
         << "dev3" << 0 << true << 0 << 0 << "lang";
@@ -222,6 +227,70 @@ void TestInfoWidget::tabsForEveryState()
         QCOMPARE(w.tabWidget()->indexOf(w.logoPage()), w.tabWidget()->count() - 1);
         QVERIFY(iconIs(w.tabWidget(), w.tabWidget()->count() - 1, QStringLiteral(":/res/vur_logo.png")));
     }
+}
+
+void TestInfoWidget::checkFailureOffersAWayOn_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("tryAgainButton"); // else the next device notice
+    QTest::addColumn<int>("messages");
+    QTest::newRow("unreadable reply, Try again") << 13 << "" << true << 0;
+    QTest::newRow("service down, Try again") << 15 << "" << true << 1;
+    QTest::newRow("service down, device plugged again") << 15 << "" << false << 1;
+}
+
+// Through the router: a failed registration check shows a page with the check
+// offered again; once the service answers, the tabs follow the answer.
+void TestInfoWidget::checkFailureOffersAWayOn()
+{
+    QFETCH(int, status);
+    QFETCH(QString, text);
+    QFETCH(bool, tryAgainButton);
+    QFETCH(int, messages);
+    home->setDevice(true, 2).sUUID = QStringLiteral("UUID-T2");
+    home->ctrl->m_ZartoMkBRecord.info.sHwName = QStringLiteral("Vur Zarto 530");
+    QSignalSpy checks(home->ctrl, &VurAgentCtrlMgr::emitCheckRegDev);
+    VurAgentInfoWidget w;
+    QCOMPARE(checks.count(), 1);
+    home->ctrl->slotHandleResults(actionStatus(status), text);
+    QCOMPARE(devicePage(w), QStringLiteral("nodev4"));
+    QCOMPARE(home->presenter.texts.size(), messages);
+    QPushButton *action = w.noDevicePage()->findChild<QPushButton *>(QStringLiteral("btn_action"));
+    QVERIFY(action && !action->isHidden());
+    QCOMPARE(action->text(), QStringLiteral("Try again"));
+    QCOMPARE(w.noDevicePage()->findChild<QLabel *>(QStringLiteral("label_title"))->text(),
+             QStringLiteral("Zarto 530 is connected"));
+    QVERIFY(w.settingPage());
+
+    if (tryAgainButton) {
+        QTest::mouseClick(action, Qt::LeftButton);
+    } else {
+        home->setDevice(false, 2);
+        emit home->ctrl->devRefresh(false);
+        home->setDevice(true, 2).sUUID = QStringLiteral("UUID-T2");
+        emit home->ctrl->devRefresh(true);
+    }
+    QTRY_COMPARE(checks.count(), 2);
+    QCOMPARE(checks.at(1).at(0).toString(), checks.at(0).at(0).toString());
+    home->ctrl->slotHandleResults(actionStatus(11), QStringLiteral("SUCCESS:S0001"));
+    QCOMPARE(devicePage(w), QStringLiteral("dev0"));
+}
+
+// The service refuses the check: the session is stale and the user is sent
+// to sign in again.
+void TestInfoWidget::staleSessionSignsOut()
+{
+    home->setDevice(true, 2).sUUID = QStringLiteral("UUID-T3");
+    QSignalSpy results(home->ctrl, &VurAgentCtrlMgr::actionFinish);
+    VurAgentInfoWidget w;
+    home->ctrl->slotHandleResults(actionStatus(13), QStringLiteral("ERROR:E0001"));
+    bool signedOut = false;
+    for (const QList<QVariant> &result : std::as_const(results))
+        signedOut = signedOut || result.at(0).value<ACTION_STATUS>() == LOGOUT_SUCCESS;
+    QVERIFY(signedOut);
+    QVERIFY(home->ctrl->sessionId().isEmpty());
+    QVERIFY(home->presenter.texts.isEmpty());
 }
 
 void TestInfoWidget::requests()
