@@ -116,10 +116,12 @@ void NewUpdateAvailableDialog::doGetUpdateInfo()
 {
     logMessage(1, "[NewUpdateAvailableDialog][doGetUpdateInfo][Entry]");
     const Worker::DEVINFO &info = m_pCtrlMgr->currentDevInfo();
+    const bool zartoMkA = m_pCtrlMgr->currentDevice().nDevType == 1;
     for (const QStringList &fields : readScript(WorkFiles::kUpdateScript)) {
         const QString kind = fields.value(0);
         const QString version = fields.value(2);
-        if (kind == QLatin1String("APPLICATION") && number(version) > number(info.sSwVer)) {
+        // A ZartoMkA has no application: such a line is nothing to offer.
+        if (kind == QLatin1String("APPLICATION") && !zartoMkA && number(version) > number(info.sSwVer)) {
             ui->label_SoftwareVersion->setText(
                 QStringLiteral("     %1(%2)")
                     .arg(QObject::tr("Software"), InstallUpdateDialog::softwareVersion(version)));
@@ -173,13 +175,15 @@ void NewUpdateAvailableDialog::doGetUpdateInfo()
 
 bool NewUpdateAvailableDialog::hasOffer(const Worker::DEVINFO &info)
 {
-    return UpdateOffer::devicePackagesOffered(info);
+    return UpdateOffer::devicePackagesOffered(info,
+                                              VurAgentCtrlMgr::getInstance()->currentDevice().nDevType != 1);
 }
 
 void NewUpdateAvailableDialog::pruneInstallScripts()
 {
     logMessage(1, "[NewUpdateAvailableDialog][pruneInstallScripts][Entry]");
     QString kept;
+    const bool zartoMkA = VurAgentCtrlMgr::getInstance()->currentDevice().nDevType == 1;
     {
         QFile file(WorkFiles::tempFile(WorkFiles::kUpdateScript));
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -188,7 +192,8 @@ void NewUpdateAvailableDialog::pruneInstallScripts()
         while (!stream.atEnd()) {
             const QString line = stream.readLine();
             const QString kind = line.section(QLatin1Char(';'), 0, 0);
-            if (kind == QLatin1String("APPLICATION") || kind == QLatin1String("IMAGE"))
+            // A ZartoMkA takes no application package.
+            if ((kind == QLatin1String("APPLICATION") && !zartoMkA) || kind == QLatin1String("IMAGE"))
                 kept += line + QLatin1Char('\n');
         }
     }

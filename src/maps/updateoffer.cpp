@@ -23,15 +23,15 @@ double number(const QString &sText)
 
 } // namespace
 
-bool UpdateOffer::devicePackagesOffered(const Worker::DEVINFO &info, bool bMaps)
+bool UpdateOffer::devicePackagesOffered(const Worker::DEVINFO &info, bool bZartoMkB)
 {
     for (const QStringList &fields : scriptLines(WorkFiles::kUpdateScript)) {
         const QString kind = fields.value(0);
-        if (kind == QLatin1String("IMAGE") ||
-            (kind == QLatin1String("APPLICATION") && number(fields.value(2)) > number(info.sSwVer)))
+        if (kind == QLatin1String("IMAGE") || (bZartoMkB && kind == QLatin1String("APPLICATION") &&
+                                               number(fields.value(2)) > number(info.sSwVer)))
             return true;
     }
-    if (!bMaps)
+    if (!bZartoMkB)
         return false;
     // The markers in the order the offer's rows test them, then base map and country.
     const struct
@@ -51,11 +51,11 @@ bool UpdateOffer::devicePackagesOffered(const Worker::DEVINFO &info, bool bMaps)
     return false;
 }
 
-bool UpdateOffer::anyOffered(const Worker::DEVINFO &info, bool bMaps)
+bool UpdateOffer::anyOffered(const Worker::DEVINFO &info, bool bZartoMkB)
 {
     for (const QStringList &fields : scriptLines(WorkFiles::kUpdateScript)) {
         if (fields.value(0) == QLatin1String("AGENT"))
             return true;
     }
-    return devicePackagesOffered(info, bMaps);
+    return devicePackagesOffered(info, bZartoMkB);
 }

@@ -7,12 +7,12 @@
 // pages' update state all decide by this one rule, so they never disagree.
 namespace UpdateOffer {
 
-// Device software and maps: any firmware image, an application newer than
-// the device's software, a map newer than the device's map of its kind.
-// With bMaps false the map script is not looked at.
-bool devicePackagesOffered(const Worker::DEVINFO &info, bool bMaps = true);
+// Device software and maps: any firmware image, and for a ZartoMkB an
+// application newer than the device's software or a map newer than the
+// device's map of its kind (a ZartoMkA holds neither).
+bool devicePackagesOffered(const Worker::DEVINFO &info, bool bZartoMkB);
 
 // The same, or the agent's own update.
-bool anyOffered(const Worker::DEVINFO &info, bool bMaps = true);
+bool anyOffered(const Worker::DEVINFO &info, bool bZartoMkB);
 
 } // namespace UpdateOffer

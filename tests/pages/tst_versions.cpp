@@ -221,6 +221,9 @@ void TestVersions::updateFromScripts_data()
         << 2 << QByteArray("APPLICATION;x;124;10;a;b\n") << QByteArray() << true;
     QTest::newRow("application the device holds")
         << 2 << QByteArray("APPLICATION;x;123;10;a;b\n") << QByteArray() << false;
+    // A ZartoMkA has no application to update.
+    QTest::newRow("application offered to a ZartoMkA")
+        << 1 << QByteArray("APPLICATION;x;124;10;a;b\n") << QByteArray() << false;
     QTest::newRow("image on a later line") << 1 << QByteArray("OTHER;1\nIMAGE;2\n") << QByteArray() << true;
     QTest::newRow("agent") << 1 << QByteArray("AGENT\n") << QByteArray() << true;
     QTest::newRow("other kinds only")
@@ -255,6 +258,9 @@ void TestVersions::updateFromScripts()
     QCOMPARE(label(&section, "label_devstatus")->text(),
              available ? QStringLiteral("[Update available]")
                        : QStringLiteral("[The device software is up-to-date.]"));
+    // The offer of device software and maps decides alike (the agent has its own).
+    if (!updateScript.contains("AGENT"))
+        QCOMPARE(NewUpdateAvailableDialog::hasOffer(home->ctrl->currentDevInfo()), available);
     QCOMPARE(button(&section)->text(),
              available ? QStringLiteral("Updates") : QStringLiteral("Check for Updates"));
     QCOMPARE(!label(&section, "label_release")->isHidden(), available);
