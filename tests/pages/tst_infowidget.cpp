@@ -5,8 +5,11 @@
 #include "pages/vuragentinfowidget.h"
 #include "pagestest.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -30,6 +33,7 @@ private slots:
     void tabWidths();
     void logoTabOpensWebSite();
     void wheelKeepsTab();
+    void containerGoesUnderTheBrowserBox();
     void unsavedSettingsGuard();
     void registerInfo();
     void checkFailureOffersAWayOn_data();
@@ -380,6 +384,36 @@ void TestInfoWidget::logoTabOpensWebSite()
     QVERIFY(iconIs(w.tabWidget(), 1, QStringLiteral(":/res/setting_h.png")));
     QVERIFY(iconIs(w.tabWidget(), 0, QStringLiteral(":/res/device_n.png")));
     QCOMPARE(home->openedUrls.size(), 1);
+}
+
+// The logo tab with no web browser: the box that offers the address is up
+// when the container goes (signed out from the tray meanwhile).
+void TestInfoWidget::containerGoesUnderTheBrowserBox()
+{
+    home->setDevice(false, 2);
+    Shell::setUrlOpener([](const QUrl &) { return false; });
+    QPointer<VurAgentInfoWidget> w = new VurAgentInfoWidget;
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    bool boxSeen = false;
+    QTimer::singleShot(0, this, [&] {
+        QTRY_VERIFY(QApplication::activeModalWidget());
+        boxSeen = true;
+        delete w.data();
+        QApplication::activeModalWidget()->close();
+    });
+    // A press alone: the bar it lands on goes while it is handled.
+    QTabBar *bar = w->tabWidget()->tabBar();
+    const QPoint at = bar->tabRect(2).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, bar->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(bar, &press);
+    QVERIFY(boxSeen);
+    QVERIFY(!w);
+    Shell::setUrlOpener([this](const QUrl &url) {
+        home->openedUrls << url.toString();
+        return true;
+    });
 }
 
 void TestInfoWidget::wheelKeepsTab()
