@@ -70,8 +70,6 @@ void TestDeviceGone::deviceLeavesUnderTheUpdateCheckBox()
 {
     qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     TestEnv env;
-    if (qEnvironmentVariableIsSet("ZARTO_TEST_LOG"))
-        env.writeDataFile(QStringLiteral("msg.ini"), "[DEBUG]\nLOG_LEVEL=1\n");
     const QString table = env.root() + QStringLiteral("/volumes.tab");
     const QString ports = env.root() + QStringLiteral("/ports.tab");
     MkBVolumes::setTable(table, {});
