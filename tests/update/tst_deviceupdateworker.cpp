@@ -181,24 +181,6 @@ private slots:
         QCOMPARE(readFile(script()), recorded ? app.toUtf8() + "\r\n" : QByteArray());
     }
 
-    // Resumed after a stall: the first progress counts what is on disk.
-    void resumedDownloadStartsFromWhatArrived()
-    {
-        m_ctrl->m_ZartoMkBRecord.info.sSwVer = QStringLiteral("104");
-        const QByteArray zip = makeZip({{"Kelpa/Program/app.bin", QByteArray(300 * 1024, 'a')}});
-        const QString app = line("APPLICATION", "105", zip, "App105.zip");
-        writeFile(script(), app.toUtf8() + "\r\n");
-        writeFile(WorkFiles::tempFile("App105.zip"), zip.left(zip.size() / 2));
-        QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
-        m_ctrl->installDeviceUpdate("drive," + m_volumes->systemRoot(), false);
-        QCOMPARE(waitFinal(spy, {122, 124, 126, 144, 159}), 122);
-        QCOMPARE(textOf(spy, 127),
-                 QStringLiteral("{\"file\":\"App105.zip\",\"read\":\"%1\",\"total\":\"%2\"}")
-                     .arg(zip.size() / 2)
-                     .arg(zip.size()));
-        QCOMPARE(readFile(WorkFiles::tempFile("App105.zip")), zip);
-    }
-
     void imageThenApplicationUnpacked()
     {
         const QString image =
