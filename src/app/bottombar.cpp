@@ -5,6 +5,7 @@
 
 #include "ui_bottombar.h"
 
+#include <QCursor>
 #include <QEvent>
 
 BottomBar::BottomBar(QWidget *parent) : QWidget(parent), ui(new Ui::BottomBar)
@@ -30,8 +31,15 @@ void BottomBar::slotActionFinish(ACTION_STATUS status, QString sResult)
 {
     Q_UNUSED(sResult)
     if (status == LOGIN_SUCCESS) {
-        if (m_pCtrlMgr->loginWidgetEnabled())
+        if (m_pCtrlMgr->loginWidgetEnabled()) {
             ui->btn_logout->show();
+            // The button went away under the pointer when it was clicked; a
+            // hover look kept from then goes unless the pointer is on it now.
+            QPushButton *button = ui->btn_logout;
+            const bool under = button->rect().contains(button->mapFromGlobal(QCursor::pos()));
+            button->setAttribute(Qt::WA_UnderMouse, under);
+            button->update();
+        }
     } else if (status == LOGOUT_SUCCESS) {
         ui->btn_logout->hide();
     }

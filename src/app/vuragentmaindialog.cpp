@@ -18,6 +18,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -616,6 +617,15 @@ void VurAgentMainDialog::mouseMoveEvent(QMouseEvent *event)
     if (m_bDragging)
         move(event->globalPosition().toPoint() - QPoint(m_nDragX, m_nDragY));
     QDialog::mouseMoveEvent(event);
+}
+
+void VurAgentMainDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void VurAgentMainDialog::mouseReleaseEvent(QMouseEvent *event)

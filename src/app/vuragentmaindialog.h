@@ -72,6 +72,9 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    // Escape never hides the window (a dialog's default): only the title
+    // bar's close button sends it to the tray.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void skinLogin(int type);

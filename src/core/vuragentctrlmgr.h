@@ -321,6 +321,10 @@ public:
     static int resultHoldMs();
     static void setResultHoldMs(int ms);
 
+    // Stores today under "backuptime" of the device's group once its backup
+    // archives are in place, and tells the pages.
+    void recordBackupTime(const QString &sUuid);
+
 signals:
     void emitLogin(QString sRequest);
     void emitCheckRegDev(QString sRequest);
@@ -335,6 +339,8 @@ signals:
     void tabMapManagement();
     // The remembered password is to be erased from the secret store.
     void emitForgetRememberedPassword();
+    // "backuptime" of the device's group has just been written.
+    void backupRecorded(QString sUuid);
 
 public slots:
     void notityZartoDev(Worker::DEVINFOEX devinfoex);

@@ -3,6 +3,7 @@
 #include "core/inisettings.h"
 #include "core/logger.h"
 
+#include <QDate>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QMutexLocker>
@@ -20,6 +21,16 @@ int VurAgentCtrlMgr::resultHoldMs()
 void VurAgentCtrlMgr::setResultHoldMs(int ms)
 {
     g_resultHoldMs = qMax(0, ms);
+}
+
+void VurAgentCtrlMgr::recordBackupTime(const QString &sUuid)
+{
+    logMessage(1, "[VurAgentCtrlMgr][recordBackupTime]");
+    if (sUuid.isEmpty())
+        return;
+    IniSettings().setValue(sUuid, QStringLiteral("backuptime"),
+                           QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
+    emit backupRecorded(sUuid);
 }
 
 void VurAgentCtrlMgr::slotHandleResults(ACTION_STATUS status, QString sResult)

@@ -101,10 +101,11 @@ bool VurAgentCtrlMgr::checkUpdateDialog()
     const QWidgetList widgets = QApplication::allWidgets();
     logMessage(1, "[VurAgentCtrlMgr][checkUpdateDialog] [Entry]");
     logMessage(1, "[VurAgentCtrlMgr][checkUpdateDialog] widgets %d", int(widgets.size()));
+    // The names the update dialogs give themselves, the agent's offer included.
     static const QStringList names = {
         QStringLiteral("CheckZartoAgentUpdateDialog"), QStringLiteral("InstallUpdateDialog"),
         QStringLiteral("NewUpdateAvailableDialog"), QStringLiteral("CheckUpdateDialog"),
-        QStringLiteral("CheckMapUpdateDialog")};
+        QStringLiteral("UpdateAvailableDialog")};
     bool found = false;
     for (QWidget *widget : widgets) {
         if (names.contains(widget->accessibleName()))

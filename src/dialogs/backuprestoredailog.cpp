@@ -1,11 +1,11 @@
 #include "dialogs/backuprestoredailog.h"
 
+#include "backup/backuprestoreworker.h"
+#include "backup/prockeepfilexml.h"
 #include "core/inisettings.h"
 #include "core/logger.h"
 #include "core/vuragentctrlmgr.h"
 #include "core/workfiles.h"
-#include "backup/backuprestoreworker.h"
-#include "backup/prockeepfilexml.h"
 #include "dialogs/updatespace.h"
 #include "platform/devicefiles.h"
 #include "platform/windowmenu.h"
@@ -266,8 +266,7 @@ void BackupRestoreDailog::slotActionFinish(ACTION_STATUS status, QString sResult
             break;
         }
         // The date of a backup that is in place, under the device it is of.
-        IniSettings().setValue(m_sUuid, QStringLiteral("backuptime"),
-                               QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
+        m_pCtrlMgr->recordBackupTime(m_sUuid);
         if (m_bInstallAfter)
             installAfterBackup();
         else

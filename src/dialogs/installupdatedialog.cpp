@@ -407,6 +407,7 @@ void InstallUpdateDialog::onDeviceInstallProcess(const QString &sResult)
             m_nStartFreeKBytes = m_pCtrlMgr->GetDeviceFreeSpace();
             logMessage(1, "[InstallUpdateDialog][install] total %llu KB",
                        static_cast<unsigned long long>(m_nFileTotalSizeKBytes));
+            m_bMeasuring = true;
             startRefresh();
         }
     } else {
@@ -414,11 +415,26 @@ void InstallUpdateDialog::onDeviceInstallProcess(const QString &sResult)
         if (!m_sPackageKind.isEmpty())
             delRedundantFile(file);
     }
+    const bool ended = unzip != QLatin1String("0") && m_bMeasuring;
     logMessage(1, "[InstallUpdateDialog][install] unzip %s", qPrintable(unzip));
     const QString display =
         file.contains(QLatin1String("setup")) ? QStringLiteral("ZartoAgent") : QObject::tr("Device update");
     ui->label_title->setText(QStringLiteral("%1 (%2)... ").arg(QObject::tr("Installing"), display));
     ui->label_status_2->setText(QString());
+    if (ended)
+        showUnpackDone();
+}
+
+void InstallUpdateDialog::showUnpackDone()
+{
+    // The whole package is unpacked: the figures say so beside the full bar,
+    // and no later measure of the free space says otherwise.
+    m_bMeasuring = false;
+    const quint64 totalMB = m_nFileTotalSizeKBytes / 1024;
+    ui->label_status_2->setText(QStringLiteral("%1MB/%2MB").arg(totalMB).arg(totalMB));
+    ui->label_status_2->show();
+    ui->progressBar->setRange(0, 100);
+    ui->progressBar->setValue(100);
 }
 
 void InstallUpdateDialog::onMapInstallProcess(const QString &sResult)
@@ -449,14 +465,18 @@ void InstallUpdateDialog::onMapInstallProcess(const QString &sResult)
             ui->progressBar->show();
             keepSizeLine = true;
         } else {
+            m_bMeasuring = true;
             startRefresh();
         }
     } else {
         ui->progressBar->setValue(100);
     }
+    const bool ended = unzip != QLatin1String("0") && m_bMeasuring;
     ui->label_title->setText(QStringLiteral("%1 (%2)... ").arg(QObject::tr("Installing"), display));
     if (!keepSizeLine)
         ui->label_status_2->setText(QString());
+    if (ended)
+        showUnpackDone();
 }
 
 void InstallUpdateDialog::startRefresh()
@@ -475,6 +495,11 @@ void InstallUpdateDialog::updateInstallUI()
     }
     if (!m_bTickGuard)
         return;
+    if (!m_bMeasuring) {
+        // Between packages: nothing is being unpacked, so nothing is measured.
+        QTimer::singleShot(1000, this, &InstallUpdateDialog::updateInstallUI);
+        return;
+    }
     m_bTickGuard = false;
     ui->progressBar->setRange(0, 100);
     m_nCurFreeKBytes = m_pCtrlMgr->GetDeviceFreeSpace();

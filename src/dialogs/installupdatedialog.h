@@ -57,6 +57,7 @@ private:
     void onDownloadChecking(const QString &sResult);
     void onDeviceShortOfSpace(const QString &sResult);
     void startRefresh();
+    void showUnpackDone();
     void tick(QLabel *label, const QString &sText);
     QString firstDriveRoot() const;
 
@@ -77,6 +78,9 @@ private:
     quint64 m_nLastUnzipKBytes = 1;
     bool m_bTickGuard = true;
     bool m_bRefreshRunning = false;
+    // A package is being unpacked with its size measured: the refresh
+    // updates the figures only then.
+    bool m_bMeasuring = false;
     bool m_bInstallAll = false;
     bool m_bMapPage = false;
 };

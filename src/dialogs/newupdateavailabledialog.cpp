@@ -8,6 +8,7 @@
 #include "dialogs/backuprestoredailog.h"
 #include "dialogs/installupdatedialog.h"
 #include "dialogs/updatespace.h"
+#include "maps/updateoffer.h"
 #include "pages/mydevversionwidget.h"
 #include "platform/devicefiles.h"
 #include "platform/shell.h"
@@ -115,10 +116,12 @@ void NewUpdateAvailableDialog::doGetUpdateInfo()
 {
     logMessage(1, "[NewUpdateAvailableDialog][doGetUpdateInfo][Entry]");
     const Worker::DEVINFO &info = m_pCtrlMgr->currentDevInfo();
+    const bool zartoMkA = m_pCtrlMgr->currentDevice().nDevType == 1;
     for (const QStringList &fields : readScript(WorkFiles::kUpdateScript)) {
         const QString kind = fields.value(0);
         const QString version = fields.value(2);
-        if (kind == QLatin1String("APPLICATION") && number(version) > number(info.sSwVer)) {
+        // A ZartoMkA has no application: such a line is nothing to offer.
+        if (kind == QLatin1String("APPLICATION") && !zartoMkA && number(version) > number(info.sSwVer)) {
             ui->label_SoftwareVersion->setText(
                 QStringLiteral("     %1(%2)")
                     .arg(QObject::tr("Software"), InstallUpdateDialog::softwareVersion(version)));
@@ -172,34 +175,15 @@ void NewUpdateAvailableDialog::doGetUpdateInfo()
 
 bool NewUpdateAvailableDialog::hasOffer(const Worker::DEVINFO &info)
 {
-    for (const QStringList &fields : readScript(WorkFiles::kUpdateScript)) {
-        const QString kind = fields.value(0);
-        if (kind == QLatin1String("IMAGE") ||
-            (kind == QLatin1String("APPLICATION") && number(fields.value(2)) > number(info.sSwVer)))
-            return true;
-    }
-    // The markers in the order the rows test them, then base map and country.
-    const struct
-    {
-        const char *marker;
-        const QString *installed;
-    } kinds[] = {{"NQ", &info.sTaVer},   {"TA", &info.sTaVer},  {"OSM", &info.sOsmVer},
-                 {"IGN", &info.sIgnVer}, {"BM-", &info.sBmVer}, {"CountryID-", &info.sCountryVer}};
-    for (const QStringList &fields : readScript(WorkFiles::kMapScript)) {
-        const QString notes = fields.value(4);
-        for (const auto &kind : kinds) {
-            if (notes.contains(QLatin1String(kind.marker)) &&
-                number(fields.value(1)) > number(*kind.installed))
-                return true;
-        }
-    }
-    return false;
+    return UpdateOffer::devicePackagesOffered(info,
+                                              VurAgentCtrlMgr::getInstance()->currentDevice().nDevType != 1);
 }
 
 void NewUpdateAvailableDialog::pruneInstallScripts()
 {
     logMessage(1, "[NewUpdateAvailableDialog][pruneInstallScripts][Entry]");
     QString kept;
+    const bool zartoMkA = VurAgentCtrlMgr::getInstance()->currentDevice().nDevType == 1;
     {
         QFile file(WorkFiles::tempFile(WorkFiles::kUpdateScript));
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -208,7 +192,8 @@ void NewUpdateAvailableDialog::pruneInstallScripts()
         while (!stream.atEnd()) {
             const QString line = stream.readLine();
             const QString kind = line.section(QLatin1Char(';'), 0, 0);
-            if (kind == QLatin1String("APPLICATION") || kind == QLatin1String("IMAGE"))
+            // A ZartoMkA takes no application package.
+            if ((kind == QLatin1String("APPLICATION") && !zartoMkA) || kind == QLatin1String("IMAGE"))
                 kept += line + QLatin1Char('\n');
         }
     }

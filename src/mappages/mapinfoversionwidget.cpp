@@ -249,6 +249,8 @@ void MapInfoVersionWidget::changeEvent(QEvent *event)
     if (event->type() != QEvent::LanguageChange)
         return;
     ui->retranslateUi(this);
+    // The new language's words need its button size.
+    setButtonFont();
     ui->label->setPixmap(QPixmap(QStringLiteral(":/background.png")));
     if (m_device.nDevType != 1)
         applyDeviceLines();

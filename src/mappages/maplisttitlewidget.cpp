@@ -39,6 +39,12 @@ void MapListTitleWidget::refreshIcons()
                                                    : QStringLiteral(":res/check-box.png")));
 }
 
+void MapListTitleWidget::setSelectAll(bool selectAll)
+{
+    m_selectAll = selectAll;
+    refreshIcons();
+}
+
 void MapListTitleWidget::MapListTitleSizeButtonClicked()
 {
     m_order = int(m_order) == 1 ? Worker::MAPSIZE_ORDER(0) : Worker::MAPSIZE_ORDER(1);

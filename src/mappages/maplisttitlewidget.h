@@ -21,6 +21,7 @@ public:
     QSize sizeHint() const override;
     Worker::MAPSIZE_ORDER order() const { return m_order; }
     bool selectAll() const { return m_selectAll; }
+    void setSelectAll(bool selectAll);
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QListWidgetItem>
 #include <QPixmap>
+#include <QPointer>
 
 #include <limits>
 #include <utility>
@@ -30,6 +31,7 @@ MapListWidget::MapListWidget(int filter, QWidget *parent) : QWidget(parent), ui(
 
     m_items = m_ctrl->sortMapListBySize(m_order);
     recomputeSelectedTotal();
+    m_selectAll = allMapsSelected();
     emit changeMapInstallSize(m_selectedKB);
     rebuildView();
     logMessage(1, "[MapListWidget][MapListWidget][End]");
@@ -81,6 +83,30 @@ int MapListWidget::countSelectedMaps() const
             ++count;
     }
     return count;
+}
+
+bool MapListWidget::allMapsSelected() const
+{
+    bool anyMap = false;
+    for (const MapListItem &row : m_items) {
+        if (row.isGroupTitle)
+            continue;
+        if (!row.selected)
+            return false;
+        anyMap = true;
+    }
+    return anyMap;
+}
+
+void MapListWidget::followSelectAll()
+{
+    // The title row's check says whether every map is chosen, however the
+    // maps were chosen.
+    m_selectAll = allMapsSelected();
+    if (ui->ListWidget->count() == 0)
+        return;
+    if (auto *title = qobject_cast<MapListTitleWidget *>(ui->ListWidget->itemWidget(ui->ListWidget->item(0))))
+        title->setSelectAll(m_selectAll);
 }
 
 void MapListWidget::recomputeSelectedTotal()
@@ -154,6 +180,7 @@ void MapListWidget::MapListsSubItemMapSelectButtonClicked(int idx)
         }
     }
     recomputeSelectedTotal();
+    followSelectAll();
     updateMapList();
 }
 
@@ -197,6 +224,7 @@ void MapListWidget::MapListSubTitleGroupMapSelectAllButtonClicked(int idx)
     }
     m_items[idx].selected = selected;
     recomputeSelectedTotal();
+    m_selectAll = allMapsSelected();
     updateMapList();
     rebuildView();
 }
@@ -211,16 +239,20 @@ void MapListWidget::MapListAllMapSelectButtonClicked(bool status)
         }
         quint64 excess = 0;
         if (!fitsDevice(total, excess)) {
+            // The box runs its own loop, in which the page may be rebuilt.
+            QPointer<MapListWidget> self(this);
             m_ctrl->showMessage(12, QString::number(excess), nullptr);
+            if (!self)
+                return;
             m_selectAll = false;
             rebuildView();
             return;
         }
     }
-    m_selectAll = status;
     for (MapListItem &row : m_items)
         row.selected = status;
     recomputeSelectedTotal();
+    m_selectAll = allMapsSelected();
     rebuildView();
     updateMapList();
 }

@@ -59,6 +59,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    bool allMapsSelected() const;
+    void followSelectAll();
     void rebuildView();
     void recomputeSelectedTotal();
     // True when a choice of newTotalKB of maps fits the device; else the

@@ -325,6 +325,13 @@ void MapManagementWidget::slotActionFinish(ACTION_STATUS status, QString sResult
         if (m_retrieving)
             showDownloadProgress(sResult);
         break;
+    case 144:
+        // Installed: the device holds other maps now, which the list shows.
+        if (m_mapList) {
+            m_ctrl->AnalysisDeviceAndPcFile();
+            SetLayoutStyle(m_layoutStyle);
+        }
+        break;
     case 160:
         if (m_retrieving)
             SetLayoutStyle(4);

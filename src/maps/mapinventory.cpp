@@ -6,6 +6,7 @@
 #include "core/workfiles.h"
 #include "maps/mapinfo.h"
 #include "maps/mapinventory_p.h"
+#include "maps/updateoffer.h"
 #include "maps/workscript.h"
 #include "platform/devicefiles.h"
 #include "platform/diskspace.h"
@@ -299,19 +300,20 @@ void MapInventory::doUpdateSetting()
         return;
     }
     const QStringList update = WorkScript::readLines(WorkFiles::tempFile(WorkFiles::kUpdateScript));
-    const QStringList map = WorkScript::readLines(WorkFiles::tempFile(WorkFiles::kMapScript));
+    // Read like every script reader does: a missing map script is created empty.
+    WorkScript::readLines(WorkFiles::tempFile(WorkFiles::kMapScript));
     IniSettings settings;
     if (!update.isEmpty()) {
         // A line without a release-notes field stores an empty address, so no
         // earlier package's notes stay offered.
         const QStringList fields = WorkScript::fields(update.first());
         settings.setValue(group, QStringLiteral("releaseurl"), fields.value(5));
-        settings.setValue(group, QStringLiteral("update"), QStringLiteral("true"));
     }
-    if (!map.isEmpty())
-        settings.setValue(group, QStringLiteral("update"), QStringLiteral("true"));
-    if (update.isEmpty() && map.isEmpty())
-        settings.setValue(group, QStringLiteral("update"), QStringLiteral("false"));
+    // A line is an offer only when it is newer than what the device holds:
+    // the offer dialogs decide by the same rule.
+    const bool offered = UpdateOffer::anyOffered(m_device->info(), m_device->kind() != 1);
+    settings.setValue(group, QStringLiteral("update"),
+                      offered ? QStringLiteral("true") : QStringLiteral("false"));
     logMessage(1, "[VurAgentCtrlMgr][doUpdateSetting][End]");
 }
 

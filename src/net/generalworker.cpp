@@ -298,7 +298,7 @@ void GeneralWorker::procCheckRegDev()
     else if (reader.sReturn == QLatin1String("ERROR:E0008"))
         report(12, QStringLiteral("true"));
     else if (isErrorCode(reader.sReturn))
-        report(13, QString()); // a refusal, never a registration
+        report(13, reader.sReturn); // a refusal (of the session), never a registration
     else
         report(11, reader.sReturn);
     logMessage(1, "[GeneralWorker][procCheckRegDev][End]");

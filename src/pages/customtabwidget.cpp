@@ -6,6 +6,7 @@
 
 #include <QIcon>
 #include <QMouseEvent>
+#include <QPointer>
 
 CustomTabWidget::CustomTabWidget(QWidget *parent) : QTabWidget(parent)
 {
@@ -73,7 +74,12 @@ bool CustomTabWidget::eventFilter(QObject *watched, QEvent *event)
     }
     setIconsForIndex(pressed);
     logMessage(1, "[QTabWidget][eventFilter]tab idx %d", currentIndex());
+    // The web site may need a box (no browser), in whose loop the container
+    // can go: then the press goes nowhere.
+    QPointer<CustomTabWidget> self(this);
     emit tabHit(pressed);
+    if (!self)
+        return true;
     // The logo tab only opens the web site; it is never selected by a click.
     if (pressed >= 0 && pressed == indexOfRole(TestTabBar::LogoTab))
         return true;

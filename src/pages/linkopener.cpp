@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QPointer>
 
 #include <algorithm>
 #include <cstdio>
@@ -88,16 +89,19 @@ bool LinkOpener::open(const QUrl &url, QWidget *parent, const QUrl &shown, const
 
     const QString address = (shown.isEmpty() ? url : shown).toString();
     logMessage(1, "[LinkOpener][open] no web browser took the address");
-    QMessageBox box(parent);
-    box.setIcon(QMessageBox::NoIcon);
-    box.setTextFormat(Qt::PlainText);
-    box.setWindowTitle(QCoreApplication::translate("QObject", "Web browser"));
-    box.setText(QCoreApplication::translate("QObject",
-                                            "No web browser could be opened. Please open this address in "
-                                            "your web browser:\n%1")
-                    .arg(address));
+    // The parent may be deleted while the box is open (its page rebuilt):
+    // the box then goes with it, and nothing here uses it afterwards.
+    QPointer<QMessageBox> box = new QMessageBox(parent);
+    box->setIcon(QMessageBox::NoIcon);
+    box->setTextFormat(Qt::PlainText);
+    box->setWindowTitle(QCoreApplication::translate("QObject", "Web browser"));
+    box->setText(QCoreApplication::translate("QObject",
+                                             "No web browser could be opened. Please open this address in "
+                                             "your web browser:\n%1")
+                     .arg(address));
     // The address can be copied from the box.
-    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
-    box.exec();
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box->exec();
+    delete box.data();
     return false;
 }

@@ -114,9 +114,13 @@ void MyDeviceWidget::slotActionFinish(ACTION_STATUS status, QString sResult)
                status == LOGIN_SUCCESS ? "" : qPrintable(sResult));
     if ((status != 40 && status != 41) || m_sync)
         return;
-    if (m_ctrl->romSizeManage())
+    VurAgentCtrlMgr *ctrl = m_ctrl;
+    if (ctrl->romSizeManage())
         return;
-    if (!m_ctrl->skipNextUpdateCheck() && m_version)
+    // The flag is cleared before the check: its dialog runs a loop of its
+    // own, in which the device can leave and this page be rebuilt.
+    const bool skip = ctrl->skipNextUpdateCheck();
+    ctrl->setSkipNextUpdateCheck(false);
+    if (!skip && m_version)
         m_version->slotCheckUpdate();
-    m_ctrl->setSkipNextUpdateCheck(false);
 }

@@ -23,6 +23,7 @@ MyDevRegWidget::MyDevRegWidget(QWidget *parent) : QWidget(parent), ui(new Ui::My
     connect(ui->btn_backup, &QPushButton::clicked, this, &MyDevRegWidget::backup);
     connect(ui->btn_restore, &QPushButton::clicked, this, &MyDevRegWidget::restore);
     connect(m_ctrl, &VurAgentCtrlMgr::actionFinish, this, &MyDevRegWidget::slotActionFinish);
+    connect(m_ctrl, &VurAgentCtrlMgr::backupRecorded, this, &MyDevRegWidget::slotBackupRecorded);
     if (parent)
         connect(this, SIGNAL(emitBtnRegInfoClicked()), parent, SLOT(slotRegisterInfo()));
     m_device = m_ctrl->currentDevice();
@@ -197,6 +198,13 @@ void MyDevRegWidget::slotActionFinish(ACTION_STATUS status, QString)
     default:
         break;
     }
+}
+
+void MyDevRegWidget::slotBackupRecorded(QString sUuid)
+{
+    Worker::DEVINFO *info = deviceInfo();
+    if (info && !sUuid.isEmpty() && info->sUUID == sUuid)
+        showLastBackup();
 }
 
 void MyDevRegWidget::changeEvent(QEvent *event)

@@ -35,6 +35,8 @@ public slots:
     void backup();
     void restore();
     void slotActionFinish(ACTION_STATUS status, QString sResult);
+    // The date of a backup of this device has just been stored.
+    void slotBackupRecorded(QString sUuid);
 
 protected:
     void changeEvent(QEvent *event) override;

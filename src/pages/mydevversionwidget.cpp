@@ -5,6 +5,7 @@
 #include "core/logger.h"
 #include "core/vuragentctrlmgr.h"
 #include "dialogs/dialoglauncher.h"
+#include "maps/updateoffer.h"
 #include "net/json.h"
 #include "pages/linkopener.h"
 #include "ui_mydevversionwidget.h"
@@ -128,35 +129,13 @@ void MyDevVersionWidget::setLayout(int layout)
     logMessage(1, "[MyDevVersionWidget][setLayout][End]");
 }
 
-static bool updateScriptOffersPackage(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
-    QTextStream in(&file);
-    while (!in.atEnd()) {
-        const QString kind = in.readLine().split(QLatin1Char(';')).value(0);
-        if (kind == QLatin1String("APPLICATION") || kind == QLatin1String("IMAGE") ||
-            kind == QLatin1String("AGENT"))
-            return true;
-    }
-    return false;
-}
-
-static bool fileHasContent(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.size() > 0;
-}
-
 void MyDevVersionWidget::doProcUpdateCheck()
 {
     logMessage(1, "[MyDevVersionWidget][doProcUpdateCheck]");
-    const QString temp = Folders::tempFolder();
-    bool available = updateScriptOffersPackage(Folders::join(temp, QStringLiteral("Update.script")));
-    if (!available && m_device.nDevType == 2)
-        available = fileHasContent(Folders::join(temp, QStringLiteral("map.script")));
-    showUpdateState(available);
+    // What the offer would show, by the offer's own rule: a package the
+    // device already holds is no update.
+    Worker::DEVINFO *info = deviceInfo();
+    showUpdateState(UpdateOffer::anyOffered(info ? *info : Worker::DEVINFO(), m_device.nDevType == 2));
 }
 
 void MyDevVersionWidget::showUpdateState(bool available)
@@ -247,11 +226,21 @@ void MyDevVersionWidget::slotActionFinish(ACTION_STATUS status, QString sResult)
     logMessage(1, "[MyDevVersionWidget][slotActionFinish] status %d result", code);
     switch (code) {
     case 36:
-    case 37:
+    case 37: {
         logMessage(1, "[MyDevVersionWidget][slotActionFinish] %s", qPrintable(sResult));
-        if (m_layout != 1)
-            enableCheckButton(!doParserAutoSync(sResult));
+        // The button waits only for a sync that will run, which gives it back
+        // when it ends: only layout 0 has a sync section, and that section
+        // runs no sync when the settings were not read or the map tab is
+        // being refreshed.
+        if (m_layout != 0)
+            break;
+        const bool syncFollows = code == 36 && doParserAutoSync(sResult) && !m_ctrl->romSizeManage();
+        if (syncFollows)
+            enableCheckButton(false);
+        else if (!m_locked)
+            enableCheckButton(true);
         break;
+    }
     case 59:
     case 124:
     case 143:

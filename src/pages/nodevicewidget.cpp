@@ -3,6 +3,7 @@
 #include "core/logger.h"
 #include "core/vuragentctrlmgr.h"
 #include "dialogs/dialoglauncher.h"
+#include "pages/mydevregwidget.h"
 #include "ui_nodevicewidget.h"
 
 #include <QEvent>
@@ -20,6 +21,8 @@ NoDeviceWidget::NoDeviceWidget(QWidget *parent)
     connect(ui->btn_action, &QPushButton::clicked, this, &NoDeviceWidget::slotAction);
     if (parent)
         connect(this, SIGNAL(emitRegisterInfo()), parent, SLOT(slotRegisterInfo()));
+    if (parent && parent->metaObject()->indexOfSlot("slotCheckAgain()") >= 0)
+        connect(this, SIGNAL(emitCheckAgain()), parent, SLOT(slotCheckAgain()));
     logMessage(1, "[NoDeviceWidget][NoDeviceWidget][End]");
 }
 
@@ -60,6 +63,16 @@ void NoDeviceWidget::applyStateTexts()
         ui->label_title->setText(QObject::tr("Recover your device"));
         ui->label_info->setText(QObject::tr(
             "Cannot use your device? No worry, by clicking the Recover button, we can help you recover it."));
+    } else if (m_status == 4) {
+        ui->btn_action->setText(QObject::tr("Try again"));
+        const QString name = MyDevRegWidget::deviceName(m_ctrl->currentDevInfo().sHwName);
+        ui->label_title->setText(QStringLiteral("%1 %2").arg(name, QObject::tr("is connected")).trimmed());
+        ui->label_info->setText(
+            m_ctrl->isSecondBrand()
+                ? QObject::tr(
+                      "Failed to connect to the OrbistanZarto Server. Please check your internet connection.")
+                : QObject::tr(
+                      "Failed to connect to the VurShare Server. Please check your internet connection."));
     }
 }
 
@@ -67,7 +80,7 @@ void NoDeviceWidget::setDisplayStatus(int status)
 {
     logMessage(1, "[NoDeviceWidget][setDisplayStatus][Entry]");
     m_status = status;
-    if (status == 0 || status == 3)
+    if (status == 0 || status == 3 || status == 4)
         ui->btn_action->show();
     applyStateTexts();
     logMessage(1, "[NoDeviceWidget][setDisplayStatus][End]");
@@ -81,6 +94,9 @@ void NoDeviceWidget::slotAction()
     } else if (text == QObject::tr("Recover")) {
         logMessage(1, "[NoDeviceWidget][slotAction] Recover");
         DialogLauncher::open(DialogLauncher::RecoverCheck);
+    } else if (text == QObject::tr("Try again")) {
+        logMessage(1, "[NoDeviceWidget][slotAction] check again");
+        emit emitCheckAgain();
     }
 }
 

@@ -9,8 +9,9 @@ class NoDeviceWidget;
 }
 class VurAgentCtrlMgr;
 
-// The "My Device" tab while no device is connected (state 0) or the connected
-// device needs recovering (state 3).
+// The "My Device" tab while no device is connected (state 0), the connected
+// device needs recovering (state 3) or its registration could not be checked
+// (state 4, which offers the check again).
 class NoDeviceWidget : public QWidget
 {
     Q_OBJECT
@@ -27,6 +28,7 @@ public:
 
 signals:
     void emitRegisterInfo();
+    void emitCheckAgain();
 
 public slots:
     void slotAction();

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
+#include <QTimer>
 
 namespace {
 
@@ -212,7 +213,7 @@ void VurAgentInfoWidget::devRefresh(bool bArrival)
     logMessage(1, "[VurAgentInfoWidget][devRefresh][End]");
 }
 
-void VurAgentInfoWidget::slotActionFinish(ACTION_STATUS status, QString)
+void VurAgentInfoWidget::slotActionFinish(ACTION_STATUS status, QString sResult)
 {
     const int code = status;
     switch (code) {
@@ -222,6 +223,17 @@ void VurAgentInfoWidget::slotActionFinish(ACTION_STATUS status, QString)
     case 15:
         m_ctrl->setLastRegStatus(code);
         skinCheckRegDev(code);
+        break;
+    case 13:
+        // The service refused the check (its text the error code): the
+        // session is no longer valid, so the user signs in again. A reply
+        // that could not be read is a check that did not get through.
+        if (sResult.startsWith(QLatin1String("ERROR:"))) {
+            logMessage(1, "[VurAgentInfoWidget][slotActionFinish] session refused: sign in again");
+            m_ctrl->logout();
+        } else {
+            skinCheckFailed(false);
+        }
         break;
     case 21:
     case 22:
@@ -260,12 +272,32 @@ void VurAgentInfoWidget::skinCheckRegDev(int status)
         addLogoTab();
         break;
     case 15:
-        clearTabs();
-        m_ctrl->showMessage(8, QString(), nullptr);
+        skinCheckFailed(true);
         break;
     default:
         break;
     }
+}
+
+void VurAgentInfoWidget::skinCheckFailed(bool internetBox)
+{
+    logMessage(1, "[VurAgentInfoWidget][skinCheckFailed]");
+    // A page stays, with the check offered again; the next device notice
+    // checks again too.
+    clearTabs();
+    m_ctrl->setDeviceRegistered(false, false);
+    addNoDeviceTab(4);
+    addSettingTab(!m_ctrl->loginWidgetEnabled());
+    addLogoTab();
+    if (internetBox)
+        m_ctrl->showMessage(8, QString(), nullptr);
+}
+
+void VurAgentInfoWidget::slotCheckAgain()
+{
+    logMessage(1, "[VurAgentInfoWidget][slotCheckAgain]");
+    // Later: the button that asks is on a page that the check replaces.
+    QTimer::singleShot(0, this, [this] { devRefresh(m_ctrl->currentDevice().bArrival); });
 }
 
 void VurAgentInfoWidget::skinRegDev(int status)

@@ -26,6 +26,8 @@ public:
     ~VurAgentInfoWidget() override;
 
     void skinCheckRegDev(int status);
+    // The registration check did not get through: a page that offers it again.
+    void skinCheckFailed(bool internetBox);
     void skinRegDev(int status);
     void ResetTabIconStyle(int idx);
 
@@ -42,6 +44,8 @@ public slots:
     void tabHit(int nIndex);
     void tabNotSaveNotify(int nIndex);
     void slotRegisterInfo();
+    // "Try again" after a registration check that did not get through.
+    void slotCheckAgain();
     void slotMyDevice();
     void slotMapManagement();
 

@@ -254,8 +254,12 @@ void MyDevShareSyncWidget::skinSync(ACTION_STATUS status, QString sResult)
         ui->label_syncicon->setPixmap(QPixmap(QStringLiteral(":/res/check-icon.png")));
         ui->btn_sync->setText(QCoreApplication::translate("QObject", "View my data"));
         ui->btn_sync_again->show();
-        m_ctrl->showMessage(15, QString(), nullptr);
-        m_ctrl->openWebSite(false, true);
+        {
+            // The box runs its own loop, in which this section may go.
+            VurAgentCtrlMgr *ctrl = m_ctrl;
+            ctrl->showMessage(15, QString(), nullptr);
+            ctrl->openWebSite(false, true);
+        }
         break;
     case 75:
         ui->label_sync->setText(partialText());

@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFont>
 #include <QPixmap>
+#include <QPointer>
 #include <QTextStream>
 #include <QTimer>
 #include <QVariantMap>
@@ -285,7 +286,13 @@ void MyDevShareSyncWidget::slotActionFinish(ACTION_STATUS status, QString sResul
         // did not upload all.
         if (code == 73 && m_nError != 0)
             status = SYNC_STOPPED;
-        skinSync(status, sResult);
+        {
+            // A box of the skin runs its own loop: the page may be rebuilt.
+            QPointer<MyDevShareSyncWidget> self(this);
+            skinSync(status, sResult);
+            if (!self)
+                return;
+        }
         if (m_nSyncTrigger != 2)
             emit emitSync2Update(SYNC_FINISHED, QString());
         return;

@@ -247,8 +247,15 @@ void DeviceUpdateWorker::doDownloadUpdate()
         m_nAction = 1;
     if (kind == kImage)
         m_bImageDownloaded = true;
+    // A download that resumes starts from what an earlier one left on disk:
+    // the progress says so from the start rather than from nothing.
+    quint64 start = 1;
+    const QFileInfo partial(destination);
+    if (ScriptLines::isPlainName(m_sFileName) && partial.isFile() && !partial.isSymLink() &&
+        partial.size() > 1)
+        start = quint64(partial.size());
     emit emitStatus(DEVICE_DOWNLOADPROCESS,
-                    ScriptLines::progressText(m_sFileName, 1, sizeNumber(m_sExpectedSize)));
+                    ScriptLines::progressText(m_sFileName, start, sizeNumber(m_sExpectedSize)));
     if (!ScriptLines::isPlainName(m_sFileName) || address.isEmpty()) {
         // No package name inside "temp", or no address to fetch it from.
         logMessage(1, "[DeviceUpdateThread][doDownloadUpdate] no usable package address");

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -66,6 +67,7 @@ private slots:
     void trayUpdateEntryHasItsOwnText();
     void runAtStartupToggles();
     void runAtStartupFromSetting();
+    void escapeKeepsTheWindow();
     void exitWhileModalOpen_data();
     void exitWhileModalOpen();
     void exitEndsTheLoop(); // last: it ends the event loops of this process
@@ -425,14 +427,36 @@ void TestMainDialog::runAtStartupFromSetting()
              QStringLiteral("true"));
 }
 
+// Escape, pressed to close a list or in a field, does not send the window
+// to the tray.
+void TestMainDialog::escapeKeepsTheWindow()
+{
+    setLogin(false, QString());
+    VurAgentMainDialog window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.loginPage());
+    QLineEdit *email = window.loginPage()->findChild<QLineEdit *>(QStringLiteral("txt_email"));
+    QVERIFY(email);
+    QTest::keyClick(email, Qt::Key_Escape);
+    QVERIFY(window.isVisible());
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QVERIFY(window.isVisible());
+}
+
 void TestMainDialog::exitWhileModalOpen_data()
 {
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("text");
-    // The offer of an automatic map check, and the box of an automatic
-    // sign-in without network (no page yet behind it).
-    QTest::newRow("update offer") << int(MAP_CHECKSUCCESS) << "AutoCheck";
-    QTest::newRow("internet connection box") << int(LOGIN_INTERNETERROR) << "";
+    QTest::addColumn<bool>("browser");
+    // The offer of an automatic map check, the boxes of an automatic sign-in
+    // without network or without an accepted privacy policy (no page yet
+    // behind them), and the sign-in page's own box that offers the
+    // verification address when no web browser starts.
+    QTest::newRow("update offer") << int(MAP_CHECKSUCCESS) << "AutoCheck" << true;
+    QTest::newRow("internet connection box") << int(LOGIN_INTERNETERROR) << "" << true;
+    QTest::newRow("privacy policy box") << int(LOGIN_NOPRIVACY) << "" << true;
+    QTest::newRow("sign-in page's browser box") << int(LOGIN_REFUSED) << "" << false;
 }
 
 // Exit from the tray while a box or dialog opened by the window runs: the
@@ -442,7 +466,12 @@ void TestMainDialog::exitWhileModalOpen()
 {
     QFETCH(int, status);
     QFETCH(QString, text);
+    QFETCH(bool, browser);
     m_ctrl->setMessagePresenter(nullptr); // real modal boxes
+    Shell::setUrlOpener([this, browser](const QUrl &url) {
+        m_opened << url;
+        return browser;
+    });
     m_ctrl->m_ZartoMkBRecord.info.sUUID = QStringLiteral("UUID-EXIT");
     {
         IniSettings settings;
@@ -458,13 +487,16 @@ void TestMainDialog::exitWhileModalOpen()
     QVERIFY(title && menu && exitEntry);
 
     bool resumed = false;
+    bool pagesAtResume = false;
     QString modalName;
+    qsizetype openedAtExit = -1;
     // Exit once the modal is up.
     QTimer poll;
     connect(&poll, &QTimer::timeout, this, [&] {
         if (QWidget *modal = QApplication::activeModalWidget()) {
             poll.stop();
             modalName = modal->metaObject()->className();
+            openedAtExit = m_opened.size();
             exitEntry->trigger();
         }
     });
@@ -472,11 +504,16 @@ void TestMainDialog::exitWhileModalOpen()
         poll.start(10);
         emit m_ctrl->actionFinish(actionStatus(status), text);
         resumed = true;
+        // The code that opened the modal comes back to the pages it left:
+        // they go only once every loop has returned.
+        pagesAtResume = title && window->trayMenu();
     });
     QCOMPARE(QCoreApplication::exec(), 0);
     QVERIFY(resumed);
     QVERIFY2(!modalName.isEmpty(), "no modal was open");
-    QVERIFY(!title); // the teardown ran once the loops had returned
+    QVERIFY(pagesAtResume);
+    QCOMPARE(m_opened.size(), openedAtExit); // nothing goes on after Exit
+    QVERIFY(!title);                         // the teardown ran once the loops had returned
     QVERIFY(!window->trayMenu());
     QVERIFY(!window->loginPage());
     QFile log(Logger::instance().filePath());
@@ -489,6 +526,10 @@ void TestMainDialog::exitWhileModalOpen()
     delete window;
     QVERIFY(!menu);
     m_ctrl->setMessagePresenter(&m_presenter);
+    Shell::setUrlOpener([this](const QUrl &url) {
+        m_opened << url;
+        return true;
+    });
 }
 
 void TestMainDialog::exitEndsTheLoop()

@@ -154,9 +154,10 @@ private slots:
             QCOMPARE(progress.value(QStringLiteral("total")).toLongLong(), qint64(package.size()));
             reads << progress.value(QStringLiteral("read")).toLongLong();
         }
-        // The first is the worker's own mark of the start; the transport's follow.
+        // The first is the worker's own mark of the start, which counts what
+        // an earlier download left on disk; the transport's follow.
         QVERIFY(reads.size() >= 2);
-        QCOMPARE(reads.takeFirst(), qint64(1));
+        QCOMPARE(reads.takeFirst(), qint64(offset));
         for (qint64 read : std::as_const(reads))
             QVERIFY2(read > offset && read <= package.size(), qPrintable(QString::number(read)));
         m_ctrl->doStopUpdateWorkers();

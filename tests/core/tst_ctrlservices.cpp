@@ -240,8 +240,18 @@ void TstCtrlServices::updateDialogByAccessibleName()
         hidden.setAccessibleName(QStringLiteral("InstallUpdateDialog"));
         QVERIFY(m_ctrl->checkUpdateDialog());
     }
+    // Each update dialog counts by the name it gives itself, the agent's
+    // offer included; a name no dialog has counts for nothing.
+    for (const char *name : {"CheckZartoAgentUpdateDialog", "NewUpdateAvailableDialog", "CheckUpdateDialog",
+                             "UpdateAvailableDialog"}) {
+        QWidget dialog;
+        dialog.setAccessibleName(QString::fromLatin1(name));
+        QVERIFY2(m_ctrl->checkUpdateDialog(), name);
+    }
     QWidget other;
     other.setAccessibleName(QStringLiteral("SomethingElse"));
+    QVERIFY(!m_ctrl->checkUpdateDialog());
+    other.setAccessibleName(QStringLiteral("CheckMapUpdateDialog"));
     QVERIFY(!m_ctrl->checkUpdateDialog());
     // With no update dialog the agent update check returns at once.
     m_ctrl->checkZartoAgentupdate();

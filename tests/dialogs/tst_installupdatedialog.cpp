@@ -286,6 +286,17 @@ private slots:
         QVERIFY2(label(dialog, "label_status_2").startsWith(QStringLiteral("2MB/4MB (")),
                  qPrintable(label(dialog, "label_status_2")));
         QCOMPARE(bar(dialog)->value(), 50);
+
+        // Unpacked: the figures agree with the full bar, whatever the free
+        // space says afterwards (files replaced in place free nothing).
+        emit m_home->ctrl->actionFinish(DEVICE_INSTALLPROCESS,
+                                        QStringLiteral("{\"file\":\"x_Rom_1.zip\",\"unzip\":\"100\"}"));
+        QCOMPARE(label(dialog, "label_status_2"), QStringLiteral("4MB/4MB"));
+        QCOMPARE(bar(dialog)->value(), 100);
+        m_deviceFreeKB = 100000;
+        QMetaObject::invokeMethod(&dialog, "updateInstallUI");
+        QCOMPARE(label(dialog, "label_status_2"), QStringLiteral("4MB/4MB"));
+        QCOMPARE(bar(dialog)->value(), 100);
     }
 
     // Unpacking a map package: the dialog's own room check before it starts,

@@ -120,8 +120,10 @@ private slots:
         QTest::newRow("ZartoMkA, nothing")
             << 1 << false << none << "0"
             << "0" << 0 << QStringList{} << "The device software is up-to-date.";
-        QTest::newRow("ZartoMkA, software") << 1 << false << app << "0"
-                                            << "0" << 0 << QStringList{"NewUpdateAvailableDialog"} << "";
+        // A ZartoMkA has no application: an application package is no offer.
+        QTest::newRow("ZartoMkA, software")
+            << 1 << false << app << "0"
+            << "0" << 0 << QStringList{} << "The device software is up-to-date.";
         QTest::newRow("ZartoMkB, agent offered") << 2 << false << agent << "R3.07"
                                                  << "210" << 0 << QStringList{"UpdateAvailableDialog"} << "";
         QTest::newRow("ZartoMkB, map service has nothing")
@@ -194,7 +196,7 @@ private slots:
         QTest::addColumn<QString>("application");
         QTest::addColumn<QStringList>("opened");
         QTest::newRow("ZartoMkA, same software") << 1 << "0" << QStringList{};
-        QTest::newRow("ZartoMkA, newer software") << 1 << "220" << QStringList{"NewUpdateAvailableDialog"};
+        QTest::newRow("ZartoMkA, newer software is none of its own") << 1 << "220" << QStringList{};
         QTest::newRow("ZartoMkB, older software, no maps") << 2 << "200" << QStringList{};
         QTest::newRow("ZartoMkB, newer software, no maps")
             << 2 << "220" << QStringList{"NewUpdateAvailableDialog"};

@@ -463,6 +463,12 @@ void TestMapInfo::versionLanguageChange()
              QStringLiteral("<b>Tele Atlas</b>"));
     QCOMPARE(btn->font().pointSize(), points);
     QVERIFY(!section.findChild<QLabel *>(QStringLiteral("label"))->pixmap().isNull());
+    // Switched to German at run time: the button takes German's size.
+    const QString before = home->ctrl->m_sLangCode;
+    home->ctrl->m_sLangCode = QStringLiteral("de");
+    QCoreApplication::sendEvent(&section, &change);
+    home->ctrl->m_sLangCode = before;
+    QCOMPARE(btn->font().pointSize(), 8);
 }
 
 void TestMapInfo::buttonFont_data()

@@ -35,6 +35,7 @@ private slots:
     void listCapacityCheck_data();
     void listCapacityCheck();
     void selectAllRefused();
+    void selectAllFollowsRows();
     void clearingIsNeverRefused();
     void rowWidgetAsksController();
     void groupSelection();
@@ -196,6 +197,40 @@ void TestMapList::selectAllRefused()
     QCOMPARE(list.countSelectedMaps(), 3);
     QCOMPARE(list.selectedTotalKB(), quint64(1001));
     QCOMPARE(page.sizes.last(), quint64(1001));
+}
+
+// The title row's check is ticked exactly while every map is chosen, however
+// they were chosen.
+void TestMapList::selectAllFollowsRows()
+{
+    home->ctrl->m_MapListItems = {mapTitle("G", 300), mapRow("G", "A", 100), mapRow("G", "B", 200),
+                                  mapTitle("H", 800), mapRow("H", "C", 800)};
+    PageStub page;
+    MapListWidget list(0, &page);
+    auto title = [&list] {
+        return qobject_cast<MapListTitleWidget *>(list.listView()->itemWidget(list.listView()->item(0)));
+    };
+    auto ticked = [&] {
+        QPushButton *box = title()->findChild<QPushButton *>(QStringLiteral("mapSelectButton"));
+        return iconIs(box, QStringLiteral(":res/check-box_check.png"));
+    };
+    QVERIFY(!list.selectAll() && !ticked());
+    list.MapListsSubItemMapSelectButtonClicked(1);
+    list.MapListSubTitleGroupMapSelectAllButtonClicked(3);
+    QVERIFY(!list.selectAll() && !ticked());
+    list.MapListsSubItemMapSelectButtonClicked(2); // the last map
+    QVERIFY(list.selectAll());
+    QVERIFY(ticked());
+    list.MapListsSubItemMapSelectButtonClicked(4); // one map cleared again
+    QVERIFY(!list.selectAll());
+    QVERIFY(!ticked());
+    list.MapListAllMapSelectButtonClicked(true);
+    QVERIFY(list.selectAll() && ticked());
+
+    // A list handed over with every map chosen shows the check ticked.
+    home->ctrl->m_MapListItems = list.items();
+    MapListWidget again(0, &page);
+    QVERIFY(again.selectAll());
 }
 
 void TestMapList::clearingIsNeverRefused()

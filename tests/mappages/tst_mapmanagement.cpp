@@ -32,6 +32,7 @@ private slots:
     void storageFollowsSelection_data();
     void storageFollowsSelection();
     void installButton();
+    void installRefreshesTheList();
     void filterFromHead();
     void retrievalEndsWithFullList();
     void retrievalDownloadsAfterDevicePackages();
@@ -197,6 +198,26 @@ void TestMapManagement::installButton()
     QVERIFY(home->ctrl->m_MapManagementUpdate);
     QVERIFY(!home->ctrl->m_MapListItems.at(1).selected);
     QCOMPARE(opened.size(), 1);
+}
+
+// After an install the list shows what the device holds now.
+void TestMapManagement::installRefreshesTheList()
+{
+    MapManagementWidget page;
+    page.ShowMapListLayout(2);
+    page.mapList()->MapListsSubItemMapSelectButtonClicked(2);
+    QCOMPARE(page.mapList()->items().at(2).status, 0);
+    whileOpen = [this] {
+        // The install puts B on the device; the inventory reads it so.
+        home->ctrl->m_MapListItems = {mapTitle("G", 3072), mapRow("G", "A", 1024, 1, true),
+                                      mapRow("G", "B", 2048, 1, true)};
+        home->ctrl->slotHandleResults(actionStatus(144), QString());
+    };
+    page.InstallButtonPressed();
+    QCOMPARE(opened, QList<DialogLauncher::Kind>{DialogLauncher::InstallChosenMaps});
+    QVERIFY(page.mapList());
+    QCOMPARE(page.mapList()->items().at(2).status, 1);
+    QCOMPARE(page.layoutStyle(), 5);
 }
 
 void TestMapManagement::filterFromHead()

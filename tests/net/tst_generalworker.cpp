@@ -200,8 +200,10 @@ private slots:
                                           << "SUCCESS:S0003" << 11 << "SUCCESS:S0003";
         QTest::newRow("check empty") << "checkDeviceReg"
                                      << "" << 11 << "";
+        // The refusal's code goes with it: the pages tell a refused session
+        // from a reply that could not be read.
         QTest::newRow("check other error is no registration") << "checkDeviceReg"
-                                                              << "ERROR:E0001" << 13 << "";
+                                                              << "ERROR:E0001" << 13 << "ERROR:E0001";
         QTest::newRow("register done") << "registerDevice"
                                        << "SUCCESS:S0001" << 21 << "SUCCESS:S0001";
         QTest::newRow("register E0008") << "registerDevice"

@@ -5,7 +5,11 @@
 #include "pages/vuragentinfowidget.h"
 #include "pagestest.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -29,8 +33,12 @@ private slots:
     void tabWidths();
     void logoTabOpensWebSite();
     void wheelKeepsTab();
+    void containerGoesUnderTheBrowserBox();
     void unsavedSettingsGuard();
     void registerInfo();
+    void checkFailureOffersAWayOn_data();
+    void checkFailureOffersAWayOn();
+    void staleSessionSignsOut();
     void controllerSelectsTabs();
     void languageChangeRelabels();
 
@@ -128,10 +136,11 @@ void TestInfoWidget::tabsForEveryState_data()
                                     << 1 << 0 << "full";
     QTest::newRow("not registered ZartoMkA")
         << true << 1 << true << "" << 0 << L{14} << noMap << "dev1" << 0 << false << 1 << 0 << "full";
-    QTest::newRow("check failed") << true << 2 << true << "" << 0 << L{13} << ""
-                                  << "-" << -1 << false << 1 << 0 << "";
-    QTest::newRow("check without network") << true << 2 << true << "" << 0 << L{15} << ""
-                                           << "-" << -1 << false << 1 << 1 << "";
+    // A check that did not get through leaves a page that offers it again.
+    QTest::newRow("check failed") << true << 2 << true << "" << 0 << L{13} << noMap << "nodev4" << 0 << false
+                                  << 1 << 0 << "full";
+    QTest::newRow("check without network")
+        << true << 2 << true << "" << 0 << L{15} << noMap << "nodev4" << 0 << false << 1 << 1 << "full";
     QTest::newRow("registration off ZartoMkB")
         << true << 2 << true << "r" << 0 << L{} << "My Device|Map Management|Settings"
         << "dev3" << 0 << true << 0 << 0 << "lang";
@@ -224,6 +233,70 @@ void TestInfoWidget::tabsForEveryState()
     }
 }
 
+void TestInfoWidget::checkFailureOffersAWayOn_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("tryAgainButton"); // else the next device notice
+    QTest::addColumn<int>("messages");
+    QTest::newRow("unreadable reply, Try again") << 13 << "" << true << 0;
+    QTest::newRow("service down, Try again") << 15 << "" << true << 1;
+    QTest::newRow("service down, device plugged again") << 15 << "" << false << 1;
+}
+
+// Through the router: a failed registration check shows a page with the check
+// offered again; once the service answers, the tabs follow the answer.
+void TestInfoWidget::checkFailureOffersAWayOn()
+{
+    QFETCH(int, status);
+    QFETCH(QString, text);
+    QFETCH(bool, tryAgainButton);
+    QFETCH(int, messages);
+    home->setDevice(true, 2).sUUID = QStringLiteral("UUID-T2");
+    home->ctrl->m_ZartoMkBRecord.info.sHwName = QStringLiteral("Vur Zarto 530");
+    QSignalSpy checks(home->ctrl, &VurAgentCtrlMgr::emitCheckRegDev);
+    VurAgentInfoWidget w;
+    QCOMPARE(checks.count(), 1);
+    home->ctrl->slotHandleResults(actionStatus(status), text);
+    QCOMPARE(devicePage(w), QStringLiteral("nodev4"));
+    QCOMPARE(home->presenter.texts.size(), messages);
+    QPushButton *action = w.noDevicePage()->findChild<QPushButton *>(QStringLiteral("btn_action"));
+    QVERIFY(action && !action->isHidden());
+    QCOMPARE(action->text(), QStringLiteral("Try again"));
+    QCOMPARE(w.noDevicePage()->findChild<QLabel *>(QStringLiteral("label_title"))->text(),
+             QStringLiteral("Zarto 530 is connected"));
+    QVERIFY(w.settingPage());
+
+    if (tryAgainButton) {
+        QTest::mouseClick(action, Qt::LeftButton);
+    } else {
+        home->setDevice(false, 2);
+        emit home->ctrl->devRefresh(false);
+        home->setDevice(true, 2).sUUID = QStringLiteral("UUID-T2");
+        emit home->ctrl->devRefresh(true);
+    }
+    QTRY_COMPARE(checks.count(), 2);
+    QCOMPARE(checks.at(1).at(0).toString(), checks.at(0).at(0).toString());
+    home->ctrl->slotHandleResults(actionStatus(11), QStringLiteral("SUCCESS:S0001"));
+    QCOMPARE(devicePage(w), QStringLiteral("dev0"));
+}
+
+// The service refuses the check: the session is stale and the user is sent
+// to sign in again.
+void TestInfoWidget::staleSessionSignsOut()
+{
+    home->setDevice(true, 2).sUUID = QStringLiteral("UUID-T3");
+    QSignalSpy results(home->ctrl, &VurAgentCtrlMgr::actionFinish);
+    VurAgentInfoWidget w;
+    home->ctrl->slotHandleResults(actionStatus(13), QStringLiteral("ERROR:E0001"));
+    bool signedOut = false;
+    for (const QList<QVariant> &result : std::as_const(results))
+        signedOut = signedOut || result.at(0).value<ACTION_STATUS>() == LOGOUT_SUCCESS;
+    QVERIFY(signedOut);
+    QVERIFY(home->ctrl->sessionId().isEmpty());
+    QVERIFY(home->presenter.texts.isEmpty());
+}
+
 void TestInfoWidget::requests()
 {
     home->setDevice(true, 2).sUUID = QStringLiteral("UUID \"7\"\\");
@@ -311,6 +384,36 @@ void TestInfoWidget::logoTabOpensWebSite()
     QVERIFY(iconIs(w.tabWidget(), 1, QStringLiteral(":/res/setting_h.png")));
     QVERIFY(iconIs(w.tabWidget(), 0, QStringLiteral(":/res/device_n.png")));
     QCOMPARE(home->openedUrls.size(), 1);
+}
+
+// The logo tab with no web browser: the box that offers the address is up
+// when the container goes (signed out from the tray meanwhile).
+void TestInfoWidget::containerGoesUnderTheBrowserBox()
+{
+    home->setDevice(false, 2);
+    Shell::setUrlOpener([](const QUrl &) { return false; });
+    QPointer<VurAgentInfoWidget> w = new VurAgentInfoWidget;
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    bool boxSeen = false;
+    QTimer::singleShot(0, this, [&] {
+        QTRY_VERIFY(QApplication::activeModalWidget());
+        boxSeen = true;
+        delete w.data();
+        QApplication::activeModalWidget()->close();
+    });
+    // A press alone: the bar it lands on goes while it is handled.
+    QTabBar *bar = w->tabWidget()->tabBar();
+    const QPoint at = bar->tabRect(2).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, bar->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(bar, &press);
+    QVERIFY(boxSeen);
+    QVERIFY(!w);
+    Shell::setUrlOpener([this](const QUrl &url) {
+        home->openedUrls << url.toString();
+        return true;
+    });
 }
 
 void TestInfoWidget::wheelKeepsTab()

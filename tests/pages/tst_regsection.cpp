@@ -2,6 +2,7 @@
 #include "pages/mydevregwidget.h"
 #include "pagestest.h"
 
+#include <QDate>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -23,6 +24,8 @@ private slots:
     void backupButtonsFollowStatuses();
     void registerButton();
     void backupFinishedShowsDate();
+    void backupShownOnceRecorded_data();
+    void backupShownOnceRecorded();
     void buttonPointSize_data();
     void buttonPointSize();
 
@@ -219,6 +222,45 @@ void TestRegSection::backupFinishedShowsDate()
     emit home->ctrl->actionFinish(actionStatus(51), QString());
     QCOMPARE(label(&section, "label_backup")->text(), QStringLiteral("Last backup: 2026/12/21"));
     QVERIFY(!button(&section, "btn_restore")->isHidden());
+}
+
+void TestRegSection::backupShownOnceRecorded_data()
+{
+    QTest::addColumn<bool>("dateFirst");
+    // The backup dialog stores the date after the worker's 51, once the
+    // archives are in place; either order shows the backup.
+    QTest::newRow("51, then the date") << false;
+    QTest::newRow("the date, then 51") << true;
+}
+
+void TestRegSection::backupShownOnceRecorded()
+{
+    QFETCH(bool, dateFirst);
+    MyDevRegWidget section;
+    section.setLayout(0);
+    QCOMPARE(label(&section, "label_backup")->text(), QStringLiteral("Back up your Zarto data"));
+    QVERIFY(button(&section, "btn_restore")->isHidden());
+    const QString shown =
+        QStringLiteral("Last backup: ") + QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"));
+
+    // Another device's backup changes nothing here.
+    home->ctrl->recordBackupTime(QStringLiteral("UUID-OTHER"));
+    QCOMPARE(label(&section, "label_backup")->text(), QStringLiteral("Back up your Zarto data"));
+    if (!dateFirst) {
+        home->ctrl->slotHandleResults(actionStatus(51), QString());
+        QCOMPARE(label(&section, "label_backup")->text(), QStringLiteral("Back up your Zarto data"));
+    }
+    home->ctrl->recordBackupTime(QStringLiteral("UUID-R1"));
+    QCOMPARE(label(&section, "label_backup")->text(), shown);
+    QVERIFY(!button(&section, "btn_restore")->isHidden());
+    if (dateFirst) {
+        home->ctrl->slotHandleResults(actionStatus(51), QString());
+        QCOMPARE(label(&section, "label_backup")->text(), shown);
+        QVERIFY(!button(&section, "btn_restore")->isHidden());
+    }
+    QCOMPARE(IniSettings().getString(QStringLiteral("UUID-R1"), QStringLiteral("backuptime")),
+             QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
+    IniSettings().remove(QStringLiteral("UUID-OTHER"), QStringLiteral("backuptime"));
 }
 
 void TestRegSection::buttonPointSize_data()

@@ -7,6 +7,7 @@
 #include "pagestest.h"
 
 #include <QCheckBox>
+#include <QCursor>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -21,6 +22,7 @@ private slots:
 
     void emailAfterSignOut_data();
     void emailAfterSignOut();
+    void signOutButtonLeavesNoHover();
 
 private:
     std::unique_ptr<PagesTestHome> home;
@@ -95,6 +97,30 @@ void TestSignOut::emailAfterSignOut()
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(email));
         QCOMPARE(email->text(), QString());
     }
+}
+
+// The Sign out button hides under the pointer when it is clicked. Whatever
+// hover state it kept while hidden, signed in again with the pointer
+// elsewhere it does not show the hover look.
+void TestSignOut::signOutButtonLeavesNoHover()
+{
+    VurAgentMainDialog window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    emit home->ctrl->actionFinish(LOGIN_SUCCESS, QString());
+    auto *signOut = window.findChild<BottomBar *>()->findChild<QPushButton *>(QStringLiteral("btn_logout"));
+    QVERIFY(signOut->isVisible());
+    QTest::mouseMove(signOut);
+    QTRY_VERIFY(signOut->underMouse());
+    QTest::mouseClick(signOut, Qt::LeftButton);
+    QVERIFY(!window.infoWidget());
+    QVERIFY(signOut->isHidden());
+    // A display may leave the hidden button marked as under the pointer.
+    signOut->setAttribute(Qt::WA_UnderMouse, true);
+    QCursor::setPos(window.mapToGlobal(QPoint(400, 200)));
+    emit home->ctrl->actionFinish(LOGIN_SUCCESS, QString());
+    QVERIFY(signOut->isVisible());
+    QVERIFY(!signOut->underMouse());
 }
 
 QTEST_MAIN(TestSignOut)

@@ -2,6 +2,7 @@
 #include "core/inisettings.h"
 #include "core/logger.h"
 #include "dialogs/dialoglauncher.h"
+#include "dialogs/newupdateavailabledialog.h"
 #include "pages/mydevversionwidget.h"
 #include "pagestest.h"
 
@@ -216,14 +217,24 @@ void TestVersions::updateFromScripts_data()
     QTest::addColumn<QByteArray>("updateScript");
     QTest::addColumn<QByteArray>("mapScript");
     QTest::addColumn<bool>("available");
-    QTest::newRow("application") << 2 << QByteArray("APPLICATION;x;1.2;10;a;b\n") << QByteArray() << true;
+    QTest::newRow("newer application")
+        << 2 << QByteArray("APPLICATION;x;124;10;a;b\n") << QByteArray() << true;
+    QTest::newRow("application the device holds")
+        << 2 << QByteArray("APPLICATION;x;123;10;a;b\n") << QByteArray() << false;
+    // A ZartoMkA has no application to update.
+    QTest::newRow("application offered to a ZartoMkA")
+        << 1 << QByteArray("APPLICATION;x;124;10;a;b\n") << QByteArray() << false;
     QTest::newRow("image on a later line") << 1 << QByteArray("OTHER;1\nIMAGE;2\n") << QByteArray() << true;
     QTest::newRow("agent") << 1 << QByteArray("AGENT\n") << QByteArray() << true;
     QTest::newRow("other kinds only")
         << 2 << QByteArray("BASEMAP;1\n;APPLICATION\n") << QByteArray() << false;
-    QTest::newRow("map script on a ZartoMkB")
-        << 2 << QByteArray("BASEMAP;1\n") << QByteArray("MAP;1\n") << true;
-    QTest::newRow("map script ignored for a ZartoMkA") << 1 << QByteArray() << QByteArray("MAP;1\n") << false;
+    QTest::newRow("newer map on a ZartoMkB")
+        << 2 << QByteArray("BASEMAP;1\n") << QByteArray("AdditionalMaps;2015.2;u;2015/06/01 1;OSM-EU\n")
+        << true;
+    QTest::newRow("map the device holds")
+        << 2 << QByteArray() << QByteArray("AdditionalMaps;0;u;2015/06/01 1;OSM-EU\n") << false;
+    QTest::newRow("map script ignored for a ZartoMkA")
+        << 1 << QByteArray() << QByteArray("AdditionalMaps;2015.2;u;2015/06/01 1;OSM-EU\n") << false;
     QTest::newRow("no scripts") << 2 << QByteArray() << QByteArray() << false;
 }
 
@@ -247,6 +258,9 @@ void TestVersions::updateFromScripts()
     QCOMPARE(label(&section, "label_devstatus")->text(),
              available ? QStringLiteral("[Update available]")
                        : QStringLiteral("[The device software is up-to-date.]"));
+    // The offer of device software and maps decides alike (the agent has its own).
+    if (!updateScript.contains("AGENT"))
+        QCOMPARE(NewUpdateAvailableDialog::hasOffer(home->ctrl->currentDevInfo()), available);
     QCOMPARE(button(&section)->text(),
              available ? QStringLiteral("Updates") : QStringLiteral("Check for Updates"));
     QCOMPARE(!label(&section, "label_release")->isHidden(), available);
@@ -340,10 +354,19 @@ void TestVersions::oneStateAcrossChecks_data()
     QTest::newRow("map check finds nothing after an update")
         << true << QByteArray() << QByteArray() << 141 << false << QString();
     QTest::newRow("device check finds an update")
-        << false << QByteArray("APPLICATION;Vur;1.3;10;a;https://notes.example/r6\n") << QByteArray() << 121
+        << false << QByteArray("APPLICATION;Vur;124;10;a;https://notes.example/r6\n") << QByteArray() << 121
         << true << QStringLiteral("https://notes.example/r6");
     QTest::newRow("map check finds an update")
-        << false << QByteArray() << QByteArray("BugFixMapUpdate;1;2;3\n") << 141 << true << QString();
+        << false << QByteArray() << QByteArray("BugFixMapUpdate;2015.2;2;2015/06/01 1;OSM-EU\n") << 141
+        << true << QString();
+    // The service offers again what was just installed: no offer, so no
+    // update either, whatever was stored before.
+    QTest::newRow("device check offers the installed software")
+        << true << QByteArray("APPLICATION;Vur;123;10;a;https://notes.example/r6\n") << QByteArray() << 121
+        << false << QString();
+    QTest::newRow("map check offers the installed software")
+        << false << QByteArray("APPLICATION;Vur;123;10;a;https://notes.example/r6\n") << QByteArray() << 141
+        << false << QString();
 }
 
 // The router stores the result of every check before the section hears of
@@ -377,6 +400,9 @@ void TestVersions::oneStateAcrossChecks()
     expectState(&section, found, notes);
     if (QTest::currentTestFailed())
         return;
+    // The offer decides alike.
+    QCOMPARE(NewUpdateAvailableDialog::hasOffer(home->ctrl->currentDevInfo()), found);
+    QCOMPARE(IniSettings().getBool(QStringLiteral("UUID-V1"), QStringLiteral("update")), found);
     {
         MyDevVersionWidget rebuilt;
         rebuilt.setLayout(0);
@@ -436,11 +462,14 @@ void TestVersions::accountSettingsEnableButton_data()
     QTest::addColumn<bool>("enabled");
     QTest::newRow("sync off") << 0 << 36 << "{\"sync\":\"false\",\"kept\":\"true\"}" << true;
     QTest::newRow("sync on") << 0 << 36 << "{\"sync\":\"true\"}" << false;
-    QTest::newRow("no sync key") << 2 << 36 << "{\"kept\":\"false\"}" << false;
-    QTest::newRow("not JSON") << 3 << 36 << "sync=false" << false;
+    QTest::newRow("no sync key") << 0 << 36 << "{\"kept\":\"false\"}" << false;
+    QTest::newRow("not JSON") << 0 << 36 << "sync=false" << false;
     QTest::newRow("false as a boolean is not the text") << 0 << 36 << "{\"sync\":false}" << false;
-    QTest::newRow("unreadable reply") << 0 << 37 << "" << false;
+    // No sync follows, so nothing would give the button back.
+    QTest::newRow("unreadable reply: the sync section stops") << 0 << 37 << "" << true;
     QTest::newRow("layout 1 ignores it") << 1 << 36 << "{\"sync\":\"true\"}" << true;
+    QTest::newRow("layout 2 has no sync") << 2 << 36 << "{\"sync\":\"true\"}" << true;
+    QTest::newRow("layout 3 has no sync") << 3 << 37 << "" << true;
 }
 
 void TestVersions::accountSettingsEnableButton()
@@ -451,8 +480,15 @@ void TestVersions::accountSettingsEnableButton()
     QFETCH(bool, enabled);
     MyDevVersionWidget section;
     section.setLayout(layout);
-    emit home->ctrl->actionFinish(actionStatus(status), reply);
+    home->ctrl->slotHandleResults(actionStatus(status), reply);
     QCOMPARE(button(&section)->isEnabled(), enabled);
+    // Left and come back to: the Settings page reads the settings again.
+    home->ctrl->slotHandleResults(actionStatus(status), reply);
+    QCOMPARE(button(&section)->isEnabled(), enabled);
+    if (!enabled) { // the sync that follows gives the button back
+        home->ctrl->slotHandleResults(actionStatus(73), QString());
+        QVERIFY(button(&section)->isEnabled());
+    }
 }
 
 void TestVersions::automaticCheckAfterSync()

@@ -1,0 +1,61 @@
+#include "maps/updateoffer.h"
+
+#include "core/workfiles.h"
+#include "maps/workscript.h"
+
+namespace {
+
+QList<QStringList> scriptLines(const QString &sName)
+{
+    QList<QStringList> lines;
+    for (const QString &line : WorkScript::readLines(WorkFiles::tempFile(sName)))
+        lines << WorkScript::fields(line);
+    return lines;
+}
+
+// A version is the decimal number its text denotes; anything else is 0.
+double number(const QString &sText)
+{
+    bool ok = false;
+    const double value = sText.trimmed().toDouble(&ok);
+    return ok ? value : 0;
+}
+
+} // namespace
+
+bool UpdateOffer::devicePackagesOffered(const Worker::DEVINFO &info, bool bZartoMkB)
+{
+    for (const QStringList &fields : scriptLines(WorkFiles::kUpdateScript)) {
+        const QString kind = fields.value(0);
+        if (kind == QLatin1String("IMAGE") || (bZartoMkB && kind == QLatin1String("APPLICATION") &&
+                                               number(fields.value(2)) > number(info.sSwVer)))
+            return true;
+    }
+    if (!bZartoMkB)
+        return false;
+    // The markers in the order the offer's rows test them, then base map and country.
+    const struct
+    {
+        const char *marker;
+        const QString *installed;
+    } kinds[] = {{"NQ", &info.sTaVer},   {"TA", &info.sTaVer},  {"OSM", &info.sOsmVer},
+                 {"IGN", &info.sIgnVer}, {"BM-", &info.sBmVer}, {"CountryID-", &info.sCountryVer}};
+    for (const QStringList &fields : scriptLines(WorkFiles::kMapScript)) {
+        const QString notes = fields.value(4);
+        for (const auto &kind : kinds) {
+            if (notes.contains(QLatin1String(kind.marker)) &&
+                number(fields.value(1)) > number(*kind.installed))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool UpdateOffer::anyOffered(const Worker::DEVINFO &info, bool bZartoMkB)
+{
+    for (const QStringList &fields : scriptLines(WorkFiles::kUpdateScript)) {
+        if (fields.value(0) == QLatin1String("AGENT"))
+            return true;
+    }
+    return devicePackagesOffered(info, bZartoMkB);
+}
