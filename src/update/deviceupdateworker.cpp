@@ -13,10 +13,12 @@
 #include "update/procdevupdatexml.h"
 #include "update/scriptlines.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 
 namespace {
 
@@ -169,14 +171,22 @@ bool DeviceUpdateWorker::appendUpdateToMapList()
 void DeviceUpdateWorker::netFinish(bool bSuccess)
 {
     logMessage(1, "[DeviceUpdateThread][netFinish]success:%d, action:%d", int(bSuccess), m_nAction);
+    const QByteArray md5 = m_pThread ? m_pThread->downloadMd5() : QByteArray();
     discardThread();
     if (!bSuccess) {
         emit emitStatus(DEVICE_INTERNETERROR, QStringLiteral("true"));
         return;
     }
     if (m_nAction == 1 || m_nAction == 2) {
-        if (!verifyDownloadedPackage()) {
+        const Verdict verdict = verifyDownloadedPackage(md5);
+        if (verdict == WrongSize) {
             emit emitStatus(DEVICE_INTERNETERROR, QStringLiteral("true"));
+            return;
+        }
+        if (verdict == WrongDigest) {
+            VurAgentCtrlMgr::getInstance()->setLastError(QStringLiteral("E03"),
+                                                         QStringLiteral("checksum mismatch"));
+            emit emitStatus(DEVICE_UNZIPERROR, QStringLiteral("true"));
             return;
         }
         if (m_nAction == 1) {
@@ -239,6 +249,9 @@ void DeviceUpdateWorker::doDownloadUpdate()
     const QString kind = ScriptLines::field(fields, 1);
     m_sKind = kind;
     m_sExpectedSize = ScriptLines::field(fields, 4);
+    m_sDigest = ScriptLines::field(fields, 7).trimmed();
+    if (m_sDigest.compare(QString(32, QLatin1Char('F')), Qt::CaseInsensitive) == 0)
+        m_sDigest.clear();
     const QString url = ScriptLines::field(fields, 5);
     m_sFileName = ScriptLines::fileNameOf(url);
     const QString destination = WorkFiles::tempFile(m_sFileName);
@@ -255,27 +268,66 @@ void DeviceUpdateWorker::doDownloadUpdate()
         emit emitStatus(DEVICE_INTERNETERROR, QStringLiteral("true"));
         return;
     }
+    if (kind == kAgent && !agentSourceTrusted(address)) {
+        logMessage(1, "[DeviceUpdateThread][doDownloadUpdate] installer without digest over %s refused",
+                   qPrintable(QUrl(address).scheme()));
+        VurAgentCtrlMgr::getInstance()->setLastError(QStringLiteral("E05"),
+                                                     QStringLiteral("installer not verified"));
+        emit emitStatus(DEVICE_UNZIPERROR, QStringLiteral("true"));
+        return;
+    }
+    if (m_sDigest.isEmpty() && kind == kAgent) {
+        // Without a digest only the bytes of this https transfer count:
+        // nothing an earlier run left is resumed or taken as complete.
+        QFile::remove(destination);
+    }
 
     discardThread();
     m_pThread = new WorkerThread(this, 0);
     m_pThread->setJobDownload(address, destination, m_sExpectedSize);
+    m_pThread->setComputeMd5(!m_sDigest.isEmpty());
     m_pThread->start(QThread::InheritPriority);
     logMessage(1, "[DeviceUpdateThread][doDownloadUpdate][End] %s", qPrintable(m_sFileName));
 }
 
-bool DeviceUpdateWorker::verifyDownloadedPackage()
+bool DeviceUpdateWorker::agentSourceTrusted(const QString &sAddress) const
+{
+    // The transport never follows a redirect from https to plain http, so a
+    // transfer that starts on https ends there.
+    return !m_sDigest.isEmpty() ||
+           QUrl(sAddress).scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+}
+
+DeviceUpdateWorker::Verdict DeviceUpdateWorker::verifyDownloadedPackage(const QByteArray &md5)
 {
     const QString package = WorkFiles::tempFile(m_sFileName);
     const qint64 expected = qint64(sizeNumber(m_sExpectedSize));
     const qint64 actual = QFileInfo(package).size();
     const bool sized = expected > 0 && actual == expected;
     // Without a stated size only a package that starts nothing may pass.
-    if (sized || (expected == 0 && m_sKind != kAgent && QFileInfo::exists(package)))
-        return true;
-    logMessage(1, "[DeviceUpdateThread][verifyDownloadedPackage] %s: %lld bytes, %lld expected",
-               qPrintable(m_sFileName), static_cast<long long>(actual), static_cast<long long>(expected));
+    if (!sized && !(expected == 0 && m_sKind != kAgent && QFileInfo::exists(package))) {
+        logMessage(1, "[DeviceUpdateThread][verifyDownloadedPackage] %s: %lld bytes, %lld expected",
+                   qPrintable(m_sFileName), static_cast<long long>(actual), static_cast<long long>(expected));
+        QFile::remove(package);
+        return WrongSize;
+    }
+    if (m_sDigest.isEmpty())
+        return Verified;
+    QByteArray digest = md5;
+    if (digest.isEmpty()) {
+        // Nothing was transferred (the file was complete): read it.
+        QFile file(package);
+        QCryptographicHash hash(QCryptographicHash::Md5);
+        if (file.open(QIODevice::ReadOnly) && hash.addData(&file))
+            digest = hash.result().toHex();
+    }
+    if (!digest.isEmpty() && m_sDigest.compare(QString::fromLatin1(digest), Qt::CaseInsensitive) == 0)
+        return Verified;
+    logMessage(1, "[DeviceUpdateThread][verifyDownloadedPackage] %s: md5 %s, %s expected",
+               qPrintable(m_sFileName), digest.constData(), qPrintable(m_sDigest));
     QFile::remove(package);
-    return false;
+    QFile::remove(VurAgentCtrlMgr::listingPathOf(package));
+    return WrongDigest;
 }
 
 void DeviceUpdateWorker::slotDownloadProcess(uint nRead, uint nTotal)

@@ -28,6 +28,14 @@ bool isDevicePackage(const QString &fileName)
            fileName.contains(QLatin1String("Zarto"));
 }
 
+// The digest an update-script line states (its seventh field), or the
+// "no check" digest when the reply gave none.
+QString deviceDigestOf(const QStringList &fields)
+{
+    const QString digest = ScriptLines::field(fields, 7).trimmed();
+    return digest.isEmpty() ? QString(32, QLatin1Char('F')) : digest;
+}
+
 } // namespace
 
 // ---- install run -------------------------------------------------------------------
@@ -117,9 +125,8 @@ void MapFreeUpdateWorker::doInstallUpdate()
         const QString archive = tempPath(m_sFileName);
         const bool known = kind == QLatin1String("APPLICATION") || kind == QLatin1String("IMAGE") ||
                            kind == QLatin1String("AGENT");
-        if (known &&
-            (!ScriptLines::isPlainName(m_sFileName) ||
-             !packageVerified(archive, ScriptLines::field(fields, 4), QString(32, QLatin1Char('F'))))) {
+        if (known && (!ScriptLines::isPlainName(m_sFileName) ||
+                      !packageVerified(archive, ScriptLines::field(fields, 4), deviceDigestOf(fields)))) {
             refusePackage(DEVICE_UNZIPERROR);
             return;
         }
