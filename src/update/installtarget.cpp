@@ -1,0 +1,105 @@
+#include "update/installtarget.h"
+
+#include "platform/devicefiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace InstallTarget {
+
+bool linkFreeBelow(const QString &root, const QString &path)
+{
+    const QString base = QDir::cleanPath(root);
+    const QString full = QDir::cleanPath(path);
+    QString relative = full;
+    if (full == base)
+        return true;
+    if (full.startsWith(base + QLatin1Char('/')))
+        relative = full.mid(base.size() + 1);
+    else if (base.endsWith(QLatin1Char('/')) && full.startsWith(base))
+        relative = full.mid(base.size());
+    else
+        return false; // not below root at all
+    QString current = base;
+    for (const QString &part : relative.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (part == QLatin1String(".."))
+            return false;
+        current = current.endsWith(QLatin1Char('/')) ? current + part : current + QLatin1Char('/') + part;
+        const QFileInfo info(current);
+        if (info.isSymLink())
+            return false;
+        if (!info.exists())
+            return true; // made by the unpacking, below a checked parent
+    }
+    return true;
+}
+
+namespace {
+
+QStringList readTable(const QString &listingPath, bool bFilesOnly)
+{
+    QStringList names;
+    QFile file(listingPath);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return names;
+    QTextStream stream(&file);
+    stream.setEncoding(QStringConverter::Utf8);
+    int nameColumn = -1;
+    bool inTable = false;
+    while (!stream.atEnd()) {
+        const QString line = stream.readLine();
+        if (line.startsWith(QLatin1String("-------------------"))) {
+            if (inTable)
+                break;
+            nameColumn = line.lastIndexOf(QLatin1String("  ")) + 2;
+            inTable = nameColumn > 2;
+            continue;
+        }
+        if (!inTable || line.size() <= nameColumn)
+            continue;
+        const QString attributes = line.mid(20, 5);
+        if (bFilesOnly && attributes.startsWith(QLatin1Char('D')))
+            continue;
+        names << line.mid(nameColumn);
+    }
+    return names;
+}
+
+} // namespace
+
+QStringList listedNames(const QString &listingPath)
+{
+    return readTable(listingPath, false);
+}
+
+QStringList listedFiles(const QString &listingPath)
+{
+    return readTable(listingPath, true);
+}
+
+bool unpackLinkFree(const QString &root, const QString &target, const QStringList &members)
+{
+    if (!linkFreeBelow(root, target))
+        return false;
+    for (const QString &member : members) {
+        if (QDir::isAbsolutePath(member) ||
+            !linkFreeBelow(root, DeviceFiles::resolve(target + QLatin1Char('/'), member)))
+            return false;
+    }
+    return true;
+}
+
+QStringList missingAfterUnpack(const QString &target, const QStringList &members)
+{
+    QStringList missing;
+    for (const QString &member : members) {
+        const QFileInfo info(QDir(target).filePath(member));
+        if (info.isSymLink() || !info.isFile())
+            missing << member;
+    }
+    return missing;
+}
+
+} // namespace InstallTarget

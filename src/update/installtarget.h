@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Where an install writes on a device volume. Nothing on the volume is
+// followed through a link: a path that passes through one is refused.
+namespace InstallTarget {
+
+// True when no entry of path below root (root itself not included) is a
+// link. Entries that do not exist yet are no links.
+bool linkFreeBelow(const QString &root, const QString &path);
+
+// The member names of an archive listing written by the archive tool's list
+// command ("7z l"), files and folders, in listing order. Empty when the
+// listing is missing or holds no table.
+QStringList listedNames(const QString &listingPath);
+// The file members only (folders left out).
+QStringList listedFiles(const QString &listingPath);
+
+// True when unpacking the members of the listing into target, a folder
+// below root, writes through no link on the volume.
+bool unpackLinkFree(const QString &root, const QString &target, const QStringList &members);
+
+// The members that are not a file (and no link) under target after an
+// extraction; empty when every one arrived.
+QStringList missingAfterUnpack(const QString &target, const QStringList &members);
+
+} // namespace InstallTarget
