@@ -10,6 +10,7 @@
 #include "platform/archivetool.h"
 #include "platform/shell.h"
 #include "platform/volumes.h"
+#include "update/installtarget.h"
 #include "update/procdevupdatexml.h"
 #include "update/scriptlines.h"
 
@@ -64,6 +65,8 @@ DeviceUpdateWorker::DeviceUpdateWorker(bool bAutoCheck, QObject *parent)
     if (QFile::exists(devDownloadScript()))
         QFile::remove(devDownloadScript());
     setObjectName(QStringLiteral("DeviceUpdateWorker"));
+    connect(VurAgentCtrlMgr::getInstance(), &VurAgentCtrlMgr::devRefresh, this,
+            &DeviceUpdateWorker::slotDevRefresh);
     logMessage(1, "[DeviceUpdateThread][DeviceUpdateThread][End]");
 }
 
@@ -190,8 +193,10 @@ void DeviceUpdateWorker::netFinish(bool bSuccess)
             return;
         }
         if (m_nAction == 1) {
-            if (m_bImageDownloaded)
+            if (m_bImageDownloaded) {
+                InstallTarget::dropStaleListing(WorkFiles::tempFile(m_sFileName));
                 VurAgentCtrlMgr::getInstance()->GenUnzipFileInfo(m_sFileName);
+            }
             doInstallUpdate();
         } else {
             doWriteVerAndReDownload();
@@ -281,6 +286,8 @@ void DeviceUpdateWorker::doDownloadUpdate()
         // nothing an earlier run left is resumed or taken as complete.
         QFile::remove(destination);
     }
+
+    InstallTarget::dropListingUnlessComplete(destination, m_sExpectedSize);
 
     discardThread();
     m_pThread = new WorkerThread(this, 0);
@@ -384,6 +391,19 @@ void DeviceUpdateWorker::doInstallUpdate()
             return;
         }
     }
+    const QString name = ScriptLines::fileNameOf(ScriptLines::field(fields, 5));
+    InstallTarget::dropStaleListing(package);
+    VurAgentCtrlMgr::getInstance()->GenUnzipFileInfo(name);
+    if (!InstallTarget::unpackLinkFree(m_sDrive, m_sDrive,
+                                       InstallTarget::listedNames(VurAgentCtrlMgr::listingPathOf(package)))) {
+        // Nothing is written through a link on the volume.
+        logMessage(1, "[DeviceUpdateThread][doInstallUpdate] %s would unpack through a link",
+                   qPrintable(name));
+        VurAgentCtrlMgr::getInstance()->setLastError(QStringLiteral("E03"),
+                                                     QStringLiteral("package not verified"));
+        emit emitStatus(DEVICE_UNZIPERROR, QStringLiteral("true"));
+        return;
+    }
     doUnzipUpdate(package, target, kind);
     logMessage(1, "[DeviceUpdateThread][doInstallUpdate][End]");
 }
@@ -408,6 +428,9 @@ void DeviceUpdateWorker::doUnzipUpdate(const QString &sArchive, const QString &s
         emit emitStatus(DEVICE_UNZIPERROR, QStringLiteral("true"));
         return;
     }
+    m_bUnpackOnDevice = sKind != kAgent;
+    m_sUnzipTarget = sTarget;
+    m_unzipExpected = InstallTarget::listedFiles(VurAgentCtrlMgr::listingPathOf(sArchive));
     discardThread();
     m_pThread = new WorkerThread(this, 0);
     m_pThread->setJobUnzip(sArchive, sTarget);
@@ -418,7 +441,24 @@ void DeviceUpdateWorker::slotProcFinish(int nExitCode, QProcess::ExitStatus exit
 {
     logMessage(1, "[DeviceUpdateWorker][slotProcFinish] nExitCode :%d", nExitCode);
     discardThread();
+    const bool onDevice = m_bUnpackOnDevice;
+    m_bUnpackOnDevice = false;
     if (nExitCode != 0 || exitStatus != QProcess::NormalExit) {
+        emit emitStatus(DEVICE_UNZIPERROR, QStringLiteral("true"));
+        return;
+    }
+    if (onDevice && !Volumes::isMounted(m_sDrive)) {
+        // The device left while it was written: nothing is installed on it.
+        logMessage(1, "[DeviceUpdateWorker][slotProcFinish] device drive %s gone", qPrintable(m_sDrive));
+        emit emitStatus(DEVICE_UNZIPERROR, QStringLiteral("true"));
+        return;
+    }
+    const QStringList missing = InstallTarget::missingAfterUnpack(m_sUnzipTarget, m_unzipExpected);
+    if (!missing.isEmpty()) {
+        logMessage(1, "[DeviceUpdateWorker][slotProcFinish] %d files not unpacked, first %s",
+                   int(missing.size()), qPrintable(missing.first()));
+        VurAgentCtrlMgr::getInstance()->setLastError(QStringLiteral("E06"),
+                                                     QStringLiteral("nothing unpacked"));
         emit emitStatus(DEVICE_UNZIPERROR, QStringLiteral("true"));
         return;
     }
@@ -429,6 +469,18 @@ void DeviceUpdateWorker::slotProcFinish(int nExitCode, QProcess::ExitStatus exit
 void DeviceUpdateWorker::slotUnzipProcess(int nVal)
 {
     Q_UNUSED(nVal);
+}
+
+void DeviceUpdateWorker::slotDevRefresh(bool bArrival)
+{
+    if (bArrival || !m_bUnpackOnDevice || !m_pThread)
+        return;
+    logMessage(1, "[DeviceUpdateWorker][slotDevRefresh] device removed while unpacking: stopped");
+    // Deleting the job ends the archive tool at once.
+    discardThread();
+    m_bUnpackOnDevice = false;
+    VurAgentCtrlMgr::getInstance()->setLastError(QStringLiteral("E07"), QStringLiteral("device removed"));
+    emit emitStatus(DEVICE_UNZIPERROR, QStringLiteral("true"));
 }
 
 bool DeviceUpdateWorker::startAgentInstaller(const QString &sInstaller)
@@ -459,7 +511,10 @@ void DeviceUpdateWorker::doWriteVerAndReDownload()
                 VurAgentCtrlMgr::getInstance()->setLastError(QStringLiteral("E04"),
                                                              QStringLiteral("installer not started"));
                 emit emitStatus(DEVICE_UNZIPERROR, QStringLiteral("true"));
+                return;
             }
+            // The installer takes over: whoever drives the chain ends it.
+            emit emitStatus(AGENT_INSTALLERSTARTED, QString());
             return;
         }
         bool recorded = kind == kImage;

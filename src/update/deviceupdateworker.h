@@ -47,6 +47,8 @@ public slots:
     void slotDownloadProcess(uint nRead, uint nTotal);
     void slotProcFinish(int nExitCode, QProcess::ExitStatus exitStatus);
     void slotUnzipProcess(int nVal);
+    // A device that leaves during an unpack onto it stops that unpack.
+    void slotDevRefresh(bool bArrival);
 
 private:
     void discardThread();
@@ -74,7 +76,10 @@ private:
     WorkerThread *m_pThread = nullptr;
     bool m_bAutoCheck = false;
     bool m_bImageDownloaded = false;
-    QString m_sKind;         // kind of the line being downloaded
-    QString m_sExpectedSize; // its filesize
-    QString m_sDigest;       // its MD5 digest, empty when the reply gives none
+    QString m_sKind;                // kind of the line being downloaded
+    QString m_sExpectedSize;        // its filesize
+    QString m_sDigest;              // its MD5 digest, empty when the reply gives none
+    bool m_bUnpackOnDevice = false; // the running extraction writes onto the device
+    QString m_sUnzipTarget;
+    QStringList m_unzipExpected; // files that must be on the target once it ends
 };

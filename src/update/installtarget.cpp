@@ -1,7 +1,9 @@
 #include "update/installtarget.h"
 
+#include "core/vuragentctrlmgr.h"
 #include "platform/devicefiles.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -100,6 +102,30 @@ QStringList missingAfterUnpack(const QString &target, const QStringList &members
             missing << member;
     }
     return missing;
+}
+
+void dropListingUnlessComplete(const QString &package, const QString &expectedSize)
+{
+    bool ok = false;
+    const qint64 expected = expectedSize.trimmed().toLongLong(&ok);
+    const QFileInfo info(package);
+    if (ok && expected > 0 && info.isFile() && info.size() == expected) {
+        dropStaleListing(package);
+        return;
+    }
+    QFile::remove(VurAgentCtrlMgr::listingPathOf(package));
+    QFile::remove(VurAgentCtrlMgr::digestPathOf(package));
+}
+
+void dropStaleListing(const QString &package)
+{
+    const QDateTime written = QFileInfo(package).lastModified();
+    for (const QString &path :
+         {VurAgentCtrlMgr::listingPathOf(package), VurAgentCtrlMgr::digestPathOf(package)}) {
+        const QFileInfo info(path);
+        if (info.exists() && info.lastModified() < written)
+            QFile::remove(path);
+    }
 }
 
 } // namespace InstallTarget

@@ -26,4 +26,11 @@ bool unpackLinkFree(const QString &root, const QString &target, const QStringLis
 // extraction; empty when every one arrived.
 QStringList missingAfterUnpack(const QString &target, const QStringList &members);
 
+// A listing (".lst") and a digest file (".md5") belong to one package
+// file. Before a download that writes the package (it is missing, shorter
+// or longer than expectedSize), both go; they also go when they are older
+// than the package.
+void dropListingUnlessComplete(const QString &package, const QString &expectedSize);
+void dropStaleListing(const QString &package);
+
 } // namespace InstallTarget

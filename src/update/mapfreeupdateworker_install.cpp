@@ -79,11 +79,8 @@ QStringList MapFreeUpdateWorker::packageListing(const QString &sRelativeName, bo
 {
     const QString package = tempPath(sRelativeName);
     const QString listing = VurAgentCtrlMgr::listingPathOf(package);
-    const QFileInfo listingInfo(listing);
-    // A listing belongs to one package file: one older than the package
-    // came from an earlier download.
-    if (listingInfo.exists() && listingInfo.lastModified() < QFileInfo(package).lastModified())
-        QFile::remove(listing);
+    // A listing older than the package came from an earlier download.
+    InstallTarget::dropStaleListing(package);
     if (!QFileInfo::exists(listing))
         VurAgentCtrlMgr::getInstance()->GenUnzipFileInfo(sRelativeName);
     return bFilesOnly ? InstallTarget::listedFiles(listing) : InstallTarget::listedNames(listing);

@@ -4,6 +4,7 @@
 #include "core/vuragentctrlmgr.h"
 #include "core/workfiles.h"
 #include "fakeupdateservice.h"
+#include "heldarchivetool.h"
 #include "mkbvolumes.h"
 #include "platform/diskspace.h"
 #include "platform/shell.h"
@@ -258,7 +259,7 @@ private slots:
         QCOMPARE(started.first(), QFileInfo(WorkFiles::tempFile("AgentSetup.exe")).absoluteFilePath());
         QCOMPARE(readFile(started.first()), QByteArray("MZ installer"));
         QTest::qWait(200);
-        QCOMPARE(statuses(spy), (QList<int>{127, 128, 128}));
+        QCOMPARE(statuses(spy), (QList<int>{127, 128, 128, 129}));
         // The other lines wait for a later run.
         QCOMPARE(readFile(script()), (agent + "\r\n" + app + "\r\n").toUtf8());
     }
@@ -397,6 +398,44 @@ private slots:
         m_ctrl->installDeviceUpdate("drive," + m_volumes->systemRoot(), false);
         QCOMPARE(waitFinal(spy, {122, 124, 126, 144, 159}), 126);
         QVERIFY(!QFileInfo::exists(m_volumes->systemRoot()));
+        QCOMPARE(readFile(script()), (image + "\r\n").toUtf8());
+    }
+
+    // The device leaves while its firmware is unpacked: that 7-Zip stops at
+    // once, nothing is written where the volume was, and no success follows.
+    void deviceLeavesDuringFirmwareUnpack_data()
+    {
+        QTest::addColumn<bool>("notice");
+        QTest::newRow("removal notice") << true;
+        QTest::newRow("volume gone, no notice yet") << false;
+    }
+    void deviceLeavesDuringFirmwareUnpack()
+    {
+        QFETCH(bool, notice);
+        HeldArchiveTool tool(*m_env);
+        const QString image =
+            line("IMAGE", "300", makeZip({{"Kelpa/rom.img", QByteArray(1024, 'r')}}), "Rom.zip");
+        writeFile(script(), (image + "\r\n").toUtf8());
+        // The unpack onto the device (not the listing of the package).
+        QString target = m_volumes->systemRoot();
+        target.chop(1);
+        tool.hold("-o" + target);
+        QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+        m_ctrl->installDeviceUpdate("drive," + m_volumes->systemRoot(), false);
+        QVERIFY(tool.waitHeld());
+        const qint64 pid = tool.pid();
+        pullDevice();
+        if (notice) {
+            emit m_ctrl->devRefresh(false);
+            QTRY_VERIFY_WITH_TIMEOUT(!HeldArchiveTool::alive(pid), 1000);
+        }
+        tool.release();
+        QCOMPARE(waitFinal(spy, {122, 124, 126, 144, 159}), 126);
+        QTest::qWait(300);
+        QVERIFY(!statuses(spy).contains(144));
+        QCOMPARE(tool.wentOn(), !notice);
+        if (notice)
+            QVERIFY(!QFileInfo::exists(m_volumes->systemRoot()));
         QCOMPARE(readFile(script()), (image + "\r\n").toUtf8());
     }
 
