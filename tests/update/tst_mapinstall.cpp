@@ -158,6 +158,69 @@ private slots:
         QCOMPARE(textOf(spy, 162), QString("BM-1.zip"));
     }
 
+    // A package fetched anew because the file on disk was longer takes no
+    // listing or digest of that older file; the loop lists it and writes
+    // its digest afresh.
+    void longerStaleFileLosesItsListing()
+    {
+        const QByteArray content = makeZip({{"new_base.img", QByteArray(2000, 'n')}});
+        const QString line = served("BugFixMapUpdate", "BM-1", content, md5(content));
+        const QString package = WorkFiles::tempFile("BM-1/BM-1.zip");
+        writeFile(package, makeZip({{"old_base.img", QByteArray(9000, 'o')}}));
+        QVERIFY(QFileInfo(package).size() > content.size());
+        writeFile(VurAgentCtrlMgr::listingPathOf(package),
+                  "   Date      Time    Attr         Size   Compressed  Name\n"
+                  "------------------- ----- ------------ ------------  ----\n"
+                  "2016-01-01 00:00:00 .....         9000         9000  old_base.img\n"
+                  "------------------- ----- ------------ ------------  ----\n");
+        writeFile(VurAgentCtrlMgr::digestPathOf(package), md5("old").toLatin1());
+        writeFile(mapScript(), (line + "\r\n").toUtf8());
+        QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+        m_ctrl->installMapUpdate("drive:x,model:Zarto,sku:1,uuid:U1", false);
+        QCOMPARE(waitFinal(spy, {160, 143}), 160);
+        QCOMPARE(readFile(package), content);
+        const QByteArray listing = readFile(VurAgentCtrlMgr::listingPathOf(package));
+        QVERIFY(listing.contains("new_base.img"));
+        QVERIFY(!listing.contains("old_base.img"));
+        QCOMPARE(readFile(VurAgentCtrlMgr::digestPathOf(package)), md5(content).toLatin1());
+    }
+
+    // The digest file beside a package stands for reading it only when it
+    // holds the digest asked for and is not older than the package.
+    void digestFileRules_data()
+    {
+        QTest::addColumn<QString>("digestFile"); // "asked", "other" or "" (none)
+        QTest::addColumn<int>("ageSeconds");     // of the digest file against the package
+        QTest::addColumn<bool>("packageGood");
+        QTest::addColumn<bool>("verified");
+        QTest::newRow("asked digest, newer: package not read") << "asked" << 10 << false << true;
+        QTest::newRow("asked digest, older: package read") << "asked" << -10 << false << false;
+        QTest::newRow("other digest: package read, bad") << "other" << 10 << false << false;
+        QTest::newRow("other digest: package read, good") << "other" << 10 << true << true;
+        QTest::newRow("no digest file, good package") << "" << 0 << true << true;
+    }
+    void digestFileRules()
+    {
+        QFETCH(QString, digestFile);
+        QFETCH(int, ageSeconds);
+        QFETCH(bool, packageGood);
+        QFETCH(bool, verified);
+        const QByteArray content("the package");
+        const QString package = WorkFiles::tempFile("OSM-1/OSM-1.zip");
+        writeFile(package, packageGood ? content : QByteArray("the packagf"));
+        const QString digest = VurAgentCtrlMgr::digestPathOf(package);
+        if (!digestFile.isEmpty()) {
+            writeFile(digest, (digestFile == "asked" ? md5(content) : md5("other")).toLatin1());
+            QFile file(digest);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QFileInfo(package).lastModified().addSecs(ageSeconds),
+                                     QFileDevice::FileModificationTime));
+        }
+        QCOMPARE(MapFreeUpdateWorker::packageVerified(package, QString::number(content.size()), md5(content)),
+                 verified);
+        QCOMPARE(QFile::exists(package), verified);
+    }
+
     void loopStartAndFailures_data()
     {
         QTest::addColumn<QString>("firstGroup");
