@@ -1,11 +1,11 @@
 #include "maps/mapinventory.h"
 
+#include "core/filewrite.h"
 #include "core/workfiles.h"
 #include "maps/mapinfo.h"
 #include "maps/mapinventory_p.h"
 #include "platform/devicefiles.h"
 
-#include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -104,12 +104,13 @@ void MapInventory::GenerCountryXml()
     }
     const QString path = m_device->selectionRoot() + QStringLiteral("/") + WorkFiles::kSelectCountry;
     logMessage(1, "[VurAgentCtrlMgr][GenerCountryXml] %s", local(path).constData());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        logMessage(1, "[VurAgentCtrlMgr][GenerCountryXml] cannot write");
+    if (QFileInfo(path).isSymLink()) {
+        // A link would take the bytes off the volume, to wherever it points.
+        logMessage(1, "[VurAgentCtrlMgr][GenerCountryXml] a link, refused");
         return;
     }
-    QXmlStreamWriter writer(&file);
+    QByteArray xml;
+    QXmlStreamWriter writer(&xml);
     writer.setAutoFormatting(true);
     writer.setAutoFormattingIndent(4);
     writer.writeStartDocument();
@@ -124,8 +125,9 @@ void MapInventory::GenerCountryXml()
     writer.writeEndElement();
     writer.writeEndElement();
     writer.writeEndDocument();
-    if (writer.hasError() || !file.commit())
-        logMessage(1, "[VurAgentCtrlMgr][GenerCountryXml] write failed");
+    QString error;
+    if (writer.hasError() || !FileWrite::writeWhole(path, xml, &error))
+        logMessage(1, "[VurAgentCtrlMgr][GenerCountryXml] write failed %s", local(error).constData());
 }
 
 void MapInventory::LoadCountryXml()

@@ -40,14 +40,9 @@ bool linkFreeBelow(const QString &root, const QString &path)
 
 namespace {
 
-QStringList readTable(const QString &listingPath, bool bFilesOnly)
+QStringList readTable(QTextStream &stream, bool bFilesOnly)
 {
     QStringList names;
-    QFile file(listingPath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return names;
-    QTextStream stream(&file);
-    stream.setEncoding(QStringConverter::Utf8);
     int nameColumn = -1;
     bool inTable = false;
     while (!stream.atEnd()) {
@@ -69,6 +64,16 @@ QStringList readTable(const QString &listingPath, bool bFilesOnly)
     return names;
 }
 
+QStringList readTable(const QString &listingPath, bool bFilesOnly)
+{
+    QFile file(listingPath);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QStringList();
+    QTextStream stream(&file);
+    stream.setEncoding(QStringConverter::Utf8);
+    return readTable(stream, bFilesOnly);
+}
+
 } // namespace
 
 QStringList listedNames(const QString &listingPath)
@@ -79,6 +84,13 @@ QStringList listedNames(const QString &listingPath)
 QStringList listedFiles(const QString &listingPath)
 {
     return readTable(listingPath, true);
+}
+
+QStringList namesInListing(const QString &listing)
+{
+    QString text = listing;
+    QTextStream stream(&text, QIODevice::ReadOnly);
+    return readTable(stream, false);
 }
 
 bool unpackLinkFree(const QString &root, const QString &target, const QStringList &members)

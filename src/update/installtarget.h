@@ -17,6 +17,8 @@ bool linkFreeBelow(const QString &root, const QString &path);
 QStringList listedNames(const QString &listingPath);
 // The file members only (folders left out).
 QStringList listedFiles(const QString &listingPath);
+// The member names in the text of such a listing.
+QStringList namesInListing(const QString &listing);
 
 // True when unpacking the members of the listing into target, a folder
 // below root, writes through no link on the volume.
