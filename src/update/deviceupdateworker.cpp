@@ -166,6 +166,8 @@ bool DeviceUpdateWorker::appendUpdateToMapList()
     const QStringList list = ScriptLines::read(listPath, &listOpened);
     if (!updateOpened || !listOpened)
         return false;
+    // The figures read of the packages of an earlier list no longer count.
+    VurAgentCtrlMgr::getInstance()->mapInventory().forgetDownloadedFigures();
     const bool ok = ScriptLines::write(listPath, list + updates);
     logMessage(1, "[DeviceUpdateThread][appendUpdateToMapList][End] %d", int(ok));
     return ok;
