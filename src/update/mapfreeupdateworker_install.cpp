@@ -387,6 +387,15 @@ void MapFreeUpdateWorker::slotProcFinish(int nExitCode, QProcess::ExitStatus exi
     logMessage(1, "[MapFreeUpdateWorker][slotProcFinish] nExitCode :%d", nExitCode);
     const bool device = isDevicePackage(m_sFileName);
     if (nExitCode == 0 && exitStatus == QProcess::NormalExit) {
+        const bool onDevice =
+            !m_sDrive.isEmpty() &&
+            !QDir::cleanPath(m_sUnzipTarget).startsWith(QDir::cleanPath(Folders::tempFolder()));
+        if (onDevice && !Volumes::isMounted(m_sDrive)) {
+            // The device left while it was written: nothing is installed on it.
+            logMessage(1, "[MapFreeUpdateWorker][slotProcFinish] device drive %s gone", qPrintable(m_sDrive));
+            emit emitStatus(device ? DEVICE_UNZIPERROR : MAP_UNZIPERROR, QString());
+            return;
+        }
         // The tool ends well also when it found none of the members asked
         // for: a package counts only when they are on the target.
         const QStringList missing = InstallTarget::missingAfterUnpack(m_sUnzipTarget, m_unzipExpected);

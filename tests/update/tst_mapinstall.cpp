@@ -2,6 +2,7 @@
 #include "core/vuragentctrlmgr.h"
 #include "core/workfiles.h"
 #include "fakeupdateservice.h"
+#include "heldarchivetool.h"
 #include "mkbvolumes.h"
 #include "platform/devicefiles.h"
 #include "platform/diskspace.h"
@@ -411,6 +412,32 @@ private slots:
         }
         QVERIFY(!QFile::exists(systemFile("Kelpa/Program/app.bin")));
         QCOMPARE(readFile(mapScript()), bmLine);
+    }
+
+    // The device leaves while a map package is unpacked onto it: the run
+    // never ends as installed, and no version file is claimed.
+    void deviceLeavesDuringMapUnpack()
+    {
+        HeldArchiveTool tool(*m_env);
+        const QByteArray bm = makeZip({{"base.img", "BASE"}});
+        writeFile(WorkFiles::tempFile("BM-1/BM-1.zip"), bm);
+        const QByteArray line =
+            QStringLiteral("BugFixMapUpdate;2016.1;%1;2016-01-02;BM-1;r;http://h/BM-1.zip;%2;rn;0;e\r\n")
+                .arg(bm.size())
+                .arg(md5(bm))
+                .toUtf8();
+        writeFile(mapScript(), line);
+        tool.hold("-o" + systemFile("KELPA/Map"));
+        QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+        m_ctrl->installUpdate(m_volumes->systemRoot(), false, false);
+        QVERIFY(tool.waitHeld());
+        pullDevice();
+        tool.release();
+        QCOMPARE(waitFinal(spy, {144, 146, 126, 159}), 146);
+        QTest::qWait(200);
+        QVERIFY(!statuses(spy).contains(144));
+        QVERIFY(!QFile::exists(systemFile("Kelpa/version.bm")));
+        QCOMPARE(readFile(mapScript()), line);
     }
 
     void installRunStops_data()
