@@ -15,6 +15,7 @@
 #include "updatetest.h"
 
 #include <QCryptographicHash>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -436,6 +437,25 @@ private slots:
         QCOMPARE(tool.wentOn(), !notice);
         if (notice)
             QVERIFY(!QFileInfo::exists(m_volumes->systemRoot()));
+        QCOMPARE(readFile(script()), (image + "\r\n").toUtf8());
+    }
+
+    // Firmware is never unpacked through a link on the device volume.
+    void imageThroughALinkRefused()
+    {
+        QTemporaryDir outside;
+        writeFile(outside.filePath("mine.txt"), "MINE");
+        const QString kelpa = m_volumes->systemRoot() + "Kelpa";
+        QVERIFY(QDir(kelpa).removeRecursively());
+        QVERIFY(QFile::link(outside.path(), kelpa));
+        const QString image =
+            line("IMAGE", "300", makeZip({{"Kelpa/rom.img", QByteArray(1024, 'r')}}), "Rom.zip");
+        writeFile(script(), (image + "\r\n").toUtf8());
+        QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+        m_ctrl->installDeviceUpdate("drive," + m_volumes->systemRoot(), false);
+        QCOMPARE(waitFinal(spy, {122, 124, 126, 144, 159}), 126);
+        QCOMPARE(QDir(outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"mine.txt"});
         QCOMPARE(readFile(script()), (image + "\r\n").toUtf8());
     }
 
