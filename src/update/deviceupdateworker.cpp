@@ -475,7 +475,8 @@ void DeviceUpdateWorker::slotUnzipProcess(int nVal)
 
 void DeviceUpdateWorker::slotDevRefresh(bool bArrival)
 {
-    if (bArrival || !m_bUnpackOnDevice || !m_pThread)
+    // Only the run's own volume leaving counts, not a late notice of another.
+    if (bArrival || !m_bUnpackOnDevice || !m_pThread || Volumes::isMounted(m_sDrive))
         return;
     logMessage(1, "[DeviceUpdateWorker][slotDevRefresh] device removed while unpacking: stopped");
     // Deleting the job ends the archive tool at once.
