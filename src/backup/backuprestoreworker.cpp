@@ -6,6 +6,7 @@
 #include "platform/childprocess.h"
 #include "platform/devicefiles.h"
 #include "platform/volumes.h"
+#include "update/installtarget.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -154,6 +155,9 @@ void BackupRestoreWorker::removeStaleTempArchives()
 
 bool BackupRestoreWorker::removeFolder(const QString &sPath)
 {
+    // A link is removed as a link: what it points at is left alone.
+    if (!sPath.isEmpty() && QFileInfo(sPath).isSymLink())
+        return QFile::remove(sPath);
     QDir dir(sPath);
     if (sPath.isEmpty() || !dir.exists())
         return true;
@@ -292,6 +296,37 @@ bool BackupRestoreWorker::archiveReadable(const QString &sArchive, const std::fu
     return test.exitStatus() == QProcess::NormalExit && test.exitCode() == 0;
 }
 
+QString BackupRestoreWorker::volumeRootOf(const QString &sTarget) const
+{
+    const QString listed = Volumes::volumeOf(sTarget);
+    if (!listed.isEmpty())
+        return listed;
+    const QString target = QDir::cleanPath(sTarget);
+    if (!m_sSystemRoot.isEmpty() &&
+        (target + QLatin1Char('/')).startsWith(QDir::cleanPath(m_sSystemRoot) + QLatin1Char('/')))
+        return m_sSystemRoot;
+    // The device folder "Kelpa" lies at the root of its volume.
+    const QStringList parts = target.split(QLatin1Char('/'));
+    for (int i = parts.size() - 1; i > 0; --i) {
+        if (parts.at(i).compare(QLatin1String("Kelpa"), Qt::CaseInsensitive) == 0)
+            return parts.mid(0, i).join(QLatin1Char('/')) + QLatin1Char('/');
+    }
+    return parentFolder(target);
+}
+
+QStringList BackupRestoreWorker::archiveMembers(const QString &sArchive)
+{
+    const QString program = ArchiveTool::program();
+    if (program.isEmpty())
+        return QStringList();
+    QProcess list;
+    list.setStandardInputFile(QProcess::nullDevice());
+    list.start(program, ArchiveTool::listArguments(sArchive));
+    if (!list.waitForFinished(-1) || list.exitStatus() != QProcess::NormalExit || list.exitCode() != 0)
+        return QStringList();
+    return InstallTarget::namesInListing(QString::fromUtf8(list.readAllStandardOutput()));
+}
+
 void BackupRestoreWorker::doBackupSysProcess(const QString &sArchive, const QString &sSource)
 {
     logMessage(1, "[BackupRestoreWorker][doBackupSysProcess] a -r %s %s", qPrintable(sArchive),
@@ -412,6 +447,16 @@ void BackupRestoreWorker::doRestore(const QString &sRequest)
     }
     if (!archiveReadable(request.sysArchive, bothThere) || !archiveReadable(request.dataArchive, bothThere)) {
         giveUp("archive not readable");
+        return;
+    }
+    // Nothing is emptied or written through a link on the volume: a folder
+    // above a target that is a link refuses the restore, and so does a link
+    // that the kept-file layout's archive would be unpacked through.
+    if (!InstallTarget::linkFreeBelow(volumeRootOf(sysTarget), sysAnchor) ||
+        !InstallTarget::linkFreeBelow(volumeRootOf(dataTarget), dataAnchor) ||
+        (keepLayout &&
+         !InstallTarget::unpackLinkFree(sysTarget, sysTarget, archiveMembers(request.sysArchive)))) {
+        giveUp("a link on the volume");
         return;
     }
     // The archive test takes a while; the device may have gone meanwhile.

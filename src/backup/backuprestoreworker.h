@@ -83,6 +83,10 @@ private:
     bool waitForTool(QProcess *process, const char *method, const std::function<bool()> &targetThere);
     // True when the archive is a file the tool reads without error.
     bool archiveReadable(const QString &sArchive, const std::function<bool()> &targetsThere);
+    // Root of the volume that holds a restore target.
+    QString volumeRootOf(const QString &sTarget) const;
+    // Member names of an archive, from the tool's list command.
+    static QStringList archiveMembers(const QString &sArchive);
     void fail();
     void stopProcess(QProcess *&process);
     // Sleeps, waking early on a stop; false when stopped.

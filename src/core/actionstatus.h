@@ -76,6 +76,7 @@ enum ACTION_STATUS : int
     DEVICE_UNZIPERROR = 126,
     DEVICE_DOWNLOADPROCESS = 127,
     DEVICE_INSTALLPROCESS = 128,
+    AGENT_INSTALLERSTARTED = 129, // the agent's own installer runs: the install chain ends
 
     // Maps
     MAP_CHECKSUCCESS = 141,

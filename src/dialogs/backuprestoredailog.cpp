@@ -29,24 +29,24 @@ namespace {
 
 const QString kRequestTemplate = QStringLiteral("syssrc,%1;sysdst,%2;datasrc,%3;datadst,%4");
 
-// Replaces the final archive by the new one in one step, so there is never
-// a moment without a whole archive under the final name. False when there
-// is no new archive or it could not be put in place.
-bool replaceArchive(const QString &sTemp, const QString &sFinal)
+// Renames in one step (an existing target is replaced, never missing).
+bool renameOver(const QString &sFrom, const QString &sTo)
 {
-    if (!QFileInfo(sTemp).isFile()) {
-        logMessage(1, "[BackupRestoreDailog][commitBackupArchives] no new archive %s", qPrintable(sTemp));
-        return false;
-    }
     std::error_code error;
-    std::filesystem::rename(QFile::encodeName(sTemp).toStdString(), QFile::encodeName(sFinal).toStdString(),
+    std::filesystem::rename(QFile::encodeName(sFrom).toStdString(), QFile::encodeName(sTo).toStdString(),
                             error);
     if (error) {
-        logMessage(1, "[BackupRestoreDailog][commitBackupArchives] rename failed: %s",
+        logMessage(1, "[BackupRestoreDailog][commitBackupArchives] rename %s failed: %s", qPrintable(sFrom),
                    error.message().c_str());
         return false;
     }
     return true;
+}
+
+// The previous system archive while the new pair is put in place.
+QString asidePath(const QString &sFinal)
+{
+    return sFinal + QStringLiteral(".previous");
 }
 
 } // namespace
@@ -221,9 +221,29 @@ bool BackupRestoreDailog::commitBackupArchives()
                      QFileInfo(BackupRestoreWorker::tempArchivePath(m_sDataArchive)).isFile();
     if (!committed)
         logMessage(1, "[BackupRestoreDailog][commitBackupArchives] a new archive is missing");
-    for (const QString &archive : {m_sSysArchive, m_sDataArchive}) {
-        if (committed && !replaceArchive(BackupRestoreWorker::tempArchivePath(archive), archive))
-            committed = false;
+    if (!committed)
+        return false;
+    // The previous system archive is set aside; when the data archive
+    // cannot follow the new system archive, the new one goes back and the
+    // previous one returns, so the pair in place is always of one backup.
+    const QString sysTemp = BackupRestoreWorker::tempArchivePath(m_sSysArchive);
+    const QString dataTemp = BackupRestoreWorker::tempArchivePath(m_sDataArchive);
+    const QString aside = asidePath(m_sSysArchive);
+    QFile::remove(aside);
+    const bool hadPrevious = QFileInfo::exists(m_sSysArchive);
+    if (hadPrevious && !renameOver(m_sSysArchive, aside))
+        committed = false;
+    else if (!renameOver(sysTemp, m_sSysArchive)) {
+        if (hadPrevious)
+            renameOver(aside, m_sSysArchive);
+        committed = false;
+    } else if (!renameOver(dataTemp, m_sDataArchive)) {
+        renameOver(m_sSysArchive, sysTemp);
+        if (hadPrevious)
+            renameOver(aside, m_sSysArchive);
+        committed = false;
+    } else {
+        QFile::remove(aside);
     }
     logMessage(1, "[BackupRestoreDailog][commitBackupArchives][End] %s", committed ? "done" : "failed");
     return committed;

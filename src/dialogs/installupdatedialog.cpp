@@ -267,6 +267,10 @@ void InstallUpdateDialog::slotActionFinish(ACTION_STATUS status, QString sResult
         m_pCtrlMgr->showMessage(14, m_bRecover ? QStringLiteral("SmartRecover") : QString(), this);
         accept();
         break;
+    case AGENT_INSTALLERSTARTED:
+        // The agent's installer runs on its own; the chain has nothing left.
+        accept();
+        break;
     case MAP_SIZENOTENOUGH:
         onDeviceShortOfSpace(sResult);
         break;
@@ -315,6 +319,8 @@ void InstallUpdateDialog::slotdevRefresh(bool bArrival)
         return;
     logMessage(1, "[InstallUpdateDialog][slotdevRefresh] device removed");
     m_pCtrlMgr->terminateCheckUpdate();
+    // Whatever either worker unpacks onto the device stops before the box.
+    m_pCtrlMgr->doStopDeviceWorker();
     // The device is gone, not the connection: the message names the device.
     m_pCtrlMgr->showMessage(11, QString(), this);
     accept();

@@ -42,6 +42,10 @@ void MapInventory::forgetOtherDeviceInventory()
         m_MapListItems.clear();
         m_RegionsDevice.clear();
     }
+    if (!m_PcRecordDevice.isEmpty() && m_PcRecordDevice != key) {
+        logMessage(1, "[MapInventory][forgetOtherDeviceInventory] downloads read for another device");
+        forgetDownloadedFigures();
+    }
     if ((!m_DeviceRecordDevice.isEmpty() && m_DeviceRecordDevice != key) ||
         (!m_DeviceFilesDevice.isEmpty() && m_DeviceFilesDevice != key)) {
         logMessage(1, "[MapInventory][forgetOtherDeviceInventory] inventory of another device");
@@ -50,6 +54,12 @@ void MapInventory::forgetOtherDeviceInventory()
         m_DeviceRecordDevice.clear();
         m_DeviceFilesDevice.clear();
     }
+}
+
+void MapInventory::forgetDownloadedFigures()
+{
+    m_PcSizeInfo = MapPackageSizeInfo();
+    m_PcRecordDevice.clear();
 }
 
 // ---- space and the device inventory -----------------------------------------
@@ -340,7 +350,9 @@ bool MapInventory::checkAgentImageUpdateAvailable()
     if (found && !WorkScript::writeLines(scriptPath, {kept}, false))
         logMessage(1, "[VurAgentCtrlMgr][checkAgentImageUpdateAvailable] cannot rewrite the update script");
 
-    // The download list becomes a copy of the update script.
+    // The download list becomes a copy of the update script; what was read
+    // of the packages of the list before no longer counts.
+    forgetDownloadedFigures();
     const QString listPath = WorkFiles::tempFile(WorkFiles::kMapListScript);
     QFile::remove(listPath);
     QFile source(scriptPath);

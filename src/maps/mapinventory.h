@@ -144,6 +144,9 @@ public:
     QString inventoryDeviceKey() const;
     // Forgets what was read from another device than the connected one.
     void forgetOtherDeviceInventory();
+    // Forgets the figures of the downloaded packages and that they were
+    // read: a new download list, or another device, needs them read anew.
+    void forgetDownloadedFigures();
 
 public slots:
     void onZipFinished(int nExitCode, QProcess::ExitStatus exitStatus);
@@ -183,6 +186,8 @@ public:
     QString m_RegionsDevice;
     QString m_DeviceRecordDevice;
     QString m_DeviceFilesDevice;
+    // The device the downloaded packages' figures were read for.
+    QString m_PcRecordDevice;
 
 private:
     std::unique_ptr<MapInventoryDevice> m_device;

@@ -90,6 +90,8 @@ quint64 MapInventory::GetDownloadFileSizeKBytes()
 void MapInventory::AnalysisPcFile()
 {
     logMessage(1, "[VurAgentCtrlMgr][AnalysisPcFile][Entry]");
+    forgetOtherDeviceInventory();
+    m_PcRecordDevice = inventoryDeviceKey();
     MapPackageSizeInfo &pc = m_PcSizeInfo;
     pc.osmFiles.clear();
     pc.taFiles.clear();

@@ -104,8 +104,13 @@ void MapInventory::GenerCountryXml()
     }
     const QString path = m_device->selectionRoot() + QStringLiteral("/") + WorkFiles::kSelectCountry;
     logMessage(1, "[VurAgentCtrlMgr][GenerCountryXml] %s", local(path).constData());
-    QByteArray content;
-    QXmlStreamWriter writer(&content);
+    if (QFileInfo(path).isSymLink()) {
+        // A link would take the bytes off the volume, to wherever it points.
+        logMessage(1, "[VurAgentCtrlMgr][GenerCountryXml] a link, refused");
+        return;
+    }
+    QByteArray xml;
+    QXmlStreamWriter writer(&xml);
     writer.setAutoFormatting(true);
     writer.setAutoFormattingIndent(4);
     writer.writeStartDocument();
@@ -121,8 +126,8 @@ void MapInventory::GenerCountryXml()
     writer.writeEndElement();
     writer.writeEndDocument();
     QString error;
-    if (writer.hasError() || !FileWrite::writeWhole(path, content, &error))
-        logMessage(1, "[VurAgentCtrlMgr][GenerCountryXml] write failed %s", qPrintable(error));
+    if (writer.hasError() || !FileWrite::writeWhole(path, xml, &error))
+        logMessage(1, "[VurAgentCtrlMgr][GenerCountryXml] write failed %s", local(error).constData());
 }
 
 void MapInventory::LoadCountryXml()

@@ -153,7 +153,9 @@ void WorkerThread::doUnzip(const QStringList &members, bool list)
 {
     logMessage(1, list ? "[WorkerThread][doUnzipList][Entry]" : "[WorkerThread][doUnzip][Entry]");
     const QString program = ArchiveTool::program();
-    if (!QDir(m_targetFolder).exists() && !makeTargetFolder(m_targetFolder)) {
+    // A relative target would name a folder of wherever the program runs.
+    if (!QDir::isAbsolutePath(m_targetFolder) ||
+        (!QDir(m_targetFolder).exists() && !makeTargetFolder(m_targetFolder))) {
         logMessage(1, "[WorkerThread][doUnzip] no target folder %s", m_targetFolder.toUtf8().constData());
         notStarted();
         return;

@@ -10,13 +10,16 @@
 #include "platform/archivetool.h"
 #include "platform/shell.h"
 #include "platform/volumes.h"
+#include "update/installtarget.h"
 #include "update/procdevupdatexml.h"
 #include "update/scriptlines.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 
 namespace {
 
@@ -62,6 +65,8 @@ DeviceUpdateWorker::DeviceUpdateWorker(bool bAutoCheck, QObject *parent)
     if (QFile::exists(devDownloadScript()))
         QFile::remove(devDownloadScript());
     setObjectName(QStringLiteral("DeviceUpdateWorker"));
+    connect(VurAgentCtrlMgr::getInstance(), &VurAgentCtrlMgr::devRefresh, this,
+            &DeviceUpdateWorker::slotDevRefresh);
     logMessage(1, "[DeviceUpdateThread][DeviceUpdateThread][End]");
 }
 
@@ -161,6 +166,8 @@ bool DeviceUpdateWorker::appendUpdateToMapList()
     const QStringList list = ScriptLines::read(listPath, &listOpened);
     if (!updateOpened || !listOpened)
         return false;
+    // The figures read of the packages of an earlier list no longer count.
+    VurAgentCtrlMgr::getInstance()->mapInventory().forgetDownloadedFigures();
     const bool ok = ScriptLines::write(listPath, list + updates);
     logMessage(1, "[DeviceUpdateThread][appendUpdateToMapList][End] %d", int(ok));
     return ok;
@@ -169,19 +176,29 @@ bool DeviceUpdateWorker::appendUpdateToMapList()
 void DeviceUpdateWorker::netFinish(bool bSuccess)
 {
     logMessage(1, "[DeviceUpdateThread][netFinish]success:%d, action:%d", int(bSuccess), m_nAction);
+    const QByteArray md5 = m_pThread ? m_pThread->downloadMd5() : QByteArray();
     discardThread();
     if (!bSuccess) {
         emit emitStatus(DEVICE_INTERNETERROR, QStringLiteral("true"));
         return;
     }
     if (m_nAction == 1 || m_nAction == 2) {
-        if (!verifyDownloadedPackage()) {
+        const Verdict verdict = verifyDownloadedPackage(md5);
+        if (verdict == WrongSize) {
             emit emitStatus(DEVICE_INTERNETERROR, QStringLiteral("true"));
             return;
         }
+        if (verdict == WrongDigest) {
+            VurAgentCtrlMgr::getInstance()->setLastError(QStringLiteral("E03"),
+                                                         QStringLiteral("checksum mismatch"));
+            emit emitStatus(DEVICE_UNZIPERROR, QStringLiteral("true"));
+            return;
+        }
         if (m_nAction == 1) {
-            if (m_bImageDownloaded)
+            if (m_bImageDownloaded) {
+                InstallTarget::dropStaleListing(WorkFiles::tempFile(m_sFileName));
                 VurAgentCtrlMgr::getInstance()->GenUnzipFileInfo(m_sFileName);
+            }
             doInstallUpdate();
         } else {
             doWriteVerAndReDownload();
@@ -239,6 +256,9 @@ void DeviceUpdateWorker::doDownloadUpdate()
     const QString kind = ScriptLines::field(fields, 1);
     m_sKind = kind;
     m_sExpectedSize = ScriptLines::field(fields, 4);
+    m_sDigest = ScriptLines::field(fields, 7).trimmed();
+    if (m_sDigest.compare(QString(32, QLatin1Char('F')), Qt::CaseInsensitive) == 0)
+        m_sDigest.clear();
     const QString url = ScriptLines::field(fields, 5);
     m_sFileName = ScriptLines::fileNameOf(url);
     const QString destination = WorkFiles::tempFile(m_sFileName);
@@ -262,27 +282,68 @@ void DeviceUpdateWorker::doDownloadUpdate()
         emit emitStatus(DEVICE_INTERNETERROR, QStringLiteral("true"));
         return;
     }
+    if (kind == kAgent && !agentSourceTrusted(address)) {
+        logMessage(1, "[DeviceUpdateThread][doDownloadUpdate] installer without digest over %s refused",
+                   qPrintable(QUrl(address).scheme()));
+        VurAgentCtrlMgr::getInstance()->setLastError(QStringLiteral("E05"),
+                                                     QStringLiteral("installer not verified"));
+        emit emitStatus(DEVICE_UNZIPERROR, QStringLiteral("true"));
+        return;
+    }
+    if (m_sDigest.isEmpty() && kind == kAgent) {
+        // Without a digest only the bytes of this https transfer count:
+        // nothing an earlier run left is resumed or taken as complete.
+        QFile::remove(destination);
+    }
+
+    InstallTarget::dropListingUnlessComplete(destination, m_sExpectedSize);
 
     discardThread();
     m_pThread = new WorkerThread(this, 0);
     m_pThread->setJobDownload(address, destination, m_sExpectedSize);
+    m_pThread->setComputeMd5(!m_sDigest.isEmpty());
     m_pThread->start(QThread::InheritPriority);
     logMessage(1, "[DeviceUpdateThread][doDownloadUpdate][End] %s", qPrintable(m_sFileName));
 }
 
-bool DeviceUpdateWorker::verifyDownloadedPackage()
+bool DeviceUpdateWorker::agentSourceTrusted(const QString &sAddress) const
+{
+    // The transport never follows a redirect from https to plain http, so a
+    // transfer that starts on https ends there.
+    return !m_sDigest.isEmpty() ||
+           QUrl(sAddress).scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+}
+
+DeviceUpdateWorker::Verdict DeviceUpdateWorker::verifyDownloadedPackage(const QByteArray &md5)
 {
     const QString package = WorkFiles::tempFile(m_sFileName);
     const qint64 expected = qint64(sizeNumber(m_sExpectedSize));
     const qint64 actual = QFileInfo(package).size();
     const bool sized = expected > 0 && actual == expected;
     // Without a stated size only a package that starts nothing may pass.
-    if (sized || (expected == 0 && m_sKind != kAgent && QFileInfo::exists(package)))
-        return true;
-    logMessage(1, "[DeviceUpdateThread][verifyDownloadedPackage] %s: %lld bytes, %lld expected",
-               qPrintable(m_sFileName), static_cast<long long>(actual), static_cast<long long>(expected));
+    if (!sized && !(expected == 0 && m_sKind != kAgent && QFileInfo::exists(package))) {
+        logMessage(1, "[DeviceUpdateThread][verifyDownloadedPackage] %s: %lld bytes, %lld expected",
+                   qPrintable(m_sFileName), static_cast<long long>(actual), static_cast<long long>(expected));
+        QFile::remove(package);
+        return WrongSize;
+    }
+    if (m_sDigest.isEmpty())
+        return Verified;
+    QByteArray digest = md5;
+    if (digest.isEmpty()) {
+        // Nothing was transferred (the file was complete): read it.
+        QFile file(package);
+        QCryptographicHash hash(QCryptographicHash::Md5);
+        if (file.open(QIODevice::ReadOnly) && hash.addData(&file))
+            digest = hash.result().toHex();
+    }
+    if (!digest.isEmpty() && m_sDigest.compare(QString::fromLatin1(digest), Qt::CaseInsensitive) == 0)
+        return Verified;
+    logMessage(1, "[DeviceUpdateThread][verifyDownloadedPackage] %s: md5 %s, %s expected",
+               qPrintable(m_sFileName), digest.constData(), qPrintable(m_sDigest));
     QFile::remove(package);
-    return false;
+    QFile::remove(VurAgentCtrlMgr::listingPathOf(package));
+    return WrongDigest;
 }
 
 void DeviceUpdateWorker::slotDownloadProcess(uint nRead, uint nTotal)
@@ -339,6 +400,19 @@ void DeviceUpdateWorker::doInstallUpdate()
             return;
         }
     }
+    const QString name = ScriptLines::fileNameOf(ScriptLines::field(fields, 5));
+    InstallTarget::dropStaleListing(package);
+    VurAgentCtrlMgr::getInstance()->GenUnzipFileInfo(name);
+    if (!InstallTarget::unpackLinkFree(m_sDrive, m_sDrive,
+                                       InstallTarget::listedNames(VurAgentCtrlMgr::listingPathOf(package)))) {
+        // Nothing is written through a link on the volume.
+        logMessage(1, "[DeviceUpdateThread][doInstallUpdate] %s would unpack through a link",
+                   qPrintable(name));
+        VurAgentCtrlMgr::getInstance()->setLastError(QStringLiteral("E03"),
+                                                     QStringLiteral("package not verified"));
+        emit emitStatus(DEVICE_UNZIPERROR, QStringLiteral("true"));
+        return;
+    }
     doUnzipUpdate(package, target, kind);
     logMessage(1, "[DeviceUpdateThread][doInstallUpdate][End]");
 }
@@ -363,6 +437,9 @@ void DeviceUpdateWorker::doUnzipUpdate(const QString &sArchive, const QString &s
         emit emitStatus(DEVICE_UNZIPERROR, QStringLiteral("true"));
         return;
     }
+    m_bUnpackOnDevice = sKind != kAgent;
+    m_sUnzipTarget = sTarget;
+    m_unzipExpected = InstallTarget::listedFiles(VurAgentCtrlMgr::listingPathOf(sArchive));
     discardThread();
     m_pThread = new WorkerThread(this, 0);
     m_pThread->setJobUnzip(sArchive, sTarget);
@@ -373,7 +450,24 @@ void DeviceUpdateWorker::slotProcFinish(int nExitCode, QProcess::ExitStatus exit
 {
     logMessage(1, "[DeviceUpdateWorker][slotProcFinish] nExitCode :%d", nExitCode);
     discardThread();
+    const bool onDevice = m_bUnpackOnDevice;
+    m_bUnpackOnDevice = false;
     if (nExitCode != 0 || exitStatus != QProcess::NormalExit) {
+        emit emitStatus(DEVICE_UNZIPERROR, QStringLiteral("true"));
+        return;
+    }
+    if (onDevice && !Volumes::isMounted(m_sDrive)) {
+        // The device left while it was written: nothing is installed on it.
+        logMessage(1, "[DeviceUpdateWorker][slotProcFinish] device drive %s gone", qPrintable(m_sDrive));
+        emit emitStatus(DEVICE_UNZIPERROR, QStringLiteral("true"));
+        return;
+    }
+    const QStringList missing = InstallTarget::missingAfterUnpack(m_sUnzipTarget, m_unzipExpected);
+    if (!missing.isEmpty()) {
+        logMessage(1, "[DeviceUpdateWorker][slotProcFinish] %d files not unpacked, first %s",
+                   int(missing.size()), qPrintable(missing.first()));
+        VurAgentCtrlMgr::getInstance()->setLastError(QStringLiteral("E06"),
+                                                     QStringLiteral("nothing unpacked"));
         emit emitStatus(DEVICE_UNZIPERROR, QStringLiteral("true"));
         return;
     }
@@ -384,6 +478,19 @@ void DeviceUpdateWorker::slotProcFinish(int nExitCode, QProcess::ExitStatus exit
 void DeviceUpdateWorker::slotUnzipProcess(int nVal)
 {
     Q_UNUSED(nVal);
+}
+
+void DeviceUpdateWorker::slotDevRefresh(bool bArrival)
+{
+    // Only the run's own volume leaving counts, not a late notice of another.
+    if (bArrival || !m_bUnpackOnDevice || !m_pThread || Volumes::isMounted(m_sDrive))
+        return;
+    logMessage(1, "[DeviceUpdateWorker][slotDevRefresh] device removed while unpacking: stopped");
+    // Deleting the job ends the archive tool at once.
+    discardThread();
+    m_bUnpackOnDevice = false;
+    VurAgentCtrlMgr::getInstance()->setLastError(QStringLiteral("E07"), QStringLiteral("device removed"));
+    emit emitStatus(DEVICE_UNZIPERROR, QStringLiteral("true"));
 }
 
 bool DeviceUpdateWorker::startAgentInstaller(const QString &sInstaller)
@@ -414,7 +521,10 @@ void DeviceUpdateWorker::doWriteVerAndReDownload()
                 VurAgentCtrlMgr::getInstance()->setLastError(QStringLiteral("E04"),
                                                              QStringLiteral("installer not started"));
                 emit emitStatus(DEVICE_UNZIPERROR, QStringLiteral("true"));
+                return;
             }
+            // The installer takes over: whoever drives the chain ends it.
+            emit emitStatus(AGENT_INSTALLERSTARTED, QString());
             return;
         }
         bool recorded = kind == kImage;

@@ -47,12 +47,23 @@ public slots:
     void slotDownloadProcess(uint nRead, uint nTotal);
     void slotProcFinish(int nExitCode, QProcess::ExitStatus exitStatus);
     void slotUnzipProcess(int nVal);
+    // A device that leaves during an unpack onto it stops that unpack.
+    void slotDevRefresh(bool bArrival);
 
 private:
     void discardThread();
-    // Size (and nothing more: the update service gives no digest) of the
-    // package just downloaded; a bad file is deleted.
-    bool verifyDownloadedPackage();
+    enum Verdict
+    {
+        Verified,
+        WrongSize,  // a broken download
+        WrongDigest // not the package the reply stated
+    };
+    // The package just downloaded against its stated size and, when the
+    // reply gives one, its MD5 digest; a bad file is deleted.
+    Verdict verifyDownloadedPackage(const QByteArray &md5);
+    // An agent installer runs only from a package checked against its
+    // digest or, without one, fetched whole over https.
+    bool agentSourceTrusted(const QString &sAddress) const;
     bool startAgentInstaller(const QString &sInstaller);
 
     int m_nAction = 0;
@@ -65,6 +76,10 @@ private:
     WorkerThread *m_pThread = nullptr;
     bool m_bAutoCheck = false;
     bool m_bImageDownloaded = false;
-    QString m_sKind;         // kind of the line being downloaded
-    QString m_sExpectedSize; // its filesize
+    QString m_sKind;                // kind of the line being downloaded
+    QString m_sExpectedSize;        // its filesize
+    QString m_sDigest;              // its MD5 digest, empty when the reply gives none
+    bool m_bUnpackOnDevice = false; // the running extraction writes onto the device
+    QString m_sUnzipTarget;
+    QStringList m_unzipExpected; // files that must be on the target once it ends
 };

@@ -117,6 +117,13 @@ private:
     void endDownloadLoopFailed();
     static void writeDigestFile(const QString &sPackage, const QByteArray &md5);
     void refusePackage(ACTION_STATUS status);
+    // Every package of the run checked (size, digest, listing, where it
+    // unpacks) before anything on the device is deleted for it; false (and
+    // reported) when one is refused, and the device is left as it was.
+    bool checkRunPackages();
+    // The package's listing, made afresh when it is missing or older than
+    // the package; the listed names (empty when there is no listing).
+    static QStringList packageListing(const QString &sRelativeName, bool bFilesOnly);
     // The run's device drive is still a mounted volume; otherwise reports
     // failure and gives false.
     bool driveMounted(ACTION_STATUS failure);
@@ -152,4 +159,8 @@ private:
     QString m_sExpectedSize;
     QString m_sDownloadNotes; // notes of the line being downloaded
     int m_nChecksumFailures = 0;
+    // What the running extraction is to write: its target and the member
+    // files that must be there once it ends.
+    QString m_sUnzipTarget;
+    QStringList m_unzipExpected;
 };

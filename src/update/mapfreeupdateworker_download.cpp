@@ -9,6 +9,7 @@
 #include "core/vuragentctrlmgr.h"
 #include "core/workfiles.h"
 #include "net/workerthread.h"
+#include "update/installtarget.h"
 #include "update/mapfreeupdateworker_p.h"
 
 #include <QDir>
@@ -90,6 +91,8 @@ void MapFreeUpdateWorker::doDownloadUpdate()
     m_pThread = new WorkerThread(this, 0);
     slotDownloadProcess(1, m_sExpectedSize.toUInt());
     delRedundantFile(folder, m_sFileName);
+    // A package written anew takes no listing or digest of the file before it.
+    InstallTarget::dropListingUnlessComplete(m_sDownloadFile, m_sExpectedSize);
     m_pThread->setJobDownload(downloadAddress, m_sDownloadFile, m_sExpectedSize);
     m_pThread->setComputeMd5(true);
     logMessage(1, "[MapFreeUpdateThread][doDownloadUpdate]%s", qPrintable(m_sDownloadFile));

@@ -2,6 +2,7 @@
 
 #include "update/mapfreeupdateworker.h"
 
+#include "core/filewrite.h"
 #include "core/folders.h"
 #include "core/inisettings.h"
 #include "core/logger.h"
@@ -11,6 +12,7 @@
 #include "platform/archivetool.h"
 #include "platform/devicefiles.h"
 #include "platform/volumes.h"
+#include "update/installtarget.h"
 #include "update/mapfreeupdateworker_p.h"
 
 #include <QDir>
@@ -26,6 +28,14 @@ bool isDevicePackage(const QString &fileName)
 {
     return fileName.contains(QLatin1String("Rom")) || fileName.contains(QLatin1String("App")) ||
            fileName.contains(QLatin1String("Zarto"));
+}
+
+// The digest an update-script line states (its seventh field), or the
+// "no check" digest when the reply gave none.
+QString deviceDigestOf(const QStringList &fields)
+{
+    const QString digest = ScriptLines::field(fields, 7).trimmed();
+    return digest.isEmpty() ? QString(32, QLatin1Char('F')) : digest;
 }
 
 } // namespace
@@ -51,11 +61,126 @@ void MapFreeUpdateWorker::installUpdate(QString sDrive, bool bRecover, bool bMap
         ctrl->setAllMapSelectDisable();
         return;
     }
+    const QPointer<MapFreeUpdateWorker> self(this);
+    if (!checkRunPackages()) {
+        // Refused (and reported) before anything on the device was touched.
+        if (self)
+            ctrl->m_RomSizeManage = false;
+        return;
+    }
     ctrl->GenerCountryXml();
     doDelUpdatePath();
     doInstallUpdate();
     // The worker may be gone by now: only the controller is touched.
     ctrl->m_RomSizeManage = false;
+}
+
+QStringList MapFreeUpdateWorker::packageListing(const QString &sRelativeName, bool bFilesOnly)
+{
+    const QString package = tempPath(sRelativeName);
+    const QString listing = VurAgentCtrlMgr::listingPathOf(package);
+    // A listing older than the package came from an earlier download.
+    InstallTarget::dropStaleListing(package);
+    if (!QFileInfo::exists(listing))
+        VurAgentCtrlMgr::getInstance()->GenUnzipFileInfo(sRelativeName);
+    return bFilesOnly ? InstallTarget::listedFiles(listing) : InstallTarget::listedNames(listing);
+}
+
+bool MapFreeUpdateWorker::checkRunPackages()
+{
+    logMessage(1, "[MapFreeUpdateThread][checkRunPackages][Entry]");
+    VurAgentCtrlMgr *ctrl = VurAgentCtrlMgr::getInstance();
+    // Reading digests serves the event loop, where the worker may be stopped.
+    const QPointer<MapFreeUpdateWorker> self(this);
+    const auto deviceThere = [this](ACTION_STATUS failure) {
+        if (!m_sDrive.isEmpty())
+            return driveMounted(failure);
+        logMessage(1, "[MapFreeUpdateThread][checkRunPackages] no device drive");
+        emit emitStatus(failure, QString());
+        return false;
+    };
+    bool opened = false;
+    for (const QString &line : ScriptLines::read(tempPath(WorkFiles::kUpdateScript), &opened)) {
+        const QStringList fields = ScriptLines::fields(line);
+        const QString kind = ScriptLines::field(fields, 1);
+        const bool onDevice = kind == QLatin1String("APPLICATION") || kind == QLatin1String("IMAGE");
+        if (!onDevice && kind != QLatin1String("AGENT"))
+            continue;
+        const QString name = ScriptLines::fileNameOf(ScriptLines::field(fields, 5));
+        bool ok = ScriptLines::isPlainName(name) &&
+                  packageVerified(tempPath(name), ScriptLines::field(fields, 4), deviceDigestOf(fields));
+        if (!self)
+            return false;
+        if (ok && onDevice) {
+            if (!deviceThere(DEVICE_UNZIPERROR))
+                return false;
+            ok = InstallTarget::unpackLinkFree(m_sDrive, m_sDrive, packageListing(name, false));
+        }
+        if (!ok) {
+            logMessage(1, "[MapFreeUpdateThread][checkRunPackages] %s refused", qPrintable(name));
+            m_sFileName = name;
+            refusePackage(DEVICE_UNZIPERROR);
+            return false;
+        }
+    }
+    for (const QString &line : ScriptLines::read(mapScript(), &opened)) {
+        const QStringList fields = ScriptLines::fields(line);
+        const QString notes = ScriptLines::field(fields, 5);
+        const QString name = ScriptLines::fileNameOf(addressOf(fields));
+        QString kind;
+        for (const char *marker : {"TA-", "NQ", "OSM-", "IGN-"}) {
+            if (notes.contains(QLatin1String(marker))) {
+                kind = QLatin1String(marker);
+                break;
+            }
+        }
+        if (notes.contains(QLatin1String("BM-")) || notes.contains(QLatin1String("CountryID-")))
+            kind.clear();
+        if (kind == QLatin1String("NQ"))
+            kind = QStringLiteral("NQ-");
+        if (kind == QLatin1String("IGN-") && ctrl->m_MapManagementUpdate && !ctrl->m_FranceMapSelected)
+            continue; // left out: not unpacked
+        if (!ScriptLines::isPlainName(notes) || !ScriptLines::isPlainName(name)) {
+            emit emitStatus(MAP_UNZIPERROR, QString());
+            return false;
+        }
+        const QString relative = notes + QLatin1Char('/') + name;
+        bool ok = packageVerified(tempPath(relative), ScriptLines::field(fields, 3), digestOf(fields));
+        if (!self)
+            return false;
+        if (ok) {
+            if (!deviceThere(MAP_UNZIPERROR))
+                return false;
+            const QString target = DeviceFiles::resolve(m_sDrive, QStringLiteral("KELPA/Map"));
+            QStringList members;
+            if (!kind.isEmpty()) {
+                for (const MapFileInfo &info : ctrl->GetMapFileListByName(kind))
+                    members << info.fileName;
+            }
+            if (members.isEmpty()) {
+                ok = InstallTarget::unpackLinkFree(m_sDrive, target, packageListing(relative, false));
+            } else {
+                // The members asked for must be in this package.
+                const QStringList files = packageListing(relative, true);
+                for (const QString &member : std::as_const(members)) {
+                    if (!files.contains(member)) {
+                        logMessage(1, "[MapFreeUpdateThread][checkRunPackages] %s not in %s",
+                                   qPrintable(member), qPrintable(name));
+                        ok = false;
+                    }
+                }
+                ok = ok && InstallTarget::unpackLinkFree(m_sDrive, target, members);
+            }
+        }
+        if (!ok) {
+            logMessage(1, "[MapFreeUpdateThread][checkRunPackages] %s refused", qPrintable(name));
+            m_sFileName = name;
+            refusePackage(MAP_UNZIPERROR);
+            return false;
+        }
+    }
+    logMessage(1, "[MapFreeUpdateThread][checkRunPackages][End]");
+    return true;
 }
 
 void MapFreeUpdateWorker::doDelUpdatePath()
@@ -68,9 +193,16 @@ void MapFreeUpdateWorker::doDelUpdatePath()
         logMessage(1, "[MapFreeUpdateThread][doDelUpdatePath] no device");
         return;
     }
+    const QString kelpa = DeviceFiles::resolve(root, QStringLiteral("Kelpa"));
+    if (!InstallTarget::linkFreeBelow(root, kelpa)) {
+        // Nothing is deleted through a link on the volume.
+        logMessage(1, "[MapFreeUpdateThread][doDelUpdatePath] Kelpa is a link");
+        return;
+    }
     const auto removeVersion = [&root](const char *name) {
+        // A link is removed as a link (QFile::remove never follows it).
         const QString path = DeviceFiles::resolve(root, QStringLiteral("Kelpa/") + QLatin1String(name));
-        if (QFile::exists(path))
+        if (QFileInfo(path).isSymLink() || QFile::exists(path))
             QFile::remove(path);
     };
     bool opened = false;
@@ -117,9 +249,8 @@ void MapFreeUpdateWorker::doInstallUpdate()
         const QString archive = tempPath(m_sFileName);
         const bool known = kind == QLatin1String("APPLICATION") || kind == QLatin1String("IMAGE") ||
                            kind == QLatin1String("AGENT");
-        if (known &&
-            (!ScriptLines::isPlainName(m_sFileName) ||
-             !packageVerified(archive, ScriptLines::field(fields, 4), QString(32, QLatin1Char('F'))))) {
+        if (known && (!ScriptLines::isPlainName(m_sFileName) ||
+                      !packageVerified(archive, ScriptLines::field(fields, 4), deviceDigestOf(fields)))) {
             refusePackage(DEVICE_UNZIPERROR);
             return;
         }
@@ -233,6 +364,14 @@ bool MapFreeUpdateWorker::doUnzipUpdate(const QString &sArchive, const QString &
         emit emitStatus(startStatus == DEVICE_INSTALLPROCESS ? DEVICE_UNZIPERROR : MAP_UNZIPERROR, QString());
         return false;
     }
+    m_sUnzipTarget = sTarget;
+    m_unzipExpected = members;
+    if (m_unzipExpected.isEmpty()) {
+        // The whole archive: every file of its listing.
+        const QString relative = QDir(Folders::tempFolder()).relativeFilePath(sArchive);
+        if (!relative.startsWith(QLatin1String("..")))
+            m_unzipExpected = packageListing(relative, true);
+    }
     delete m_pThread;
     m_pThread = new WorkerThread(this, 0);
     if (bList)
@@ -248,6 +387,26 @@ void MapFreeUpdateWorker::slotProcFinish(int nExitCode, QProcess::ExitStatus exi
     logMessage(1, "[MapFreeUpdateWorker][slotProcFinish] nExitCode :%d", nExitCode);
     const bool device = isDevicePackage(m_sFileName);
     if (nExitCode == 0 && exitStatus == QProcess::NormalExit) {
+        const bool onDevice =
+            !m_sDrive.isEmpty() &&
+            !QDir::cleanPath(m_sUnzipTarget).startsWith(QDir::cleanPath(Folders::tempFolder()));
+        if (onDevice && !Volumes::isMounted(m_sDrive)) {
+            // The device left while it was written: nothing is installed on it.
+            logMessage(1, "[MapFreeUpdateWorker][slotProcFinish] device drive %s gone", qPrintable(m_sDrive));
+            emit emitStatus(device ? DEVICE_UNZIPERROR : MAP_UNZIPERROR, QString());
+            return;
+        }
+        // The tool ends well also when it found none of the members asked
+        // for: a package counts only when they are on the target.
+        const QStringList missing = InstallTarget::missingAfterUnpack(m_sUnzipTarget, m_unzipExpected);
+        if (!missing.isEmpty()) {
+            logMessage(1, "[MapFreeUpdateWorker][slotProcFinish] %d members not unpacked, first %s",
+                       int(missing.size()), qPrintable(missing.first()));
+            VurAgentCtrlMgr::getInstance()->setLastError(QStringLiteral("E06"),
+                                                         QStringLiteral("nothing unpacked"));
+            emit emitStatus(device ? DEVICE_UNZIPERROR : MAP_UNZIPERROR, QString());
+            return;
+        }
         emit emitStatus(device ? DEVICE_INSTALLPROCESS : MAP_INSTALLPROCESS,
                         ScriptLines::unzipEndText(m_sFileName));
         doWriteVerAndReDownload();
@@ -264,12 +423,12 @@ void MapFreeUpdateWorker::slotUnzipProcess(int nVal)
 }
 
 namespace {
-bool writeVersionFile(const QString &path, const QString &record)
+// A version file is replaced whole, never written through a link.
+bool writeVersionFile(const QString &drive, const QString &path, const QString &record)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate))
+    if (!InstallTarget::linkFreeBelow(drive, QFileInfo(path).absolutePath()))
         return false;
-    return file.write(record.toUtf8()) == record.toUtf8().size();
+    return FileWrite::writeWhole(path, record.toUtf8());
 }
 } // namespace
 
@@ -290,8 +449,8 @@ void MapFreeUpdateWorker::doWriteVerAndReDownload()
             const QString record =
                 QStringList{ScriptLines::field(fields, 3), date, ScriptLines::field(fields, 4)}.join(
                     QLatin1Char(';'));
-            if (!writeVersionFile(DeviceFiles::resolve(m_sDrive, QStringLiteral("Kelpa/version.app")),
-                                  record))
+            if (!writeVersionFile(
+                    m_sDrive, DeviceFiles::resolve(m_sDrive, QStringLiteral("Kelpa/version.app")), record))
                 logMessage(1, "[MapFreeUpdateThread][doWriteVerAndReDownload] version.app not written");
         }
         ScriptLines::write(tempPath(WorkFiles::kUpdateScript), updates);
@@ -318,7 +477,8 @@ void MapFreeUpdateWorker::doWriteVerAndReDownload()
                                    .join(QLatin1Char(';')) +
                                QLatin1Char(';');
         if (!writeVersionFile(
-                DeviceFiles::resolve(m_sDrive, QStringLiteral("Kelpa/") + QLatin1String(entry[1])), record))
+                m_sDrive, DeviceFiles::resolve(m_sDrive, QStringLiteral("Kelpa/") + QLatin1String(entry[1])),
+                record))
             logMessage(1, "[MapFreeUpdateThread][doWriteVerAndReDownload] %s not written", entry[1]);
         break;
     }
@@ -328,6 +488,9 @@ void MapFreeUpdateWorker::doWriteVerAndReDownload()
 
 bool MapFreeUpdateWorker::removeFolder(const QString &sPath, bool bRecursive)
 {
+    // A link is removed as a link: what it points at is left alone.
+    if (QFileInfo(sPath).isSymLink())
+        return QFile::remove(sPath);
     QDir dir(sPath);
     if (!dir.exists())
         return true;

@@ -119,6 +119,8 @@ bool MapFreeUpdateWorker::appendMapToMapList()
     const QStringList old = ScriptLines::read(list, &listOpened);
     if (!listOpened)
         return false;
+    // The figures read of the packages of an earlier list no longer count.
+    VurAgentCtrlMgr::getInstance()->mapInventory().forgetDownloadedFigures();
     return ScriptLines::write(list, old + map);
 }
 

@@ -29,6 +29,11 @@ bool ProcDevUpdateXml::open(const QString &path)
         QStringList values;
         for (const char *name : kFields)
             values << childElementText(node, QString::fromLatin1(name));
+        // The package's MD5 digest, where the reply states one, follows as a
+        // seventh field.
+        const QString digest = childElementText(node, QStringLiteral("checksum")).trimmed();
+        if (!digest.isEmpty())
+            values << digest;
         QString line;
         if (!ScriptLines::joinFields(values, &line, "ProcDevUpdateXml"))
             continue;

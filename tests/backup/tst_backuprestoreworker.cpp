@@ -15,6 +15,7 @@
 #include <QPair>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -288,6 +289,74 @@ private slots:
         QCOMPARE(run(1, plainRestoreRequest()), (StatusList{{57, ""}, {58, "50"}}));
         QVERIFY(QFileInfo::exists(m_device->systemRoot() + QStringLiteral("Kelpa/Settings/stray.set")));
         QVERIFY(QFileInfo::exists(m_device->dataRoot() + QStringLiteral("Kelpa/Tracks/ride1.fit")));
+    }
+
+    // Links on the device volumes are never followed by a restore: a link
+    // that is a target is removed as a link, one above a target (or one the
+    // kept-file archive would be unpacked through) refuses the restore.
+    void linksOnTheVolumes_data()
+    {
+        QTest::addColumn<QString>("link"); // "sys:" or "data:" and the path made a link
+        QTest::addColumn<bool>("keepLayout");
+        QTest::addColumn<bool>("restored");
+        QTest::newRow("data Kelpa above Tracks") << "data:Kelpa" << false << false;
+        QTest::newRow("Tracks itself") << "data:Kelpa/Tracks" << false << true;
+        QTest::newRow("Settings itself") << "sys:Kelpa/Settings" << false << true;
+        QTest::newRow("kept-file layout, system Kelpa") << "sys:Kelpa" << true << false;
+        QTest::newRow("kept-file layout, data Kelpa itself") << "data:Kelpa" << true << true;
+    }
+    void linksOnTheVolumes()
+    {
+        QFETCH(QString, link);
+        QFETCH(bool, keepLayout);
+        QFETCH(bool, restored);
+        QDir().mkpath(WorkFiles::backupFolder());
+        QString request;
+        if (keepLayout) {
+            const QString staging = m_env->root() + QStringLiteral("/staging");
+            for (const char *name : {"/HDD/APP/user.cfg", "/Kelpa/Settings/user.set"}) {
+                QDir().mkpath(QFileInfo(staging + QLatin1String(name)).path());
+                QFile kept(staging + QLatin1String(name));
+                QVERIFY(kept.open(QIODevice::WriteOnly));
+                kept.write("kept");
+            }
+            makeArchive(sysArchive(), staging);
+            makeArchive(dataArchive(), m_device->dataRoot() + QStringLiteral("Kelpa"));
+            m_device->writeSystemFile(QStringLiteral("HDD/APP/keepfile.xml"), "<kept/>");
+            request = QStringLiteral("syssrc,%1;sysdst,-o%2;datasrc,%3;datadst,-o%4")
+                          .arg(sysArchive(), m_device->systemRoot(), dataArchive(),
+                               m_device->dataRoot() + QStringLiteral("Kelpa"));
+        } else {
+            makeArchive(sysArchive(), m_device->systemRoot() + QStringLiteral("Kelpa/Settings"));
+            makeArchive(dataArchive(), m_device->dataRoot() + QStringLiteral("Kelpa/Tracks"));
+            request = plainRestoreRequest();
+        }
+        // A folder of the computer, with what a device folder would hold.
+        QTemporaryDir outside;
+        for (const char *name : {"mine.txt", "Tracks/mine.txt", "Settings/mine.txt", "APP/mine.txt"}) {
+            QDir().mkpath(QFileInfo(outside.filePath(QLatin1String(name))).path());
+            QFile file(outside.filePath(QLatin1String(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("MINE");
+        }
+        const QString root = link.startsWith("sys:") ? m_device->systemRoot() : m_device->dataRoot();
+        const QString at = root + link.mid(link.indexOf(':') + 1);
+        QVERIFY(QDir(at).removeRecursively());
+        QVERIFY(QFile::link(outside.path(), at));
+
+        const StatusList statuses = run(1, request);
+        QCOMPARE(statuses.last(), restored ? (QPair<int, QString>{56, ""}) : (QPair<int, QString>{58, "50"}));
+        for (const char *name : {"mine.txt", "Tracks/mine.txt", "Settings/mine.txt", "APP/mine.txt"})
+            QCOMPARE(read(outside.filePath(QLatin1String(name))), QByteArray("MINE"));
+        QCOMPARE(QDir(outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 4);
+        for (const char *folder : {"APP", "Settings", "Tracks"})
+            QCOMPARE(QDir(outside.filePath(QLatin1String(folder)))
+                         .entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
+                         .size(),
+                     1);
+        QCOMPARE(QFileInfo(at).isSymLink(), !restored);
+        if (restored && !keepLayout)
+            QVERIFY(QFileInfo(at).isDir());
     }
 
     // A system step that fails while extracting stops the restore before the

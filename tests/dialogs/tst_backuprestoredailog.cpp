@@ -1,10 +1,10 @@
 // The backup and restore dialog with the real worker, the real 7z and a
 // ZartoMkB laid out in folders; results also emitted through the controller.
 
+#include "backup/backuprestoreworker.h"
 #include "core/inisettings.h"
 #include "core/workfiles.h"
 #include "dialogs/backuprestoredailog.h"
-#include "backup/backuprestoreworker.h"
 #include "dialogs/installupdatedialog.h"
 #include "dialogs/newupdateavailabledialog.h"
 #include "dialogstest.h"
@@ -246,6 +246,38 @@ private slots:
         QVERIFY(backupDate().isEmpty());
     }
 
+    // The new pair goes in place both or neither: when the data archive
+    // cannot be put in place, the system archive in place stays the
+    // previous one (or none, as before).
+    void pairReplacedBothOrNeither_data()
+    {
+        QTest::addColumn<bool>("previous");
+        QTest::newRow("previous pair") << true;
+        QTest::newRow("no previous pair") << false;
+    }
+    void pairReplacedBothOrNeither()
+    {
+        QFETCH(bool, previous);
+        if (previous)
+            write(sysArchive(), "previous-sys");
+        // Nothing can be renamed over a folder that holds a file.
+        write(dataArchive() + QStringLiteral("/blocker"), "x");
+        auto *dialog = new BackupRestoreDailog(0, false, false, nullptr);
+        const QStringList texts = runToMessage(dialog);
+        QCOMPARE(texts.size(), 1);
+        QVERIFY2(texts.first().startsWith(QStringLiteral("Backup failed.")), qPrintable(texts.first()));
+        delete dialog;
+        if (previous)
+            QCOMPARE(read(sysArchive()), QByteArray("previous-sys"));
+        else
+            QVERIFY(!QFileInfo::exists(sysArchive()));
+        QVERIFY(QFileInfo(dataArchive()).isDir());
+        const QStringList left = QDir(WorkFiles::backupFolder()).entryList(QDir::Files);
+        QCOMPARE(left, previous ? QStringList{QFileInfo(sysArchive()).fileName()} : QStringList());
+        QVERIFY(backupDate().isEmpty());
+        QDir(dataArchive()).removeRecursively();
+    }
+
     // Cancel waits for the running backup, then throws it away.
     void cancelKeepsPreviousArchives()
     {
@@ -403,6 +435,31 @@ private slots:
         QVERIFY(!QFileInfo::exists(BackupRestoreWorker::tempArchivePath(sysArchive())));
         QVERIFY(!QFileInfo::exists(BackupRestoreWorker::tempArchivePath(dataArchive())));
         QVERIFY(m_home->presenter.texts.isEmpty());
+        QVERIFY(backupDate().isEmpty());
+    }
+
+    // The dialog destroyed while its backup runs (the program ends, say):
+    // the tool stops, nothing of the new backup stays, the previous pair is
+    // as it was and no backup date is stored.
+    void destroyedWhileBackupRuns()
+    {
+        write(sysArchive(), "previous-sys");
+        write(dataArchive(), "previous-data");
+        HeldArchiveTool tool(m_home->env());
+        tool.hold(QStringLiteral("-data_tmp.7z"));
+        auto *dialog = new BackupRestoreDailog(0, false, false, nullptr);
+        dialog->open();
+        QVERIFY(tool.waitHeld());
+        const qint64 pid = tool.pid();
+        delete dialog;
+        QVERIFY(!HeldArchiveTool::alive(pid));
+        QVERIFY(!tool.wentOn());
+        QVERIFY(!m_home->ctrl->backupRestoreWorker());
+        QCOMPARE(read(sysArchive()), QByteArray("previous-sys"));
+        QCOMPARE(read(dataArchive()), QByteArray("previous-data"));
+        QVERIFY(!QFileInfo::exists(BackupRestoreWorker::tempArchivePath(sysArchive())));
+        QVERIFY(!QFileInfo::exists(BackupRestoreWorker::tempArchivePath(dataArchive())));
+        QTest::qWait(100);
         QVERIFY(backupDate().isEmpty());
     }
 

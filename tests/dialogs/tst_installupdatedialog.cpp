@@ -6,6 +6,7 @@
 #include "dialogstest.h"
 #include "fakeservice.h"
 #include "fakeupdateservice.h"
+#include "heldarchivetool.h"
 #include "platform/devicefiles.h"
 #include "platform/diskspace.h"
 #include "platform/volumes.h"
@@ -252,6 +253,39 @@ private slots:
         QVERIFY(!dialog.isVisible());
     }
 
+    // Once the agent's installer has started the chain is over: the dialog
+    // ends by itself, without a message.
+    void agentInstallerEndsTheDialog()
+    {
+        FakeService service;
+        FakeUpdateService update(service);
+        update.pointSettings();
+        const QByteArray agent = makeZip({{"AgentSetup.exe", "MZ installer"}});
+        update.addPackage("/pkg/AgentSetup.zip", agent);
+        writeScript(
+            WorkFiles::kUpdateScript,
+            QStringLiteral("AGENT;2016-05-06;3.1;%1;%2;n;%3\r\n")
+                .arg(agent.size())
+                .arg(service.url("/pkg/AgentSetup.zip"),
+                     QString::fromLatin1(QCryptographicHash::hash(agent, QCryptographicHash::Md5).toHex()))
+                .toUtf8());
+        QStringList started;
+        Shell::setProgramStarter([&started](const QString &program, const QStringList &) {
+            started << program;
+            return true;
+        });
+        InstallUpdateDialog dialog(false, false, nullptr, false);
+        QStringList shownAtTheEnd{"<open>"};
+        connect(&dialog, &QDialog::finished, this, [&]() { shownAtTheEnd = m_home->presenter.texts; });
+        dialog.open();
+        QTRY_VERIFY_WITH_TIMEOUT(!started.isEmpty(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 2000);
+        Shell::setProgramStarter({});
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        // Ended by the chain, not by a message box.
+        QVERIFY2(shownAtTheEnd.isEmpty(), qPrintable(shownAtTheEnd.join('|')));
+    }
+
     // Each step says what it is.
     void stepTitles()
     {
@@ -397,6 +431,42 @@ private slots:
                  QStringLiteral("2016.2;2016-05-01;%1;").arg(bm.size()).toUtf8());
         QVERIFY(seen.contains(122) && seen.contains(160) && seen.contains(144));
         QVERIFY(!seen.contains(146) && !seen.contains(126));
+    }
+
+    // A device pulled while a map package is unpacked onto it: that 7-Zip
+    // ends at once and the dialog closes.
+    void removalStopsTheMapUnpack()
+    {
+        HeldArchiveTool tool(m_home->env());
+        const QByteArray bm = makeZip({{"base_2016.img", QByteArray(4096, 'b')}});
+        QDir().mkpath(WorkFiles::tempFile("BM-World"));
+        writeScript("BM-World/BM-World.zip", bm);
+        writeScript(
+            WorkFiles::kMapScript,
+            QStringLiteral(
+                "BugFixMapUpdate;2016.2;%1;2016-05-01;BM-World;r;http://h/BM-World.zip;%2;rn;0;e\r\n")
+                .arg(bm.size())
+                .arg(QString::fromLatin1(QCryptographicHash::hash(bm, QCryptographicHash::Md5).toHex()))
+                .toUtf8());
+        m_home->ctrl->m_PcSizeInfo.baseMapKB = 4;
+        m_home->ctrl->m_PcSizeInfo.baseMapVersion = 2016.2;
+        m_deviceFreeKB = 1u << 20;
+        const QString root = m_home->device().systemRoot();
+        tool.hold("-o" + DeviceFiles::resolve(root, QStringLiteral("KELPA/Map")));
+        m_home->device().plug(Volumes::tableFile());
+        auto *dialog = new InstallUpdateDialog(false, true, nullptr, true);
+        dialog->open();
+        QVERIFY(tool.waitHeld());
+        const qint64 pid = tool.pid();
+        m_home->device().unplug(Volumes::tableFile());
+        emit m_home->ctrl->devRefresh(false);
+        QTRY_VERIFY_WITH_TIMEOUT(!HeldArchiveTool::alive(pid), 1000);
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(!m_home->ctrl->mapFreeUpdateWorker());
+        tool.release();
+        delete dialog;
+        QVERIFY(!tool.wentOn());
+        QVERIFY(!QFile::exists(DeviceFiles::resolve(root, QStringLiteral("KELPA/Map/base_2016.img"))));
     }
 
     void downloadProgress_data()

@@ -17,6 +17,7 @@ private slots:
     void cleanup();
     void inventoryToDeletion();
     void deviceChange();
+    void downloadFiguresBelongToTheirDevice();
 
 private:
     struct PlainDevice : MapInventoryDevice
@@ -115,6 +116,8 @@ void TstMapInventory::deviceChange()
     m_inventory->GetCountryList();
     m_inventory->AnalysisDeviceInfo();
     QCOMPARE(m_inventory->m_DeviceSizeInfo.osmFiles.size(), 2);
+    m_inventory->RomSizeManageAnaylysis();
+    QCOMPARE(m_inventory->m_MapListItems.size(), 3);
 
     MkBVolumes other;
     other.build();
@@ -141,11 +144,57 @@ void TstMapInventory::deviceChange()
     m_inventory->DeleteUnSelectFile(QStringLiteral("OSM-"));
     QVERIFY(QFile::exists(other.systemRoot() + QStringLiteral("Kelpa/Map/OSM/Italy.img")));
 
-    // No device: nothing listed, nothing deleted.
+    // No device: nothing listed, nothing deleted, not even on the volume
+    // whose files were listed last.
+    other.writeSystemFile(QStringLiteral("HDD/Map/sigreg.dat"), "Italy.dat\n");
+    m_inventory->GetCountryList();
+    QCOMPARE(m_inventory->m_DeviceSizeInfo.osmFiles.size(), 1);
     m_device->connected = false;
     QVERIFY(!m_inventory->scanDeviceMapFiles());
     m_inventory->DeleteUnSelectFile(QStringLiteral("OSM-"));
-    QVERIFY(QFile::exists(m_vol->systemRoot() + QStringLiteral("Kelpa/Map/OSM/Italy.img")));
+    QVERIFY(QFile::exists(other.systemRoot() + QStringLiteral("Kelpa/Map/OSM/Italy.img")));
+}
+
+// What was read of the downloaded packages for one device is not taken for
+// the next: device B's offered program, whose installed figures equal the
+// package analysed for device A, stays in its update script.
+void TstMapInventory::downloadFiguresBelongToTheirDevice()
+{
+    m_env->writeDataFile(QStringLiteral("temp/maplist.script"),
+                         "APPLICATION;2016-01-01;2.5;5120;http://h/App_25.zip;n\r\n");
+    m_env->writeDataFile(QStringLiteral("temp/App_25.zip"), QByteArray(5120, 'a'));
+    m_env->writeDataFile(QStringLiteral("temp/App_25.lst"),
+                         "   Date      Time    Attr         Size   Compressed  Name\n"
+                         "------------------- ----- ------------ ------------  ------------------------\n"
+                         "2016-01-01 00:00:00 .....         5120         5120  app.bin\n"
+                         "------------------- ----- ------------ ------------  ------------------------\n"
+                         "2016-01-01 00:00:00               5120         5120  1 files\n");
+    m_inventory->AnalysisPcFile();
+    QVERIFY(m_inventory->m_PcSizeInfo.programRead);
+    QCOMPARE(m_inventory->m_PcSizeInfo.programKB, quint64(5));
+
+    // Device B has program 2.5 of 5 KB installed and is offered 2.6.
+    MkBVolumes other;
+    other.build();
+    other.writeSystemFile(QStringLiteral("Kelpa/Program/app.bin"), QByteArray(5120, 'b'));
+    m_device->root = other.systemRoot();
+    m_device->record.sUUID = QStringLiteral("ZB-B");
+    m_device->record.sSwVer = QStringLiteral("2.5");
+    m_inventory->AnalysisDeviceInfo();
+    QCOMPARE(m_inventory->m_DeviceSizeInfo.programKB, quint64(5));
+    QVERIFY(!m_inventory->m_PcSizeInfo.programRead);
+    QCOMPARE(m_inventory->m_PcSizeInfo.programKB, quint64(0));
+    const QByteArray offer = "APPLICATION;2016-02-02;2.6;6000;http://h/App_26.zip;n\r\n";
+    m_env->writeDataFile(QStringLiteral("temp/Update.script"), offer);
+    m_inventory->reGeneralInstallScript();
+    QCOMPARE(m_env->readDataFile(QStringLiteral("temp/Update.script")), offer);
+
+    // A new download list drops the figures read for the old one.
+    m_inventory->AnalysisPcFile();
+    QVERIFY(m_inventory->m_PcSizeInfo.programRead);
+    m_inventory->checkAgentImageUpdateAvailable();
+    QVERIFY(!m_inventory->m_PcSizeInfo.programRead);
+    QCOMPARE(m_inventory->m_PcSizeInfo.programKB, quint64(0));
 }
 
 QTEST_GUILESS_MAIN(TstMapInventory)

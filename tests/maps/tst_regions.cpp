@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 // Registered regions from "HDD/Map/sigreg.dat", the country groups, the
@@ -30,6 +31,7 @@ private slots:
     void groupListFailures();
     void groupListRefusesLineBreaks();
     void selectionFileRoundTrip();
+    void selectionFileLinkRefused();
     void selectionFileReading();
     void selectionFileNeedsSystemVolume();
 
@@ -315,6 +317,29 @@ void TstRegions::selectionFileRoundTrip()
     m_ctrl->GenerCountryXml();
     m_ctrl->LoadCountryXml();
     QVERIFY(m_ctrl->m_SelectedCountries.isEmpty());
+}
+
+// The selection file is never written through a link on the volume.
+void TstRegions::selectionFileLinkRefused()
+{
+    m_ctrl->setSystemVolumeRoot(m_vol->systemRoot());
+    QTemporaryDir outside;
+    const QString mine = outside.filePath(QStringLiteral("mine.xml"));
+    QFile file(mine);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("MINE");
+    file.close();
+    const QString path = m_vol->systemRoot() + QStringLiteral("/SelectCountry.xml");
+    QFile::remove(path);
+    QVERIFY(QFile::link(mine, path));
+    MapListItem title;
+    title.mapName = QStringLiteral("Europe");
+    m_ctrl->m_MapListItems = {title};
+    m_ctrl->GenerCountryXml();
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("MINE"));
+    QVERIFY(QFileInfo(path).isSymLink());
+    QFile::remove(path);
 }
 
 void TstRegions::selectionFileReading()

@@ -9,7 +9,10 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 QByteArray readFile(const QString &path)
@@ -86,11 +89,31 @@ class TestWorkerThread : public QObject
 {
     Q_OBJECT
 
+    // Each test runs in a working folder of its own: a job that wrongly
+    // writes relative to it leaves nothing in the build folder, and nothing
+    // that a later run would find.
+    std::unique_ptr<QTemporaryDir> m_cwd;
+    QString m_previousCwd;
+
 private slots:
     void initTestCase()
     {
         NetInterface::setWatchdogInterval(400);
         NetInterface::setProgressInterval(30);
+    }
+
+    void init()
+    {
+        m_previousCwd = QDir::currentPath();
+        m_cwd = std::make_unique<QTemporaryDir>();
+        QVERIFY(QDir::setCurrent(m_cwd->path()));
+    }
+
+    void cleanup()
+    {
+        QDir(QDir::current().filePath(QStringLiteral("Kelpa"))).removeRecursively();
+        QDir::setCurrent(m_previousCwd);
+        m_cwd.reset();
     }
 
     void requestJob_data()
@@ -331,6 +354,7 @@ private slots:
             << QStringLiteral("%R/vol/Kelpa/Map") << true;
         QTest::newRow("volume gone") << QStringLiteral("%R/gone/Kelpa/Map") << false;
         QTest::newRow("relative") << QStringLiteral("Kelpa") << false;
+        QTest::newRow("relative, folder there") << QStringLiteral("Kelpa/") << false;
     }
 
     void unzipTargetFolders()
@@ -339,6 +363,8 @@ private slots:
         QFETCH(bool, made);
         TestEnv env;
         QDir().mkpath(env.root() + QStringLiteral("/vol/Kelpa"));
+        if (target.endsWith(QLatin1Char('/')))
+            QVERIFY(QDir().mkdir(QStringLiteral("Kelpa"))); // in the working folder
         target.replace(QStringLiteral("%D"), env.dataFolder()).replace(QStringLiteral("%R"), env.root());
         const QString src = env.root() + QStringLiteral("/src");
         writeFile(src + QStringLiteral("/plain.txt"), "p");
@@ -357,7 +383,9 @@ private slots:
             QCOMPARE(receiver.procs.first(),
                      qMakePair(int(WorkerThread::kToolNotStarted), int(QProcess::CrashExit)));
             QVERIFY(!QFileInfo::exists(env.root() + QStringLiteral("/gone")));
-            QVERIFY(!QFileInfo::exists(QDir::current().filePath(QStringLiteral("Kelpa"))));
+            QVERIFY(!QFileInfo::exists(QDir::current().filePath(target.endsWith(QLatin1Char('/'))
+                                                                    ? QStringLiteral("Kelpa/plain.txt")
+                                                                    : QStringLiteral("Kelpa"))));
         }
     }
 

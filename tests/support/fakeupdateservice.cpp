@@ -120,11 +120,12 @@ void FakeUpdateService::pointSettings(bool bDevUpdate) const
     settings.setValue("URL", "CountryXml", url(kCountryXmlPath));
 }
 
-QByteArray FakeUpdateService::deviceOffer(const QList<DevicePackage> &packages)
+QByteArray FakeUpdateService::deviceOffer(const QList<DevicePackage> &packages, const QStringList &checksums)
 {
-    return document([&packages](QXmlStreamWriter &w) {
+    return document([&packages, &checksums](QXmlStreamWriter &w) {
         w.writeStartElement("updates");
-        for (const DevicePackage &p : packages) {
+        for (int i = 0; i < packages.size(); ++i) {
+            const DevicePackage &p = packages.at(i);
             w.writeStartElement("update");
             w.writeTextElement("package", p.package);
             w.writeTextElement("date", p.date);
@@ -133,6 +134,8 @@ QByteArray FakeUpdateService::deviceOffer(const QList<DevicePackage> &packages)
             w.writeTextElement("url", p.url);
             if (!p.releaseNote.isNull())
                 w.writeTextElement("releaseNote", p.releaseNote);
+            if (!checksums.value(i).isEmpty())
+                w.writeTextElement("checksum", checksums.value(i));
             w.writeEndElement();
         }
         w.writeEndElement();

@@ -60,7 +60,9 @@ public:
     QString url(const char *path) const { return m_service.url(QString::fromLatin1(path)); }
 
     // The documents the services answer with.
-    static QByteArray deviceOffer(const QList<DevicePackage> &packages);
+    // checksums[i], when not empty, is the "checksum" (MD5) of packages[i].
+    static QByteArray deviceOffer(const QList<DevicePackage> &packages,
+                                  const QStringList &checksums = QStringList());
     static QByteArray deviceError(const QString &code, const QString &error);
     // One "updatelist" per group, in the order given.
     static QByteArray mapUpdateList(const QList<QPair<QString, QList<MapPackage>>> &groups);

@@ -4,14 +4,18 @@
 #include "core/vuragentctrlmgr.h"
 #include "core/workfiles.h"
 #include "fakeupdateservice.h"
+#include "heldarchivetool.h"
 #include "mkbvolumes.h"
 #include "platform/diskspace.h"
 #include "platform/shell.h"
 #include "platform/volumes.h"
+#include "testca.h"
 #include "testenv.h"
 #include "update/deviceupdateworker.h"
 #include "updatetest.h"
 
+#include <QCryptographicHash>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -42,13 +46,29 @@ class TestDeviceUpdateWorker : public QObject
     quint64 m_deviceFreeKB = 1u << 30;
 
     static QString script() { return WorkFiles::tempFile(WorkFiles::kUpdateScript); }
-    QString line(const QString &kind, const QString &version, const QByteArray &content, const QString &name)
+    // An update-script line for a package served by the fake; an agent
+    // package states its digest unless told otherwise.
+    QString line(const QString &kind, const QString &version, const QByteArray &content, const QString &name,
+                 bool bDigest = true)
     {
-        m_update->addPackage("/pkg/" + name, content);
-        return QStringLiteral("%1;2015-03-04;%2;%3;%4;http://notes")
-            .arg(kind, version)
-            .arg(content.size())
-            .arg(m_service->url("/pkg/" + name));
+        return lineAt(*m_service, kind, version, content, name,
+                      bDigest && kind == QLatin1String("AGENT") ? md5Of(content) : QString());
+    }
+    QString lineAt(FakeService &service, const QString &kind, const QString &version,
+                   const QByteArray &content, const QString &name, const QString &digest)
+    {
+        service.addFile("/pkg/" + name, content);
+        QString text = QStringLiteral("%1;2015-03-04;%2;%3;%4;http://notes")
+                           .arg(kind, version)
+                           .arg(content.size())
+                           .arg(service.url("/pkg/" + name));
+        if (!digest.isEmpty())
+            text += QLatin1Char(';') + digest;
+        return text;
+    }
+    static QString md5Of(const QByteArray &content)
+    {
+        return QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Md5).toHex());
     }
 
 private slots:
@@ -90,7 +110,8 @@ private slots:
         writeFile(WorkFiles::tempFile(WorkFiles::kMapListScript), "BugFixMapUpdate;old\r\n");
         m_update->setDeviceReply(
             FakeUpdateService::deviceOffer({{"IMAGE", "d1", "200", "10", "http://h/Rom.zip", "n1"},
-                                            {"AGENT", "d2", "3", "20", "http://h/A.zip", "n2"}}));
+                                            {"AGENT", "d2", "3", "20", "http://h/A.zip", "n2"}},
+                                           {QString(), "0123456789abcdef0123456789ABCDEF"}));
         QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
         m_ctrl->checkDeviceUpdate("{\"sku\":\"1\",\"uuid\":\"U%2\",\"model\":\"Zarto <50> & \\\"co\\\"\","
                                   "\"acc\":\"a&b@x\",\"image\":105,\"application\":\"1.2\"}",
@@ -107,7 +128,9 @@ private slots:
                             "<acc>a&amp;b@x</acc><type name=\"IMAGE\" version=\"105\"/>"
                             "<type name=\"APPLICATION\" version=\"1.2\"/>"
                             "<type name=\"AGENT\" version=\"\"/></device>"));
-        const QByteArray lines = "AGENT;d2;3;20;http://h/A.zip;n2\r\nIMAGE;d1;200;10;http://h/Rom.zip;n1\r\n";
+        // A stated digest follows as a seventh field.
+        const QByteArray lines = "AGENT;d2;3;20;http://h/A.zip;n2;0123456789abcdef0123456789ABCDEF\r\n"
+                                 "IMAGE;d1;200;10;http://h/Rom.zip;n1\r\n";
         QCOMPARE(readFile(script()), lines);
         QCOMPARE(readFile(WorkFiles::tempFile(WorkFiles::kMapListScript)), "BugFixMapUpdate;old\r\n" + lines);
     }
@@ -237,9 +260,79 @@ private slots:
         QCOMPARE(started.first(), QFileInfo(WorkFiles::tempFile("AgentSetup.exe")).absoluteFilePath());
         QCOMPARE(readFile(started.first()), QByteArray("MZ installer"));
         QTest::qWait(200);
-        QCOMPARE(statuses(spy), (QList<int>{127, 128, 128}));
+        QCOMPARE(statuses(spy), (QList<int>{127, 128, 128, 129}));
         // The other lines wait for a later run.
         QCOMPARE(readFile(script()), (agent + "\r\n" + app + "\r\n").toUtf8());
+    }
+
+    // The installer runs only from a package checked against the digest the
+    // reply states or, without one, fetched whole over https.
+    void agentInstallerTrust_data()
+    {
+        QTest::addColumn<bool>("https");
+        QTest::addColumn<QString>("digest"); // "good", "bad" or "" (none)
+        QTest::addColumn<bool>("redirectToHttp");
+        QTest::addColumn<bool>("staleFile");
+        QTest::addColumn<int>("final"); // 0: the installer started
+        QTest::addColumn<QString>("error");
+        QTest::newRow("http, digest") << false << "good" << false << false << 0 << "";
+        QTest::newRow("http, wrong digest") << false << "bad" << false << false << 126 << "E03";
+        QTest::newRow("http, no digest") << false << "" << false << false << 126 << "E05";
+        QTest::newRow("https, no digest") << true << "" << false << false << 0 << "";
+        QTest::newRow("https, no digest, file left") << true << "" << false << true << 0 << "";
+        QTest::newRow("https to http, no digest") << true << "" << true << false << 124 << "";
+    }
+    void agentInstallerTrust()
+    {
+        QFETCH(bool, https);
+        QFETCH(QString, digest);
+        QFETCH(bool, redirectToHttp);
+        QFETCH(bool, staleFile);
+        QFETCH(int, final);
+        QFETCH(QString, error);
+        TestCa ca;
+        QVERIFY2(ca.isValid(), qPrintable(ca.error()));
+        ca.trustProcessWide();
+        FakeServiceOptions options;
+        options.certificatePem = ca.serverCertificatePem();
+        options.privateKeyPem = ca.serverKeyPem();
+        FakeService tls(options);
+        FakeService &service = https ? tls : *m_service;
+        const QByteArray content = makeZip({{"AgentSetup.exe", "MZ installer"}});
+        const QString stated = digest == "good"  ? md5Of(content)
+                               : digest == "bad" ? md5Of("something else")
+                                                 : QString();
+        const QString agent = lineAt(service, "AGENT", "3.1", content, "AgentSetup.zip", stated);
+        if (redirectToHttp) {
+            m_service->addFile("/pkg/AgentSetup.zip", content);
+            tls.setFault("/pkg/AgentSetup.zip",
+                         FakeFault::redirect(m_service->url("/pkg/AgentSetup.zip").toUtf8()));
+        }
+        if (staleFile)
+            writeFile(WorkFiles::tempFile("AgentSetup.zip"), QByteArray(content.size(), 'x'));
+        writeFile(script(), (agent + "\r\n").toUtf8());
+        QStringList started;
+        Shell::setProgramStarter([&started](const QString &program, const QStringList &) {
+            started << program;
+            return true;
+        });
+        m_ctrl->takeLastErrorCode();
+        QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+        m_ctrl->installDeviceUpdate("drive," + m_volumes->systemRoot(), false);
+        if (final == 0) {
+            QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, 15000);
+            QCOMPARE(readFile(started.first()), QByteArray("MZ installer"));
+            return;
+        }
+        QCOMPARE(waitFinal(spy, {122, 124, 126, 144, 159}), final);
+        QTest::qWait(200);
+        QVERIFY(started.isEmpty());
+        QVERIFY(!statuses(spy).contains(128));
+        QCOMPARE(m_ctrl->takeLastErrorCode(), error);
+        QVERIFY(!QFile::exists(WorkFiles::tempFile("AgentSetup.exe")));
+        QVERIFY(!QFile::exists(WorkFiles::tempFile("AgentSetup.zip")));
+        // The line waits for a later run.
+        QCOMPARE(readFile(script()), (agent + "\r\n").toUtf8());
     }
 
     void agentPackageWithoutInstallerStartsNothing()
@@ -306,6 +399,63 @@ private slots:
         m_ctrl->installDeviceUpdate("drive," + m_volumes->systemRoot(), false);
         QCOMPARE(waitFinal(spy, {122, 124, 126, 144, 159}), 126);
         QVERIFY(!QFileInfo::exists(m_volumes->systemRoot()));
+        QCOMPARE(readFile(script()), (image + "\r\n").toUtf8());
+    }
+
+    // The device leaves while its firmware is unpacked: that 7-Zip stops at
+    // once, nothing is written where the volume was, and no success follows.
+    void deviceLeavesDuringFirmwareUnpack_data()
+    {
+        QTest::addColumn<bool>("notice");
+        QTest::newRow("removal notice") << true;
+        QTest::newRow("volume gone, no notice yet") << false;
+    }
+    void deviceLeavesDuringFirmwareUnpack()
+    {
+        QFETCH(bool, notice);
+        HeldArchiveTool tool(*m_env);
+        const QString image =
+            line("IMAGE", "300", makeZip({{"Kelpa/rom.img", QByteArray(1024, 'r')}}), "Rom.zip");
+        writeFile(script(), (image + "\r\n").toUtf8());
+        // The unpack onto the device (not the listing of the package).
+        QString target = m_volumes->systemRoot();
+        target.chop(1);
+        tool.hold("-o" + target);
+        QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+        m_ctrl->installDeviceUpdate("drive," + m_volumes->systemRoot(), false);
+        QVERIFY(tool.waitHeld());
+        const qint64 pid = tool.pid();
+        pullDevice();
+        if (notice) {
+            emit m_ctrl->devRefresh(false);
+            QTRY_VERIFY_WITH_TIMEOUT(!HeldArchiveTool::alive(pid), 1000);
+        }
+        tool.release();
+        QCOMPARE(waitFinal(spy, {122, 124, 126, 144, 159}), 126);
+        QTest::qWait(300);
+        QVERIFY(!statuses(spy).contains(144));
+        QCOMPARE(tool.wentOn(), !notice);
+        if (notice)
+            QVERIFY(!QFileInfo::exists(m_volumes->systemRoot()));
+        QCOMPARE(readFile(script()), (image + "\r\n").toUtf8());
+    }
+
+    // Firmware is never unpacked through a link on the device volume.
+    void imageThroughALinkRefused()
+    {
+        QTemporaryDir outside;
+        writeFile(outside.filePath("mine.txt"), "MINE");
+        const QString kelpa = m_volumes->systemRoot() + "Kelpa";
+        QVERIFY(QDir(kelpa).removeRecursively());
+        QVERIFY(QFile::link(outside.path(), kelpa));
+        const QString image =
+            line("IMAGE", "300", makeZip({{"Kelpa/rom.img", QByteArray(1024, 'r')}}), "Rom.zip");
+        writeFile(script(), (image + "\r\n").toUtf8());
+        QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+        m_ctrl->installDeviceUpdate("drive," + m_volumes->systemRoot(), false);
+        QCOMPARE(waitFinal(spy, {122, 124, 126, 144, 159}), 126);
+        QCOMPARE(QDir(outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"mine.txt"});
         QCOMPARE(readFile(script()), (image + "\r\n").toUtf8());
     }
 

@@ -2,6 +2,7 @@
 #include "core/vuragentctrlmgr.h"
 #include "core/workfiles.h"
 #include "fakeupdateservice.h"
+#include "heldarchivetool.h"
 #include "mkbvolumes.h"
 #include "platform/devicefiles.h"
 #include "platform/diskspace.h"
@@ -11,6 +12,8 @@
 #include "updatetest.h"
 
 #include <QCryptographicHash>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -69,6 +72,13 @@ class TestMapInstall : public QObject
     {
         return DeviceFiles::resolve(m_volumes->systemRoot(), relative);
     }
+    // The device's map files as the inventory reads them (a device with
+    // Germany registered).
+    bool scanDevice()
+    {
+        m_ctrl->m_RegisteredCountries = {"Germany"};
+        return m_ctrl->scanDeviceMapFiles();
+    }
     int fetches(const QString &path) const
     {
         int n = 0;
@@ -103,6 +113,9 @@ private slots:
         MkBVolumes::setTable(volumeTable(), {});
         m_volumes->plug(volumeTable());
         m_ctrl->m_ZartoMkBRecord.driveRoots = {m_volumes->systemRoot(), m_volumes->dataRoot()};
+        m_ctrl->m_curDevInfoEx->bArrival = true;
+        m_ctrl->m_curDevInfoEx->nDevType = 2;
+        m_ctrl->m_bDeviceConnected = true;
         m_deviceFreeKB = 1u << 30;
         m_ctrl->m_PcSizeInfo = MapPackageSizeInfo();
         m_ctrl->m_DeviceSizeInfo = MapPackageSizeInfo();
@@ -144,6 +157,69 @@ private slots:
         QCOMPARE(textOf(spy, 148),
                  QStringLiteral("{\"file\":\"BM-1.zip\",\"read\":\"1\",\"total\":\"%1\"}").arg(bm.size()));
         QCOMPARE(textOf(spy, 162), QString("BM-1.zip"));
+    }
+
+    // A package fetched anew because the file on disk was longer takes no
+    // listing or digest of that older file; the loop lists it and writes
+    // its digest afresh.
+    void longerStaleFileLosesItsListing()
+    {
+        const QByteArray content = makeZip({{"new_base.img", QByteArray(2000, 'n')}});
+        const QString line = served("BugFixMapUpdate", "BM-1", content, md5(content));
+        const QString package = WorkFiles::tempFile("BM-1/BM-1.zip");
+        writeFile(package, makeZip({{"old_base.img", QByteArray(9000, 'o')}}));
+        QVERIFY(QFileInfo(package).size() > content.size());
+        writeFile(VurAgentCtrlMgr::listingPathOf(package),
+                  "   Date      Time    Attr         Size   Compressed  Name\n"
+                  "------------------- ----- ------------ ------------  ----\n"
+                  "2016-01-01 00:00:00 .....         9000         9000  old_base.img\n"
+                  "------------------- ----- ------------ ------------  ----\n");
+        writeFile(VurAgentCtrlMgr::digestPathOf(package), md5("old").toLatin1());
+        writeFile(mapScript(), (line + "\r\n").toUtf8());
+        QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+        m_ctrl->installMapUpdate("drive:x,model:Zarto,sku:1,uuid:U1", false);
+        QCOMPARE(waitFinal(spy, {160, 143}), 160);
+        QCOMPARE(readFile(package), content);
+        const QByteArray listing = readFile(VurAgentCtrlMgr::listingPathOf(package));
+        QVERIFY(listing.contains("new_base.img"));
+        QVERIFY(!listing.contains("old_base.img"));
+        QCOMPARE(readFile(VurAgentCtrlMgr::digestPathOf(package)), md5(content).toLatin1());
+    }
+
+    // The digest file beside a package stands for reading it only when it
+    // holds the digest asked for and is not older than the package.
+    void digestFileRules_data()
+    {
+        QTest::addColumn<QString>("digestFile"); // "asked", "other" or "" (none)
+        QTest::addColumn<int>("ageSeconds");     // of the digest file against the package
+        QTest::addColumn<bool>("packageGood");
+        QTest::addColumn<bool>("verified");
+        QTest::newRow("asked digest, newer: package not read") << "asked" << 10 << false << true;
+        QTest::newRow("asked digest, older: package read") << "asked" << -10 << false << false;
+        QTest::newRow("other digest: package read, bad") << "other" << 10 << false << false;
+        QTest::newRow("other digest: package read, good") << "other" << 10 << true << true;
+        QTest::newRow("no digest file, good package") << "" << 0 << true << true;
+    }
+    void digestFileRules()
+    {
+        QFETCH(QString, digestFile);
+        QFETCH(int, ageSeconds);
+        QFETCH(bool, packageGood);
+        QFETCH(bool, verified);
+        const QByteArray content("the package");
+        const QString package = WorkFiles::tempFile("OSM-1/OSM-1.zip");
+        writeFile(package, packageGood ? content : QByteArray("the packagf"));
+        const QString digest = VurAgentCtrlMgr::digestPathOf(package);
+        if (!digestFile.isEmpty()) {
+            writeFile(digest, (digestFile == "asked" ? md5(content) : md5("other")).toLatin1());
+            QFile file(digest);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QFileInfo(package).lastModified().addSecs(ageSeconds),
+                                     QFileDevice::FileModificationTime));
+        }
+        QCOMPARE(MapFreeUpdateWorker::packageVerified(package, QString::number(content.size()), md5(content)),
+                 verified);
+        QCOMPARE(QFile::exists(package), verified);
     }
 
     void loopStartAndFailures_data()
@@ -338,6 +414,32 @@ private slots:
         QCOMPARE(readFile(mapScript()), bmLine);
     }
 
+    // The device leaves while a map package is unpacked onto it: the run
+    // never ends as installed, and no version file is claimed.
+    void deviceLeavesDuringMapUnpack()
+    {
+        HeldArchiveTool tool(*m_env);
+        const QByteArray bm = makeZip({{"base.img", "BASE"}});
+        writeFile(WorkFiles::tempFile("BM-1/BM-1.zip"), bm);
+        const QByteArray line =
+            QStringLiteral("BugFixMapUpdate;2016.1;%1;2016-01-02;BM-1;r;http://h/BM-1.zip;%2;rn;0;e\r\n")
+                .arg(bm.size())
+                .arg(md5(bm))
+                .toUtf8();
+        writeFile(mapScript(), line);
+        tool.hold("-o" + systemFile("KELPA/Map"));
+        QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+        m_ctrl->installUpdate(m_volumes->systemRoot(), false, false);
+        QVERIFY(tool.waitHeld());
+        pullDevice();
+        tool.release();
+        QCOMPARE(waitFinal(spy, {144, 146, 126, 159}), 146);
+        QTest::qWait(200);
+        QVERIFY(!statuses(spy).contains(144));
+        QVERIFY(!QFile::exists(systemFile("Kelpa/version.bm")));
+        QCOMPARE(readFile(mapScript()), line);
+    }
+
     void installRunStops_data()
     {
         QTest::addColumn<QString>("case_");
@@ -379,6 +481,13 @@ private slots:
             m_ctrl->m_ZartoMkBRecord.driveRoots.clear();
         const QString drive = case_ == "nodrive" ? QString() : m_volumes->systemRoot();
         writeFile(systemFile("KELPA/Map/old_base.img"), "OLD");
+        writeFile(systemFile("Kelpa/version.bm"), "2015.1;2015-01-01;3;");
+        // The installed base map that a new one replaces.
+        // The installed base map, which a new one replaces.
+        if (case_ != "nodrive")
+            QVERIFY(scanDevice());
+        if (m_ctrl->m_PcSizeInfo.baseMapKB == 0 && case_ != "nodrive")
+            m_ctrl->m_PcSizeInfo.baseMapKB = 1;
         if (case_ == "ign") {
             m_ctrl->m_MapManagementUpdate = true;
             m_ctrl->m_FranceMapSelected = false;
@@ -391,12 +500,19 @@ private slots:
         QCOMPARE(QFile::exists(systemFile("KELPA/Map/base.img")), case_ == "equal");
         QVERIFY(!QFile::exists(QDir::current().filePath("KELPA")));
         if (case_ == "stale" || case_ == "size" || case_ == "nodrive") {
-            // Refused before anything was unpacked; the line waits.
+            // Refused before anything was unpacked or deleted: the device
+            // keeps its map, and the line waits.
             QCOMPARE(readFile(mapScript()), scriptText);
+            QCOMPARE(readFile(systemFile("KELPA/Map/old_base.img")), QByteArray("OLD"));
+            QCOMPARE(readFile(systemFile("Kelpa/version.bm")), QByteArray("2015.1;2015-01-01;3;"));
             if (case_ != "nodrive")
                 QCOMPARE(m_ctrl->takeLastErrorCode(), QString("E03"));
         } else if (case_ == "equal") {
             QCOMPARE(readFile(mapScript()), QByteArray());
+            // The new base map took the old one's place.
+            QVERIFY(!QFile::exists(systemFile("KELPA/Map/old_base.img")));
+            QCOMPARE(readFile(systemFile("Kelpa/version.bm")),
+                     QStringLiteral("2016.1;2016-01-02;%1;").arg(bm.size()).toUtf8());
         } else if (case_ == "room") {
             QCOMPARE(textOf(spy, 159), QString("1"));
             QCOMPARE(readFile(mapScript()), scriptText);
@@ -407,10 +523,196 @@ private slots:
         } else {
             // Not installed: the line goes, and no version is claimed for it.
             QCOMPARE(readFile(mapScript()), QByteArray());
-            QVERIFY(!QFile::exists(systemFile("Kelpa/version.ign")) ||
-                    readFile(systemFile("Kelpa/version.ign")) != "2016.3;2016-03-03;5;");
+            QVERIFY(readFile(systemFile("Kelpa/version.ign")) !=
+                    QStringLiteral("2016.3;2016-03-03;%1;").arg(ign.size()).toUtf8());
             Q_UNUSED(oldIgn);
+            QCOMPARE(statuses(spy).count(147), 0);
         }
+    }
+
+    // Every package of the run is checked before anything is deleted for
+    // any of them: one refused package leaves the whole device as it was.
+    void refusedPackageLeavesTheDevice_data()
+    {
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<int>("status");
+        QTest::newRow("later map package, wrong digest") << "osm" << 146;
+        QTest::newRow("device package, wrong stated digest") << "app" << 126;
+        QTest::newRow("device package of the wrong size") << "appsize" << 126;
+        QTest::newRow("chosen region not in the package") << "member" << 146;
+    }
+    void refusedPackageLeavesTheDevice()
+    {
+        QFETCH(QString, refused);
+        QFETCH(int, status);
+        const QByteArray app = makeZip({{"Kelpa/Program/app.bin", "APP"}});
+        writeFile(WorkFiles::tempFile("ZartoApp.zip"), app);
+        writeFile(updateScript(),
+                  QStringLiteral("APPLICATION;2016-03-04;106;%1;http://h/ZartoApp.zip;rn;%2\r\n")
+                      .arg(refused == "appsize" ? app.size() + 1 : app.size())
+                      .arg(refused == "app"       ? QString(32, '0')
+                           : refused == "appsize" ? QString(32, 'F')
+                                                  : md5(app))
+                      .toUtf8());
+        const QByteArray bm = makeZip({{"base.img", "BASE"}});
+        const QByteArray osm = makeZip({{"Germany.img", "DE"}});
+        writeFile(WorkFiles::tempFile("BM-1/BM-1.zip"), bm);
+        writeFile(WorkFiles::tempFile("OSM-2/OSM-2.zip"), osm);
+        const QString bmLine =
+            QStringLiteral("BugFixMapUpdate;2016.1;%1;2016-01-02;BM-1;r;http://h/BM-1.zip;%2;rn;0;e")
+                .arg(bm.size())
+                .arg(md5(bm));
+        const QString osmLine =
+            QStringLiteral("BugFixMapUpdate;2016.2;%1;2016-02-03;OSM-2;r;http://h/OSM-2.zip;%2;rn;0;e")
+                .arg(osm.size())
+                .arg(refused == "osm" ? QString(32, '0') : md5(osm));
+        const QByteArray maps = (bmLine + "\r\n" + osmLine + "\r\n").toUtf8();
+        writeFile(mapScript(), maps);
+        // Installed: a base map, an OSM region and a program.
+        writeFile(systemFile("KELPA/Map/old_base.img"), "OLD");
+        writeFile(systemFile("Kelpa/Map/OSM/Germany.img"), "OLD DE");
+        writeFile(systemFile("Kelpa/Program/old.bin"), "OLD APP");
+        for (const char *name : {"Kelpa/version.bm", "Kelpa/version.osm", "Kelpa/version.app"})
+            writeFile(systemFile(name), "old;");
+        QVERIFY(scanDevice());
+        QCOMPARE(m_ctrl->m_DeviceSizeInfo.osmFiles.size(), 1);
+        MapFileInfo offered = m_ctrl->m_DeviceSizeInfo.osmFiles.first();
+        if (refused == "member")
+            offered.fileName = "Germany_2.img";
+        m_ctrl->m_PcSizeInfo.osmFiles = {offered};
+        m_ctrl->m_PcSizeInfo.osmKB = 1;
+        m_ctrl->m_PcSizeInfo.baseMapKB = 1;
+        MapListItem germany;
+        germany.mapName = "Germany";
+        germany.selected = true;
+        germany.status = MapListItem::UpdateAvailable;
+        m_ctrl->m_MapListItems = {germany};
+        QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+        m_ctrl->installUpdate(m_volumes->systemRoot(), false, false);
+        QCOMPARE(waitFinal(spy, {144, 146, 126, 159}), status);
+        m_ctrl->m_MapListItems.clear();
+        QCOMPARE(m_ctrl->takeLastErrorCode(), QString("E03"));
+        QVERIFY(!statuses(spy).contains(128) && !statuses(spy).contains(147));
+        QCOMPARE(readFile(systemFile("KELPA/Map/old_base.img")), QByteArray("OLD"));
+        QCOMPARE(readFile(systemFile("Kelpa/Map/OSM/Germany.img")), QByteArray("OLD DE"));
+        QCOMPARE(readFile(systemFile("Kelpa/Program/old.bin")), QByteArray("OLD APP"));
+        for (const char *name : {"Kelpa/version.bm", "Kelpa/version.osm", "Kelpa/version.app"})
+            QCOMPARE(readFile(systemFile(name)), QByteArray("old;"));
+        QVERIFY(!QFile::exists(systemFile("KELPA/Map/base.img")));
+        QCOMPARE(readFile(mapScript()), maps);
+    }
+
+    // 7-Zip ends well when none of the members asked for is in the archive:
+    // the package does not count as installed.
+    void membersNotUnpackedFail()
+    {
+        const QByteArray ta = makeZip({{"TA_Germany.img", "DE"}});
+        const QString package = WorkFiles::tempFile("TA-1/TA-1.zip");
+        writeFile(package, ta);
+        // A listing that names a member the archive lacks (as one of an
+        // earlier package would).
+        QProcess lister;
+        lister.start("7z", {"l", "--", package});
+        QVERIFY(lister.waitForFinished(20000));
+        writeFile(VurAgentCtrlMgr::listingPathOf(package),
+                  lister.readAllStandardOutput().replace("TA_Germany", "TA_Austria"));
+        const QString taLine =
+            QStringLiteral("BugFixMapUpdate;2016.2;%1;2016-02-03;TA-1;r;http://h/TA-1.zip;%2;rn;0;e")
+                .arg(ta.size())
+                .arg(md5(ta));
+        writeFile(mapScript(), (taLine + "\r\n").toUtf8());
+        MapFileInfo at;
+        at.country = "Austria";
+        at.fileName = "TA_Austria.img";
+        m_ctrl->m_PcSizeInfo.taFiles = {at};
+        MapListItem austria;
+        austria.mapName = "Austria";
+        austria.selected = true;
+        m_ctrl->m_MapListItems = {austria};
+        QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+        m_ctrl->installUpdate(m_volumes->systemRoot(), false, false);
+        QCOMPARE(waitFinal(spy, {144, 146, 126, 159}), 146);
+        m_ctrl->m_MapListItems.clear();
+        m_ctrl->m_PcSizeInfo.taFiles.clear();
+        QCOMPARE(m_ctrl->takeLastErrorCode(), QString("E06"));
+        QVERIFY(!QFile::exists(systemFile("Kelpa/version.map")));
+        QCOMPARE(readFile(mapScript()), (taLine + "\r\n").toUtf8());
+    }
+
+    // Links on the device volume are never followed: not to delete, not to
+    // unpack, not to write a version file.
+    void linksOnTheVolume_data()
+    {
+        QTest::addColumn<QString>("link"); // made a link to a folder or file of the computer
+        QTest::addColumn<int>("status");
+        QTest::newRow("Kelpa/Program") << "Kelpa/Program" << 126;
+        QTest::newRow("Kelpa/Map") << "Kelpa/Map" << 146;
+        QTest::newRow("Kelpa") << "Kelpa" << 146;
+        QTest::newRow("version.bm") << "Kelpa/version.bm" << 144;
+    }
+    void linksOnTheVolume()
+    {
+        QFETCH(QString, link);
+        QFETCH(int, status);
+        QTemporaryDir outside;
+        writeFile(outside.filePath("keep.txt"), "MINE");
+        writeFile(outside.filePath("Program/keep.txt"), "MINE");
+        writeFile(outside.filePath("Map/keep.txt"), "MINE");
+        const bool file = link.endsWith(".bm");
+        const QString at = m_volumes->systemRoot() + link;
+        QDir(at).removeRecursively();
+        QFile::remove(at);
+        QVERIFY(QFile::link(file ? outside.filePath("keep.txt") : outside.path(), at));
+        if (link == "Kelpa/Program") {
+            const QByteArray app = makeZip({{"Kelpa/Program/app.bin", "APP"}});
+            writeFile(WorkFiles::tempFile("ZartoApp.zip"), app);
+            writeFile(updateScript(),
+                      QStringLiteral("APPLICATION;2016-03-04;106;%1;http://h/ZartoApp.zip;rn\r\n")
+                          .arg(app.size())
+                          .toUtf8());
+        } else {
+            const QByteArray bm = makeZip({{"base.img", "BASE"}});
+            writeFile(WorkFiles::tempFile("BM-1/BM-1.zip"), bm);
+            writeFile(
+                mapScript(),
+                QStringLiteral("BugFixMapUpdate;2016.1;%1;2016-01-02;BM-1;r;http://h/BM-1.zip;%2;rn;0;e\r\n")
+                    .arg(bm.size())
+                    .arg(md5(bm))
+                    .toUtf8());
+        }
+        QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+        m_ctrl->installUpdate(m_volumes->systemRoot(), false, false);
+        QCOMPARE(waitFinal(spy, {144, 146, 126, 159}), status);
+        // The computer's files are as they were, and nothing was added there.
+        for (const char *name : {"keep.txt", "Program/keep.txt", "Map/keep.txt"})
+            QCOMPARE(readFile(outside.filePath(name)), QByteArray("MINE"));
+        QCOMPARE(QDir(outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 3);
+        QCOMPARE(QDir(outside.filePath("Program")).entryList(QDir::Files).size(), 1);
+        if (file) {
+            // The link went as a link; the new record is the device's own file.
+            QVERIFY(!QFileInfo(at).isSymLink());
+            QCOMPARE(readFile(at).left(7), QByteArray("2016.1;"));
+        }
+    }
+
+    // Without a device root the pre-install deletion touches nothing, least
+    // of all the same names in the folder the program runs in.
+    void preInstallDeletionNeedsADevice()
+    {
+        QTemporaryDir cwd;
+        writeFile(cwd.filePath("Kelpa/version.bm"), "mine");
+        writeFile(cwd.filePath("Kelpa/version.app"), "mine");
+        writeFile(cwd.filePath("Kelpa/Program/a.bin"), "mine");
+        writeFile(updateScript(), "APPLICATION;d;106;1;http://h/App.zip;rn\r\n");
+        writeFile(mapScript(), "BugFixMapUpdate;2016.1;1;2016-01-02;BM-1;r;http://h/BM-1.zip;x;rn;0;e\r\n");
+        m_ctrl->m_ZartoMkBRecord.driveRoots.clear();
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(cwd.path());
+        MapFreeUpdateWorker worker(false);
+        worker.doDelUpdatePath();
+        QDir::setCurrent(before);
+        for (const char *name : {"Kelpa/version.bm", "Kelpa/version.app", "Kelpa/Program/a.bin"})
+            QCOMPARE(readFile(cwd.filePath(name)), QByteArray("mine"));
     }
 
     void roomManagementInstallsMapsOnly()
