@@ -33,7 +33,8 @@ QStringList extractArguments(const QString &archive, const QString &targetFolder
 
 QStringList listArguments(const QString &archive)
 {
-    return {QStringLiteral("l"), QStringLiteral("--"), archive};
+    // "-spd": the archive named, not every archive its name would match.
+    return {QStringLiteral("l"), QStringLiteral("-spd"), QStringLiteral("--"), archive};
 }
 
 } // namespace ArchiveTool
