@@ -130,6 +130,8 @@ quint64 MapInventory::getCanBeInstallSpaceKByte()
 int MapInventory::reGeneralInstallScript()
 {
     logMessage(1, "[VurAgentCtrlMgr][reGeneralInstallScript][Entry]");
+    // Figures read for a device that is no longer in place judge nothing here.
+    forgetOtherDeviceInventory();
     const MapPackageSizeInfo &pc = m_PcSizeInfo;
     const MapPackageSizeInfo &dev = m_DeviceSizeInfo;
 

@@ -23,15 +23,18 @@ bool isAvailable()
 
 QStringList extractArguments(const QString &archive, const QString &targetFolder, const QStringList &members)
 {
-    QStringList arguments{QStringLiteral("x"), QStringLiteral("-y"), QStringLiteral("-o") + targetFolder,
-                          QStringLiteral("--"), archive};
+    // "-spd": a member name is that one name, never a wildcard for others.
+    QStringList arguments{QStringLiteral("x"),    QStringLiteral("-y"),
+                          QStringLiteral("-spd"), QStringLiteral("-o") + targetFolder,
+                          QStringLiteral("--"),   archive};
     arguments += members;
     return arguments;
 }
 
 QStringList listArguments(const QString &archive)
 {
-    return {QStringLiteral("l"), QStringLiteral("--"), archive};
+    // "-spd": the archive named, not every archive its name would match.
+    return {QStringLiteral("l"), QStringLiteral("-spd"), QStringLiteral("--"), archive};
 }
 
 } // namespace ArchiveTool

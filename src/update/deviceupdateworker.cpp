@@ -276,7 +276,10 @@ void DeviceUpdateWorker::doDownloadUpdate()
         start = quint64(partial.size());
     emit emitStatus(DEVICE_DOWNLOADPROCESS,
                     ScriptLines::progressText(m_sFileName, start, sizeNumber(m_sExpectedSize)));
-    if (!ScriptLines::isPlainName(m_sFileName) || address.isEmpty()) {
+    // The name the package is kept under is that of the package fetched, so
+    // that it never takes the place of a work file beside it.
+    if (!ScriptLines::isPlainName(m_sFileName) || address.isEmpty() ||
+        !m_sFileName.startsWith(ScriptLines::fileNameOf(address))) {
         // No package name inside "temp", or no address to fetch it from.
         logMessage(1, "[DeviceUpdateThread][doDownloadUpdate] no usable package address");
         emit emitStatus(DEVICE_INTERNETERROR, QStringLiteral("true"));

@@ -18,6 +18,7 @@ private slots:
     void inventoryToDeletion();
     void deviceChange();
     void downloadFiguresBelongToTheirDevice();
+    void rewriteJudgesOnlyTheDeviceInPlace();
 
 private:
     struct PlainDevice : MapInventoryDevice
@@ -195,6 +196,36 @@ void TstMapInventory::downloadFiguresBelongToTheirDevice()
     m_inventory->checkAgentImageUpdateAvailable();
     QVERIFY(!m_inventory->m_PcSizeInfo.programRead);
     QCOMPARE(m_inventory->m_PcSizeInfo.programKB, quint64(0));
+}
+
+// Device A had its program and its download read, and they matched. Device
+// B, plugged next and never read, keeps the program line offered to it.
+void TstMapInventory::rewriteJudgesOnlyTheDeviceInPlace()
+{
+    m_env->writeDataFile(QStringLiteral("temp/maplist.script"),
+                         "APPLICATION;2016-01-01;2.5;5120;http://h/App_25.zip;n\r\n");
+    m_env->writeDataFile(QStringLiteral("temp/App_25.zip"), QByteArray(5120, 'a'));
+    m_env->writeDataFile(QStringLiteral("temp/App_25.lst"),
+                         "   Date      Time    Attr         Size   Compressed  Name\n"
+                         "------------------- ----- ------------ ------------  ------------------------\n"
+                         "2016-01-01 00:00:00 .....         5120         5120  app.bin\n"
+                         "------------------- ----- ------------ ------------  ------------------------\n"
+                         "2016-01-01 00:00:00               5120         5120  1 files\n");
+    m_vol->writeSystemFile(QStringLiteral("Kelpa/Program/app.bin"), QByteArray(5120, 'a'));
+    m_device->record.sSwVer = QStringLiteral("2.5");
+    m_inventory->AnalysisDeviceInfo();
+    m_inventory->AnalysisPcFile();
+    QVERIFY(m_inventory->m_DeviceSizeInfo.programRead);
+    QVERIFY(m_inventory->m_PcSizeInfo.programRead);
+
+    MkBVolumes other;
+    other.build();
+    m_device->root = other.systemRoot();
+    m_device->record.sUUID = QStringLiteral("ZB-B");
+    const QByteArray offer = "APPLICATION;2016-02-02;2.6;6000;http://h/App_26.zip;n\r\n";
+    m_env->writeDataFile(QStringLiteral("temp/Update.script"), offer);
+    m_inventory->reGeneralInstallScript();
+    QCOMPARE(m_env->readDataFile(QStringLiteral("temp/Update.script")), offer);
 }
 
 QTEST_GUILESS_MAIN(TstMapInventory)

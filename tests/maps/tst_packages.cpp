@@ -24,6 +24,7 @@ private slots:
     void listingNotRebuilt();
     void failedListingNotKept();
     void listingNameStaysInWorkFolder();
+    void listingOfThatPackageOnly();
     void unpackedSize_data();
     void unpackedSize();
     void mapFilesOfListing();
@@ -169,6 +170,15 @@ void TstPackages::listingNameStaysInWorkFolder()
     m_ctrl->GenUnzipFileInfo(QStringLiteral("sub/../x.zip"));
     QVERIFY(!QFile::exists(temp(QStringLiteral("x.lst"))));
     QVERIFY(!QFile::exists(temp(QStringLiteral("sub/../x.lst"))));
+}
+
+// A package name like a wildcard lists that package, not others it matches.
+void TstPackages::listingOfThatPackageOnly()
+{
+    QVERIFY(!makeZip(QStringLiteral("App1.zip"), {{QStringLiteral("Germany.img"), 40960}}).isEmpty());
+    QVERIFY(!makeZip(QStringLiteral("App?.zip"), {{QStringLiteral("Germany.img"), 4096}}).isEmpty());
+    m_ctrl->GenUnzipFileInfo(QStringLiteral("App?.zip"));
+    QCOMPARE(m_ctrl->getUnzipTotalSizeKBytes(temp(QStringLiteral("App?.lst"))), quint64(4));
 }
 
 void TstPackages::unpackedSize_data()

@@ -42,7 +42,8 @@ bool makeArchive(const QString &folder, const QString &archive, const QStringLis
 {
     QProcess tool;
     tool.setWorkingDirectory(folder);
-    QStringList arguments{QStringLiteral("a"), QStringLiteral("-y"), QStringLiteral("--"), archive};
+    QStringList arguments{QStringLiteral("a"), QStringLiteral("-y"), QStringLiteral("-spd"),
+                          QStringLiteral("--"), archive};
     for (const QString &name : names)
         arguments << QStringLiteral("./") + name;
     tool.start(QStandardPaths::findExecutable(QStringLiteral("7z")), arguments);
@@ -272,9 +273,9 @@ private slots:
         QCOMPARE(ArchiveTool::extractArguments(
                      QStringLiteral("/a/b.7z"), QStringLiteral("/t"),
                      {QStringLiteral("x1"), QStringLiteral("-x2"), QStringLiteral("@x3")}),
-                 (QStringList{QStringLiteral("x"), QStringLiteral("-y"), QStringLiteral("-o/t"),
-                              QStringLiteral("--"), QStringLiteral("/a/b.7z"), QStringLiteral("x1"),
-                              QStringLiteral("-x2"), QStringLiteral("@x3")}));
+                 (QStringList{QStringLiteral("x"), QStringLiteral("-y"), QStringLiteral("-spd"),
+                              QStringLiteral("-o/t"), QStringLiteral("--"), QStringLiteral("/a/b.7z"),
+                              QStringLiteral("x1"), QStringLiteral("-x2"), QStringLiteral("@x3")}));
     }
 
     void unzipJobs_data()
@@ -282,13 +283,17 @@ private slots:
         QTest::addColumn<QStringList>("members");
         QTest::addColumn<QStringList>("expected");
         const QStringList all{QStringLiteral("-dash.txt"), QStringLiteral("@at.txt"),
-                              QStringLiteral("plain.txt"), QStringLiteral("other.txt")};
+                              QStringLiteral("plain.txt"), QStringLiteral("other.txt"),
+                              QStringLiteral("a1.txt"),    QStringLiteral("a?.txt")};
         QTest::newRow("whole archive") << QStringList() << all;
         QTest::newRow("three listed, names like switches")
             << QStringList{QStringLiteral("-dash.txt"), QStringLiteral("@at.txt"),
                            QStringLiteral("plain.txt")}
             << QStringList{QStringLiteral("-dash.txt"), QStringLiteral("@at.txt"),
                            QStringLiteral("plain.txt")};
+        // A name from a package's listing is not a pattern for more members.
+        QTest::newRow("name like a wildcard")
+            << QStringList{QStringLiteral("a?.txt")} << QStringList{QStringLiteral("a?.txt")};
     }
 
     void unzipJobs()
@@ -298,7 +303,8 @@ private slots:
         TestEnv env;
         const QString src = env.root() + QStringLiteral("/src");
         const QStringList names{QStringLiteral("-dash.txt"), QStringLiteral("@at.txt"),
-                                QStringLiteral("plain.txt"), QStringLiteral("other.txt")};
+                                QStringLiteral("plain.txt"), QStringLiteral("other.txt"),
+                                QStringLiteral("a1.txt"),    QStringLiteral("a?.txt")};
         for (const QString &name : names)
             writeFile(src + QLatin1Char('/') + name, name.toUtf8());
         const QString archive = env.root() + QStringLiteral("/-pkg.7z");

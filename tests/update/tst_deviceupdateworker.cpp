@@ -495,6 +495,22 @@ private slots:
         QVERIFY(!QFile::exists(WorkFiles::tempFile(missing ? "none.zip" : "AgentSetup.zip")));
     }
 
+    // The name after the last slash is where the package lands in "temp":
+    // one that is no package name never takes the place of a work file.
+    void packageNamedLikeAWorkFile()
+    {
+        const QByteArray content = makeZip({{"Kelpa/Program/app.bin", "new"}});
+        QStringList fields = line("APPLICATION", "200", content, "App.zip").split(';');
+        fields[4] += QStringLiteral("/") + WorkFiles::kUpdateScript;
+        const QByteArray entry = (fields.join(';') + "\r\n").toUtf8();
+        writeFile(script(), entry);
+        QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+        m_ctrl->installDeviceUpdate("drive," + m_volumes->systemRoot(), false);
+        QCOMPARE(waitFinal(spy, {122, 124, 126, 144, 159}), 124);
+        QCOMPARE(readFile(script()), entry);
+        QVERIFY(!QFile::exists(m_volumes->systemRoot() + "Kelpa/Program/app.bin"));
+    }
+
     void emptyScriptEndsAtOnce()
     {
         QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
