@@ -158,7 +158,9 @@ bool MapFreeUpdateWorker::checkRunPackages()
                     members << info.fileName;
             }
             if (members.isEmpty()) {
-                ok = InstallTarget::unpackLinkFree(m_sDrive, target, packageListing(relative, false));
+                // A whole package replaces what the install deletes: it must bring files.
+                ok = !packageListing(relative, true).isEmpty() &&
+                     InstallTarget::unpackLinkFree(m_sDrive, target, packageListing(relative, false));
             } else {
                 // The members asked for must be in this package.
                 const QStringList files = packageListing(relative, true);

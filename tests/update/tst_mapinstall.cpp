@@ -499,7 +499,7 @@ private slots:
         QVERIFY(!QFile::exists(systemFile("KELPA/Map/fr.img")));
         QCOMPARE(QFile::exists(systemFile("KELPA/Map/base.img")), case_ == "equal");
         QVERIFY(!QFile::exists(QDir::current().filePath("KELPA")));
-        if (case_ == "stale" || case_ == "size" || case_ == "nodrive") {
+        if (case_ == "stale" || case_ == "size" || case_ == "nodrive" || case_ == "broken") {
             // Refused before anything was unpacked or deleted: the device
             // keeps its map, and the line waits.
             QCOMPARE(readFile(mapScript()), scriptText);
@@ -515,10 +515,6 @@ private slots:
                      QStringLiteral("2016.1;2016-01-02;%1;").arg(bm.size()).toUtf8());
         } else if (case_ == "room") {
             QCOMPARE(textOf(spy, 159), QString("1"));
-            QCOMPARE(readFile(mapScript()), scriptText);
-        } else if (case_ == "broken") {
-            QCOMPARE(m_ctrl->takeLastErrorCode(), QString("E02-2"));
-            QCOMPARE(m_ctrl->takeLastErrorText(), QString("unzip issue"));
             QCOMPARE(readFile(mapScript()), scriptText);
         } else {
             // Not installed: the line goes, and no version is claimed for it.
@@ -540,6 +536,7 @@ private slots:
         QTest::newRow("device package, wrong stated digest") << "app" << 126;
         QTest::newRow("device package of the wrong size") << "appsize" << 126;
         QTest::newRow("chosen region not in the package") << "member" << 146;
+        QTest::newRow("base map package without files") << "empty" << 146;
     }
     void refusedPackageLeavesTheDevice()
     {
@@ -554,7 +551,9 @@ private slots:
                            : refused == "appsize" ? QString(32, 'F')
                                                   : md5(app))
                       .toUtf8());
-        const QByteArray bm = makeZip({{"base.img", "BASE"}});
+        // An empty zip is its end record alone.
+        const QByteArray bm = refused == "empty" ? QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0')
+                                                 : makeZip({{"base.img", "BASE"}});
         const QByteArray osm = makeZip({{"Germany.img", "DE"}});
         writeFile(WorkFiles::tempFile("BM-1/BM-1.zip"), bm);
         writeFile(WorkFiles::tempFile("OSM-2/OSM-2.zip"), osm);
