@@ -287,8 +287,10 @@ QString PreSyncWorker::doGenerateRCFFile(const QStringList &records, const QStri
             if (!pauseForEvents())
                 return QString();
             QString hash;
-            if (!doGenerateHash512(path, hash))
+            if (!doGenerateHash512(path, hash)) {
+                m_bRidesIncomplete = true;
                 continue;
+            }
             const QFileInfo info(path);
             const QString node = doAddRCFFileNode(path, info.fileName(), QString::number(info.size()),
                                                   trackName(info.fileName()), hash);
@@ -315,8 +317,12 @@ QString PreSyncWorker::doAddRCFFileNode(const QString &sPath, const QString &sNa
     if (!QFileInfo::exists(sPath))
         return QString();
     ProcGpxXml gpx;
-    if (!gpx.open(sPath))
+    if (!gpx.open(sPath)) {
+        // A ride that cannot be read is left on the device: not a whole sync.
+        if (gpx.readFailed())
+            m_bRidesIncomplete = true;
         return QString();
+    }
     if (gpx.time.trimmed().isEmpty() && gpx.minlon.trimmed().isEmpty() && gpx.minlat.trimmed().isEmpty() &&
         gpx.avgspeed.trimmed().isEmpty())
         return QString();

@@ -8,13 +8,24 @@
 bool ProcGpxXml::open(const QString &path)
 {
     logMessage(1, "[ProcGpxXml][open][Entry]");
+    m_bReadFailed = false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
+        m_bReadFailed = true;
         logMessage(1, "[ProcGpxXml][open][End] no file");
         return false;
     }
+    const QByteArray content = file.readAll();
+    // A read that fails after some bytes ends readAll() short without an
+    // error: only the next read, at the end, tells the two apart.
+    char more;
+    if (file.error() != QFileDevice::NoError || file.read(&more, 1) != 0) {
+        m_bReadFailed = true;
+        logMessage(1, "[ProcGpxXml][open][End] not read: %s", qPrintable(file.errorString()));
+        return false;
+    }
     QDomDocument doc;
-    if (!doc.setContent(&file, false)) {
+    if (!doc.setContent(content, false)) {
         logMessage(1, "[ProcGpxXml][open][End] not XML");
         return false;
     }

@@ -13,6 +13,9 @@ public:
     // True when the document, its first "trk" and that track's "extensions"
     // were found.
     bool open(const QString &path) override;
+    // The last open() could not read the file whole (as opposed to a file
+    // read whole that is no ride summary).
+    bool readFailed() const { return m_bReadFailed; }
 
     QString type;
     QString fileid;
@@ -44,4 +47,7 @@ public:
     QString tsspower;
     QString averagepower;
     QString normalizedpower;
+
+private:
+    bool m_bReadFailed = false;
 };

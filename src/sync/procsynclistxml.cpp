@@ -1,5 +1,6 @@
 #include "sync/procsynclistxml.h"
 
+#include "core/filewrite.h"
 #include "core/logger.h"
 #include "core/workfiles.h"
 #include "net/json.h"
@@ -23,15 +24,11 @@ bool ProcSyncListXml::open(const QString &path)
     }
     const QString text = childElementText(response, QStringLiteral("return"));
 
-    QFile script(scriptPath);
-    if (!script.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        logMessage(1, "[ProcSyncListXml][open][End] script not written");
-        return true;
-    }
     if (text.contains(QLatin1String("SyncError")))
         m_nErrorCount = 1;
 
-    QTextStream out(&script);
+    QString lines;
+    QTextStream out(&lines);
     const QStringList objects = SyncJson::objectTexts(text);
     for (const QString &piece : objects) {
         logMessage(1, "[ProcSyncListXml][open]sSyncString %s", qPrintable(piece.right(10)));
@@ -55,7 +52,13 @@ bool ProcSyncListXml::open(const QString &path)
         }
     }
     out.flush();
-    script.close();
+    // The counts stand for the script: a script not written whole is no list.
+    QString error;
+    if (!FileWrite::writeWhole(scriptPath, lines.toUtf8(), &error)) {
+        logMessage(1, "[ProcSyncListXml][open][End] script not written: %s", qPrintable(error));
+        m_nUploadCount = m_nDownloadCount = m_nDeleteCount = 0;
+        return false;
+    }
     logMessage(1, "[ProcSyncListXml][open][End]");
     return true;
 }

@@ -63,13 +63,14 @@ bool readScript(QStringList *lines)
 
 void writeScript(const QStringList &lines)
 {
-    QFile file(scriptPath());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        return;
-    QTextStream out(&file);
-    out.setEncoding(QStringConverter::Utf8);
+    QString text;
     for (const QString &line : lines)
-        out << line << "\n";
+        text += line + QLatin1Char('\n');
+    QString error;
+    // Not written whole: the previous script stays, its undone lines with it.
+    if (!FileWrite::writeWhole(scriptPath(), text.toUtf8(), &error))
+        logMessage(1, "[SyncWorker][writeScript] not written, the previous one is kept: %s",
+                   qPrintable(error));
 }
 
 QString soapEnvelope(const QString &operation, const QList<QPair<QString, QString>> &params)

@@ -46,6 +46,8 @@ private slots:
     void cleanup();
     void rideReadFailsDuringUpload_data();
     void rideReadFailsDuringUpload();
+    void rideReadFailsDuringCheck_data();
+    void rideReadFailsDuringCheck();
 };
 
 void TstSyncReadFault::initTestCase()
@@ -123,6 +125,50 @@ void TstSyncReadFault::rideReadFailsDuringUpload()
     QVERIFY(model.uploads().isEmpty());
     QCOMPARE(readFile(ride), content);
     QVERIFY(QFile::exists(ride.chopped(3) + QStringLiteral("fit")));
+}
+
+void TstSyncReadFault::rideReadFailsDuringCheck_data()
+{
+    QTest::addColumn<qint64>("after");
+    QTest::newRow("reads fail past 16 KiB") << qint64(16384);
+    QTest::newRow("first read fails") << qint64(0);
+}
+
+// A ride the check cannot read is listed for nothing, so the service never
+// hears of it: the check says that rides were left (error 1), and the run
+// cannot end as done while the ride stays on the device unsent.
+void TstSyncReadFault::rideReadFailsDuringCheck()
+{
+    QFETCH(qint64, after);
+    TestEnv env;
+    FakeService service;
+    FakeSyncModel model;
+    model.install(service);
+    MkBVolumes mkb;
+    IniSettings::createUserFileFromDefaults();
+    IniSettings().setValue(QStringLiteral("URL"), QStringLiteral("WebApi"), service.soapUrl());
+    QDir().mkpath(Folders::tempFolder());
+    mkb.build();
+
+    QString padding;
+    for (int i = 0; i < 7000; ++i)
+        padding += QStringLiteral("<pad>x</pad>");
+    const QString profile = mkb.dataRoot() + QStringLiteral("Kelpa/Tracks/Profile1/");
+    const QString ride = profile + QStringLiteral("r1.gpx");
+    writeFile(ride, rideGpx(QStringLiteral("2026-05-01T10:00:00Z"), QStringLiteral("21.5"), padding));
+    writeFile(profile + QStringLiteral("r2.gpx"), rideGpx(QStringLiteral("2026-05-02T10:00:00Z")));
+
+    armFunction()(QFileInfo(ride).canonicalFilePath().toLocal8Bit().constData(), after, 0);
+    SyncWorker worker;
+    QSignalSpy spy(&worker, &SyncWorker::emitStatus);
+    worker.checkSync(QStringLiteral("{\"type\":\"MkB\",\"mount\":\"%1\",\"session\":\"s\",\"user\":\"u\"}")
+                         .arg(mkb.dataRoot()));
+    QVERIFY(waitFinal(spy));
+    armFunction()(nullptr, 0, 0);
+    QCOMPARE(statuses(spy), QList<int>{71});
+    QCOMPARE(spy.first().at(1).toString(),
+             QStringLiteral("{\"records\":\"1\",\"tracks\":\"0\",\"delete\":\"0\",\"error\":\"1\"}"));
+    QCOMPARE(QJsonDocument::fromJson(model.lastRcf().toUtf8()).array().size(), 1);
 }
 
 int main(int argc, char **argv)
