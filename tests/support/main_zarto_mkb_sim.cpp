@@ -70,8 +70,13 @@ int main(int argc, char **argv)
     MkBVolumes volumes(folder);
     // A given folder keeps what the agent wrote there; only missing files
     // are laid out.
-    if (folder.isEmpty() || !QDir(volumes.systemRoot()).exists(QStringLiteral("device.xml")))
+    if (folder.isEmpty() || !QDir(volumes.systemRoot()).exists(QStringLiteral("device.xml"))) {
         volumes.build(identity);
+        // A device in use holds its settings and recorded tracks, which a
+        // backup takes (the archive tool fails on a source with no files).
+        volumes.writeSystemFile(QStringLiteral("Kelpa/Settings/settings.cfg"), "Units=metric\n");
+        volumes.writeDataFile(QStringLiteral("Kelpa/Tracks/20140301-0800.fit"), QByteArray(512, '\x2a'));
+    }
     volumes.plug(table, systemLabel, dataLabel);
     std::printf("ZartoMkB %s\n  system volume %s (%s)\n  data volume   %s (%s)\n"
                 "plugged in: %s lists both; Ctrl+C pulls them out\n",
