@@ -21,6 +21,13 @@ namespace {
 constexpr quint64 kOneMiB = 1048576;
 constexpr quint64 kSmallMapKBytes = 3072;
 
+// "%1MB/%2MB" with the unit in the interface language, as the map page writes it.
+QString mbLine(quint64 doneMB, quint64 totalMB)
+{
+    return QStringLiteral("%1%2/%3%2")
+        .arg(QString::number(doneMB), QObject::tr("MB"), QString::number(totalMB));
+}
+
 QString qtr(const char *text)
 {
     return QCoreApplication::translate("QObject", text);
@@ -366,13 +373,11 @@ void InstallUpdateDialog::onDownloadProcess(ACTION_STATUS status, const QString 
     const quint64 totalMB = totalBytes / kOneMiB;
     QString size;
     if (read == QLatin1String("1")) {
-        size = QStringLiteral("%1MB/%2MB").arg(readMB).arg(totalMB);
+        size = mbLine(readMB, totalMB);
     } else {
-        size = QStringLiteral("%1MB/%2MB (%3)")
-                   .arg(readMB)
-                   .arg(totalMB)
-                   .arg(VurAgentCtrlMgr::formatRemainingTime(quint64(m_nLastDownloadBytes), readBytes,
-                                                             totalBytes));
+        size = QStringLiteral("%1 (%2)").arg(
+            mbLine(readMB, totalMB),
+            VurAgentCtrlMgr::formatRemainingTime(quint64(m_nLastDownloadBytes), readBytes, totalBytes));
     }
     ui->label_status_2->setText(size);
     ui->label_status_2->show();
@@ -437,7 +442,7 @@ void InstallUpdateDialog::showUnpackDone()
     // and no later measure of the free space says otherwise.
     m_bMeasuring = false;
     const quint64 totalMB = m_nFileTotalSizeKBytes / 1024;
-    ui->label_status_2->setText(QStringLiteral("%1MB/%2MB").arg(totalMB).arg(totalMB));
+    ui->label_status_2->setText(mbLine(totalMB, totalMB));
     ui->label_status_2->show();
     ui->progressBar->setRange(0, 100);
     ui->progressBar->setValue(100);
@@ -465,7 +470,7 @@ void InstallUpdateDialog::onMapInstallProcess(const QString &sResult)
             emit emitStatus(MAP_SIZENOTENOUGH, QString::number(m_nFileTotalSizeKBytes - m_nStartFreeKBytes));
         } else if (m_nFileTotalSizeKBytes < kSmallMapKBytes) {
             const quint64 totalMB = m_nFileTotalSizeKBytes / 1024;
-            ui->label_status_2->setText(QStringLiteral("%1MB/%2MB").arg(totalMB).arg(totalMB));
+            ui->label_status_2->setText(mbLine(totalMB, totalMB));
             ui->label_status_2->show();
             ui->progressBar->setValue(100);
             ui->progressBar->show();
@@ -515,14 +520,12 @@ void InstallUpdateDialog::updateInstallUI()
     const int percent = int(m_nUnzipWrittenKBytes * 100 / total);
     QString size;
     if (m_nUnzipWrittenKBytes < m_nFileTotalSizeKBytes) {
-        size = QStringLiteral("%1MB/%2MB (%3)")
-                   .arg(m_nUnzipWrittenKBytes / 1024)
-                   .arg(m_nFileTotalSizeKBytes / 1024)
-                   .arg(VurAgentCtrlMgr::formatRemainingTime(m_nLastUnzipKBytes, m_nUnzipWrittenKBytes,
-                                                             m_nFileTotalSizeKBytes));
+        size = QStringLiteral("%1 (%2)").arg(
+            mbLine(m_nUnzipWrittenKBytes / 1024, m_nFileTotalSizeKBytes / 1024),
+            VurAgentCtrlMgr::formatRemainingTime(m_nLastUnzipKBytes, m_nUnzipWrittenKBytes,
+                                                 m_nFileTotalSizeKBytes));
     } else {
-        size =
-            QStringLiteral("%1MB/%2MB").arg(m_nUnzipWrittenKBytes / 1024).arg(m_nFileTotalSizeKBytes / 1024);
+        size = mbLine(m_nUnzipWrittenKBytes / 1024, m_nFileTotalSizeKBytes / 1024);
     }
     ui->label_status_2->setText(size);
     ui->label_status_2->show();

@@ -10,6 +10,7 @@
 #include "platform/devicefiles.h"
 #include "platform/diskspace.h"
 #include "platform/volumes.h"
+#include "tabletranslator.h"
 #include "testarchive.h"
 
 #include <QApplication>
@@ -478,26 +479,38 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("size");
         QTest::addColumn<int>("bar");
+        // The unit as the interface language writes it (empty: English).
+        QTest::addColumn<QString>("unit");
         QTest::newRow("1 MiB: nothing") << 127 << "x_Rom.zip"
                                         << "1"
                                         << "1048576"
                                         << "Downloading..."
-                                        << "" << 0;
+                                        << "" << 0 << QString();
         QTest::newRow("one byte more, start") << 127 << "x_Rom.zip"
                                               << "1"
                                               << "1048577"
                                               << "Downloading (ROM)..."
-                                              << "0MB/1MB" << 0;
+                                              << "0MB/1MB" << 0 << QString();
         QTest::newRow("agent installer") << 127 << "Rom_setup.exe"
                                          << "1"
                                          << "3145728"
                                          << "Downloading (ZartoAgent)..."
-                                         << "0MB/3MB" << 0;
+                                         << "0MB/3MB" << 0 << QString();
         QTest::newRow("map package, half") << 148 << "OSM-Europe.zip"
                                            << "2097152"
                                            << "4194304"
                                            << "Downloading (OSM Map update)..."
-                                           << "2MB/4MB (" << 50;
+                                           << "2MB/4MB (" << 50 << QString();
+        QTest::newRow("map package, half, unit translated") << 148 << "OSM-Europe.zip"
+                                                            << "2097152"
+                                                            << "4194304"
+                                                            << "Downloading (OSM Map update)..."
+                                                            << "2Mo/4Mo (" << 50 << "Mo";
+        QTest::newRow("start, unit translated") << 127 << "x_Rom.zip"
+                                                << "1"
+                                                << "1048577"
+                                                << "Downloading (ROM)..."
+                                                << "0Mo/1Mo" << 0 << "Mo";
     }
 
     void downloadProgress()
@@ -509,6 +522,11 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, size);
         QFETCH(int, bar);
+        QFETCH(QString, unit);
+        TableTranslator translator;
+        translator.add("QObject", "MB", unit);
+        if (!unit.isEmpty())
+            QVERIFY(QCoreApplication::installTranslator(&translator));
         InstallUpdateDialog dialog(false, false, nullptr, false);
         emit m_home->ctrl->actionFinish(
             ACTION_STATUS(status),
