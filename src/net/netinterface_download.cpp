@@ -319,14 +319,7 @@ void NetInterface::rejectReply(QNetworkReply *reply, const char *why, bool dropP
     m_dropPartial = m_dropPartial || dropPartial;
     m_discardBody = true;
     logMessage(1, "[NetInterface][slotReadyRead] %s", why);
-    QPointer<QNetworkReply> target(reply);
-    QMetaObject::invokeMethod(
-        this,
-        [target] {
-            if (target && target->isRunning())
-                target->abort();
-        },
-        Qt::QueuedConnection);
+    NetInterfaceDetail::abortLater(this, reply);
 }
 
 // Decides once per request what the reply's body is: the file's bytes, or

@@ -9,6 +9,7 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QUrl>
 
 #include <atomic>
@@ -44,6 +45,19 @@ inline bool isWebScheme(const QUrl &url)
 {
     const QString scheme = url.scheme().toLower();
     return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
+// Aborts the reply once control is back in the event loop (never inside its own signal).
+inline void abortLater(QObject *context, QNetworkReply *reply)
+{
+    QPointer<QNetworkReply> target(reply);
+    QMetaObject::invokeMethod(
+        context,
+        [target] {
+            if (target && target->isRunning())
+                target->abort();
+        },
+        Qt::QueuedConnection);
 }
 
 inline int httpStatus(QNetworkReply *reply)

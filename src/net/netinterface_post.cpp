@@ -133,14 +133,7 @@ void NetInterface::failPost(QNetworkReply *reply, const char *why)
     }
     m_postBody.clear();
     m_postGzip.reset();
-    QPointer<QNetworkReply> target(reply);
-    QMetaObject::invokeMethod(
-        this,
-        [target] {
-            if (target && target->isRunning())
-                target->abort();
-        },
-        Qt::QueuedConnection);
+    NetInterfaceDetail::abortLater(this, reply);
 }
 
 // Takes what the reply holds: only the body of a 200 answer, in an encoding
