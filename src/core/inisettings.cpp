@@ -169,8 +169,11 @@ QString IniSettings::readUser(const QString &group, const QString &key)
     Store &store = stores()[m_userFile];
     store.refresh(m_userFile);
     for (auto it = store.pending.crbegin(); it != store.pending.crend(); ++it) {
-        if (it->first == name || name.startsWith(it->first + QLatin1Char('/')))
-            return it->second && it->first == name ? *it->second : QString();
+        if (it->first == name)
+            return it->second ? *it->second : QString();
+        // A removed key takes the keys below it along; a value set does not.
+        if (!it->second && name.startsWith(it->first + QLatin1Char('/')))
+            return QString();
     }
     return store.file.value(name);
 }
