@@ -1,5 +1,6 @@
 #include "app/singleapplication.h"
 
+#include "core/folders.h"
 #include "core/logger.h"
 
 #include <QDir>
@@ -33,19 +34,11 @@ bool ownPrivateFolder(const QString &folder)
     return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
 }
 
-// The user's data folder, made private when it is the user's own.
+// The user's data folder, made (and kept) private.
 QString dataFolder()
 {
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (base.isEmpty())
-        return QString();
-    const QString folder = base + QStringLiteral("/ZartoAgent");
-    QDir().mkpath(folder);
-    struct stat info;
-    const QByteArray native = QFile::encodeName(folder);
-    if (::lstat(native.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid())
-        ::chmod(native.constData(), S_IRWXU);
-    return folder;
+    Folders::init();
+    return Folders::dataFolder();
 }
 } // namespace
 

@@ -59,18 +59,26 @@ struct Store
     IniText file;
     QList<QPair<QString, std::optional<QString>>> pending; // key, value (none: removed)
 
-    void refresh(const QString &path)
+    // False when the file is there but could not be read: what was read
+    // before stays, and the file is read again next time.
+    bool refresh(const QString &path)
     {
         const Stamp now = Stamp::of(path);
         if (loaded && now == stamp)
-            return;
+            return true;
         QByteArray data;
-        QFile in(path);
-        if (now.exists && in.open(QIODevice::ReadOnly))
+        if (now.exists) {
+            QFile in(path);
+            if (!in.open(QIODevice::ReadOnly))
+                return false;
             data = in.readAll();
+            if (in.error() != QFileDevice::NoError)
+                return false;
+        }
         file = IniText::parse(data);
         stamp = now;
         loaded = true;
+        return true;
     }
 
     IniText merged() const
@@ -161,8 +169,11 @@ QString IniSettings::readUser(const QString &group, const QString &key)
     Store &store = stores()[m_userFile];
     store.refresh(m_userFile);
     for (auto it = store.pending.crbegin(); it != store.pending.crend(); ++it) {
-        if (it->first == name || name.startsWith(it->first + QLatin1Char('/')))
-            return it->second && it->first == name ? *it->second : QString();
+        if (it->first == name)
+            return it->second ? *it->second : QString();
+        // A removed key takes the keys below it along; a value set does not.
+        if (!it->second && name.startsWith(it->first + QLatin1Char('/')))
+            return QString();
     }
     return store.file.value(name);
 }
@@ -194,8 +205,12 @@ bool IniSettings::sync()
     m_changed = false;
     if (store.pending.isEmpty())
         return true;
-    // Changes made elsewhere to the file since it was read are kept.
-    store.refresh(m_userFile);
+    // Changes made elsewhere to the file since it was read are kept; a file
+    // that cannot be read is not replaced by the changes alone.
+    if (!store.refresh(m_userFile)) {
+        logMessage(1, "[IniSettings][sync] settings.ini not read, the file is kept");
+        return false;
+    }
     const IniText text = store.merged();
     QString error;
     if (!FileWrite::writeWhole(m_userFile, text.toBytes(), &error)) {

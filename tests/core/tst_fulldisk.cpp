@@ -185,6 +185,29 @@ private slots:
         QVERIFY(!check.value(QStringLiteral("URL/WebApi")).toString().isEmpty());
     }
 
+    // A settings.ini that cannot be read is not replaced by the changes
+    // alone: they wait until the file reads again.
+    void settingsUnreadableFileKept()
+    {
+        TestEnv env;
+        env.writeDataFile(QStringLiteral("settings.ini"), "[URL]\nWebApi=http://127.0.0.1/\n");
+        const QByteArray before = readFile(IniSettings::userFile());
+        {
+            FullDisk broken(IniSettings::userFile(), FullDisk::ReadsFail);
+            IniSettings settings;
+            settings.getString(QStringLiteral("URL"), QStringLiteral("WebApi"));
+            QVERIFY(broken.refused() > 0);
+            settings.setValue(QStringLiteral("SYNC"), QStringLiteral("KeptHistory"), QStringLiteral("true"));
+            QVERIFY(!settings.sync());
+        }
+        QCOMPARE(readFile(IniSettings::userFile()), before);
+
+        QVERIFY(IniSettings().sync());
+        QSettings check(IniSettings::userFile(), QSettings::IniFormat);
+        QCOMPARE(check.value(QStringLiteral("SYNC/KeptHistory")).toString(), QStringLiteral("true"));
+        QCOMPARE(check.value(QStringLiteral("URL/WebApi")).toString(), QStringLiteral("http://127.0.0.1/"));
+    }
+
     // The first start on a full disk makes no empty settings.ini.
     void settingsCopyOnFullDisk()
     {

@@ -213,6 +213,19 @@ private slots:
         QCOMPARE(env.readDataFile(QStringLiteral("settings.ini")), QByteArray("[LOGIN]\nuser=x\nlen=3\n"));
     }
 
+    // A value set for a key leaves the keys below it, as the file keeps them.
+    void valueAboveKeepsKeysBelow()
+    {
+        TestEnv env;
+        env.writeDataFile(QStringLiteral("settings.ini"), "[Dev]\nx\\y=2\n");
+        IniSettings s;
+        s.setValue(QStringLiteral("Dev"), QStringLiteral("x"), QStringLiteral("1"));
+        QCOMPARE(s.getString(QStringLiteral("Dev/x"), QStringLiteral("y")), QStringLiteral("2"));
+        QVERIFY(s.sync());
+        QCOMPARE(IniSettings().getString(QStringLiteral("Dev/x"), QStringLiteral("y")), QStringLiteral("2"));
+        QCOMPARE(IniSettings().getString(QStringLiteral("Dev"), QStringLiteral("x")), QStringLiteral("1"));
+    }
+
     void missingDefaults()
     {
         TestEnv env(false);

@@ -7,7 +7,8 @@
 // Modes: 1 every write fails with ENOSPC (after the bytes of room are spent);
 // 2 writes report success but nothing reaches the file, and fsync fails with
 // ENOSPC (delayed allocation on a full disk); 3 as 2, but fsync succeeds too,
-// so only reading the file back tells.
+// so only reading the file back tells; 4 the disk fails to read: every read
+// fails with EIO, writes pass.
 
 #include <atomic>
 #include <cerrno>
@@ -52,6 +53,12 @@ bool inFolder(int fd)
     return len > 0 && std::strncmp(path, g_folder, len) == 0;
 }
 
+// The mode is one of the full-disk ones (writes are affected).
+bool writeMode(int mode)
+{
+    return mode >= 1 && mode <= 3;
+}
+
 // What happens to a write of count bytes to fd.
 struct Verdict
 {
@@ -68,7 +75,7 @@ struct Verdict
 Verdict judgeWrite(int fd, size_t count)
 {
     const int mode = g_mode.load(std::memory_order_acquire);
-    if (mode == 0 || count == 0 || !inFolder(fd))
+    if (!writeMode(mode) || count == 0 || !inFolder(fd))
         return {Verdict::Pass, count};
     if (mode == 1) {
         long long room = g_room.load();
@@ -97,7 +104,7 @@ struct Init
     Init()
     {
         const char *spec = std::getenv("ZARTO_FULL_DISK");
-        if (spec && spec[0] >= '1' && spec[0] <= '3' && spec[1] == ':') {
+        if (spec && spec[0] >= '1' && spec[0] <= '4' && spec[1] == ':') {
             std::strncpy(g_folder, spec + 2, sizeof g_folder - 1);
             g_mode.store(spec[0] - '0');
         }
@@ -205,7 +212,7 @@ __attribute__((visibility("default"))) ssize_t copy_file_range(int in, off_t *in
                                                                off_t *outOffset, size_t count, unsigned flags)
 {
     static auto real = next<ssize_t (*)(int, off_t *, int, off_t *, size_t, unsigned)>("copy_file_range");
-    if (g_mode.load() != 0 && inFolder(out)) {
+    if (writeMode(g_mode.load()) && inFolder(out)) {
         // Copies go through read and write, where the disk is full.
         errno = EXDEV;
         return -1;
@@ -216,7 +223,7 @@ __attribute__((visibility("default"))) ssize_t copy_file_range(int in, off_t *in
 __attribute__((visibility("default"))) ssize_t sendfile(int out, int in, off_t *offset, size_t count)
 {
     static auto real = next<ssize_t (*)(int, int, off_t *, size_t)>("sendfile");
-    if (g_mode.load() != 0 && inFolder(out)) {
+    if (writeMode(g_mode.load()) && inFolder(out)) {
         errno = EINVAL;
         return -1;
     }
@@ -254,6 +261,17 @@ __attribute__((visibility("default"))) int posix_fallocate(int fd, off_t offset,
 __attribute__((visibility("default"))) int posix_fallocate64(int fd, off_t offset, off_t len)
 {
     return posix_fallocate(fd, offset, len);
+}
+
+__attribute__((visibility("default"))) ssize_t read(int fd, void *buf, size_t count)
+{
+    static auto real = next<ssize_t (*)(int, void *, size_t)>("read");
+    if (g_mode.load(std::memory_order_acquire) == 4 && count > 0 && inFolder(fd)) {
+        ++g_refused;
+        errno = EIO;
+        return -1;
+    }
+    return real(fd, buf, count);
 }
 
 __attribute__((visibility("default"))) int fsync(int fd)
