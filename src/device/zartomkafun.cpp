@@ -140,7 +140,7 @@ bool ZartoMkAFun::sendComCmd(const void *frame, int *length, unsigned char *repl
         QCoreApplication::processEvents();
     }
     // An exchange that had nothing to read still serves pending events once.
-    if (m_reads == 0)
+    if (queued <= 0)
         QCoreApplication::processEvents();
     closePort();
     if (received)

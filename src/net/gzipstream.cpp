@@ -76,13 +76,3 @@ bool GzipStream::finish() const
 {
     return m_ended && !m_failed;
 }
-
-bool GzipStream::decode(const QByteArray &member, QByteArray *output)
-{
-    GzipStream stream;
-    output->clear();
-    return stream.feed(member, [output](const QByteArray &block) {
-        output->append(block);
-        return true;
-    }) && stream.finish();
-}

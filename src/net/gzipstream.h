@@ -29,10 +29,6 @@ public:
     bool finish() const;
     bool failed() const { return m_failed; }
 
-    // The whole of `member`, inflated; false (output unspecified) unless it is
-    // one sound member.
-    static bool decode(const QByteArray &member, QByteArray *output);
-
 private:
     struct State;
     std::unique_ptr<State> m_state;

@@ -77,8 +77,8 @@ public:
     void setComputeMd5(bool on) { m_computeMd5 = on; }
     QByteArray md5() const;
 
-    // Download of a file that is never a web page (an archive, a track):
-    // an answer announced as HTML or beginning like an HTML page fails.
+    // Off unless set: a download of a file that is never a web page then
+    // fails on an answer announced as HTML or beginning like an HTML page.
     void setRefuseHtml(bool on) { m_refuseHtml = on; }
 
     // The gzip member of `data` (RFC 1952) as sendRequest sends it.

@@ -16,7 +16,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
-#include <QSaveFile>
 #include <QSslConfiguration>
 #include <QTimer>
 
@@ -140,7 +139,7 @@ void NetInterface::failPost(QNetworkReply *reply, const char *why)
 // that can be checked, inflated as it comes and never past kMaxReplyBytes.
 void NetInterface::takePostBytes(QNetworkReply *reply)
 {
-    if (reply != m_postReply && m_postReply)
+    if (reply != m_postReply)
         return;
     if (!m_postFailure.isEmpty()) {
         reply->readAll();

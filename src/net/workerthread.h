@@ -46,8 +46,8 @@ public:
     // netFinish(true), downloadMd5() is its lower-case hex digest.
     void setComputeMd5(bool on) { m_computeMd5 = on; }
     QByteArray downloadMd5() const;
-    // Download job of a file that is never a web page (a package, a track):
-    // an HTML answer fails the job.
+    // Off unless set: a download job whose file is never a web page fails on
+    // an HTML answer (NetInterface::setRefuseHtml).
     void setRefuseHtml(bool on) { m_refuseHtml = on; }
 
 signals:
