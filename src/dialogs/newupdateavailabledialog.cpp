@@ -9,6 +9,7 @@
 #include "dialogs/installupdatedialog.h"
 #include "dialogs/updatespace.h"
 #include "maps/updateoffer.h"
+#include "maps/workscript.h"
 #include "pages/mydevversionwidget.h"
 #include "platform/devicefiles.h"
 #include "platform/shell.h"
@@ -21,6 +22,8 @@
 #include <QTextStream>
 #include <QUrl>
 
+using UpdateOffer::versionNumber;
+
 namespace {
 
 const QString kBullet = QString(QChar(0xFF0E));
@@ -28,25 +31,6 @@ const QString kBullet = QString(QChar(0xFF0E));
 QString qtr(const char *text)
 {
     return QCoreApplication::translate("QObject", text);
-}
-
-QList<QStringList> readScript(const QString &sName)
-{
-    QList<QStringList> lines;
-    QFile file(WorkFiles::tempFile(sName));
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Text))
-        return lines;
-    QTextStream stream(&file);
-    while (!stream.atEnd())
-        lines << stream.readLine().split(QLatin1Char(';'));
-    return lines;
-}
-
-double number(const QString &sText)
-{
-    bool ok = false;
-    const double value = sText.trimmed().toDouble(&ok);
-    return ok ? value : 0;
 }
 
 } // namespace
@@ -117,11 +101,13 @@ void NewUpdateAvailableDialog::doGetUpdateInfo()
     logMessage(1, "[NewUpdateAvailableDialog][doGetUpdateInfo][Entry]");
     const Worker::DEVINFO &info = m_pCtrlMgr->currentDevInfo();
     const bool zartoMkA = m_pCtrlMgr->currentDevice().nDevType == 1;
-    for (const QStringList &fields : readScript(WorkFiles::kUpdateScript)) {
+    for (const QString &line : WorkScript::readLines(WorkFiles::tempFile(WorkFiles::kUpdateScript))) {
+        const QStringList fields = WorkScript::fields(line);
         const QString kind = fields.value(0);
         const QString version = fields.value(2);
         // A ZartoMkA has no application: such a line is nothing to offer.
-        if (kind == QLatin1String("APPLICATION") && !zartoMkA && number(version) > number(info.sSwVer)) {
+        if (kind == QLatin1String("APPLICATION") && !zartoMkA &&
+            versionNumber(version) > versionNumber(info.sSwVer)) {
             ui->label_SoftwareVersion->setText(
                 QStringLiteral("     %1(%2)")
                     .arg(QObject::tr("Software"), InstallUpdateDialog::softwareVersion(version)));
@@ -137,22 +123,23 @@ void NewUpdateAvailableDialog::doGetUpdateInfo()
         }
     }
 
-    for (const QStringList &fields : readScript(WorkFiles::kMapScript)) {
-        const double version = number(fields.value(1));
+    for (const QString &line : WorkScript::readLines(WorkFiles::tempFile(WorkFiles::kMapScript))) {
+        const QStringList fields = WorkScript::fields(line);
+        const double version = versionNumber(fields.value(1));
         const QString notes = fields.value(4);
         const QString date = fields.value(3).section(QLatin1Char(' '), 0, 0);
         QLabel *row = nullptr;
         const char *word = nullptr;
-        if (notes.contains(QLatin1String("NQ")) && version > number(info.sTaVer)) {
+        if (notes.contains(QLatin1String("NQ")) && version > versionNumber(info.sTaVer)) {
             row = ui->label_TaMapVersion;
             word = QT_TRANSLATE_NOOP("QObject", "HERE Map update");
-        } else if (notes.contains(QLatin1String("TA")) && version > number(info.sTaVer)) {
+        } else if (notes.contains(QLatin1String("TA")) && version > versionNumber(info.sTaVer)) {
             row = ui->label_TaMapVersion;
             word = QT_TRANSLATE_NOOP("QObject", "TA Map update");
-        } else if (notes.contains(QLatin1String("OSM")) && version > number(info.sOsmVer)) {
+        } else if (notes.contains(QLatin1String("OSM")) && version > versionNumber(info.sOsmVer)) {
             row = ui->label_OsmMapVersion;
             word = QT_TRANSLATE_NOOP("QObject", "OSM Map update");
-        } else if (notes.contains(QLatin1String("IGN")) && version > number(info.sIgnVer)) {
+        } else if (notes.contains(QLatin1String("IGN")) && version > versionNumber(info.sIgnVer)) {
             row = ui->label_IgnMapVersion;
             word = QT_TRANSLATE_NOOP("QObject", "IGN Map update");
         }

@@ -13,22 +13,21 @@ QList<QStringList> scriptLines(const QString &sName)
     return lines;
 }
 
-// A version is the decimal number its text denotes; anything else is 0.
-double number(const QString &sText)
+} // namespace
+
+double UpdateOffer::versionNumber(const QString &sText)
 {
     bool ok = false;
     const double value = sText.trimmed().toDouble(&ok);
     return ok ? value : 0;
 }
 
-} // namespace
-
 bool UpdateOffer::devicePackagesOffered(const Worker::DEVINFO &info, bool bZartoMkB)
 {
     for (const QStringList &fields : scriptLines(WorkFiles::kUpdateScript)) {
         const QString kind = fields.value(0);
         if (kind == QLatin1String("IMAGE") || (bZartoMkB && kind == QLatin1String("APPLICATION") &&
-                                               number(fields.value(2)) > number(info.sSwVer)))
+                                               versionNumber(fields.value(2)) > versionNumber(info.sSwVer)))
             return true;
     }
     if (!bZartoMkB)
@@ -44,7 +43,7 @@ bool UpdateOffer::devicePackagesOffered(const Worker::DEVINFO &info, bool bZarto
         const QString notes = fields.value(4);
         for (const auto &kind : kinds) {
             if (notes.contains(QLatin1String(kind.marker)) &&
-                number(fields.value(1)) > number(*kind.installed))
+                versionNumber(fields.value(1)) > versionNumber(*kind.installed))
                 return true;
         }
     }

@@ -7,6 +7,9 @@
 // pages' update state all decide by this one rule, so they never disagree.
 namespace UpdateOffer {
 
+// The decimal number a version text denotes; anything else is 0.
+double versionNumber(const QString &sText);
+
 // Device software and maps: any firmware image, and for a ZartoMkB an
 // application newer than the device's software or a map newer than the
 // device's map of its kind (a ZartoMkA holds neither).

@@ -40,7 +40,8 @@ bool linkFreeBelow(const QString &root, const QString &path)
 
 namespace {
 
-QStringList readTable(QTextStream &stream, bool bFilesOnly)
+// Every member name; the file members also into *pFiles when given.
+QStringList readTable(QTextStream &stream, QStringList *pFiles)
 {
     QStringList names;
     int nameColumn = -1;
@@ -56,41 +57,43 @@ QStringList readTable(QTextStream &stream, bool bFilesOnly)
         }
         if (!inTable || line.size() <= nameColumn)
             continue;
-        const QString attributes = line.mid(20, 5);
-        if (bFilesOnly && attributes.startsWith(QLatin1Char('D')))
-            continue;
-        names << line.mid(nameColumn);
+        const QString name = line.mid(nameColumn);
+        names << name;
+        if (pFiles && !line.mid(20, 5).startsWith(QLatin1Char('D')))
+            *pFiles << name;
     }
     return names;
 }
 
-QStringList readTable(const QString &listingPath, bool bFilesOnly)
+QStringList readTable(const QString &listingPath, QStringList *pFiles)
 {
     QFile file(listingPath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return QStringList();
     QTextStream stream(&file);
     stream.setEncoding(QStringConverter::Utf8);
-    return readTable(stream, bFilesOnly);
+    return readTable(stream, pFiles);
 }
 
 } // namespace
 
-QStringList listedNames(const QString &listingPath)
+QStringList listedNames(const QString &listingPath, QStringList *pFiles)
 {
-    return readTable(listingPath, false);
+    return readTable(listingPath, pFiles);
 }
 
 QStringList listedFiles(const QString &listingPath)
 {
-    return readTable(listingPath, true);
+    QStringList files;
+    readTable(listingPath, &files);
+    return files;
 }
 
 QStringList namesInListing(const QString &listing)
 {
     QString text = listing;
     QTextStream stream(&text, QIODevice::ReadOnly);
-    return readTable(stream, false);
+    return readTable(stream, nullptr);
 }
 
 bool unpackLinkFree(const QString &root, const QString &target, const QStringList &members)

@@ -13,8 +13,9 @@ bool linkFreeBelow(const QString &root, const QString &path);
 
 // The member names of an archive listing written by the archive tool's list
 // command ("7z l"), files and folders, in listing order. Empty when the
-// listing is missing or holds no table.
-QStringList listedNames(const QString &listingPath);
+// listing is missing or holds no table. The file members also go into
+// *pFiles when given (one read for both).
+QStringList listedNames(const QString &listingPath, QStringList *pFiles = nullptr);
 // The file members only (folders left out).
 QStringList listedFiles(const QString &listingPath);
 // The member names in the text of such a listing.

@@ -122,8 +122,9 @@ private:
     // reported) when one is refused, and the device is left as it was.
     bool checkRunPackages();
     // The package's listing, made afresh when it is missing or older than
-    // the package; the listed names (empty when there is no listing).
-    static QStringList packageListing(const QString &sRelativeName, bool bFilesOnly);
+    // the package; the listed names (empty when there is no listing), and
+    // the file members into *pFiles when given.
+    static QStringList packageListing(const QString &sRelativeName, QStringList *pFiles = nullptr);
     // The run's device drive is still a mounted volume; otherwise reports
     // failure and gives false.
     bool driveMounted(ACTION_STATUS failure);

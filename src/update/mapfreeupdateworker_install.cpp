@@ -75,7 +75,7 @@ void MapFreeUpdateWorker::installUpdate(QString sDrive, bool bRecover, bool bMap
     ctrl->m_RomSizeManage = false;
 }
 
-QStringList MapFreeUpdateWorker::packageListing(const QString &sRelativeName, bool bFilesOnly)
+QStringList MapFreeUpdateWorker::packageListing(const QString &sRelativeName, QStringList *pFiles)
 {
     const QString package = tempPath(sRelativeName);
     const QString listing = VurAgentCtrlMgr::listingPathOf(package);
@@ -83,7 +83,7 @@ QStringList MapFreeUpdateWorker::packageListing(const QString &sRelativeName, bo
     InstallTarget::dropStaleListing(package);
     if (!QFileInfo::exists(listing))
         VurAgentCtrlMgr::getInstance()->GenUnzipFileInfo(sRelativeName);
-    return bFilesOnly ? InstallTarget::listedFiles(listing) : InstallTarget::listedNames(listing);
+    return InstallTarget::listedNames(listing, pFiles);
 }
 
 bool MapFreeUpdateWorker::checkRunPackages()
@@ -114,7 +114,7 @@ bool MapFreeUpdateWorker::checkRunPackages()
         if (ok && onDevice) {
             if (!deviceThere(DEVICE_UNZIPERROR))
                 return false;
-            ok = InstallTarget::unpackLinkFree(m_sDrive, m_sDrive, packageListing(name, false));
+            ok = InstallTarget::unpackLinkFree(m_sDrive, m_sDrive, packageListing(name));
         }
         if (!ok) {
             logMessage(1, "[MapFreeUpdateThread][checkRunPackages] %s refused", qPrintable(name));
@@ -159,11 +159,13 @@ bool MapFreeUpdateWorker::checkRunPackages()
             }
             if (members.isEmpty()) {
                 // A whole package replaces what the install deletes: it must bring files.
-                ok = !packageListing(relative, true).isEmpty() &&
-                     InstallTarget::unpackLinkFree(m_sDrive, target, packageListing(relative, false));
+                QStringList files;
+                const QStringList names = packageListing(relative, &files);
+                ok = !files.isEmpty() && InstallTarget::unpackLinkFree(m_sDrive, target, names);
             } else {
                 // The members asked for must be in this package.
-                const QStringList files = packageListing(relative, true);
+                QStringList files;
+                packageListing(relative, &files);
                 for (const QString &member : std::as_const(members)) {
                     if (!files.contains(member)) {
                         logMessage(1, "[MapFreeUpdateThread][checkRunPackages] %s not in %s",
@@ -372,7 +374,7 @@ bool MapFreeUpdateWorker::doUnzipUpdate(const QString &sArchive, const QString &
         // The whole archive: every file of its listing.
         const QString relative = QDir(Folders::tempFolder()).relativeFilePath(sArchive);
         if (!relative.startsWith(QLatin1String("..")))
-            m_unzipExpected = packageListing(relative, true);
+            packageListing(relative, &m_unzipExpected);
     }
     delete m_pThread;
     m_pThread = new WorkerThread(this, 0);

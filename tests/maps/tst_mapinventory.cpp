@@ -38,6 +38,7 @@ private:
         void setMapRetrievalStarted(bool bOn) override { retrieval = bOn; }
     };
     void layOut(MkBVolumes &volumes);
+    void writeProgramDownload();
 
     std::unique_ptr<TestEnv> m_env;
     std::unique_ptr<MkBVolumes> m_vol;
@@ -69,6 +70,20 @@ void TstMapInventory::cleanup()
     m_inventory.reset();
     m_vol.reset();
     m_env.reset();
+}
+
+// The download list offers program 2.5, downloaded (5 KB) with its listing.
+void TstMapInventory::writeProgramDownload()
+{
+    m_env->writeDataFile(QStringLiteral("temp/maplist.script"),
+                         "APPLICATION;2016-01-01;2.5;5120;http://h/App_25.zip;n\r\n");
+    m_env->writeDataFile(QStringLiteral("temp/App_25.zip"), QByteArray(5120, 'a'));
+    m_env->writeDataFile(QStringLiteral("temp/App_25.lst"),
+                         "   Date      Time    Attr         Size   Compressed  Name\n"
+                         "------------------- ----- ------------ ------------  ------------------------\n"
+                         "2016-01-01 00:00:00 .....         5120         5120  app.bin\n"
+                         "------------------- ----- ------------ ------------  ------------------------\n"
+                         "2016-01-01 00:00:00               5120         5120  1 files\n");
 }
 
 // Registered Germany and Italy, with an OSM file of 2 KB each.
@@ -161,15 +176,7 @@ void TstMapInventory::deviceChange()
 // package analysed for device A, stays in its update script.
 void TstMapInventory::downloadFiguresBelongToTheirDevice()
 {
-    m_env->writeDataFile(QStringLiteral("temp/maplist.script"),
-                         "APPLICATION;2016-01-01;2.5;5120;http://h/App_25.zip;n\r\n");
-    m_env->writeDataFile(QStringLiteral("temp/App_25.zip"), QByteArray(5120, 'a'));
-    m_env->writeDataFile(QStringLiteral("temp/App_25.lst"),
-                         "   Date      Time    Attr         Size   Compressed  Name\n"
-                         "------------------- ----- ------------ ------------  ------------------------\n"
-                         "2016-01-01 00:00:00 .....         5120         5120  app.bin\n"
-                         "------------------- ----- ------------ ------------  ------------------------\n"
-                         "2016-01-01 00:00:00               5120         5120  1 files\n");
+    writeProgramDownload();
     m_inventory->AnalysisPcFile();
     QVERIFY(m_inventory->m_PcSizeInfo.programRead);
     QCOMPARE(m_inventory->m_PcSizeInfo.programKB, quint64(5));
@@ -202,15 +209,7 @@ void TstMapInventory::downloadFiguresBelongToTheirDevice()
 // B, plugged next and never read, keeps the program line offered to it.
 void TstMapInventory::rewriteJudgesOnlyTheDeviceInPlace()
 {
-    m_env->writeDataFile(QStringLiteral("temp/maplist.script"),
-                         "APPLICATION;2016-01-01;2.5;5120;http://h/App_25.zip;n\r\n");
-    m_env->writeDataFile(QStringLiteral("temp/App_25.zip"), QByteArray(5120, 'a'));
-    m_env->writeDataFile(QStringLiteral("temp/App_25.lst"),
-                         "   Date      Time    Attr         Size   Compressed  Name\n"
-                         "------------------- ----- ------------ ------------  ------------------------\n"
-                         "2016-01-01 00:00:00 .....         5120         5120  app.bin\n"
-                         "------------------- ----- ------------ ------------  ------------------------\n"
-                         "2016-01-01 00:00:00               5120         5120  1 files\n");
+    writeProgramDownload();
     m_vol->writeSystemFile(QStringLiteral("Kelpa/Program/app.bin"), QByteArray(5120, 'a'));
     m_device->record.sSwVer = QStringLiteral("2.5");
     m_inventory->AnalysisDeviceInfo();

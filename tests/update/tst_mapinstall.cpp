@@ -482,7 +482,6 @@ private slots:
         const QString drive = case_ == "nodrive" ? QString() : m_volumes->systemRoot();
         writeFile(systemFile("KELPA/Map/old_base.img"), "OLD");
         writeFile(systemFile("Kelpa/version.bm"), "2015.1;2015-01-01;3;");
-        // The installed base map that a new one replaces.
         // The installed base map, which a new one replaces.
         if (case_ != "nodrive")
             QVERIFY(scanDevice());
