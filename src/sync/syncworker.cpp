@@ -44,8 +44,8 @@ QString scriptPath()
     return WorkFiles::tempFile(WorkFiles::kSyncScript);
 }
 
-// The lines of the sync script; false when it cannot be opened (it is
-// created empty when missing).
+// The lines of the sync script; false when it cannot be opened or read
+// whole (it is created empty when missing).
 bool readScript(QStringList *lines)
 {
     QFile file(scriptPath());
@@ -53,10 +53,18 @@ bool readScript(QStringList *lines)
         return false;
     QTextStream in(&file);
     in.setEncoding(QStringConverter::Utf8);
-    while (!in.atEnd()) {
-        const QString line = in.readLine();
+    // readLineInto() is false at the end and on a read error alike (atEnd()
+    // stays false after a failed read).
+    QString line;
+    while (in.readLineInto(&line)) {
         if (!line.isEmpty())
             lines->append(line);
+    }
+    if (file.error() != QFileDevice::NoError) {
+        // Part of a script is no script: it would be written back short.
+        logMessage(1, "[SyncWorker][readScript] not read whole: %s", qPrintable(file.errorString()));
+        lines->clear();
+        return false;
     }
     return true;
 }

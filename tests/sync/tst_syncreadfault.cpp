@@ -4,6 +4,7 @@
 #include "core/folders.h"
 #include "core/inisettings.h"
 #include "core/vuragentctrlmgr.h"
+#include "core/workfiles.h"
 #include "fakeservice.h"
 #include "fakesyncmodel.h"
 #include "mkbvolumes.h"
@@ -48,6 +49,8 @@ private slots:
     void rideReadFailsDuringUpload();
     void rideReadFailsDuringCheck_data();
     void rideReadFailsDuringCheck();
+    void scriptReadFails_data();
+    void scriptReadFails();
 };
 
 void TstSyncReadFault::initTestCase()
@@ -169,6 +172,42 @@ void TstSyncReadFault::rideReadFailsDuringCheck()
     QCOMPARE(spy.first().at(1).toString(),
              QStringLiteral("{\"records\":\"1\",\"tracks\":\"0\",\"delete\":\"0\",\"error\":\"1\"}"));
     QCOMPARE(QJsonDocument::fromJson(model.lastRcf().toUtf8()).array().size(), 1);
+}
+
+void TstSyncReadFault::scriptReadFails_data()
+{
+    QTest::addColumn<qint64>("after");
+    QTest::newRow("reads fail past 20000 bytes") << qint64(20000);
+    QTest::newRow("first read fails") << qint64(0);
+}
+
+// A sync script that cannot be read whole is no list: the processing stops
+// with an error and the script keeps every line it had.
+void TstSyncReadFault::scriptReadFails()
+{
+    QFETCH(qint64, after);
+    TestEnv env;
+    MkBVolumes mkb;
+    IniSettings::createUserFileFromDefaults();
+    QDir().mkpath(Folders::tempFolder());
+    mkb.build();
+
+    QByteArray script;
+    for (int i = 0; i < 2000; ++i)
+        script += "upload;" + QByteArray::number(i).rightJustified(128, 'a') + "\n";
+    const QString scriptPath = WorkFiles::tempFile(WorkFiles::kSyncScript);
+    writeFile(scriptPath, script);
+
+    armFunction()(QFileInfo(scriptPath).canonicalFilePath().toLocal8Bit().constData(), after, 0);
+    SyncWorker worker;
+    QSignalSpy spy(&worker, &SyncWorker::emitStatus);
+    worker.synclist(QStringLiteral("{\"type\":\"MkB\",\"drive\":\"%1\",\"session\":\"s\",\"user\":\"u\","
+                                   "\"kept\":\"false\"}")
+                        .arg(mkb.dataRoot()));
+    QVERIFY(waitFinal(spy));
+    armFunction()(nullptr, 0, 0);
+    QCOMPARE(statuses(spy).last(), 76);
+    QCOMPARE(readFile(scriptPath), script);
 }
 
 int main(int argc, char **argv)
