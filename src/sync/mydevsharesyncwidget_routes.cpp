@@ -141,10 +141,16 @@ void MyDevShareSyncWidget::doSyncPackage(int service)
     if (script.open(QIODevice::ReadOnly | QIODevice::Text)) {
         QTextStream in(&script);
         in.setEncoding(QStringConverter::Utf8);
-        while (!in.atEnd()) {
-            const QStringList fields = in.readLine().split(QLatin1Char(';'));
+        // readLineInto stops at the end and on a read error alike (atEnd stays false on an error).
+        QString line;
+        while (in.readLineInto(&line)) {
+            const QStringList fields = line.split(QLatin1Char(';'));
             if (fields.size() >= 2 && fields.at(0) == QLatin1String("download"))
                 link = fields.at(1);
+        }
+        if (script.error() != QFileDevice::NoError) {
+            logMessage(1, "[MyDevShareSyncWidget][doSync%s] script not read", kServices[service].name);
+            link.clear();
         }
     }
     if (link.isEmpty()) {
