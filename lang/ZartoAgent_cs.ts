@@ -604,7 +604,7 @@
     </message>
     <message>
         <source>Run at Startup</source>
-        <translation>Spouštět po přihlášení</translation>
+        <translation>Spouštět při startu systému</translation>
     </message>
     <message>
         <source>Exit ZartoAgent</source>

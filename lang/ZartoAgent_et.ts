@@ -604,7 +604,7 @@
     </message>
     <message>
         <source>Run at Startup</source>
-        <translation>Käivita sisselogimisel</translation>
+        <translation>Käivita süsteemi käivitumisel</translation>
     </message>
     <message>
         <source>Exit ZartoAgent</source>

@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Checking for update</source>
-        <translation>Zoeken naar updates</translation>
+        <translation>Er wordt gecontroleerd op updates</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>Checking for update</source>
-        <translation>Zoeken naar updates</translation>
+        <translation>Er wordt gecontroleerd op updates</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -914,7 +914,7 @@
     </message>
     <message>
         <source>Checking for updates</source>
-        <translation>Zoeken naar updates</translation>
+        <translation>Er wordt gecontroleerd op updates</translation>
     </message>
     <message>
         <source>OSM Map update</source>
