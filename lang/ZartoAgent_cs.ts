@@ -1048,7 +1048,7 @@
     <message>
         <source>%1%2/%3%2</source>
         <comment>a size done of a size in all: number, unit, number</comment>
-        <translation>%1 %2/%3 %2</translation>
+        <translation>%1&#xa0;%2/%3&#xa0;%2</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt;:%2</source>
@@ -1058,7 +1058,7 @@
     <message>
         <source>%1%2</source>
         <comment>a size: number and unit</comment>
-        <translation>%1 %2</translation>
+        <translation>%1&#xa0;%2</translation>
     </message>
     <message>
         <source>&lt;b&gt;ROM version&lt;/b&gt; : %1</source>

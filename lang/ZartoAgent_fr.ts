@@ -1050,29 +1050,29 @@ mises à jour</translation>
     <message>
         <source>%1%2/%3%2</source>
         <comment>a size done of a size in all: number, unit, number</comment>
-        <translation>%1 %2/%3 %2</translation>
+        <translation>%1&#xa0;%2/%3&#xa0;%2</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt;:%2</source>
         <comment>a map vendor and its date code</comment>
-        <translation>&lt;b&gt;%1&lt;/b&gt; : %2</translation>
+        <translation>&lt;b&gt;%1&lt;/b&gt;&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1%2</source>
         <comment>a size: number and unit</comment>
-        <translation>%1 %2</translation>
+        <translation>%1&#xa0;%2</translation>
     </message>
     <message>
         <source>&lt;b&gt;ROM version&lt;/b&gt; : %1</source>
-        <translation>&lt;b&gt;Version ROM&lt;/b&gt; : %1</translation>
+        <translation>&lt;b&gt;Version ROM&lt;/b&gt;&#xa0;: %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Software version&lt;/b&gt; : %1</source>
-        <translation>&lt;b&gt;Version du logiciel&lt;/b&gt; : %1</translation>
+        <translation>&lt;b&gt;Version du logiciel&lt;/b&gt;&#xa0;: %1</translation>
     </message>
     <message>
         <source>ROM version: %1</source>
-        <translation>Version ROM : %1</translation>
+        <translation>Version ROM&#xa0;: %1</translation>
     </message>
 </context>
 <context>

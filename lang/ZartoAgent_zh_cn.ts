@@ -303,7 +303,7 @@
     </message>
     <message>
         <source>Map Storage (227MB / 500 MB)</source>
-        <translation>地图存储空间 (227 MB / 500 MB)</translation>
+        <translation>地图存储空间（227MB/500MB）</translation>
     </message>
     <message>
         <source>Retrieving map data...</source>
