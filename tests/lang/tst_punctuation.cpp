@@ -10,7 +10,8 @@
 // The texts that the code fills in at run time follow the punctuation of the
 // language, not the English one: French sets a no-break space before "?" and
 // ":", Chinese its own full-width marks. A label joined in the code from
-// English marks shows up here.
+// English marks shows up here. One English word in two uses reaches two
+// texts, so a language can word each its own way.
 class TestPunctuation : public QObject
 {
     Q_OBJECT
@@ -19,6 +20,7 @@ private slots:
     void initTestCase();
     void marksOfTheLanguage_data();
     void marksOfTheLanguage();
+    void filterAndMapRowWordedApart();
 
 private:
     std::unique_ptr<LangTestHome> m_home;
@@ -109,6 +111,34 @@ void TestPunctuation::marksOfTheLanguage()
         translator.translate("QObject", "Last backup: %1").arg(QStringLiteral("2026/12/01 10:00"));
     QVERIFY2(seen.contains(lastConnected), qPrintable(lastConnected));
     QVERIFY2(seen.contains(lastBackup), qPrintable(lastBackup));
+}
+
+// The filter's "Installed" speaks of the maps, the row's of one map: in
+// French the one is plural, the other singular.
+void TestPunctuation::filterAndMapRowWordedApart()
+{
+    QTranslator translator;
+    QVERIFY(translator.load(builtQm("fr")));
+    QCoreApplication::installTranslator(&translator);
+    m_home->ctrl->m_sLangCode = QStringLiteral("fr");
+    QStringList filter;
+    QStringList rows;
+    {
+        MapManagementWidget page;
+        page.ShowMapListLayout(2);
+        page.show();
+        QCoreApplication::processEvents();
+        auto *box = page.listHead()->findChild<QComboBox *>(QStringLiteral("SelectComboBox"));
+        QVERIFY(box);
+        for (int i = 0; i < box->count(); ++i)
+            filter << box->itemText(i);
+        for (QLabel *label : page.findChildren<QLabel *>(QStringLiteral("MapNameLabel")))
+            rows << label->text();
+    }
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(filter, QStringList({QStringLiteral("Toutes les cartes"), QStringLiteral("Installées"),
+                                  QStringLiteral("non installées")}));
+    QVERIFY2(rows.contains(QStringLiteral("Germany - Installée")), qPrintable(rows.join(QLatin1Char('|'))));
 }
 
 QTEST_MAIN(TestPunctuation)
