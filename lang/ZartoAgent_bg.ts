@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>Back up in progress… Please do not disconnect your device.</source>
-        <translation>Създава се резервно копие… Не изключвайте устройството.</translation>
+        <translation>Създава се резервно копие… Не прекъсвайте връзката с устройството.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>It may take a while, please wait and don&apos;t disconnect your device</source>
-        <translation>Това може да отнеме известно време. Изчакайте и не изключвайте устройството</translation>
+        <translation>Това може да отнеме известно време. Изчакайте и не прекъсвайте връзката с устройството</translation>
     </message>
     <message>
         <source>Downloading...</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>By clicking the button ,you agree to the &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privacy policy &lt;/a&gt;</source>
-        <translation>С натискането на бутона приемате &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;условията за ползване &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; политиката за поверителност &lt;/a&gt;</translation>
+        <translation>С натискането на бутона приемате &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;условията за ползване &lt;/a&gt;и&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; политиката за поверителност &lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
@@ -372,7 +372,8 @@
     </message>
     <message>
         <source>Check for updates</source>
-        <translation>Търси актуализ.</translation>
+        <translation>Провери за
+актуализации</translation>
     </message>
     <message>
         <source>Device</source>
@@ -540,11 +541,11 @@
     </message>
     <message>
         <source>Your device should have been restarted. If not, please disconnect the device now in order to complete the update process.</source>
-        <translation>Устройството ви би трябвало да се е рестартирало. Ако не е, изключете устройството сега, за да завърши актуализацията.</translation>
+        <translation>Устройството ви би трябвало да се е рестартирало. Ако не е, прекъснете връзката с устройството сега, за да завърши актуализацията.</translation>
     </message>
     <message>
         <source>Update successfully. Device should have been restarted. If not, please disconnect the device now in order to complete the update process.</source>
-        <translation>Актуализацията е успешна. Устройството би трябвало да се е рестартирало. Ако не е, изключете устройството сега, за да завърши актуализацията.</translation>
+        <translation>Актуализацията е успешна. Устройството би трябвало да се е рестартирало. Ако не е, прекъснете връзката с устройството сега, за да завърши актуализацията.</translation>
     </message>
     <message>
         <source>Data Corruption</source>
@@ -603,10 +604,6 @@
         <translation>Отвори ZartoAgent</translation>
     </message>
     <message>
-        <source>Check for Updates</source>
-        <translation>Търси актуализ.</translation>
-    </message>
-    <message>
         <source>Run at Startup</source>
         <translation>Стартирай при включване</translation>
     </message>
@@ -635,24 +632,16 @@
         <translation>Запиши</translation>
     </message>
     <message>
-        <source>Last connected</source>
-        <translation>Последна връзка</translation>
-    </message>
-    <message>
         <source>UUID: %1</source>
         <translation>UUID: %1</translation>
     </message>
     <message>
-        <source>Registered on</source>
-        <translation>Дата на регистрация</translation>
-    </message>
-    <message>
         <source>connected</source>
-        <translation>свързано</translation>
+        <translation>свързан</translation>
     </message>
     <message>
         <source>Please disconnect your device to deregister.</source>
-        <translation>Изключете устройството, за да го отрегистрирате.</translation>
+        <translation>Прекъснете връзката с устройството, за да го отрегистрирате.</translation>
     </message>
     <message>
         <source>Are you sure you want to deregister your device?</source>
@@ -687,12 +676,8 @@
         <translation>Запомни ме</translation>
     </message>
     <message>
-        <source>Last backup</source>
-        <translation>Последно резервно копие</translation>
-    </message>
-    <message>
         <source>is connected</source>
-        <translation>е свързано</translation>
+        <translation>е свързан</translation>
     </message>
     <message>
         <source>Register</source>
@@ -725,14 +710,6 @@
     <message>
         <source>Update available</source>
         <translation>Налична е актуализация</translation>
-    </message>
-    <message>
-        <source>ROM version</source>
-        <translation>Версия на ROM</translation>
-    </message>
-    <message>
-        <source>Software version</source>
-        <translation>Версия на софтуера</translation>
     </message>
     <message>
         <source>Release notes</source>
@@ -839,16 +816,8 @@
         <translation>Инсталирай/изтрий</translation>
     </message>
     <message>
-        <source>Installed</source>
-        <translation>Инсталирана</translation>
-    </message>
-    <message>
         <source>All maps</source>
         <translation>Всички карти</translation>
-    </message>
-    <message>
-        <source>not installed</source>
-        <translation>не е инсталирана</translation>
     </message>
     <message>
         <source>Map</source>
@@ -869,10 +838,6 @@
     <message>
         <source>Downloading</source>
         <translation>Изтегляне</translation>
-    </message>
-    <message>
-        <source>Checking file</source>
-        <translation>Проверка на файла</translation>
     </message>
     <message>
         <source>Retrieve maps</source>
@@ -932,11 +897,11 @@
     </message>
     <message>
         <source>Back up in progress... Please do not disconnect your device.</source>
-        <translation>Създава се резервно копие... Не изключвайте устройството.</translation>
+        <translation>Създава се резервно копие... Не прекъсвайте връзката с устройството.</translation>
     </message>
     <message>
         <source>Restoring... Please do not disconnect your device.</source>
-        <translation>Възстановяване... Не изключвайте устройството.</translation>
+        <translation>Възстановяване... Не прекъсвайте връзката с устройството.</translation>
     </message>
     <message>
         <source>Web browser</source>
@@ -962,7 +927,7 @@
     </message>
     <message>
         <source>Countries Map update</source>
-        <translation>Актуализация на картите на държави</translation>
+        <translation>Актуализация на картата на държавите</translation>
     </message>
     <message>
         <source>Base Map update</source>
@@ -982,7 +947,7 @@
     </message>
     <message>
         <source>This may take a few minutes. Please wait and do not disconnect your device.</source>
-        <translation>Това може да отнеме няколко минути. Изчакайте и не изключвайте устройството.</translation>
+        <translation>Това може да отнеме няколко минути. Изчакайте и не прекъсвайте връзката с устройството.</translation>
     </message>
     <message>
         <source>Software</source>
@@ -1008,6 +973,106 @@
         <source>%1 downloading</source>
         <comment>a route service&apos;s packages</comment>
         <translation>Изтегляне от %1</translation>
+    </message>
+    <message>
+        <source>Downloading (%1)...</source>
+        <translation>Изтегляне (%1)...</translation>
+    </message>
+    <message>
+        <source>Checking file (%1)</source>
+        <translation>Проверка на файла (%1)</translation>
+    </message>
+    <message>
+        <source>Installing (%1)...</source>
+        <translation>Инсталиране (%1)...</translation>
+    </message>
+    <message>
+        <source>[Update available]</source>
+        <translation>[Налична е актуализация]</translation>
+    </message>
+    <message>
+        <source>[The device software is up-to-date.]</source>
+        <translation>[Софтуерът на устройството е актуален]</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <comment>after one map&apos;s name</comment>
+        <translation>Инсталирана</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <comment>map filter: the maps on the device</comment>
+        <translation>Инсталирани</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <comment>map filter: the maps not on the device</comment>
+        <translation>неинсталирани</translation>
+    </message>
+    <message>
+        <source>Downloading(%1)..%2%3/%4%3(%5)</source>
+        <comment>map download on the storage line: file, MB read, unit, MB in all, time left</comment>
+        <translation>Изтегляне (%1)... %2&#xa0;%3/%4&#xa0;%3 (%5)</translation>
+    </message>
+    <message>
+        <source>Checking file(%1)</source>
+        <comment>on the storage line</comment>
+        <translation>Проверка на файла (%1)</translation>
+    </message>
+    <message>
+        <source>%1(%2%3/%4%5)</source>
+        <comment>map storage: title, MB in use or chosen, unit, capacity, unit</comment>
+        <translation>%1 (%2&#xa0;%3/%4&#xa0;%5)</translation>
+    </message>
+    <message>
+        <source>Last connected: %1</source>
+        <translation>Последна връзка: %1</translation>
+    </message>
+    <message>
+        <source>Registered on: %1</source>
+        <translation>Дата на регистрация: %1</translation>
+    </message>
+    <message>
+        <source>Last backup: %1</source>
+        <translation>Последно резервно копие: %1</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <comment>device page button, two lines of 150 pixels</comment>
+        <translation>Провери за
+актуализации</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <comment>map page button, one line of 150 pixels</comment>
+        <translation>Провери</translation>
+    </message>
+    <message>
+        <source>%1%2/%3%2</source>
+        <comment>a size done of a size in all: number, unit, number</comment>
+        <translation>%1&#xa0;%2/%3&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;:%2</source>
+        <comment>a map vendor and its date code</comment>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: %2</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>a size: number and unit</comment>
+        <translation>%1&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;ROM version&lt;/b&gt; : %1</source>
+        <translation>&lt;b&gt;Версия на ROM&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Software version&lt;/b&gt; : %1</source>
+        <translation>&lt;b&gt;Версия на софтуера&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>ROM version: %1</source>
+        <translation>Версия на ROM: %1</translation>
     </message>
 </context>
 <context>

@@ -372,7 +372,8 @@
     </message>
     <message>
         <source>Check for updates</source>
-        <translation>Cerca actualitz.</translation>
+        <translation>Cerca
+actualitzacions</translation>
     </message>
     <message>
         <source>Device</source>
@@ -603,10 +604,6 @@
         <translation>Obre ZartoAgent</translation>
     </message>
     <message>
-        <source>Check for Updates</source>
-        <translation>Cerca actualitz.</translation>
-    </message>
-    <message>
         <source>Run at Startup</source>
         <translation>Executa en iniciar el sistema</translation>
     </message>
@@ -635,16 +632,8 @@
         <translation>Desa</translation>
     </message>
     <message>
-        <source>Last connected</source>
-        <translation>Última connexió</translation>
-    </message>
-    <message>
         <source>UUID: %1</source>
         <translation>UUID: %1</translation>
-    </message>
-    <message>
-        <source>Registered on</source>
-        <translation>Data de registre</translation>
     </message>
     <message>
         <source>connected</source>
@@ -687,10 +676,6 @@
         <translation>Recorda&apos;m</translation>
     </message>
     <message>
-        <source>Last backup</source>
-        <translation>Última còpia de seguretat</translation>
-    </message>
-    <message>
         <source>is connected</source>
         <translation>està connectat</translation>
     </message>
@@ -725,14 +710,6 @@
     <message>
         <source>Update available</source>
         <translation>Actualització disponible</translation>
-    </message>
-    <message>
-        <source>ROM version</source>
-        <translation>Versió de la ROM</translation>
-    </message>
-    <message>
-        <source>Software version</source>
-        <translation>Versió del programari</translation>
     </message>
     <message>
         <source>Release notes</source>
@@ -839,16 +816,8 @@
         <translation>Instal·la/Suprimeix</translation>
     </message>
     <message>
-        <source>Installed</source>
-        <translation>Instal·lat</translation>
-    </message>
-    <message>
         <source>All maps</source>
         <translation>Tots els mapes</translation>
-    </message>
-    <message>
-        <source>not installed</source>
-        <translation>no instal·lat</translation>
     </message>
     <message>
         <source>Map</source>
@@ -869,10 +838,6 @@
     <message>
         <source>Downloading</source>
         <translation>S&apos;està baixant</translation>
-    </message>
-    <message>
-        <source>Checking file</source>
-        <translation>S&apos;està comprovant el fitxer</translation>
     </message>
     <message>
         <source>Retrieve maps</source>
@@ -1008,6 +973,106 @@
         <source>%1 downloading</source>
         <comment>a route service&apos;s packages</comment>
         <translation>Baixada des de %1</translation>
+    </message>
+    <message>
+        <source>Downloading (%1)...</source>
+        <translation>S&apos;està baixant (%1)...</translation>
+    </message>
+    <message>
+        <source>Checking file (%1)</source>
+        <translation>S&apos;està comprovant el fitxer (%1)</translation>
+    </message>
+    <message>
+        <source>Installing (%1)...</source>
+        <translation>S&apos;està instal·lant (%1)...</translation>
+    </message>
+    <message>
+        <source>[Update available]</source>
+        <translation>[Actualització disponible]</translation>
+    </message>
+    <message>
+        <source>[The device software is up-to-date.]</source>
+        <translation>[El programari del dispositiu està actualitzat]</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <comment>after one map&apos;s name</comment>
+        <translation>Instal·lat</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <comment>map filter: the maps on the device</comment>
+        <translation>Instal·lat</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <comment>map filter: the maps not on the device</comment>
+        <translation>no instal·lat</translation>
+    </message>
+    <message>
+        <source>Downloading(%1)..%2%3/%4%3(%5)</source>
+        <comment>map download on the storage line: file, MB read, unit, MB in all, time left</comment>
+        <translation>S&apos;està baixant (%1)... %2&#xa0;%3/%4&#xa0;%3 (%5)</translation>
+    </message>
+    <message>
+        <source>Checking file(%1)</source>
+        <comment>on the storage line</comment>
+        <translation>S&apos;està comprovant el fitxer (%1)</translation>
+    </message>
+    <message>
+        <source>%1(%2%3/%4%5)</source>
+        <comment>map storage: title, MB in use or chosen, unit, capacity, unit</comment>
+        <translation>%1 (%2&#xa0;%3/%4&#xa0;%5)</translation>
+    </message>
+    <message>
+        <source>Last connected: %1</source>
+        <translation>Última connexió: %1</translation>
+    </message>
+    <message>
+        <source>Registered on: %1</source>
+        <translation>Data de registre: %1</translation>
+    </message>
+    <message>
+        <source>Last backup: %1</source>
+        <translation>Última còpia de seguretat: %1</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <comment>device page button, two lines of 150 pixels</comment>
+        <translation>Cerca
+actualitzacions</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <comment>map page button, one line of 150 pixels</comment>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>%1%2/%3%2</source>
+        <comment>a size done of a size in all: number, unit, number</comment>
+        <translation>%1&#xa0;%2/%3&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;:%2</source>
+        <comment>a map vendor and its date code</comment>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: %2</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>a size: number and unit</comment>
+        <translation>%1&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;ROM version&lt;/b&gt; : %1</source>
+        <translation>&lt;b&gt;Versió de la ROM&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Software version&lt;/b&gt; : %1</source>
+        <translation>&lt;b&gt;Versió del programari&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>ROM version: %1</source>
+        <translation>Versió de la ROM: %1</translation>
     </message>
 </context>
 <context>

@@ -603,12 +603,8 @@
         <translation>Otevřít ZartoAgent</translation>
     </message>
     <message>
-        <source>Check for Updates</source>
-        <translation>Vyhledat aktualizace</translation>
-    </message>
-    <message>
         <source>Run at Startup</source>
-        <translation>Spouštět po přihlášení</translation>
+        <translation>Spouštět při startu systému</translation>
     </message>
     <message>
         <source>Exit ZartoAgent</source>
@@ -635,16 +631,8 @@
         <translation>Uložit</translation>
     </message>
     <message>
-        <source>Last connected</source>
-        <translation>Naposledy připojeno</translation>
-    </message>
-    <message>
         <source>UUID: %1</source>
         <translation>UUID: %1</translation>
-    </message>
-    <message>
-        <source>Registered on</source>
-        <translation>Registrováno</translation>
     </message>
     <message>
         <source>connected</source>
@@ -687,10 +675,6 @@
         <translation>Zapamatovat si mě</translation>
     </message>
     <message>
-        <source>Last backup</source>
-        <translation>Poslední záloha</translation>
-    </message>
-    <message>
         <source>is connected</source>
         <translation>je připojeno</translation>
     </message>
@@ -725,14 +709,6 @@
     <message>
         <source>Update available</source>
         <translation>K dispozici je aktualizace</translation>
-    </message>
-    <message>
-        <source>ROM version</source>
-        <translation>Verze ROM</translation>
-    </message>
-    <message>
-        <source>Software version</source>
-        <translation>Verze softwaru</translation>
     </message>
     <message>
         <source>Release notes</source>
@@ -839,16 +815,8 @@
         <translation>Instalovat/odebrat</translation>
     </message>
     <message>
-        <source>Installed</source>
-        <translation>Nainstalováno</translation>
-    </message>
-    <message>
         <source>All maps</source>
         <translation>Všechny mapy</translation>
-    </message>
-    <message>
-        <source>not installed</source>
-        <translation>nenainstalováno</translation>
     </message>
     <message>
         <source>Map</source>
@@ -869,10 +837,6 @@
     <message>
         <source>Downloading</source>
         <translation>Stahování</translation>
-    </message>
-    <message>
-        <source>Checking file</source>
-        <translation>Kontrola souboru</translation>
     </message>
     <message>
         <source>Retrieve maps</source>
@@ -1008,6 +972,105 @@
         <source>%1 downloading</source>
         <comment>a route service&apos;s packages</comment>
         <translation>Stahování ze služby %1</translation>
+    </message>
+    <message>
+        <source>Downloading (%1)...</source>
+        <translation>Stahování (%1)...</translation>
+    </message>
+    <message>
+        <source>Checking file (%1)</source>
+        <translation>Kontrola souboru (%1)</translation>
+    </message>
+    <message>
+        <source>Installing (%1)...</source>
+        <translation>Instalace (%1)...</translation>
+    </message>
+    <message>
+        <source>[Update available]</source>
+        <translation>[K dispozici je aktualizace]</translation>
+    </message>
+    <message>
+        <source>[The device software is up-to-date.]</source>
+        <translation>[Software zařízení je aktuální]</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <comment>after one map&apos;s name</comment>
+        <translation>Nainstalováno</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <comment>map filter: the maps on the device</comment>
+        <translation>Nainstalováno</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <comment>map filter: the maps not on the device</comment>
+        <translation>nenainstalováno</translation>
+    </message>
+    <message>
+        <source>Downloading(%1)..%2%3/%4%3(%5)</source>
+        <comment>map download on the storage line: file, MB read, unit, MB in all, time left</comment>
+        <translation>Stahování (%1)... %2&#xa0;%3/%4&#xa0;%3 (%5)</translation>
+    </message>
+    <message>
+        <source>Checking file(%1)</source>
+        <comment>on the storage line</comment>
+        <translation>Kontrola souboru (%1)</translation>
+    </message>
+    <message>
+        <source>%1(%2%3/%4%5)</source>
+        <comment>map storage: title, MB in use or chosen, unit, capacity, unit</comment>
+        <translation>%1 (%2&#xa0;%3/%4&#xa0;%5)</translation>
+    </message>
+    <message>
+        <source>Last connected: %1</source>
+        <translation>Naposledy připojeno: %1</translation>
+    </message>
+    <message>
+        <source>Registered on: %1</source>
+        <translation>Registrováno: %1</translation>
+    </message>
+    <message>
+        <source>Last backup: %1</source>
+        <translation>Poslední záloha: %1</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <comment>device page button, two lines of 150 pixels</comment>
+        <translation>Vyhledat aktualizace</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <comment>map page button, one line of 150 pixels</comment>
+        <translation>Vyhledat aktualizace</translation>
+    </message>
+    <message>
+        <source>%1%2/%3%2</source>
+        <comment>a size done of a size in all: number, unit, number</comment>
+        <translation>%1&#xa0;%2/%3&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;:%2</source>
+        <comment>a map vendor and its date code</comment>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: %2</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>a size: number and unit</comment>
+        <translation>%1&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;ROM version&lt;/b&gt; : %1</source>
+        <translation>&lt;b&gt;Verze ROM&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Software version&lt;/b&gt; : %1</source>
+        <translation>&lt;b&gt;Verze softwaru&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>ROM version: %1</source>
+        <translation>Verze ROM: %1</translation>
     </message>
 </context>
 <context>

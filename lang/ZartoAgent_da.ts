@@ -603,10 +603,6 @@
         <translation>Åbn ZartoAgent</translation>
     </message>
     <message>
-        <source>Check for Updates</source>
-        <translation>Søg efter opdateringer</translation>
-    </message>
-    <message>
         <source>Run at Startup</source>
         <translation>Kør ved opstart</translation>
     </message>
@@ -635,16 +631,8 @@
         <translation>Gem</translation>
     </message>
     <message>
-        <source>Last connected</source>
-        <translation>Sidst tilsluttet</translation>
-    </message>
-    <message>
         <source>UUID: %1</source>
         <translation>UUID: %1</translation>
-    </message>
-    <message>
-        <source>Registered on</source>
-        <translation>Registreringsdato</translation>
     </message>
     <message>
         <source>connected</source>
@@ -687,10 +675,6 @@
         <translation>Husk mig</translation>
     </message>
     <message>
-        <source>Last backup</source>
-        <translation>Seneste sikkerhedskopi</translation>
-    </message>
-    <message>
         <source>is connected</source>
         <translation>er tilsluttet</translation>
     </message>
@@ -725,14 +709,6 @@
     <message>
         <source>Update available</source>
         <translation>Opdatering tilgængelig</translation>
-    </message>
-    <message>
-        <source>ROM version</source>
-        <translation>ROM-version</translation>
-    </message>
-    <message>
-        <source>Software version</source>
-        <translation>Softwareversion</translation>
     </message>
     <message>
         <source>Release notes</source>
@@ -839,16 +815,8 @@
         <translation>Installer/fjern</translation>
     </message>
     <message>
-        <source>Installed</source>
-        <translation>Installeret</translation>
-    </message>
-    <message>
         <source>All maps</source>
         <translation>Alle kort</translation>
-    </message>
-    <message>
-        <source>not installed</source>
-        <translation>ikke installeret</translation>
     </message>
     <message>
         <source>Map</source>
@@ -869,10 +837,6 @@
     <message>
         <source>Downloading</source>
         <translation>Henter</translation>
-    </message>
-    <message>
-        <source>Checking file</source>
-        <translation>Kontrollerer fil</translation>
     </message>
     <message>
         <source>Retrieve maps</source>
@@ -1008,6 +972,105 @@
         <source>%1 downloading</source>
         <comment>a route service&apos;s packages</comment>
         <translation>Henter fra %1</translation>
+    </message>
+    <message>
+        <source>Downloading (%1)...</source>
+        <translation>Henter (%1)...</translation>
+    </message>
+    <message>
+        <source>Checking file (%1)</source>
+        <translation>Kontrollerer fil (%1)</translation>
+    </message>
+    <message>
+        <source>Installing (%1)...</source>
+        <translation>Installerer (%1)...</translation>
+    </message>
+    <message>
+        <source>[Update available]</source>
+        <translation>[Opdatering tilgængelig]</translation>
+    </message>
+    <message>
+        <source>[The device software is up-to-date.]</source>
+        <translation>[Enhedens software er opdateret]</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <comment>after one map&apos;s name</comment>
+        <translation>Installeret</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <comment>map filter: the maps on the device</comment>
+        <translation>Installeret</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <comment>map filter: the maps not on the device</comment>
+        <translation>ikke installeret</translation>
+    </message>
+    <message>
+        <source>Downloading(%1)..%2%3/%4%3(%5)</source>
+        <comment>map download on the storage line: file, MB read, unit, MB in all, time left</comment>
+        <translation>Henter (%1)... %2&#xa0;%3/%4&#xa0;%3 (%5)</translation>
+    </message>
+    <message>
+        <source>Checking file(%1)</source>
+        <comment>on the storage line</comment>
+        <translation>Kontrollerer fil (%1)</translation>
+    </message>
+    <message>
+        <source>%1(%2%3/%4%5)</source>
+        <comment>map storage: title, MB in use or chosen, unit, capacity, unit</comment>
+        <translation>%1 (%2&#xa0;%3/%4&#xa0;%5)</translation>
+    </message>
+    <message>
+        <source>Last connected: %1</source>
+        <translation>Sidst tilsluttet: %1</translation>
+    </message>
+    <message>
+        <source>Registered on: %1</source>
+        <translation>Registreringsdato: %1</translation>
+    </message>
+    <message>
+        <source>Last backup: %1</source>
+        <translation>Seneste sikkerhedskopi: %1</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <comment>device page button, two lines of 150 pixels</comment>
+        <translation>Søg efter opdateringer</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <comment>map page button, one line of 150 pixels</comment>
+        <translation>Søg efter opdateringer</translation>
+    </message>
+    <message>
+        <source>%1%2/%3%2</source>
+        <comment>a size done of a size in all: number, unit, number</comment>
+        <translation>%1&#xa0;%2/%3&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;:%2</source>
+        <comment>a map vendor and its date code</comment>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: %2</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>a size: number and unit</comment>
+        <translation>%1&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;ROM version&lt;/b&gt; : %1</source>
+        <translation>&lt;b&gt;ROM-version&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Software version&lt;/b&gt; : %1</source>
+        <translation>&lt;b&gt;Softwareversion&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>ROM version: %1</source>
+        <translation>ROM-version: %1</translation>
     </message>
 </context>
 <context>

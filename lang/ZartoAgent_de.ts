@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Germany,Austria &amp;amp; Switzerland&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Deutschland, Österreich und Schweiz&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Deutschland, Österreich und die Schweiz&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -603,10 +603,6 @@
         <translation>ZartoAgent öffnen</translation>
     </message>
     <message>
-        <source>Check for Updates</source>
-        <translation>Nach Updates suchen</translation>
-    </message>
-    <message>
         <source>Run at Startup</source>
         <translation>Beim Systemstart ausführen</translation>
     </message>
@@ -616,11 +612,11 @@
     </message>
     <message>
         <source>All data has been uploaded to OrbistanZarto successfully.</source>
-        <translation>Alle Daten wurden erfolgreich zu OrbistanZarto hochgeladen.</translation>
+        <translation>Alle Daten wurden erfolgreich auf OrbistanZarto hochgeladen.</translation>
     </message>
     <message>
         <source>All data has been uploaded to VurShare successfully.</source>
-        <translation>Alle Daten wurden erfolgreich zu VurShare hochgeladen.</translation>
+        <translation>Alle Daten wurden erfolgreich auf VurShare hochgeladen.</translation>
     </message>
     <message>
         <source>Click here to check</source>
@@ -635,16 +631,8 @@
         <translation>Speichern</translation>
     </message>
     <message>
-        <source>Last connected</source>
-        <translation>Zuletzt verbunden</translation>
-    </message>
-    <message>
         <source>UUID: %1</source>
         <translation>UUID: %1</translation>
-    </message>
-    <message>
-        <source>Registered on</source>
-        <translation>Registrierungsdatum</translation>
     </message>
     <message>
         <source>connected</source>
@@ -687,10 +675,6 @@
         <translation>Angemeldet bleiben</translation>
     </message>
     <message>
-        <source>Last backup</source>
-        <translation>Letzte Sicherung</translation>
-    </message>
-    <message>
         <source>is connected</source>
         <translation>ist verbunden</translation>
     </message>
@@ -725,14 +709,6 @@
     <message>
         <source>Update available</source>
         <translation>Update verfügbar</translation>
-    </message>
-    <message>
-        <source>ROM version</source>
-        <translation>ROM-Version</translation>
-    </message>
-    <message>
-        <source>Software version</source>
-        <translation>Softwareversion</translation>
     </message>
     <message>
         <source>Release notes</source>
@@ -839,16 +815,8 @@
         <translation>Installieren/Löschen</translation>
     </message>
     <message>
-        <source>Installed</source>
-        <translation>Installiert</translation>
-    </message>
-    <message>
         <source>All maps</source>
         <translation>Alle Karten</translation>
-    </message>
-    <message>
-        <source>not installed</source>
-        <translation>nicht installiert</translation>
     </message>
     <message>
         <source>Map</source>
@@ -871,28 +839,24 @@
         <translation>Wird heruntergeladen</translation>
     </message>
     <message>
-        <source>Checking file</source>
-        <translation>Datei wird geprüft</translation>
-    </message>
-    <message>
         <source>Retrieve maps</source>
         <translation>Karten abrufen</translation>
     </message>
     <message>
         <source>Some data cannot be uploaded to OrbistanZarto.</source>
-        <translation>Einige Daten konnten nicht zu OrbistanZarto hochgeladen werden.</translation>
+        <translation>Einige Daten konnten nicht auf OrbistanZarto hochgeladen werden.</translation>
     </message>
     <message>
         <source>Some data cannot be uploaded to VurShare.</source>
-        <translation>Einige Daten konnten nicht zu VurShare hochgeladen werden.</translation>
+        <translation>Einige Daten konnten nicht auf VurShare hochgeladen werden.</translation>
     </message>
     <message>
         <source>Connect to the Internet to upload your data to OrbistanZarto.</source>
-        <translation>Stellen Sie eine Internetverbindung her, um Ihre Daten zu OrbistanZarto hochzuladen.</translation>
+        <translation>Stellen Sie eine Internetverbindung her, um Ihre Daten auf OrbistanZarto hochzuladen.</translation>
     </message>
     <message>
         <source>Connect to the Internet to upload your data to VurShare.</source>
-        <translation>Stellen Sie eine Internetverbindung her, um Ihre Daten zu VurShare hochzuladen.</translation>
+        <translation>Stellen Sie eine Internetverbindung her, um Ihre Daten auf VurShare hochzuladen.</translation>
     </message>
     <message>
         <source>View my data</source>
@@ -1008,6 +972,105 @@
         <source>%1 downloading</source>
         <comment>a route service&apos;s packages</comment>
         <translation>Wird von %1 heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Downloading (%1)...</source>
+        <translation>Wird heruntergeladen (%1) …</translation>
+    </message>
+    <message>
+        <source>Checking file (%1)</source>
+        <translation>Datei wird geprüft (%1)</translation>
+    </message>
+    <message>
+        <source>Installing (%1)...</source>
+        <translation>Wird installiert (%1) …</translation>
+    </message>
+    <message>
+        <source>[Update available]</source>
+        <translation>[Update verfügbar]</translation>
+    </message>
+    <message>
+        <source>[The device software is up-to-date.]</source>
+        <translation>[Die Gerätesoftware ist aktuell]</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <comment>after one map&apos;s name</comment>
+        <translation>Installiert</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <comment>map filter: the maps on the device</comment>
+        <translation>Installiert</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <comment>map filter: the maps not on the device</comment>
+        <translation>nicht installiert</translation>
+    </message>
+    <message>
+        <source>Downloading(%1)..%2%3/%4%3(%5)</source>
+        <comment>map download on the storage line: file, MB read, unit, MB in all, time left</comment>
+        <translation>Wird heruntergeladen (%1) … %2&#xa0;%3/%4&#xa0;%3 (%5)</translation>
+    </message>
+    <message>
+        <source>Checking file(%1)</source>
+        <comment>on the storage line</comment>
+        <translation>Datei wird geprüft (%1)</translation>
+    </message>
+    <message>
+        <source>%1(%2%3/%4%5)</source>
+        <comment>map storage: title, MB in use or chosen, unit, capacity, unit</comment>
+        <translation>%1 (%2&#xa0;%3/%4&#xa0;%5)</translation>
+    </message>
+    <message>
+        <source>Last connected: %1</source>
+        <translation>Zuletzt verbunden: %1</translation>
+    </message>
+    <message>
+        <source>Registered on: %1</source>
+        <translation>Registrierungsdatum: %1</translation>
+    </message>
+    <message>
+        <source>Last backup: %1</source>
+        <translation>Letzte Sicherung: %1</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <comment>device page button, two lines of 150 pixels</comment>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <comment>map page button, one line of 150 pixels</comment>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>%1%2/%3%2</source>
+        <comment>a size done of a size in all: number, unit, number</comment>
+        <translation>%1&#xa0;%2/%3&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;:%2</source>
+        <comment>a map vendor and its date code</comment>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: %2</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>a size: number and unit</comment>
+        <translation>%1&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;ROM version&lt;/b&gt; : %1</source>
+        <translation>&lt;b&gt;ROM-Version&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Software version&lt;/b&gt; : %1</source>
+        <translation>&lt;b&gt;Softwareversion&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>ROM version: %1</source>
+        <translation>ROM-Version: %1</translation>
     </message>
 </context>
 <context>

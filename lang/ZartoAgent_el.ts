@@ -372,7 +372,8 @@
     </message>
     <message>
         <source>Check for updates</source>
-        <translation>Έλεγχος ενημ.</translation>
+        <translation>Έλεγχος για
+ενημερώσεις</translation>
     </message>
     <message>
         <source>Device</source>
@@ -603,10 +604,6 @@
         <translation>Άνοιγμα ZartoAgent</translation>
     </message>
     <message>
-        <source>Check for Updates</source>
-        <translation>Έλεγχος ενημ.</translation>
-    </message>
-    <message>
         <source>Run at Startup</source>
         <translation>Εκτέλεση κατά την εκκίνηση</translation>
     </message>
@@ -635,16 +632,8 @@
         <translation>Αποθήκευση</translation>
     </message>
     <message>
-        <source>Last connected</source>
-        <translation>Τελευταία σύνδεση</translation>
-    </message>
-    <message>
         <source>UUID: %1</source>
         <translation>UUID: %1</translation>
-    </message>
-    <message>
-        <source>Registered on</source>
-        <translation>Ημερομηνία εγγραφής</translation>
     </message>
     <message>
         <source>connected</source>
@@ -687,10 +676,6 @@
         <translation>Να με θυμάσαι</translation>
     </message>
     <message>
-        <source>Last backup</source>
-        <translation>Τελευταίο αντίγραφο ασφαλείας</translation>
-    </message>
-    <message>
         <source>is connected</source>
         <translation>είναι συνδεδεμένη</translation>
     </message>
@@ -725,14 +710,6 @@
     <message>
         <source>Update available</source>
         <translation>Υπάρχει ενημέρωση</translation>
-    </message>
-    <message>
-        <source>ROM version</source>
-        <translation>Έκδοση ROM</translation>
-    </message>
-    <message>
-        <source>Software version</source>
-        <translation>Έκδοση λογισμικού</translation>
     </message>
     <message>
         <source>Release notes</source>
@@ -839,16 +816,8 @@
         <translation>Προσθήκη/Αφαίρεση</translation>
     </message>
     <message>
-        <source>Installed</source>
-        <translation>Εγκατεστημένος</translation>
-    </message>
-    <message>
         <source>All maps</source>
         <translation>Όλοι οι χάρτες</translation>
-    </message>
-    <message>
-        <source>not installed</source>
-        <translation>μη εγκατεστημένος</translation>
     </message>
     <message>
         <source>Map</source>
@@ -869,10 +838,6 @@
     <message>
         <source>Downloading</source>
         <translation>Λήψη</translation>
-    </message>
-    <message>
-        <source>Checking file</source>
-        <translation>Έλεγχος αρχείου</translation>
     </message>
     <message>
         <source>Retrieve maps</source>
@@ -1008,6 +973,106 @@
         <source>%1 downloading</source>
         <comment>a route service&apos;s packages</comment>
         <translation>Λήψη από το %1</translation>
+    </message>
+    <message>
+        <source>Downloading (%1)...</source>
+        <translation>Λήψη (%1)...</translation>
+    </message>
+    <message>
+        <source>Checking file (%1)</source>
+        <translation>Έλεγχος αρχείου (%1)</translation>
+    </message>
+    <message>
+        <source>Installing (%1)...</source>
+        <translation>Εγκατάσταση (%1)...</translation>
+    </message>
+    <message>
+        <source>[Update available]</source>
+        <translation>[Υπάρχει ενημέρωση]</translation>
+    </message>
+    <message>
+        <source>[The device software is up-to-date.]</source>
+        <translation>[Το λογισμικό της συσκευής είναι ενημερωμένο]</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <comment>after one map&apos;s name</comment>
+        <translation>Εγκατεστημένος</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <comment>map filter: the maps on the device</comment>
+        <translation>Εγκατεστημένοι</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <comment>map filter: the maps not on the device</comment>
+        <translation>μη εγκατεστημένοι</translation>
+    </message>
+    <message>
+        <source>Downloading(%1)..%2%3/%4%3(%5)</source>
+        <comment>map download on the storage line: file, MB read, unit, MB in all, time left</comment>
+        <translation>Λήψη (%1)... %2&#xa0;%3/%4&#xa0;%3 (%5)</translation>
+    </message>
+    <message>
+        <source>Checking file(%1)</source>
+        <comment>on the storage line</comment>
+        <translation>Έλεγχος αρχείου (%1)</translation>
+    </message>
+    <message>
+        <source>%1(%2%3/%4%5)</source>
+        <comment>map storage: title, MB in use or chosen, unit, capacity, unit</comment>
+        <translation>%1 (%2&#xa0;%3/%4&#xa0;%5)</translation>
+    </message>
+    <message>
+        <source>Last connected: %1</source>
+        <translation>Τελευταία σύνδεση: %1</translation>
+    </message>
+    <message>
+        <source>Registered on: %1</source>
+        <translation>Ημερομηνία εγγραφής: %1</translation>
+    </message>
+    <message>
+        <source>Last backup: %1</source>
+        <translation>Τελευταίο αντίγραφο ασφαλείας: %1</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <comment>device page button, two lines of 150 pixels</comment>
+        <translation>Έλεγχος για
+ενημερώσεις</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <comment>map page button, one line of 150 pixels</comment>
+        <translation>Έλεγχος</translation>
+    </message>
+    <message>
+        <source>%1%2/%3%2</source>
+        <comment>a size done of a size in all: number, unit, number</comment>
+        <translation>%1&#xa0;%2/%3&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;:%2</source>
+        <comment>a map vendor and its date code</comment>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: %2</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>a size: number and unit</comment>
+        <translation>%1&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;ROM version&lt;/b&gt; : %1</source>
+        <translation>&lt;b&gt;Έκδοση ROM&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Software version&lt;/b&gt; : %1</source>
+        <translation>&lt;b&gt;Έκδοση λογισμικού&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>ROM version: %1</source>
+        <translation>Έκδοση ROM: %1</translation>
     </message>
 </context>
 <context>

@@ -602,10 +602,6 @@
         <translation>Open ZartoAgent</translation>
     </message>
     <message>
-        <source>Check for Updates</source>
-        <translation>Check for Updates</translation>
-    </message>
-    <message>
         <source>Run at Startup</source>
         <translation>Run at Startup</translation>
     </message>
@@ -634,16 +630,8 @@
         <translation>Save</translation>
     </message>
     <message>
-        <source>Last connected</source>
-        <translation>Last connected</translation>
-    </message>
-    <message>
         <source>UUID: %1</source>
         <translation>UUID: %1</translation>
-    </message>
-    <message>
-        <source>Registered on</source>
-        <translation>Registered on</translation>
     </message>
     <message>
         <source>connected</source>
@@ -686,10 +674,6 @@
         <translation>Remember me</translation>
     </message>
     <message>
-        <source>Last backup</source>
-        <translation>Last backup</translation>
-    </message>
-    <message>
         <source>is connected</source>
         <translation>is connected</translation>
     </message>
@@ -724,14 +708,6 @@
     <message>
         <source>Update available</source>
         <translation>Update available</translation>
-    </message>
-    <message>
-        <source>ROM version</source>
-        <translation>ROM version</translation>
-    </message>
-    <message>
-        <source>Software version</source>
-        <translation>Software version</translation>
     </message>
     <message>
         <source>Release notes</source>
@@ -838,16 +814,8 @@
         <translation>Install/Remove</translation>
     </message>
     <message>
-        <source>Installed</source>
-        <translation>Installed</translation>
-    </message>
-    <message>
         <source>All maps</source>
         <translation>All maps</translation>
-    </message>
-    <message>
-        <source>not installed</source>
-        <translation>not installed</translation>
     </message>
     <message>
         <source>Map</source>
@@ -868,10 +836,6 @@
     <message>
         <source>Downloading</source>
         <translation>Downloading</translation>
-    </message>
-    <message>
-        <source>Checking file</source>
-        <translation>Checking file</translation>
     </message>
     <message>
         <source>Retrieve maps</source>
@@ -1007,6 +971,105 @@
         <source>%1 downloading</source>
         <comment>a route service's packages</comment>
         <translation>%1 downloading</translation>
+    </message>
+    <message>
+        <source>Downloading (%1)...</source>
+        <translation>Downloading (%1)...</translation>
+    </message>
+    <message>
+        <source>Checking file (%1)</source>
+        <translation>Checking file (%1)</translation>
+    </message>
+    <message>
+        <source>Installing (%1)...</source>
+        <translation>Installing (%1)...</translation>
+    </message>
+    <message>
+        <source>[Update available]</source>
+        <translation>[Update available]</translation>
+    </message>
+    <message>
+        <source>[The device software is up-to-date.]</source>
+        <translation>[The device software is up-to-date.]</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <comment>after one map's name</comment>
+        <translation>Installed</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <comment>map filter: the maps on the device</comment>
+        <translation>Installed</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <comment>map filter: the maps not on the device</comment>
+        <translation>not installed</translation>
+    </message>
+    <message>
+        <source>Downloading(%1)..%2%3/%4%3(%5)</source>
+        <comment>map download on the storage line: file, MB read, unit, MB in all, time left</comment>
+        <translation>Downloading(%1)..%2%3/%4%3(%5)</translation>
+    </message>
+    <message>
+        <source>Checking file(%1)</source>
+        <comment>on the storage line</comment>
+        <translation>Checking file(%1)</translation>
+    </message>
+    <message>
+        <source>%1(%2%3/%4%5)</source>
+        <comment>map storage: title, MB in use or chosen, unit, capacity, unit</comment>
+        <translation>%1(%2%3/%4%5)</translation>
+    </message>
+    <message>
+        <source>Last connected: %1</source>
+        <translation>Last connected: %1</translation>
+    </message>
+    <message>
+        <source>Registered on: %1</source>
+        <translation>Registered on: %1</translation>
+    </message>
+    <message>
+        <source>Last backup: %1</source>
+        <translation>Last backup: %1</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <comment>device page button, two lines of 150 pixels</comment>
+        <translation>Check for Updates</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <comment>map page button, one line of 150 pixels</comment>
+        <translation>Check for Updates</translation>
+    </message>
+    <message>
+        <source>%1%2/%3%2</source>
+        <comment>a size done of a size in all: number, unit, number</comment>
+        <translation>%1%2/%3%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;:%2</source>
+        <comment>a map vendor and its date code</comment>
+        <translation>&lt;b&gt;%1&lt;/b&gt;:%2</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>a size: number and unit</comment>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;ROM version&lt;/b&gt; : %1</source>
+        <translation>&lt;b&gt;ROM version&lt;/b&gt; : %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Software version&lt;/b&gt; : %1</source>
+        <translation>&lt;b&gt;Software version&lt;/b&gt; : %1</translation>
+    </message>
+    <message>
+        <source>ROM version: %1</source>
+        <translation>ROM version: %1</translation>
     </message>
 </context>
 <context>

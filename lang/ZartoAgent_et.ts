@@ -508,7 +508,7 @@
     </message>
     <message>
         <source>Failed to connect to the VurShare Server. Please check your internet connection.</source>
-        <translation>VurShare serveriga ei saanud ühendust. Kontrollige internetiühendust.</translation>
+        <translation>VurShare&apos;i serveriga ei saanud ühendust. Kontrollige internetiühendust.</translation>
     </message>
     <message>
         <source>Updates</source>
@@ -596,19 +596,15 @@
     </message>
     <message>
         <source>Launch VurShare website</source>
-        <translation>Ava VurShare veebisait</translation>
+        <translation>Ava VurShare&apos;i veebisait</translation>
     </message>
     <message>
         <source>Open ZartoAgent</source>
         <translation>Ava ZartoAgent</translation>
     </message>
     <message>
-        <source>Check for Updates</source>
-        <translation>Otsi uuendusi</translation>
-    </message>
-    <message>
         <source>Run at Startup</source>
-        <translation>Käivita sisselogimisel</translation>
+        <translation>Käivita süsteemi käivitumisel</translation>
     </message>
     <message>
         <source>Exit ZartoAgent</source>
@@ -635,16 +631,8 @@
         <translation>Salvesta</translation>
     </message>
     <message>
-        <source>Last connected</source>
-        <translation>Viimati ühendatud</translation>
-    </message>
-    <message>
         <source>UUID: %1</source>
         <translation>UUID: %1</translation>
-    </message>
-    <message>
-        <source>Registered on</source>
-        <translation>Registreeritud</translation>
     </message>
     <message>
         <source>connected</source>
@@ -687,10 +675,6 @@
         <translation>Jäta mind meelde</translation>
     </message>
     <message>
-        <source>Last backup</source>
-        <translation>Viimane varukoopia</translation>
-    </message>
-    <message>
         <source>is connected</source>
         <translation>on ühendatud</translation>
     </message>
@@ -725,14 +709,6 @@
     <message>
         <source>Update available</source>
         <translation>Uuendus saadaval</translation>
-    </message>
-    <message>
-        <source>ROM version</source>
-        <translation>ROM-i versioon</translation>
-    </message>
-    <message>
-        <source>Software version</source>
-        <translation>Tarkvara versioon</translation>
     </message>
     <message>
         <source>Release notes</source>
@@ -839,16 +815,8 @@
         <translation>Installi/eemalda</translation>
     </message>
     <message>
-        <source>Installed</source>
-        <translation>Installitud</translation>
-    </message>
-    <message>
         <source>All maps</source>
         <translation>Kõik kaardid</translation>
-    </message>
-    <message>
-        <source>not installed</source>
-        <translation>pole installitud</translation>
     </message>
     <message>
         <source>Map</source>
@@ -869,10 +837,6 @@
     <message>
         <source>Downloading</source>
         <translation>Allalaadimine</translation>
-    </message>
-    <message>
-        <source>Checking file</source>
-        <translation>Faili kontrollimine</translation>
     </message>
     <message>
         <source>Retrieve maps</source>
@@ -1008,6 +972,105 @@
         <source>%1 downloading</source>
         <comment>a route service&apos;s packages</comment>
         <translation>Allalaadimine teenusest %1</translation>
+    </message>
+    <message>
+        <source>Downloading (%1)...</source>
+        <translation>Allalaadimine (%1)...</translation>
+    </message>
+    <message>
+        <source>Checking file (%1)</source>
+        <translation>Faili kontrollimine (%1)</translation>
+    </message>
+    <message>
+        <source>Installing (%1)...</source>
+        <translation>Installimine (%1)...</translation>
+    </message>
+    <message>
+        <source>[Update available]</source>
+        <translation>[Uuendus saadaval]</translation>
+    </message>
+    <message>
+        <source>[The device software is up-to-date.]</source>
+        <translation>[Seadme tarkvara on ajakohane]</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <comment>after one map&apos;s name</comment>
+        <translation>Installitud</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <comment>map filter: the maps on the device</comment>
+        <translation>Installitud</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <comment>map filter: the maps not on the device</comment>
+        <translation>pole installitud</translation>
+    </message>
+    <message>
+        <source>Downloading(%1)..%2%3/%4%3(%5)</source>
+        <comment>map download on the storage line: file, MB read, unit, MB in all, time left</comment>
+        <translation>Allalaadimine (%1)... %2&#xa0;%3/%4&#xa0;%3 (%5)</translation>
+    </message>
+    <message>
+        <source>Checking file(%1)</source>
+        <comment>on the storage line</comment>
+        <translation>Faili kontrollimine (%1)</translation>
+    </message>
+    <message>
+        <source>%1(%2%3/%4%5)</source>
+        <comment>map storage: title, MB in use or chosen, unit, capacity, unit</comment>
+        <translation>%1 (%2&#xa0;%3/%4&#xa0;%5)</translation>
+    </message>
+    <message>
+        <source>Last connected: %1</source>
+        <translation>Viimati ühendatud: %1</translation>
+    </message>
+    <message>
+        <source>Registered on: %1</source>
+        <translation>Registreeritud: %1</translation>
+    </message>
+    <message>
+        <source>Last backup: %1</source>
+        <translation>Viimane varukoopia: %1</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <comment>device page button, two lines of 150 pixels</comment>
+        <translation>Otsi uuendusi</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <comment>map page button, one line of 150 pixels</comment>
+        <translation>Otsi uuendusi</translation>
+    </message>
+    <message>
+        <source>%1%2/%3%2</source>
+        <comment>a size done of a size in all: number, unit, number</comment>
+        <translation>%1&#xa0;%2/%3&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;:%2</source>
+        <comment>a map vendor and its date code</comment>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: %2</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>a size: number and unit</comment>
+        <translation>%1&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;ROM version&lt;/b&gt; : %1</source>
+        <translation>&lt;b&gt;ROM-i versioon&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Software version&lt;/b&gt; : %1</source>
+        <translation>&lt;b&gt;Tarkvara versioon&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>ROM version: %1</source>
+        <translation>ROM-i versioon: %1</translation>
     </message>
 </context>
 <context>

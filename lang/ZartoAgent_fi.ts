@@ -5,7 +5,7 @@
     <name>AboutDialog</name>
     <message>
         <source>About ZartoAgent</source>
-        <translation>Tietoja: ZartoAgent</translation>
+        <translation>Tietoja ZartoAgentista</translation>
     </message>
     <message>
         <source>Copyright (C) The ZartoAgent developers. All rights reserved.</source>
@@ -580,7 +580,7 @@
     </message>
     <message>
         <source>About ZartoAgent</source>
-        <translation>Tietoja: ZartoAgent</translation>
+        <translation>Tietoja ZartoAgentista</translation>
     </message>
     <message>
         <source>Sign out</source>
@@ -601,10 +601,6 @@
     <message>
         <source>Open ZartoAgent</source>
         <translation>Avaa ZartoAgent</translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>Tarkista päivitykset</translation>
     </message>
     <message>
         <source>Run at Startup</source>
@@ -635,16 +631,8 @@
         <translation>Tallenna</translation>
     </message>
     <message>
-        <source>Last connected</source>
-        <translation>Viimeksi yhdistetty</translation>
-    </message>
-    <message>
         <source>UUID: %1</source>
         <translation>UUID: %1</translation>
-    </message>
-    <message>
-        <source>Registered on</source>
-        <translation>Rekisteröity</translation>
     </message>
     <message>
         <source>connected</source>
@@ -687,10 +675,6 @@
         <translation>Muista minut</translation>
     </message>
     <message>
-        <source>Last backup</source>
-        <translation>Viimeisin varmuuskopio</translation>
-    </message>
-    <message>
         <source>is connected</source>
         <translation>on yhdistetty</translation>
     </message>
@@ -725,14 +709,6 @@
     <message>
         <source>Update available</source>
         <translation>Päivitys saatavilla</translation>
-    </message>
-    <message>
-        <source>ROM version</source>
-        <translation>ROM-versio</translation>
-    </message>
-    <message>
-        <source>Software version</source>
-        <translation>Ohjelmistoversio</translation>
     </message>
     <message>
         <source>Release notes</source>
@@ -784,7 +760,7 @@
     </message>
     <message>
         <source>Are you sure you want to delete all uploaded History data from your device?</source>
-        <translation>Haluatko varmasti poistaa kaikki ladatut historiatiedot laitteesta?</translation>
+        <translation>Haluatko varmasti poistaa laitteesta kaikki palveluun ladatut historiatiedot?</translation>
     </message>
     <message>
         <source>Are you sure you want to leave this page without saving new changes?</source>
@@ -839,16 +815,8 @@
         <translation>Asenna/poista</translation>
     </message>
     <message>
-        <source>Installed</source>
-        <translation>Asennettu</translation>
-    </message>
-    <message>
         <source>All maps</source>
         <translation>Kaikki kartat</translation>
-    </message>
-    <message>
-        <source>not installed</source>
-        <translation>ei asennettu</translation>
     </message>
     <message>
         <source>Map</source>
@@ -869,10 +837,6 @@
     <message>
         <source>Downloading</source>
         <translation>Ladataan</translation>
-    </message>
-    <message>
-        <source>Checking file</source>
-        <translation>Tarkistetaan tiedostoa</translation>
     </message>
     <message>
         <source>Retrieve maps</source>
@@ -1009,6 +973,105 @@
         <comment>a route service&apos;s packages</comment>
         <translation>Ladataan palvelusta %1</translation>
     </message>
+    <message>
+        <source>Downloading (%1)...</source>
+        <translation>Ladataan (%1)...</translation>
+    </message>
+    <message>
+        <source>Checking file (%1)</source>
+        <translation>Tarkistetaan tiedostoa (%1)</translation>
+    </message>
+    <message>
+        <source>Installing (%1)...</source>
+        <translation>Asennetaan (%1)...</translation>
+    </message>
+    <message>
+        <source>[Update available]</source>
+        <translation>[Päivitys saatavilla]</translation>
+    </message>
+    <message>
+        <source>[The device software is up-to-date.]</source>
+        <translation>[Laitteen ohjelmisto on ajan tasalla]</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <comment>after one map&apos;s name</comment>
+        <translation>Asennettu</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <comment>map filter: the maps on the device</comment>
+        <translation>Asennettu</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <comment>map filter: the maps not on the device</comment>
+        <translation>ei asennettu</translation>
+    </message>
+    <message>
+        <source>Downloading(%1)..%2%3/%4%3(%5)</source>
+        <comment>map download on the storage line: file, MB read, unit, MB in all, time left</comment>
+        <translation>Ladataan (%1)... %2&#xa0;%3/%4&#xa0;%3 (%5)</translation>
+    </message>
+    <message>
+        <source>Checking file(%1)</source>
+        <comment>on the storage line</comment>
+        <translation>Tarkistetaan tiedostoa (%1)</translation>
+    </message>
+    <message>
+        <source>%1(%2%3/%4%5)</source>
+        <comment>map storage: title, MB in use or chosen, unit, capacity, unit</comment>
+        <translation>%1 (%2&#xa0;%3/%4&#xa0;%5)</translation>
+    </message>
+    <message>
+        <source>Last connected: %1</source>
+        <translation>Viimeksi yhdistetty: %1</translation>
+    </message>
+    <message>
+        <source>Registered on: %1</source>
+        <translation>Rekisteröity: %1</translation>
+    </message>
+    <message>
+        <source>Last backup: %1</source>
+        <translation>Viimeisin varmuuskopio: %1</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <comment>device page button, two lines of 150 pixels</comment>
+        <translation>Tarkista päivitykset</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <comment>map page button, one line of 150 pixels</comment>
+        <translation>Tarkista päivitykset</translation>
+    </message>
+    <message>
+        <source>%1%2/%3%2</source>
+        <comment>a size done of a size in all: number, unit, number</comment>
+        <translation>%1&#xa0;%2/%3&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;:%2</source>
+        <comment>a map vendor and its date code</comment>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: %2</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>a size: number and unit</comment>
+        <translation>%1&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;ROM version&lt;/b&gt; : %1</source>
+        <translation>&lt;b&gt;ROM-versio&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Software version&lt;/b&gt; : %1</source>
+        <translation>&lt;b&gt;Ohjelmistoversio&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>ROM version: %1</source>
+        <translation>ROM-versio: %1</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>
@@ -1040,11 +1103,11 @@
     </message>
     <message>
         <source>All uploaded history will be kept on my device.</source>
-        <translation>Kaikki ladattu historia säilytetään laitteessa.</translation>
+        <translation>Kaikki palveluun ladattu historia säilytetään laitteessa.</translation>
     </message>
     <message>
         <source>All uploaded history will be deleted from my device.</source>
-        <translation>Kaikki ladattu historia poistetaan laitteesta.</translation>
+        <translation>Kaikki palveluun ladattu historia poistetaan laitteesta.</translation>
     </message>
     <message>
         <source>Tracks</source>

@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>UUID:</source>
-        <translation>UUID :</translation>
+        <translation>UUID&#xa0;:</translation>
     </message>
     <message>
         <source>Registered on</source>
@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
-        <translation>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Mot de passe oublié ?&lt;/a&gt;</translation>
+        <translation>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Mot de passe oublié&#xa0;?&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -372,7 +372,8 @@
     </message>
     <message>
         <source>Check for updates</source>
-        <translation>Rechercher les MàJ</translation>
+        <translation>Rechercher des
+mises à jour</translation>
     </message>
     <message>
         <source>Device</source>
@@ -603,10 +604,6 @@
         <translation>Ouvrir ZartoAgent</translation>
     </message>
     <message>
-        <source>Check for Updates</source>
-        <translation>Rechercher les MàJ</translation>
-    </message>
-    <message>
         <source>Run at Startup</source>
         <translation>Lancer au démarrage</translation>
     </message>
@@ -635,16 +632,8 @@
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <source>Last connected</source>
-        <translation>Dernière connexion</translation>
-    </message>
-    <message>
         <source>UUID: %1</source>
-        <translation>UUID : %1</translation>
-    </message>
-    <message>
-        <source>Registered on</source>
-        <translation>Date d&apos;inscription</translation>
+        <translation>UUID&#xa0;: %1</translation>
     </message>
     <message>
         <source>connected</source>
@@ -656,7 +645,7 @@
     </message>
     <message>
         <source>Are you sure you want to deregister your device?</source>
-        <translation>Voulez-vous vraiment désinscrire votre appareil ?</translation>
+        <translation>Voulez-vous vraiment désinscrire votre appareil&#xa0;?</translation>
     </message>
     <message>
         <source>Remove my backup file if any.</source>
@@ -685,10 +674,6 @@
     <message>
         <source>Remember me</source>
         <translation>Se souvenir de moi</translation>
-    </message>
-    <message>
-        <source>Last backup</source>
-        <translation>Dernière sauvegarde</translation>
     </message>
     <message>
         <source>is connected</source>
@@ -727,14 +712,6 @@
         <translation>Mise à jour disponible</translation>
     </message>
     <message>
-        <source>ROM version</source>
-        <translation>Version ROM</translation>
-    </message>
-    <message>
-        <source>Software version</source>
-        <translation>Version du logiciel</translation>
-    </message>
-    <message>
         <source>Release notes</source>
         <translation>Notes de version</translation>
     </message>
@@ -752,7 +729,7 @@
     </message>
     <message>
         <source>Cannot use your device? No worry, by clicking the Recover button, we can help you recover it.</source>
-        <translation>Votre appareil ne fonctionne plus ? Pas d&apos;inquiétude : cliquez sur le bouton Réparer et nous vous aiderons à le réparer.</translation>
+        <translation>Votre appareil ne fonctionne plus&#xa0;? Pas d&apos;inquiétude&#xa0;: cliquez sur le bouton Réparer et nous vous aiderons à le réparer.</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -784,11 +761,11 @@
     </message>
     <message>
         <source>Are you sure you want to delete all uploaded History data from your device?</source>
-        <translation>Voulez-vous vraiment supprimer de votre appareil toutes les données d&apos;historique envoyées ?</translation>
+        <translation>Voulez-vous vraiment supprimer de votre appareil toutes les données d&apos;historique envoyées&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure you want to leave this page without saving new changes?</source>
-        <translation>Voulez-vous vraiment quitter cette page sans enregistrer les modifications ?</translation>
+        <translation>Voulez-vous vraiment quitter cette page sans enregistrer les modifications&#xa0;?</translation>
     </message>
     <message>
         <source>My Device</source>
@@ -839,16 +816,8 @@
         <translation>Installer/Supprimer</translation>
     </message>
     <message>
-        <source>Installed</source>
-        <translation>Installée</translation>
-    </message>
-    <message>
         <source>All maps</source>
         <translation>Toutes les cartes</translation>
-    </message>
-    <message>
-        <source>not installed</source>
-        <translation>non installée</translation>
     </message>
     <message>
         <source>Map</source>
@@ -869,10 +838,6 @@
     <message>
         <source>Downloading</source>
         <translation>Téléchargement</translation>
-    </message>
-    <message>
-        <source>Checking file</source>
-        <translation>Vérification du fichier</translation>
     </message>
     <message>
         <source>Retrieve maps</source>
@@ -912,7 +877,7 @@
     </message>
     <message>
         <source>%1 Uploading history items</source>
-        <translation>Envoi des éléments d&apos;historique : %1</translation>
+        <translation>Envoi des éléments d&apos;historique&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 tracks downloading</source>
@@ -920,7 +885,7 @@
     </message>
     <message>
         <source>segments downloading</source>
-        <translation>segments en cours de téléchargement</translation>
+        <translation>Téléchargement des segments</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -945,7 +910,7 @@
     <message>
         <source>No web browser could be opened. Please open this address in your web browser:
 %1</source>
-        <translation>Aucun navigateur web n&apos;a pu être ouvert. Veuillez ouvrir cette adresse dans votre navigateur :
+        <translation>Aucun navigateur web n&apos;a pu être ouvert. Veuillez ouvrir cette adresse dans votre navigateur&#xa0;:
 %1</translation>
     </message>
     <message>
@@ -998,16 +963,116 @@
     </message>
     <message>
         <source>ZartoAgent update (version: %1)</source>
-        <translation>Mise à jour de ZartoAgent (version : %1)</translation>
+        <translation>Mise à jour de ZartoAgent (version&#xa0;: %1)</translation>
     </message>
     <message>
         <source>ROM update (version: %1)</source>
-        <translation>Mise à jour de la ROM (version : %1)</translation>
+        <translation>Mise à jour de la ROM (version&#xa0;: %1)</translation>
     </message>
     <message>
         <source>%1 downloading</source>
         <comment>a route service&apos;s packages</comment>
         <translation>Téléchargement depuis %1</translation>
+    </message>
+    <message>
+        <source>Downloading (%1)...</source>
+        <translation>Téléchargement (%1)…</translation>
+    </message>
+    <message>
+        <source>Checking file (%1)</source>
+        <translation>Vérification du fichier (%1)</translation>
+    </message>
+    <message>
+        <source>Installing (%1)...</source>
+        <translation>Installation (%1)…</translation>
+    </message>
+    <message>
+        <source>[Update available]</source>
+        <translation>[Mise à jour disponible]</translation>
+    </message>
+    <message>
+        <source>[The device software is up-to-date.]</source>
+        <translation>[Le logiciel de l&apos;appareil est à jour]</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <comment>after one map&apos;s name</comment>
+        <translation>Installée</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <comment>map filter: the maps on the device</comment>
+        <translation>Installées</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <comment>map filter: the maps not on the device</comment>
+        <translation>non installées</translation>
+    </message>
+    <message>
+        <source>Downloading(%1)..%2%3/%4%3(%5)</source>
+        <comment>map download on the storage line: file, MB read, unit, MB in all, time left</comment>
+        <translation>Téléchargement (%1)… %2&#xa0;%3/%4&#xa0;%3 (%5)</translation>
+    </message>
+    <message>
+        <source>Checking file(%1)</source>
+        <comment>on the storage line</comment>
+        <translation>Vérification du fichier (%1)</translation>
+    </message>
+    <message>
+        <source>%1(%2%3/%4%5)</source>
+        <comment>map storage: title, MB in use or chosen, unit, capacity, unit</comment>
+        <translation>%1 (%2&#xa0;%3/%4&#xa0;%5)</translation>
+    </message>
+    <message>
+        <source>Last connected: %1</source>
+        <translation>Dernière connexion&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Registered on: %1</source>
+        <translation>Date d&apos;inscription&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Last backup: %1</source>
+        <translation>Dernière sauvegarde&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <comment>device page button, two lines of 150 pixels</comment>
+        <translation>Rechercher des
+mises à jour</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <comment>map page button, one line of 150 pixels</comment>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>%1%2/%3%2</source>
+        <comment>a size done of a size in all: number, unit, number</comment>
+        <translation>%1&#xa0;%2/%3&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;:%2</source>
+        <comment>a map vendor and its date code</comment>
+        <translation>&lt;b&gt;%1&lt;/b&gt;&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>a size: number and unit</comment>
+        <translation>%1&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;ROM version&lt;/b&gt; : %1</source>
+        <translation>&lt;b&gt;Version ROM&lt;/b&gt;&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Software version&lt;/b&gt; : %1</source>
+        <translation>&lt;b&gt;Version du logiciel&lt;/b&gt;&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>ROM version: %1</source>
+        <translation>Version ROM&#xa0;: %1</translation>
     </message>
 </context>
 <context>

@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>Back up in progress… Please do not disconnect your device.</source>
-        <translation>Izrada sigurnosne kopije u tijeku… Ne isključujte uređaj.</translation>
+        <translation>Izrada sigurnosne kopije u tijeku… Ne odspajajte uređaj.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>It may take a while, please wait and don&apos;t disconnect your device</source>
-        <translation>Ovo može potrajati. Pričekajte i ne isključujte uređaj.</translation>
+        <translation>Ovo može potrajati. Pričekajte i ne odspajajte uređaj.</translation>
     </message>
     <message>
         <source>Downloading...</source>
@@ -540,11 +540,11 @@
     </message>
     <message>
         <source>Your device should have been restarted. If not, please disconnect the device now in order to complete the update process.</source>
-        <translation>Uređaj se trebao ponovno pokrenuti. Ako nije, isključite uređaj sada kako biste dovršili ažuriranje.</translation>
+        <translation>Uređaj se trebao ponovno pokrenuti. Ako nije, odspojite uređaj sada kako biste dovršili ažuriranje.</translation>
     </message>
     <message>
         <source>Update successfully. Device should have been restarted. If not, please disconnect the device now in order to complete the update process.</source>
-        <translation>Ažuriranje je uspjelo. Uređaj se trebao ponovno pokrenuti. Ako nije, isključite uređaj sada kako biste dovršili ažuriranje.</translation>
+        <translation>Ažuriranje je uspjelo. Uređaj se trebao ponovno pokrenuti. Ako nije, odspojite uređaj sada kako biste dovršili ažuriranje.</translation>
     </message>
     <message>
         <source>Data Corruption</source>
@@ -603,10 +603,6 @@
         <translation>Otvori ZartoAgent</translation>
     </message>
     <message>
-        <source>Check for Updates</source>
-        <translation>Potraži ažuriranja</translation>
-    </message>
-    <message>
         <source>Run at Startup</source>
         <translation>Pokreni pri pokretanju sustava</translation>
     </message>
@@ -635,16 +631,8 @@
         <translation>Spremi</translation>
     </message>
     <message>
-        <source>Last connected</source>
-        <translation>Zadnje povezivanje</translation>
-    </message>
-    <message>
         <source>UUID: %1</source>
         <translation>UUID: %1</translation>
-    </message>
-    <message>
-        <source>Registered on</source>
-        <translation>Registriran</translation>
     </message>
     <message>
         <source>connected</source>
@@ -652,7 +640,7 @@
     </message>
     <message>
         <source>Please disconnect your device to deregister.</source>
-        <translation>Isključite uređaj da biste poništili registraciju.</translation>
+        <translation>Odspojite uređaj da biste poništili registraciju.</translation>
     </message>
     <message>
         <source>Are you sure you want to deregister your device?</source>
@@ -685,10 +673,6 @@
     <message>
         <source>Remember me</source>
         <translation>Zapamti me</translation>
-    </message>
-    <message>
-        <source>Last backup</source>
-        <translation>Zadnja sigurnosna kopija</translation>
     </message>
     <message>
         <source>is connected</source>
@@ -725,14 +709,6 @@
     <message>
         <source>Update available</source>
         <translation>Dostupno je ažuriranje</translation>
-    </message>
-    <message>
-        <source>ROM version</source>
-        <translation>Verzija ROM-a</translation>
-    </message>
-    <message>
-        <source>Software version</source>
-        <translation>Verzija softvera</translation>
     </message>
     <message>
         <source>Release notes</source>
@@ -839,16 +815,8 @@
         <translation>Instaliraj/ukloni</translation>
     </message>
     <message>
-        <source>Installed</source>
-        <translation>Instalirano</translation>
-    </message>
-    <message>
         <source>All maps</source>
         <translation>Sve karte</translation>
-    </message>
-    <message>
-        <source>not installed</source>
-        <translation>nije instalirano</translation>
     </message>
     <message>
         <source>Map</source>
@@ -869,10 +837,6 @@
     <message>
         <source>Downloading</source>
         <translation>Preuzimanje</translation>
-    </message>
-    <message>
-        <source>Checking file</source>
-        <translation>Provjera datoteke</translation>
     </message>
     <message>
         <source>Retrieve maps</source>
@@ -932,11 +896,11 @@
     </message>
     <message>
         <source>Back up in progress... Please do not disconnect your device.</source>
-        <translation>Izrada sigurnosne kopije u tijeku... Ne isključujte uređaj.</translation>
+        <translation>Izrada sigurnosne kopije u tijeku... Ne odspajajte uređaj.</translation>
     </message>
     <message>
         <source>Restoring... Please do not disconnect your device.</source>
-        <translation>Vraćanje... Ne isključujte uređaj.</translation>
+        <translation>Vraćanje... Ne odspajajte uređaj.</translation>
     </message>
     <message>
         <source>Web browser</source>
@@ -982,7 +946,7 @@
     </message>
     <message>
         <source>This may take a few minutes. Please wait and do not disconnect your device.</source>
-        <translation>Ovo može potrajati nekoliko minuta. Pričekajte i ne isključujte uređaj.</translation>
+        <translation>Ovo može potrajati nekoliko minuta. Pričekajte i ne odspajajte uređaj.</translation>
     </message>
     <message>
         <source>Software</source>
@@ -1008,6 +972,105 @@
         <source>%1 downloading</source>
         <comment>a route service&apos;s packages</comment>
         <translation>Preuzimanje s usluge %1</translation>
+    </message>
+    <message>
+        <source>Downloading (%1)...</source>
+        <translation>Preuzimanje (%1)...</translation>
+    </message>
+    <message>
+        <source>Checking file (%1)</source>
+        <translation>Provjera datoteke (%1)</translation>
+    </message>
+    <message>
+        <source>Installing (%1)...</source>
+        <translation>Instaliranje (%1)...</translation>
+    </message>
+    <message>
+        <source>[Update available]</source>
+        <translation>[Dostupno je ažuriranje]</translation>
+    </message>
+    <message>
+        <source>[The device software is up-to-date.]</source>
+        <translation>[Softver uređaja je ažuran]</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <comment>after one map&apos;s name</comment>
+        <translation>Instalirano</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <comment>map filter: the maps on the device</comment>
+        <translation>Instalirano</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <comment>map filter: the maps not on the device</comment>
+        <translation>nije instalirano</translation>
+    </message>
+    <message>
+        <source>Downloading(%1)..%2%3/%4%3(%5)</source>
+        <comment>map download on the storage line: file, MB read, unit, MB in all, time left</comment>
+        <translation>Preuzimanje (%1)... %2&#xa0;%3/%4&#xa0;%3 (%5)</translation>
+    </message>
+    <message>
+        <source>Checking file(%1)</source>
+        <comment>on the storage line</comment>
+        <translation>Provjera datoteke (%1)</translation>
+    </message>
+    <message>
+        <source>%1(%2%3/%4%5)</source>
+        <comment>map storage: title, MB in use or chosen, unit, capacity, unit</comment>
+        <translation>%1 (%2&#xa0;%3/%4&#xa0;%5)</translation>
+    </message>
+    <message>
+        <source>Last connected: %1</source>
+        <translation>Zadnje povezivanje: %1</translation>
+    </message>
+    <message>
+        <source>Registered on: %1</source>
+        <translation>Registriran: %1</translation>
+    </message>
+    <message>
+        <source>Last backup: %1</source>
+        <translation>Zadnja sigurnosna kopija: %1</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <comment>device page button, two lines of 150 pixels</comment>
+        <translation>Potraži ažuriranja</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <comment>map page button, one line of 150 pixels</comment>
+        <translation>Potraži ažuriranja</translation>
+    </message>
+    <message>
+        <source>%1%2/%3%2</source>
+        <comment>a size done of a size in all: number, unit, number</comment>
+        <translation>%1&#xa0;%2/%3&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;:%2</source>
+        <comment>a map vendor and its date code</comment>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: %2</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>a size: number and unit</comment>
+        <translation>%1&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;ROM version&lt;/b&gt; : %1</source>
+        <translation>&lt;b&gt;Verzija ROM-a&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Software version&lt;/b&gt; : %1</source>
+        <translation>&lt;b&gt;Verzija softvera&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>ROM version: %1</source>
+        <translation>Verzija ROM-a: %1</translation>
     </message>
 </context>
 <context>

@@ -226,15 +226,15 @@
     </message>
     <message>
         <source>OSM Date code</source>
-        <translation>OSM dátumkód</translation>
+        <translation>OSM-dátumkód</translation>
     </message>
     <message>
         <source>TA Date code</source>
-        <translation>TA dátumkód</translation>
+        <translation>TA-dátumkód</translation>
     </message>
     <message>
         <source>IGN Date code</source>
-        <translation>IGN dátumkód</translation>
+        <translation>IGN-dátumkód</translation>
     </message>
 </context>
 <context>
@@ -603,10 +603,6 @@
         <translation>A ZartoAgent megnyitása</translation>
     </message>
     <message>
-        <source>Check for Updates</source>
-        <translation>Frissítések keresése</translation>
-    </message>
-    <message>
         <source>Run at Startup</source>
         <translation>Indítás a rendszerrel</translation>
     </message>
@@ -635,16 +631,8 @@
         <translation>Mentés</translation>
     </message>
     <message>
-        <source>Last connected</source>
-        <translation>Utoljára csatlakoztatva</translation>
-    </message>
-    <message>
         <source>UUID: %1</source>
         <translation>UUID: %1</translation>
-    </message>
-    <message>
-        <source>Registered on</source>
-        <translation>Regisztrálva</translation>
     </message>
     <message>
         <source>connected</source>
@@ -687,10 +675,6 @@
         <translation>Emlékezzen rám</translation>
     </message>
     <message>
-        <source>Last backup</source>
-        <translation>Utolsó biztonsági mentés</translation>
-    </message>
-    <message>
         <source>is connected</source>
         <translation>csatlakoztatva</translation>
     </message>
@@ -725,14 +709,6 @@
     <message>
         <source>Update available</source>
         <translation>Frissítés érhető el</translation>
-    </message>
-    <message>
-        <source>ROM version</source>
-        <translation>ROM-verzió</translation>
-    </message>
-    <message>
-        <source>Software version</source>
-        <translation>Szoftververzió</translation>
     </message>
     <message>
         <source>Release notes</source>
@@ -839,16 +815,8 @@
         <translation>Telepítés/eltávolítás</translation>
     </message>
     <message>
-        <source>Installed</source>
-        <translation>Telepítve</translation>
-    </message>
-    <message>
         <source>All maps</source>
         <translation>Minden térkép</translation>
-    </message>
-    <message>
-        <source>not installed</source>
-        <translation>nincs telepítve</translation>
     </message>
     <message>
         <source>Map</source>
@@ -869,10 +837,6 @@
     <message>
         <source>Downloading</source>
         <translation>Letöltés</translation>
-    </message>
-    <message>
-        <source>Checking file</source>
-        <translation>Fájl ellenőrzése</translation>
     </message>
     <message>
         <source>Retrieve maps</source>
@@ -1008,6 +972,105 @@
         <source>%1 downloading</source>
         <comment>a route service&apos;s packages</comment>
         <translation>Letöltés innen: %1</translation>
+    </message>
+    <message>
+        <source>Downloading (%1)...</source>
+        <translation>Letöltés (%1)...</translation>
+    </message>
+    <message>
+        <source>Checking file (%1)</source>
+        <translation>Fájl ellenőrzése (%1)</translation>
+    </message>
+    <message>
+        <source>Installing (%1)...</source>
+        <translation>Telepítés (%1)...</translation>
+    </message>
+    <message>
+        <source>[Update available]</source>
+        <translation>[Frissítés érhető el]</translation>
+    </message>
+    <message>
+        <source>[The device software is up-to-date.]</source>
+        <translation>[Az eszköz szoftvere naprakész]</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <comment>after one map&apos;s name</comment>
+        <translation>Telepítve</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <comment>map filter: the maps on the device</comment>
+        <translation>Telepítve</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <comment>map filter: the maps not on the device</comment>
+        <translation>nincs telepítve</translation>
+    </message>
+    <message>
+        <source>Downloading(%1)..%2%3/%4%3(%5)</source>
+        <comment>map download on the storage line: file, MB read, unit, MB in all, time left</comment>
+        <translation>Letöltés (%1)... %2&#xa0;%3/%4&#xa0;%3 (%5)</translation>
+    </message>
+    <message>
+        <source>Checking file(%1)</source>
+        <comment>on the storage line</comment>
+        <translation>Fájl ellenőrzése (%1)</translation>
+    </message>
+    <message>
+        <source>%1(%2%3/%4%5)</source>
+        <comment>map storage: title, MB in use or chosen, unit, capacity, unit</comment>
+        <translation>%1 (%2&#xa0;%3/%4&#xa0;%5)</translation>
+    </message>
+    <message>
+        <source>Last connected: %1</source>
+        <translation>Utoljára csatlakoztatva: %1</translation>
+    </message>
+    <message>
+        <source>Registered on: %1</source>
+        <translation>Regisztrálva: %1</translation>
+    </message>
+    <message>
+        <source>Last backup: %1</source>
+        <translation>Utolsó biztonsági mentés: %1</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <comment>device page button, two lines of 150 pixels</comment>
+        <translation>Frissítések keresése</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <comment>map page button, one line of 150 pixels</comment>
+        <translation>Frissítések keresése</translation>
+    </message>
+    <message>
+        <source>%1%2/%3%2</source>
+        <comment>a size done of a size in all: number, unit, number</comment>
+        <translation>%1&#xa0;%2/%3&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;:%2</source>
+        <comment>a map vendor and its date code</comment>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: %2</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>a size: number and unit</comment>
+        <translation>%1&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;ROM version&lt;/b&gt; : %1</source>
+        <translation>&lt;b&gt;ROM-verzió&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Software version&lt;/b&gt; : %1</source>
+        <translation>&lt;b&gt;Szoftververzió&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>ROM version: %1</source>
+        <translation>ROM-verzió: %1</translation>
     </message>
 </context>
 <context>

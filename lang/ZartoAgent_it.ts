@@ -278,7 +278,7 @@
     </message>
     <message>
         <source>Size</source>
-        <translation>Dim.</translation>
+        <translation>Spazio</translation>
     </message>
 </context>
 <context>
@@ -603,10 +603,6 @@
         <translation>Apri ZartoAgent</translation>
     </message>
     <message>
-        <source>Check for Updates</source>
-        <translation>Cerca aggiornamenti</translation>
-    </message>
-    <message>
         <source>Run at Startup</source>
         <translation>Esegui all&apos;avvio</translation>
     </message>
@@ -635,16 +631,8 @@
         <translation>Salva</translation>
     </message>
     <message>
-        <source>Last connected</source>
-        <translation>Ultima connessione</translation>
-    </message>
-    <message>
         <source>UUID: %1</source>
         <translation>UUID: %1</translation>
-    </message>
-    <message>
-        <source>Registered on</source>
-        <translation>Data di registrazione</translation>
     </message>
     <message>
         <source>connected</source>
@@ -687,10 +675,6 @@
         <translation>Ricordami</translation>
     </message>
     <message>
-        <source>Last backup</source>
-        <translation>Ultimo backup</translation>
-    </message>
-    <message>
         <source>is connected</source>
         <translation>è collegato</translation>
     </message>
@@ -725,14 +709,6 @@
     <message>
         <source>Update available</source>
         <translation>Aggiornamento disponibile</translation>
-    </message>
-    <message>
-        <source>ROM version</source>
-        <translation>Versione ROM</translation>
-    </message>
-    <message>
-        <source>Software version</source>
-        <translation>Versione software</translation>
     </message>
     <message>
         <source>Release notes</source>
@@ -839,16 +815,8 @@
         <translation>Installa/Rimuovi</translation>
     </message>
     <message>
-        <source>Installed</source>
-        <translation>Installata</translation>
-    </message>
-    <message>
         <source>All maps</source>
         <translation>Tutte le mappe</translation>
-    </message>
-    <message>
-        <source>not installed</source>
-        <translation>non installata</translation>
     </message>
     <message>
         <source>Map</source>
@@ -869,10 +837,6 @@
     <message>
         <source>Downloading</source>
         <translation>Download in corso</translation>
-    </message>
-    <message>
-        <source>Checking file</source>
-        <translation>Verifica file</translation>
     </message>
     <message>
         <source>Retrieve maps</source>
@@ -1008,6 +972,105 @@
         <source>%1 downloading</source>
         <comment>a route service&apos;s packages</comment>
         <translation>Download da %1</translation>
+    </message>
+    <message>
+        <source>Downloading (%1)...</source>
+        <translation>Download in corso (%1)...</translation>
+    </message>
+    <message>
+        <source>Checking file (%1)</source>
+        <translation>Verifica file (%1)</translation>
+    </message>
+    <message>
+        <source>Installing (%1)...</source>
+        <translation>Installazione (%1)...</translation>
+    </message>
+    <message>
+        <source>[Update available]</source>
+        <translation>[Aggiornamento disponibile]</translation>
+    </message>
+    <message>
+        <source>[The device software is up-to-date.]</source>
+        <translation>[Il software del dispositivo è aggiornato]</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <comment>after one map&apos;s name</comment>
+        <translation>Installata</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <comment>map filter: the maps on the device</comment>
+        <translation>Installate</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <comment>map filter: the maps not on the device</comment>
+        <translation>non installate</translation>
+    </message>
+    <message>
+        <source>Downloading(%1)..%2%3/%4%3(%5)</source>
+        <comment>map download on the storage line: file, MB read, unit, MB in all, time left</comment>
+        <translation>Download in corso (%1)... %2&#xa0;%3/%4&#xa0;%3 (%5)</translation>
+    </message>
+    <message>
+        <source>Checking file(%1)</source>
+        <comment>on the storage line</comment>
+        <translation>Verifica file (%1)</translation>
+    </message>
+    <message>
+        <source>%1(%2%3/%4%5)</source>
+        <comment>map storage: title, MB in use or chosen, unit, capacity, unit</comment>
+        <translation>%1 (%2&#xa0;%3/%4&#xa0;%5)</translation>
+    </message>
+    <message>
+        <source>Last connected: %1</source>
+        <translation>Ultima connessione: %1</translation>
+    </message>
+    <message>
+        <source>Registered on: %1</source>
+        <translation>Data di registrazione: %1</translation>
+    </message>
+    <message>
+        <source>Last backup: %1</source>
+        <translation>Ultimo backup: %1</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <comment>device page button, two lines of 150 pixels</comment>
+        <translation>Cerca aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <comment>map page button, one line of 150 pixels</comment>
+        <translation>Cerca aggiornamenti</translation>
+    </message>
+    <message>
+        <source>%1%2/%3%2</source>
+        <comment>a size done of a size in all: number, unit, number</comment>
+        <translation>%1&#xa0;%2/%3&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;:%2</source>
+        <comment>a map vendor and its date code</comment>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: %2</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>a size: number and unit</comment>
+        <translation>%1&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;ROM version&lt;/b&gt; : %1</source>
+        <translation>&lt;b&gt;Versione ROM&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Software version&lt;/b&gt; : %1</source>
+        <translation>&lt;b&gt;Versione software&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>ROM version: %1</source>
+        <translation>Versione ROM: %1</translation>
     </message>
 </context>
 <context>

@@ -330,7 +330,7 @@
     </message>
     <message>
         <source>Register info</source>
-        <translation>Registracijos info</translation>
+        <translation>Registracija</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -520,7 +520,7 @@
     </message>
     <message>
         <source>Update failed. Please ensure that your %1 is still connected to your computer. If this problem persists, contact %2 support.</source>
-        <translation>Nepavyko atnaujinti. Įsitikinkite, kad %1 vis dar prijungtas prie kompiuterio. Jei problema kartojasi, kreipkitės į %2 palaikymo tarnybą.</translation>
+        <translation>Naujinimas nepavyko. Įsitikinkite, kad %1 vis dar prijungtas prie kompiuterio. Jei problema kartojasi, kreipkitės į %2 palaikymo tarnybą.</translation>
     </message>
     <message>
         <source>Insufficient memory space on the connected device. %1 MB is required to complete the updates.</source>
@@ -544,7 +544,7 @@
     </message>
     <message>
         <source>Update successfully. Device should have been restarted. If not, please disconnect the device now in order to complete the update process.</source>
-        <translation>Sėkmingai atnaujinta. Įrenginys turėjo būti paleistas iš naujo. Jei ne, dabar atjunkite įrenginį, kad užbaigtumėte naujinimą.</translation>
+        <translation>Naujinimas baigtas sėkmingai. Įrenginys turėjo būti paleistas iš naujo. Jei ne, dabar atjunkite įrenginį, kad užbaigtumėte naujinimą.</translation>
     </message>
     <message>
         <source>Data Corruption</source>
@@ -603,10 +603,6 @@
         <translation>Atidaryti ZartoAgent</translation>
     </message>
     <message>
-        <source>Check for Updates</source>
-        <translation>Ieškoti naujinių</translation>
-    </message>
-    <message>
         <source>Run at Startup</source>
         <translation>Paleisti kartu su sistema</translation>
     </message>
@@ -635,16 +631,8 @@
         <translation>Įrašyti</translation>
     </message>
     <message>
-        <source>Last connected</source>
-        <translation>Paskutinį kartą prijungtas</translation>
-    </message>
-    <message>
         <source>UUID: %1</source>
         <translation>UUID: %1</translation>
-    </message>
-    <message>
-        <source>Registered on</source>
-        <translation>Užregistruotas</translation>
     </message>
     <message>
         <source>connected</source>
@@ -687,10 +675,6 @@
         <translation>Įsiminti mane</translation>
     </message>
     <message>
-        <source>Last backup</source>
-        <translation>Paskutinė atsarginė kopija</translation>
-    </message>
-    <message>
         <source>is connected</source>
         <translation>prijungtas</translation>
     </message>
@@ -712,7 +696,7 @@
     </message>
     <message>
         <source>Register info</source>
-        <translation>Registracijos info</translation>
+        <translation>Registracija</translation>
     </message>
     <message>
         <source>Back up your Zarto data</source>
@@ -725,14 +709,6 @@
     <message>
         <source>Update available</source>
         <translation>Yra naujinys</translation>
-    </message>
-    <message>
-        <source>ROM version</source>
-        <translation>ROM versija</translation>
-    </message>
-    <message>
-        <source>Software version</source>
-        <translation>Programinės įrangos versija</translation>
     </message>
     <message>
         <source>Release notes</source>
@@ -839,16 +815,8 @@
         <translation>Įdiegti / šalinti</translation>
     </message>
     <message>
-        <source>Installed</source>
-        <translation>Įdiegta</translation>
-    </message>
-    <message>
         <source>All maps</source>
         <translation>Visi žemėlapiai</translation>
-    </message>
-    <message>
-        <source>not installed</source>
-        <translation>neįdiegta</translation>
     </message>
     <message>
         <source>Map</source>
@@ -869,10 +837,6 @@
     <message>
         <source>Downloading</source>
         <translation>Atsisiunčiama</translation>
-    </message>
-    <message>
-        <source>Checking file</source>
-        <translation>Tikrinamas failas</translation>
     </message>
     <message>
         <source>Retrieve maps</source>
@@ -1008,6 +972,105 @@
         <source>%1 downloading</source>
         <comment>a route service&apos;s packages</comment>
         <translation>Atsisiunčiama iš paslaugos %1</translation>
+    </message>
+    <message>
+        <source>Downloading (%1)...</source>
+        <translation>Atsisiunčiama (%1)...</translation>
+    </message>
+    <message>
+        <source>Checking file (%1)</source>
+        <translation>Tikrinamas failas (%1)</translation>
+    </message>
+    <message>
+        <source>Installing (%1)...</source>
+        <translation>Diegiama (%1)...</translation>
+    </message>
+    <message>
+        <source>[Update available]</source>
+        <translation>[Yra naujinys]</translation>
+    </message>
+    <message>
+        <source>[The device software is up-to-date.]</source>
+        <translation>[Įrenginio programinė įranga naujausia]</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <comment>after one map&apos;s name</comment>
+        <translation>Įdiegta</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <comment>map filter: the maps on the device</comment>
+        <translation>Įdiegta</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <comment>map filter: the maps not on the device</comment>
+        <translation>neįdiegta</translation>
+    </message>
+    <message>
+        <source>Downloading(%1)..%2%3/%4%3(%5)</source>
+        <comment>map download on the storage line: file, MB read, unit, MB in all, time left</comment>
+        <translation>Atsisiunčiama (%1)... %2&#xa0;%3/%4&#xa0;%3 (%5)</translation>
+    </message>
+    <message>
+        <source>Checking file(%1)</source>
+        <comment>on the storage line</comment>
+        <translation>Tikrinamas failas (%1)</translation>
+    </message>
+    <message>
+        <source>%1(%2%3/%4%5)</source>
+        <comment>map storage: title, MB in use or chosen, unit, capacity, unit</comment>
+        <translation>%1 (%2&#xa0;%3/%4&#xa0;%5)</translation>
+    </message>
+    <message>
+        <source>Last connected: %1</source>
+        <translation>Paskutinį kartą prijungtas: %1</translation>
+    </message>
+    <message>
+        <source>Registered on: %1</source>
+        <translation>Užregistruotas: %1</translation>
+    </message>
+    <message>
+        <source>Last backup: %1</source>
+        <translation>Paskutinė atsarginė kopija: %1</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <comment>device page button, two lines of 150 pixels</comment>
+        <translation>Ieškoti naujinių</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <comment>map page button, one line of 150 pixels</comment>
+        <translation>Ieškoti naujinių</translation>
+    </message>
+    <message>
+        <source>%1%2/%3%2</source>
+        <comment>a size done of a size in all: number, unit, number</comment>
+        <translation>%1&#xa0;%2/%3&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;:%2</source>
+        <comment>a map vendor and its date code</comment>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: %2</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>a size: number and unit</comment>
+        <translation>%1&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;ROM version&lt;/b&gt; : %1</source>
+        <translation>&lt;b&gt;ROM versija&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Software version&lt;/b&gt; : %1</source>
+        <translation>&lt;b&gt;Programinės įrangos versija&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>ROM version: %1</source>
+        <translation>ROM versija: %1</translation>
     </message>
 </context>
 <context>

@@ -372,7 +372,8 @@
     </message>
     <message>
         <source>Check for updates</source>
-        <translation>Pārbaudīt atjauninājumus</translation>
+        <translation>Pārbaudīt
+atjauninājumus</translation>
     </message>
     <message>
         <source>Device</source>
@@ -603,10 +604,6 @@
         <translation>Atvērt ZartoAgent</translation>
     </message>
     <message>
-        <source>Check for Updates</source>
-        <translation>Pārbaudīt atjaun.</translation>
-    </message>
-    <message>
         <source>Run at Startup</source>
         <translation>Palaist startēšanas laikā</translation>
     </message>
@@ -635,16 +632,8 @@
         <translation>Saglabāt</translation>
     </message>
     <message>
-        <source>Last connected</source>
-        <translation>Pēdējoreiz pievienota</translation>
-    </message>
-    <message>
         <source>UUID: %1</source>
         <translation>UUID: %1</translation>
-    </message>
-    <message>
-        <source>Registered on</source>
-        <translation>Reģistrēta</translation>
     </message>
     <message>
         <source>connected</source>
@@ -687,10 +676,6 @@
         <translation>Atcerēties mani</translation>
     </message>
     <message>
-        <source>Last backup</source>
-        <translation>Pēdējais dublējums</translation>
-    </message>
-    <message>
         <source>is connected</source>
         <translation>ir pievienota</translation>
     </message>
@@ -725,14 +710,6 @@
     <message>
         <source>Update available</source>
         <translation>Pieejams atjauninājums</translation>
-    </message>
-    <message>
-        <source>ROM version</source>
-        <translation>ROM versija</translation>
-    </message>
-    <message>
-        <source>Software version</source>
-        <translation>Programmatūras versija</translation>
     </message>
     <message>
         <source>Release notes</source>
@@ -839,16 +816,8 @@
         <translation>Instalēt/noņemt</translation>
     </message>
     <message>
-        <source>Installed</source>
-        <translation>Instalēta</translation>
-    </message>
-    <message>
         <source>All maps</source>
         <translation>Visas kartes</translation>
-    </message>
-    <message>
-        <source>not installed</source>
-        <translation>nav instalēta</translation>
     </message>
     <message>
         <source>Map</source>
@@ -869,10 +838,6 @@
     <message>
         <source>Downloading</source>
         <translation>Notiek lejupielāde</translation>
-    </message>
-    <message>
-        <source>Checking file</source>
-        <translation>Notiek faila pārbaude</translation>
     </message>
     <message>
         <source>Retrieve maps</source>
@@ -1008,6 +973,106 @@
         <source>%1 downloading</source>
         <comment>a route service&apos;s packages</comment>
         <translation>Lejupielāde no pakalpojuma %1</translation>
+    </message>
+    <message>
+        <source>Downloading (%1)...</source>
+        <translation>Notiek lejupielāde (%1)...</translation>
+    </message>
+    <message>
+        <source>Checking file (%1)</source>
+        <translation>Notiek faila pārbaude (%1)</translation>
+    </message>
+    <message>
+        <source>Installing (%1)...</source>
+        <translation>Notiek instalēšana (%1)...</translation>
+    </message>
+    <message>
+        <source>[Update available]</source>
+        <translation>[Pieejams atjauninājums]</translation>
+    </message>
+    <message>
+        <source>[The device software is up-to-date.]</source>
+        <translation>[Ierīces programmatūra ir aktuāla]</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <comment>after one map&apos;s name</comment>
+        <translation>Instalēta</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <comment>map filter: the maps on the device</comment>
+        <translation>Instalētās</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <comment>map filter: the maps not on the device</comment>
+        <translation>neinstalētās</translation>
+    </message>
+    <message>
+        <source>Downloading(%1)..%2%3/%4%3(%5)</source>
+        <comment>map download on the storage line: file, MB read, unit, MB in all, time left</comment>
+        <translation>Notiek lejupielāde (%1)... %2&#xa0;%3/%4&#xa0;%3 (%5)</translation>
+    </message>
+    <message>
+        <source>Checking file(%1)</source>
+        <comment>on the storage line</comment>
+        <translation>Notiek faila pārbaude (%1)</translation>
+    </message>
+    <message>
+        <source>%1(%2%3/%4%5)</source>
+        <comment>map storage: title, MB in use or chosen, unit, capacity, unit</comment>
+        <translation>%1 (%2&#xa0;%3/%4&#xa0;%5)</translation>
+    </message>
+    <message>
+        <source>Last connected: %1</source>
+        <translation>Pēdējoreiz pievienota: %1</translation>
+    </message>
+    <message>
+        <source>Registered on: %1</source>
+        <translation>Reģistrēta: %1</translation>
+    </message>
+    <message>
+        <source>Last backup: %1</source>
+        <translation>Pēdējais dublējums: %1</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <comment>device page button, two lines of 150 pixels</comment>
+        <translation>Pārbaudīt
+atjauninājumus</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <comment>map page button, one line of 150 pixels</comment>
+        <translation>Pārbaudīt</translation>
+    </message>
+    <message>
+        <source>%1%2/%3%2</source>
+        <comment>a size done of a size in all: number, unit, number</comment>
+        <translation>%1&#xa0;%2/%3&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;:%2</source>
+        <comment>a map vendor and its date code</comment>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: %2</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>a size: number and unit</comment>
+        <translation>%1&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;ROM version&lt;/b&gt; : %1</source>
+        <translation>&lt;b&gt;ROM versija&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Software version&lt;/b&gt; : %1</source>
+        <translation>&lt;b&gt;Programmatūras versija&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>ROM version: %1</source>
+        <translation>ROM versija: %1</translation>
     </message>
 </context>
 <context>

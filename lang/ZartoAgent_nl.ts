@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Checking for update</source>
-        <translation>Zoeken naar updates</translation>
+        <translation>Er wordt gecontroleerd op updates</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>Checking for update</source>
-        <translation>Zoeken naar updates</translation>
+        <translation>Er wordt gecontroleerd op updates</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -372,7 +372,7 @@
     </message>
     <message>
         <source>Check for updates</source>
-        <translation>Zoeken naar updates</translation>
+        <translation>Controleren op updates</translation>
     </message>
     <message>
         <source>Device</source>
@@ -603,10 +603,6 @@
         <translation>ZartoAgent openen</translation>
     </message>
     <message>
-        <source>Check for Updates</source>
-        <translation>Zoeken naar updates</translation>
-    </message>
-    <message>
         <source>Run at Startup</source>
         <translation>Uitvoeren bij opstarten</translation>
     </message>
@@ -635,16 +631,8 @@
         <translation>Opslaan</translation>
     </message>
     <message>
-        <source>Last connected</source>
-        <translation>Laatst verbonden</translation>
-    </message>
-    <message>
         <source>UUID: %1</source>
         <translation>UUID: %1</translation>
-    </message>
-    <message>
-        <source>Registered on</source>
-        <translation>Geregistreerd op</translation>
     </message>
     <message>
         <source>connected</source>
@@ -687,10 +675,6 @@
         <translation>Aangemeld blijven</translation>
     </message>
     <message>
-        <source>Last backup</source>
-        <translation>Laatste back-up</translation>
-    </message>
-    <message>
         <source>is connected</source>
         <translation>is verbonden</translation>
     </message>
@@ -725,14 +709,6 @@
     <message>
         <source>Update available</source>
         <translation>Update beschikbaar</translation>
-    </message>
-    <message>
-        <source>ROM version</source>
-        <translation>ROM-versie</translation>
-    </message>
-    <message>
-        <source>Software version</source>
-        <translation>Softwareversie</translation>
     </message>
     <message>
         <source>Release notes</source>
@@ -839,16 +815,8 @@
         <translation>Installeren/wissen</translation>
     </message>
     <message>
-        <source>Installed</source>
-        <translation>Geïnstalleerd</translation>
-    </message>
-    <message>
         <source>All maps</source>
         <translation>Alle kaarten</translation>
-    </message>
-    <message>
-        <source>not installed</source>
-        <translation>niet geïnstalleerd</translation>
     </message>
     <message>
         <source>Map</source>
@@ -869,10 +837,6 @@
     <message>
         <source>Downloading</source>
         <translation>Downloaden</translation>
-    </message>
-    <message>
-        <source>Checking file</source>
-        <translation>Bestand wordt gecontroleerd</translation>
     </message>
     <message>
         <source>Retrieve maps</source>
@@ -950,7 +914,7 @@
     </message>
     <message>
         <source>Checking for updates</source>
-        <translation>Zoeken naar updates</translation>
+        <translation>Er wordt gecontroleerd op updates</translation>
     </message>
     <message>
         <source>OSM Map update</source>
@@ -1008,6 +972,105 @@
         <source>%1 downloading</source>
         <comment>a route service&apos;s packages</comment>
         <translation>Wordt gedownload van %1</translation>
+    </message>
+    <message>
+        <source>Downloading (%1)...</source>
+        <translation>Downloaden (%1)...</translation>
+    </message>
+    <message>
+        <source>Checking file (%1)</source>
+        <translation>Bestand wordt gecontroleerd (%1)</translation>
+    </message>
+    <message>
+        <source>Installing (%1)...</source>
+        <translation>Installeren (%1)...</translation>
+    </message>
+    <message>
+        <source>[Update available]</source>
+        <translation>[Update beschikbaar]</translation>
+    </message>
+    <message>
+        <source>[The device software is up-to-date.]</source>
+        <translation>[De apparaatsoftware is up-to-date]</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <comment>after one map&apos;s name</comment>
+        <translation>Geïnstalleerd</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <comment>map filter: the maps on the device</comment>
+        <translation>Geïnstalleerd</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <comment>map filter: the maps not on the device</comment>
+        <translation>niet geïnstalleerd</translation>
+    </message>
+    <message>
+        <source>Downloading(%1)..%2%3/%4%3(%5)</source>
+        <comment>map download on the storage line: file, MB read, unit, MB in all, time left</comment>
+        <translation>Downloaden (%1)... %2&#xa0;%3/%4&#xa0;%3 (%5)</translation>
+    </message>
+    <message>
+        <source>Checking file(%1)</source>
+        <comment>on the storage line</comment>
+        <translation>Bestand wordt gecontroleerd (%1)</translation>
+    </message>
+    <message>
+        <source>%1(%2%3/%4%5)</source>
+        <comment>map storage: title, MB in use or chosen, unit, capacity, unit</comment>
+        <translation>%1 (%2&#xa0;%3/%4&#xa0;%5)</translation>
+    </message>
+    <message>
+        <source>Last connected: %1</source>
+        <translation>Laatst verbonden: %1</translation>
+    </message>
+    <message>
+        <source>Registered on: %1</source>
+        <translation>Geregistreerd op: %1</translation>
+    </message>
+    <message>
+        <source>Last backup: %1</source>
+        <translation>Laatste back-up: %1</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <comment>device page button, two lines of 150 pixels</comment>
+        <translation>Controleren op updates</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <comment>map page button, one line of 150 pixels</comment>
+        <translation>Controleren op updates</translation>
+    </message>
+    <message>
+        <source>%1%2/%3%2</source>
+        <comment>a size done of a size in all: number, unit, number</comment>
+        <translation>%1&#xa0;%2/%3&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;:%2</source>
+        <comment>a map vendor and its date code</comment>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: %2</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>a size: number and unit</comment>
+        <translation>%1&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;ROM version&lt;/b&gt; : %1</source>
+        <translation>&lt;b&gt;ROM-versie&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Software version&lt;/b&gt; : %1</source>
+        <translation>&lt;b&gt;Softwareversie&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>ROM version: %1</source>
+        <translation>ROM-versie: %1</translation>
     </message>
 </context>
 <context>

@@ -372,7 +372,8 @@
     </message>
     <message>
         <source>Check for updates</source>
-        <translation>Sjekk oppdateringer</translation>
+        <translation>Se etter
+oppdateringer</translation>
     </message>
     <message>
         <source>Device</source>
@@ -603,10 +604,6 @@
         <translation>Åpne ZartoAgent</translation>
     </message>
     <message>
-        <source>Check for Updates</source>
-        <translation>Sjekk oppdateringer</translation>
-    </message>
-    <message>
         <source>Run at Startup</source>
         <translation>Kjør ved oppstart</translation>
     </message>
@@ -635,16 +632,8 @@
         <translation>Lagre</translation>
     </message>
     <message>
-        <source>Last connected</source>
-        <translation>Sist tilkoblet</translation>
-    </message>
-    <message>
         <source>UUID: %1</source>
         <translation>UUID: %1</translation>
-    </message>
-    <message>
-        <source>Registered on</source>
-        <translation>Registrert</translation>
     </message>
     <message>
         <source>connected</source>
@@ -687,10 +676,6 @@
         <translation>Husk meg</translation>
     </message>
     <message>
-        <source>Last backup</source>
-        <translation>Siste sikkerhetskopi</translation>
-    </message>
-    <message>
         <source>is connected</source>
         <translation>er tilkoblet</translation>
     </message>
@@ -725,14 +710,6 @@
     <message>
         <source>Update available</source>
         <translation>Oppdatering tilgjengelig</translation>
-    </message>
-    <message>
-        <source>ROM version</source>
-        <translation>ROM-versjon</translation>
-    </message>
-    <message>
-        <source>Software version</source>
-        <translation>Programvareversjon</translation>
     </message>
     <message>
         <source>Release notes</source>
@@ -839,16 +816,8 @@
         <translation>Installer/fjern</translation>
     </message>
     <message>
-        <source>Installed</source>
-        <translation>Installert</translation>
-    </message>
-    <message>
         <source>All maps</source>
         <translation>Alle kart</translation>
-    </message>
-    <message>
-        <source>not installed</source>
-        <translation>ikke installert</translation>
     </message>
     <message>
         <source>Map</source>
@@ -869,10 +838,6 @@
     <message>
         <source>Downloading</source>
         <translation>Laster ned</translation>
-    </message>
-    <message>
-        <source>Checking file</source>
-        <translation>Kontrollerer fil</translation>
     </message>
     <message>
         <source>Retrieve maps</source>
@@ -920,7 +885,7 @@
     </message>
     <message>
         <source>segments downloading</source>
-        <translation>segmenter lastes ned</translation>
+        <translation>Segmenter lastes ned</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -1008,6 +973,106 @@
         <source>%1 downloading</source>
         <comment>a route service&apos;s packages</comment>
         <translation>Lastes ned fra %1</translation>
+    </message>
+    <message>
+        <source>Downloading (%1)...</source>
+        <translation>Laster ned (%1) ...</translation>
+    </message>
+    <message>
+        <source>Checking file (%1)</source>
+        <translation>Kontrollerer fil (%1)</translation>
+    </message>
+    <message>
+        <source>Installing (%1)...</source>
+        <translation>Installerer (%1) ...</translation>
+    </message>
+    <message>
+        <source>[Update available]</source>
+        <translation>[Oppdatering tilgjengelig]</translation>
+    </message>
+    <message>
+        <source>[The device software is up-to-date.]</source>
+        <translation>[Enhetens programvare er oppdatert]</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <comment>after one map&apos;s name</comment>
+        <translation>Installert</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <comment>map filter: the maps on the device</comment>
+        <translation>Installert</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <comment>map filter: the maps not on the device</comment>
+        <translation>ikke installert</translation>
+    </message>
+    <message>
+        <source>Downloading(%1)..%2%3/%4%3(%5)</source>
+        <comment>map download on the storage line: file, MB read, unit, MB in all, time left</comment>
+        <translation>Laster ned (%1) ... %2&#xa0;%3/%4&#xa0;%3 (%5)</translation>
+    </message>
+    <message>
+        <source>Checking file(%1)</source>
+        <comment>on the storage line</comment>
+        <translation>Kontrollerer fil (%1)</translation>
+    </message>
+    <message>
+        <source>%1(%2%3/%4%5)</source>
+        <comment>map storage: title, MB in use or chosen, unit, capacity, unit</comment>
+        <translation>%1 (%2&#xa0;%3/%4&#xa0;%5)</translation>
+    </message>
+    <message>
+        <source>Last connected: %1</source>
+        <translation>Sist tilkoblet: %1</translation>
+    </message>
+    <message>
+        <source>Registered on: %1</source>
+        <translation>Registrert: %1</translation>
+    </message>
+    <message>
+        <source>Last backup: %1</source>
+        <translation>Siste sikkerhetskopi: %1</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <comment>device page button, two lines of 150 pixels</comment>
+        <translation>Se etter
+oppdateringer</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <comment>map page button, one line of 150 pixels</comment>
+        <translation>Se etter nye</translation>
+    </message>
+    <message>
+        <source>%1%2/%3%2</source>
+        <comment>a size done of a size in all: number, unit, number</comment>
+        <translation>%1&#xa0;%2/%3&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;:%2</source>
+        <comment>a map vendor and its date code</comment>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: %2</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>a size: number and unit</comment>
+        <translation>%1&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;ROM version&lt;/b&gt; : %1</source>
+        <translation>&lt;b&gt;ROM-versjon&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Software version&lt;/b&gt; : %1</source>
+        <translation>&lt;b&gt;Programvareversjon&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>ROM version: %1</source>
+        <translation>ROM-versjon: %1</translation>
     </message>
 </context>
 <context>

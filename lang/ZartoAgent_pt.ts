@@ -576,7 +576,7 @@
     </message>
     <message>
         <source>As part of our ongoing effort to improve our services, we are updating some of our policies. Effective as of May 25, 2018, the revised Privacy Policy is posted on our website. You need to accept the agreement to continue using ZartoAgent. Follow the prompt to view and accept the agreement.</source>
-        <translation>No âmbito do nosso esforço contínuo para melhorar os nossos serviços, estamos a atualizar algumas das nossas políticas. Com efeito a partir de 25 de maio de 2018, a Política de Privacidade revista está publicada no nosso website. Tem de aceitar o acordo para continuar a utilizar o ZartoAgent. Siga as instruções para ver e aceitar o acordo.</translation>
+        <translation>No âmbito do nosso esforço contínuo para melhorar os nossos serviços, estamos a atualizar algumas das nossas políticas. Com efeitos a partir de 25 de maio de 2018, a Política de Privacidade revista está publicada no nosso website. Tem de aceitar o acordo para continuar a utilizar o ZartoAgent. Siga as instruções para ver e aceitar o acordo.</translation>
     </message>
     <message>
         <source>About ZartoAgent</source>
@@ -601,10 +601,6 @@
     <message>
         <source>Open ZartoAgent</source>
         <translation>Abrir o ZartoAgent</translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>Procurar atualizações</translation>
     </message>
     <message>
         <source>Run at Startup</source>
@@ -635,16 +631,8 @@
         <translation>Guardar</translation>
     </message>
     <message>
-        <source>Last connected</source>
-        <translation>Última ligação</translation>
-    </message>
-    <message>
         <source>UUID: %1</source>
         <translation>UUID: %1</translation>
-    </message>
-    <message>
-        <source>Registered on</source>
-        <translation>Registado em</translation>
     </message>
     <message>
         <source>connected</source>
@@ -687,10 +675,6 @@
         <translation>Lembrar-me</translation>
     </message>
     <message>
-        <source>Last backup</source>
-        <translation>Última cópia de segurança</translation>
-    </message>
-    <message>
         <source>is connected</source>
         <translation>está ligado</translation>
     </message>
@@ -725,14 +709,6 @@
     <message>
         <source>Update available</source>
         <translation>Atualização disponível</translation>
-    </message>
-    <message>
-        <source>ROM version</source>
-        <translation>Versão da ROM</translation>
-    </message>
-    <message>
-        <source>Software version</source>
-        <translation>Versão do software</translation>
     </message>
     <message>
         <source>Release notes</source>
@@ -839,16 +815,8 @@
         <translation>Instalar/Remover</translation>
     </message>
     <message>
-        <source>Installed</source>
-        <translation>Instalado</translation>
-    </message>
-    <message>
         <source>All maps</source>
         <translation>Todos os mapas</translation>
-    </message>
-    <message>
-        <source>not installed</source>
-        <translation>não instalado</translation>
     </message>
     <message>
         <source>Map</source>
@@ -869,10 +837,6 @@
     <message>
         <source>Downloading</source>
         <translation>A transferir</translation>
-    </message>
-    <message>
-        <source>Checking file</source>
-        <translation>A verificar o ficheiro</translation>
     </message>
     <message>
         <source>Retrieve maps</source>
@@ -1008,6 +972,105 @@
         <source>%1 downloading</source>
         <comment>a route service&apos;s packages</comment>
         <translation>A transferir de %1</translation>
+    </message>
+    <message>
+        <source>Downloading (%1)...</source>
+        <translation>A transferir (%1)...</translation>
+    </message>
+    <message>
+        <source>Checking file (%1)</source>
+        <translation>A verificar o ficheiro (%1)</translation>
+    </message>
+    <message>
+        <source>Installing (%1)...</source>
+        <translation>A instalar (%1)...</translation>
+    </message>
+    <message>
+        <source>[Update available]</source>
+        <translation>[Atualização disponível]</translation>
+    </message>
+    <message>
+        <source>[The device software is up-to-date.]</source>
+        <translation>[O software do dispositivo está atualizado]</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <comment>after one map&apos;s name</comment>
+        <translation>Instalado</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <comment>map filter: the maps on the device</comment>
+        <translation>Instalados</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <comment>map filter: the maps not on the device</comment>
+        <translation>não instalados</translation>
+    </message>
+    <message>
+        <source>Downloading(%1)..%2%3/%4%3(%5)</source>
+        <comment>map download on the storage line: file, MB read, unit, MB in all, time left</comment>
+        <translation>A transferir (%1)... %2&#xa0;%3/%4&#xa0;%3 (%5)</translation>
+    </message>
+    <message>
+        <source>Checking file(%1)</source>
+        <comment>on the storage line</comment>
+        <translation>A verificar o ficheiro (%1)</translation>
+    </message>
+    <message>
+        <source>%1(%2%3/%4%5)</source>
+        <comment>map storage: title, MB in use or chosen, unit, capacity, unit</comment>
+        <translation>%1 (%2&#xa0;%3/%4&#xa0;%5)</translation>
+    </message>
+    <message>
+        <source>Last connected: %1</source>
+        <translation>Última ligação: %1</translation>
+    </message>
+    <message>
+        <source>Registered on: %1</source>
+        <translation>Registado em: %1</translation>
+    </message>
+    <message>
+        <source>Last backup: %1</source>
+        <translation>Última cópia de segurança: %1</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <comment>device page button, two lines of 150 pixels</comment>
+        <translation>Procurar atualizações</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <comment>map page button, one line of 150 pixels</comment>
+        <translation>Procurar atualizações</translation>
+    </message>
+    <message>
+        <source>%1%2/%3%2</source>
+        <comment>a size done of a size in all: number, unit, number</comment>
+        <translation>%1&#xa0;%2/%3&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;:%2</source>
+        <comment>a map vendor and its date code</comment>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: %2</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>a size: number and unit</comment>
+        <translation>%1&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;ROM version&lt;/b&gt; : %1</source>
+        <translation>&lt;b&gt;Versão da ROM&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Software version&lt;/b&gt; : %1</source>
+        <translation>&lt;b&gt;Versão do software&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>ROM version: %1</source>
+        <translation>Versão da ROM: %1</translation>
     </message>
 </context>
 <context>

@@ -603,10 +603,6 @@
         <translation>Deschidere ZartoAgent</translation>
     </message>
     <message>
-        <source>Check for Updates</source>
-        <translation>Căutare actualizări</translation>
-    </message>
-    <message>
         <source>Run at Startup</source>
         <translation>Pornire la inițializare</translation>
     </message>
@@ -635,16 +631,8 @@
         <translation>Salvare</translation>
     </message>
     <message>
-        <source>Last connected</source>
-        <translation>Ultima conectare</translation>
-    </message>
-    <message>
         <source>UUID: %1</source>
         <translation>UUID: %1</translation>
-    </message>
-    <message>
-        <source>Registered on</source>
-        <translation>Data înregistrării</translation>
     </message>
     <message>
         <source>connected</source>
@@ -660,7 +648,7 @@
     </message>
     <message>
         <source>Remove my backup file if any.</source>
-        <translation>Eliminați fișierul meu de rezervă, dacă există.</translation>
+        <translation>Șterge și fișierul meu de rezervă, dacă există.</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -685,10 +673,6 @@
     <message>
         <source>Remember me</source>
         <translation>Ține-mă minte</translation>
-    </message>
-    <message>
-        <source>Last backup</source>
-        <translation>Ultima copie de rezervă</translation>
     </message>
     <message>
         <source>is connected</source>
@@ -725,14 +709,6 @@
     <message>
         <source>Update available</source>
         <translation>Actualizare disponibilă</translation>
-    </message>
-    <message>
-        <source>ROM version</source>
-        <translation>Versiune ROM</translation>
-    </message>
-    <message>
-        <source>Software version</source>
-        <translation>Versiune software</translation>
     </message>
     <message>
         <source>Release notes</source>
@@ -839,16 +815,8 @@
         <translation>Instalare/eliminare</translation>
     </message>
     <message>
-        <source>Installed</source>
-        <translation>Instalată</translation>
-    </message>
-    <message>
         <source>All maps</source>
         <translation>Toate hărțile</translation>
-    </message>
-    <message>
-        <source>not installed</source>
-        <translation>neinstalată</translation>
     </message>
     <message>
         <source>Map</source>
@@ -869,10 +837,6 @@
     <message>
         <source>Downloading</source>
         <translation>Se descarcă</translation>
-    </message>
-    <message>
-        <source>Checking file</source>
-        <translation>Se verifică fișierul</translation>
     </message>
     <message>
         <source>Retrieve maps</source>
@@ -962,7 +926,7 @@
     </message>
     <message>
         <source>Countries Map update</source>
-        <translation>Actualizare hartă țări</translation>
+        <translation>Actualizare hartă a țărilor</translation>
     </message>
     <message>
         <source>Base Map update</source>
@@ -1008,6 +972,105 @@
         <source>%1 downloading</source>
         <comment>a route service&apos;s packages</comment>
         <translation>Descărcare de la %1</translation>
+    </message>
+    <message>
+        <source>Downloading (%1)...</source>
+        <translation>Se descarcă (%1)...</translation>
+    </message>
+    <message>
+        <source>Checking file (%1)</source>
+        <translation>Se verifică fișierul (%1)</translation>
+    </message>
+    <message>
+        <source>Installing (%1)...</source>
+        <translation>Se instalează (%1)...</translation>
+    </message>
+    <message>
+        <source>[Update available]</source>
+        <translation>[Actualizare disponibilă]</translation>
+    </message>
+    <message>
+        <source>[The device software is up-to-date.]</source>
+        <translation>[Software-ul dispozitivului este actualizat]</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <comment>after one map&apos;s name</comment>
+        <translation>Instalată</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <comment>map filter: the maps on the device</comment>
+        <translation>Instalate</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <comment>map filter: the maps not on the device</comment>
+        <translation>neinstalate</translation>
+    </message>
+    <message>
+        <source>Downloading(%1)..%2%3/%4%3(%5)</source>
+        <comment>map download on the storage line: file, MB read, unit, MB in all, time left</comment>
+        <translation>Se descarcă (%1)... %2&#xa0;%3/%4&#xa0;%3 (%5)</translation>
+    </message>
+    <message>
+        <source>Checking file(%1)</source>
+        <comment>on the storage line</comment>
+        <translation>Se verifică fișierul (%1)</translation>
+    </message>
+    <message>
+        <source>%1(%2%3/%4%5)</source>
+        <comment>map storage: title, MB in use or chosen, unit, capacity, unit</comment>
+        <translation>%1 (%2&#xa0;%3/%4&#xa0;%5)</translation>
+    </message>
+    <message>
+        <source>Last connected: %1</source>
+        <translation>Ultima conectare: %1</translation>
+    </message>
+    <message>
+        <source>Registered on: %1</source>
+        <translation>Data înregistrării: %1</translation>
+    </message>
+    <message>
+        <source>Last backup: %1</source>
+        <translation>Ultima copie de rezervă: %1</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <comment>device page button, two lines of 150 pixels</comment>
+        <translation>Căutare actualizări</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <comment>map page button, one line of 150 pixels</comment>
+        <translation>Căutare actualizări</translation>
+    </message>
+    <message>
+        <source>%1%2/%3%2</source>
+        <comment>a size done of a size in all: number, unit, number</comment>
+        <translation>%1&#xa0;%2/%3&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;:%2</source>
+        <comment>a map vendor and its date code</comment>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: %2</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>a size: number and unit</comment>
+        <translation>%1&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;ROM version&lt;/b&gt; : %1</source>
+        <translation>&lt;b&gt;Versiune ROM&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Software version&lt;/b&gt; : %1</source>
+        <translation>&lt;b&gt;Versiune software&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>ROM version: %1</source>
+        <translation>Versiune ROM: %1</translation>
     </message>
 </context>
 <context>

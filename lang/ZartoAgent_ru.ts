@@ -372,7 +372,8 @@
     </message>
     <message>
         <source>Check for updates</source>
-        <translation>Поиск обновлений</translation>
+        <translation>Проверить
+обновления</translation>
     </message>
     <message>
         <source>Device</source>
@@ -603,10 +604,6 @@
         <translation>Открыть ZartoAgent</translation>
     </message>
     <message>
-        <source>Check for Updates</source>
-        <translation>Поиск обновлений</translation>
-    </message>
-    <message>
         <source>Run at Startup</source>
         <translation>Запускать при старте системы</translation>
     </message>
@@ -635,16 +632,8 @@
         <translation>Сохранить</translation>
     </message>
     <message>
-        <source>Last connected</source>
-        <translation>Последнее подключение</translation>
-    </message>
-    <message>
         <source>UUID: %1</source>
         <translation>UUID: %1</translation>
-    </message>
-    <message>
-        <source>Registered on</source>
-        <translation>Дата регистрации</translation>
     </message>
     <message>
         <source>connected</source>
@@ -687,10 +676,6 @@
         <translation>Запомнить меня</translation>
     </message>
     <message>
-        <source>Last backup</source>
-        <translation>Последняя резервная копия</translation>
-    </message>
-    <message>
         <source>is connected</source>
         <translation>подключен</translation>
     </message>
@@ -725,14 +710,6 @@
     <message>
         <source>Update available</source>
         <translation>Доступно обновление</translation>
-    </message>
-    <message>
-        <source>ROM version</source>
-        <translation>Версия ROM</translation>
-    </message>
-    <message>
-        <source>Software version</source>
-        <translation>Версия ПО</translation>
     </message>
     <message>
         <source>Release notes</source>
@@ -839,16 +816,8 @@
         <translation>Установить/удалить</translation>
     </message>
     <message>
-        <source>Installed</source>
-        <translation>Установлена</translation>
-    </message>
-    <message>
         <source>All maps</source>
         <translation>Все карты</translation>
-    </message>
-    <message>
-        <source>not installed</source>
-        <translation>не установлена</translation>
     </message>
     <message>
         <source>Map</source>
@@ -869,10 +838,6 @@
     <message>
         <source>Downloading</source>
         <translation>Загрузка</translation>
-    </message>
-    <message>
-        <source>Checking file</source>
-        <translation>Проверка файла</translation>
     </message>
     <message>
         <source>Retrieve maps</source>
@@ -1009,6 +974,106 @@
         <comment>a route service&apos;s packages</comment>
         <translation>Загрузка из сервиса %1</translation>
     </message>
+    <message>
+        <source>Downloading (%1)...</source>
+        <translation>Загрузка (%1)...</translation>
+    </message>
+    <message>
+        <source>Checking file (%1)</source>
+        <translation>Проверка файла (%1)</translation>
+    </message>
+    <message>
+        <source>Installing (%1)...</source>
+        <translation>Установка (%1)...</translation>
+    </message>
+    <message>
+        <source>[Update available]</source>
+        <translation>[Доступно обновление]</translation>
+    </message>
+    <message>
+        <source>[The device software is up-to-date.]</source>
+        <translation>[Установлена последняя версия ПО устройства]</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <comment>after one map&apos;s name</comment>
+        <translation>Установлена</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <comment>map filter: the maps on the device</comment>
+        <translation>Установленные</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <comment>map filter: the maps not on the device</comment>
+        <translation>неустановленные</translation>
+    </message>
+    <message>
+        <source>Downloading(%1)..%2%3/%4%3(%5)</source>
+        <comment>map download on the storage line: file, MB read, unit, MB in all, time left</comment>
+        <translation>Загрузка (%1)... %2&#xa0;%3/%4&#xa0;%3 (%5)</translation>
+    </message>
+    <message>
+        <source>Checking file(%1)</source>
+        <comment>on the storage line</comment>
+        <translation>Проверка файла (%1)</translation>
+    </message>
+    <message>
+        <source>%1(%2%3/%4%5)</source>
+        <comment>map storage: title, MB in use or chosen, unit, capacity, unit</comment>
+        <translation>%1 (%2&#xa0;%3/%4&#xa0;%5)</translation>
+    </message>
+    <message>
+        <source>Last connected: %1</source>
+        <translation>Последнее подключение: %1</translation>
+    </message>
+    <message>
+        <source>Registered on: %1</source>
+        <translation>Дата регистрации: %1</translation>
+    </message>
+    <message>
+        <source>Last backup: %1</source>
+        <translation>Последняя резервная копия: %1</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <comment>device page button, two lines of 150 pixels</comment>
+        <translation>Проверить
+обновления</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <comment>map page button, one line of 150 pixels</comment>
+        <translation>Проверить</translation>
+    </message>
+    <message>
+        <source>%1%2/%3%2</source>
+        <comment>a size done of a size in all: number, unit, number</comment>
+        <translation>%1&#xa0;%2/%3&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;:%2</source>
+        <comment>a map vendor and its date code</comment>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: %2</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>a size: number and unit</comment>
+        <translation>%1&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;ROM version&lt;/b&gt; : %1</source>
+        <translation>&lt;b&gt;Версия ROM&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Software version&lt;/b&gt; : %1</source>
+        <translation>&lt;b&gt;Версия ПО&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>ROM version: %1</source>
+        <translation>Версия ROM: %1</translation>
+    </message>
 </context>
 <context>
     <name>RegSettingTitieWidget</name>
@@ -1074,7 +1139,7 @@
     <name>TrayMenu</name>
     <message>
         <source>Check for Updates</source>
-        <translation>Проверить наличие обновлений</translation>
+        <translation>Проверить обновления</translation>
     </message>
 </context>
 <context>

@@ -603,12 +603,8 @@
         <translation>Otvoriť ZartoAgent</translation>
     </message>
     <message>
-        <source>Check for Updates</source>
-        <translation>Vyhľadať aktualizácie</translation>
-    </message>
-    <message>
         <source>Run at Startup</source>
-        <translation>Spúšťať po prihlásení</translation>
+        <translation>Spúšťať pri štarte systému</translation>
     </message>
     <message>
         <source>Exit ZartoAgent</source>
@@ -635,16 +631,8 @@
         <translation>Uložiť</translation>
     </message>
     <message>
-        <source>Last connected</source>
-        <translation>Naposledy pripojené</translation>
-    </message>
-    <message>
         <source>UUID: %1</source>
         <translation>UUID: %1</translation>
-    </message>
-    <message>
-        <source>Registered on</source>
-        <translation>Zaregistrované</translation>
     </message>
     <message>
         <source>connected</source>
@@ -687,10 +675,6 @@
         <translation>Zapamätať si ma</translation>
     </message>
     <message>
-        <source>Last backup</source>
-        <translation>Posledná záloha</translation>
-    </message>
-    <message>
         <source>is connected</source>
         <translation>je pripojené</translation>
     </message>
@@ -725,14 +709,6 @@
     <message>
         <source>Update available</source>
         <translation>K dispozícii je aktualizácia</translation>
-    </message>
-    <message>
-        <source>ROM version</source>
-        <translation>Verzia ROM</translation>
-    </message>
-    <message>
-        <source>Software version</source>
-        <translation>Verzia softvéru</translation>
     </message>
     <message>
         <source>Release notes</source>
@@ -839,16 +815,8 @@
         <translation>Inštalovať/odstrániť</translation>
     </message>
     <message>
-        <source>Installed</source>
-        <translation>Nainštalované</translation>
-    </message>
-    <message>
         <source>All maps</source>
         <translation>Všetky mapy</translation>
-    </message>
-    <message>
-        <source>not installed</source>
-        <translation>nenainštalované</translation>
     </message>
     <message>
         <source>Map</source>
@@ -869,10 +837,6 @@
     <message>
         <source>Downloading</source>
         <translation>Sťahovanie</translation>
-    </message>
-    <message>
-        <source>Checking file</source>
-        <translation>Kontrola súboru</translation>
     </message>
     <message>
         <source>Retrieve maps</source>
@@ -1008,6 +972,105 @@
         <source>%1 downloading</source>
         <comment>a route service&apos;s packages</comment>
         <translation>Sťahovanie zo služby %1</translation>
+    </message>
+    <message>
+        <source>Downloading (%1)...</source>
+        <translation>Sťahovanie (%1)...</translation>
+    </message>
+    <message>
+        <source>Checking file (%1)</source>
+        <translation>Kontrola súboru (%1)</translation>
+    </message>
+    <message>
+        <source>Installing (%1)...</source>
+        <translation>Inštalácia (%1)...</translation>
+    </message>
+    <message>
+        <source>[Update available]</source>
+        <translation>[K dispozícii je aktualizácia]</translation>
+    </message>
+    <message>
+        <source>[The device software is up-to-date.]</source>
+        <translation>[Softvér zariadenia je aktuálny]</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <comment>after one map&apos;s name</comment>
+        <translation>Nainštalované</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <comment>map filter: the maps on the device</comment>
+        <translation>Nainštalované</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <comment>map filter: the maps not on the device</comment>
+        <translation>nenainštalované</translation>
+    </message>
+    <message>
+        <source>Downloading(%1)..%2%3/%4%3(%5)</source>
+        <comment>map download on the storage line: file, MB read, unit, MB in all, time left</comment>
+        <translation>Sťahovanie (%1)... %2&#xa0;%3/%4&#xa0;%3 (%5)</translation>
+    </message>
+    <message>
+        <source>Checking file(%1)</source>
+        <comment>on the storage line</comment>
+        <translation>Kontrola súboru (%1)</translation>
+    </message>
+    <message>
+        <source>%1(%2%3/%4%5)</source>
+        <comment>map storage: title, MB in use or chosen, unit, capacity, unit</comment>
+        <translation>%1 (%2&#xa0;%3/%4&#xa0;%5)</translation>
+    </message>
+    <message>
+        <source>Last connected: %1</source>
+        <translation>Naposledy pripojené: %1</translation>
+    </message>
+    <message>
+        <source>Registered on: %1</source>
+        <translation>Zaregistrované: %1</translation>
+    </message>
+    <message>
+        <source>Last backup: %1</source>
+        <translation>Posledná záloha: %1</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <comment>device page button, two lines of 150 pixels</comment>
+        <translation>Vyhľadať aktualizácie</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <comment>map page button, one line of 150 pixels</comment>
+        <translation>Vyhľadať aktualizácie</translation>
+    </message>
+    <message>
+        <source>%1%2/%3%2</source>
+        <comment>a size done of a size in all: number, unit, number</comment>
+        <translation>%1&#xa0;%2/%3&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;:%2</source>
+        <comment>a map vendor and its date code</comment>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: %2</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>a size: number and unit</comment>
+        <translation>%1&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;ROM version&lt;/b&gt; : %1</source>
+        <translation>&lt;b&gt;Verzia ROM&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Software version&lt;/b&gt; : %1</source>
+        <translation>&lt;b&gt;Verzia softvéru&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>ROM version: %1</source>
+        <translation>Verzia ROM: %1</translation>
     </message>
 </context>
 <context>

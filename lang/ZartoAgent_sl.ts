@@ -307,7 +307,7 @@
     </message>
     <message>
         <source>Retrieving map data...</source>
-        <translation>Nalaganje zemljevidov ...</translation>
+        <translation>Pridobivanje podatkov ...</translation>
     </message>
     <message>
         <source>RetrieveMaps</source>
@@ -603,10 +603,6 @@
         <translation>Odpri ZartoAgent</translation>
     </message>
     <message>
-        <source>Check for Updates</source>
-        <translation>Poišči posodobitve</translation>
-    </message>
-    <message>
         <source>Run at Startup</source>
         <translation>Zaženi ob zagonu</translation>
     </message>
@@ -635,16 +631,8 @@
         <translation>Shrani</translation>
     </message>
     <message>
-        <source>Last connected</source>
-        <translation>Nazadnje povezano</translation>
-    </message>
-    <message>
         <source>UUID: %1</source>
         <translation>UUID: %1</translation>
-    </message>
-    <message>
-        <source>Registered on</source>
-        <translation>Registrirano</translation>
     </message>
     <message>
         <source>connected</source>
@@ -687,10 +675,6 @@
         <translation>Zapomni si me</translation>
     </message>
     <message>
-        <source>Last backup</source>
-        <translation>Zadnja varnostna kopija</translation>
-    </message>
-    <message>
         <source>is connected</source>
         <translation>je povezana</translation>
     </message>
@@ -700,11 +684,11 @@
     </message>
     <message>
         <source>This device has not been registered. Please register your device to get your History and Tracks synchronised with OrbistanZarto.</source>
-        <translation>Ta naprava ni registrirana. Registrirajte napravo, da se bosta zgodovina in sledi sinhronizirali z OrbistanZarto.</translation>
+        <translation>Ta naprava ni registrirana. Registrirajte napravo, da se bodo zgodovina in sledi sinhronizirale z OrbistanZarto.</translation>
     </message>
     <message>
         <source>This device has not been registered. Please register your device to get your History and Tracks synchronised with VurShare.</source>
-        <translation>Ta naprava ni registrirana. Registrirajte napravo, da se bosta zgodovina in sledi sinhronizirali z VurShare.</translation>
+        <translation>Ta naprava ni registrirana. Registrirajte napravo, da se bodo zgodovina in sledi sinhronizirale z VurShare.</translation>
     </message>
     <message>
         <source>The connected device is not linked to the current account, but you can still use the update function.</source>
@@ -725,14 +709,6 @@
     <message>
         <source>Update available</source>
         <translation>Na voljo je posodobitev</translation>
-    </message>
-    <message>
-        <source>ROM version</source>
-        <translation>Različica ROM</translation>
-    </message>
-    <message>
-        <source>Software version</source>
-        <translation>Različica programske opreme</translation>
     </message>
     <message>
         <source>Release notes</source>
@@ -839,16 +815,8 @@
         <translation>Namesti/odstrani</translation>
     </message>
     <message>
-        <source>Installed</source>
-        <translation>Nameščeno</translation>
-    </message>
-    <message>
         <source>All maps</source>
         <translation>Vsi zemljevidi</translation>
-    </message>
-    <message>
-        <source>not installed</source>
-        <translation>ni nameščeno</translation>
     </message>
     <message>
         <source>Map</source>
@@ -864,15 +832,11 @@
     </message>
     <message>
         <source>Retrieving map data</source>
-        <translation>Nalaganje zemljevidov</translation>
+        <translation>Pridobivanje podatkov</translation>
     </message>
     <message>
         <source>Downloading</source>
         <translation>Prenašanje</translation>
-    </message>
-    <message>
-        <source>Checking file</source>
-        <translation>Preverjanje datoteke</translation>
     </message>
     <message>
         <source>Retrieve maps</source>
@@ -1008,6 +972,105 @@
         <source>%1 downloading</source>
         <comment>a route service&apos;s packages</comment>
         <translation>Prenašanje iz storitve %1</translation>
+    </message>
+    <message>
+        <source>Downloading (%1)...</source>
+        <translation>Prenašanje (%1) ...</translation>
+    </message>
+    <message>
+        <source>Checking file (%1)</source>
+        <translation>Preverjanje datoteke (%1)</translation>
+    </message>
+    <message>
+        <source>Installing (%1)...</source>
+        <translation>Nameščanje (%1) ...</translation>
+    </message>
+    <message>
+        <source>[Update available]</source>
+        <translation>[Na voljo je posodobitev]</translation>
+    </message>
+    <message>
+        <source>[The device software is up-to-date.]</source>
+        <translation>[V napravi je najnovejša programska oprema]</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <comment>after one map&apos;s name</comment>
+        <translation>Nameščeno</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <comment>map filter: the maps on the device</comment>
+        <translation>Nameščeno</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <comment>map filter: the maps not on the device</comment>
+        <translation>ni nameščeno</translation>
+    </message>
+    <message>
+        <source>Downloading(%1)..%2%3/%4%3(%5)</source>
+        <comment>map download on the storage line: file, MB read, unit, MB in all, time left</comment>
+        <translation>Prenašanje (%1) ... %2&#xa0;%3/%4&#xa0;%3 (%5)</translation>
+    </message>
+    <message>
+        <source>Checking file(%1)</source>
+        <comment>on the storage line</comment>
+        <translation>Preverjanje datoteke (%1)</translation>
+    </message>
+    <message>
+        <source>%1(%2%3/%4%5)</source>
+        <comment>map storage: title, MB in use or chosen, unit, capacity, unit</comment>
+        <translation>%1 (%2&#xa0;%3/%4&#xa0;%5)</translation>
+    </message>
+    <message>
+        <source>Last connected: %1</source>
+        <translation>Nazadnje povezano: %1</translation>
+    </message>
+    <message>
+        <source>Registered on: %1</source>
+        <translation>Registrirano: %1</translation>
+    </message>
+    <message>
+        <source>Last backup: %1</source>
+        <translation>Zadnja varnostna kopija: %1</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <comment>device page button, two lines of 150 pixels</comment>
+        <translation>Poišči posodobitve</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <comment>map page button, one line of 150 pixels</comment>
+        <translation>Poišči posodobitve</translation>
+    </message>
+    <message>
+        <source>%1%2/%3%2</source>
+        <comment>a size done of a size in all: number, unit, number</comment>
+        <translation>%1&#xa0;%2/%3&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;:%2</source>
+        <comment>a map vendor and its date code</comment>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: %2</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>a size: number and unit</comment>
+        <translation>%1&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;ROM version&lt;/b&gt; : %1</source>
+        <translation>&lt;b&gt;Različica ROM&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Software version&lt;/b&gt; : %1</source>
+        <translation>&lt;b&gt;Različica programske opreme&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>ROM version: %1</source>
+        <translation>Različica ROM: %1</translation>
     </message>
 </context>
 <context>

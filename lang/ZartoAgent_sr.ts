@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>The e-mail address and the password are incorrect. Please try again.</source>
-        <translation>Adresa e-pošte ili lozinka nisu ispravni. Pokušajte ponovo.</translation>
+        <translation>Adresa e-pošte ili lozinka nisu ispravne. Pokušajte ponovo.</translation>
     </message>
     <message>
         <source>E-Mail Address</source>
@@ -603,10 +603,6 @@
         <translation>Otvori ZartoAgent</translation>
     </message>
     <message>
-        <source>Check for Updates</source>
-        <translation>Potraži ažuriranja</translation>
-    </message>
-    <message>
         <source>Run at Startup</source>
         <translation>Pokreni pri pokretanju sistema</translation>
     </message>
@@ -635,16 +631,8 @@
         <translation>Sačuvaj</translation>
     </message>
     <message>
-        <source>Last connected</source>
-        <translation>Poslednje povezivanje</translation>
-    </message>
-    <message>
         <source>UUID: %1</source>
         <translation>UUID: %1</translation>
-    </message>
-    <message>
-        <source>Registered on</source>
-        <translation>Registrovan</translation>
     </message>
     <message>
         <source>connected</source>
@@ -680,15 +668,11 @@
     </message>
     <message>
         <source>The e-mail address and the password are incorrect. Please try again.</source>
-        <translation>Adresa e-pošte ili lozinka nisu ispravni. Pokušajte ponovo.</translation>
+        <translation>Adresa e-pošte ili lozinka nisu ispravne. Pokušajte ponovo.</translation>
     </message>
     <message>
         <source>Remember me</source>
         <translation>Zapamti me</translation>
-    </message>
-    <message>
-        <source>Last backup</source>
-        <translation>Poslednja rezervna kopija</translation>
     </message>
     <message>
         <source>is connected</source>
@@ -700,11 +684,11 @@
     </message>
     <message>
         <source>This device has not been registered. Please register your device to get your History and Tracks synchronised with OrbistanZarto.</source>
-        <translation>Ovaj uređaj nije registrovan. Registrujte uređaj da bi se istorija i staze sinhronizovali sa OrbistanZarto.</translation>
+        <translation>Ovaj uređaj nije registrovan. Registrujte uređaj da bi se istorija i staze sinhronizovale sa OrbistanZarto.</translation>
     </message>
     <message>
         <source>This device has not been registered. Please register your device to get your History and Tracks synchronised with VurShare.</source>
-        <translation>Ovaj uređaj nije registrovan. Registrujte uređaj da bi se istorija i staze sinhronizovali sa VurShare.</translation>
+        <translation>Ovaj uređaj nije registrovan. Registrujte uređaj da bi se istorija i staze sinhronizovale sa VurShare.</translation>
     </message>
     <message>
         <source>The connected device is not linked to the current account, but you can still use the update function.</source>
@@ -725,14 +709,6 @@
     <message>
         <source>Update available</source>
         <translation>Dostupno je ažuriranje</translation>
-    </message>
-    <message>
-        <source>ROM version</source>
-        <translation>Verzija ROM-a</translation>
-    </message>
-    <message>
-        <source>Software version</source>
-        <translation>Verzija softvera</translation>
     </message>
     <message>
         <source>Release notes</source>
@@ -839,16 +815,8 @@
         <translation>Instaliraj/ukloni</translation>
     </message>
     <message>
-        <source>Installed</source>
-        <translation>Instalirano</translation>
-    </message>
-    <message>
         <source>All maps</source>
         <translation>Sve mape</translation>
-    </message>
-    <message>
-        <source>not installed</source>
-        <translation>nije instalirano</translation>
     </message>
     <message>
         <source>Map</source>
@@ -869,10 +837,6 @@
     <message>
         <source>Downloading</source>
         <translation>Preuzimanje</translation>
-    </message>
-    <message>
-        <source>Checking file</source>
-        <translation>Provera datoteke</translation>
     </message>
     <message>
         <source>Retrieve maps</source>
@@ -1008,6 +972,105 @@
         <source>%1 downloading</source>
         <comment>a route service&apos;s packages</comment>
         <translation>Preuzimanje sa usluge %1</translation>
+    </message>
+    <message>
+        <source>Downloading (%1)...</source>
+        <translation>Preuzimanje (%1)...</translation>
+    </message>
+    <message>
+        <source>Checking file (%1)</source>
+        <translation>Provera datoteke (%1)</translation>
+    </message>
+    <message>
+        <source>Installing (%1)...</source>
+        <translation>Instaliranje (%1)...</translation>
+    </message>
+    <message>
+        <source>[Update available]</source>
+        <translation>[Dostupno je ažuriranje]</translation>
+    </message>
+    <message>
+        <source>[The device software is up-to-date.]</source>
+        <translation>[Softver uređaja je ažuran]</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <comment>after one map&apos;s name</comment>
+        <translation>Instalirano</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <comment>map filter: the maps on the device</comment>
+        <translation>Instalirano</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <comment>map filter: the maps not on the device</comment>
+        <translation>nije instalirano</translation>
+    </message>
+    <message>
+        <source>Downloading(%1)..%2%3/%4%3(%5)</source>
+        <comment>map download on the storage line: file, MB read, unit, MB in all, time left</comment>
+        <translation>Preuzimanje (%1)... %2&#xa0;%3/%4&#xa0;%3 (%5)</translation>
+    </message>
+    <message>
+        <source>Checking file(%1)</source>
+        <comment>on the storage line</comment>
+        <translation>Provera datoteke (%1)</translation>
+    </message>
+    <message>
+        <source>%1(%2%3/%4%5)</source>
+        <comment>map storage: title, MB in use or chosen, unit, capacity, unit</comment>
+        <translation>%1 (%2&#xa0;%3/%4&#xa0;%5)</translation>
+    </message>
+    <message>
+        <source>Last connected: %1</source>
+        <translation>Poslednje povezivanje: %1</translation>
+    </message>
+    <message>
+        <source>Registered on: %1</source>
+        <translation>Registrovan: %1</translation>
+    </message>
+    <message>
+        <source>Last backup: %1</source>
+        <translation>Poslednja rezervna kopija: %1</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <comment>device page button, two lines of 150 pixels</comment>
+        <translation>Potraži ažuriranja</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <comment>map page button, one line of 150 pixels</comment>
+        <translation>Potraži ažuriranja</translation>
+    </message>
+    <message>
+        <source>%1%2/%3%2</source>
+        <comment>a size done of a size in all: number, unit, number</comment>
+        <translation>%1&#xa0;%2/%3&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;:%2</source>
+        <comment>a map vendor and its date code</comment>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: %2</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>a size: number and unit</comment>
+        <translation>%1&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;ROM version&lt;/b&gt; : %1</source>
+        <translation>&lt;b&gt;Verzija ROM-a&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Software version&lt;/b&gt; : %1</source>
+        <translation>&lt;b&gt;Verzija softvera&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>ROM version: %1</source>
+        <translation>Verzija ROM-a: %1</translation>
     </message>
 </context>
 <context>

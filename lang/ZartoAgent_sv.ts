@@ -603,12 +603,8 @@
         <translation>Öppna ZartoAgent</translation>
     </message>
     <message>
-        <source>Check for Updates</source>
-        <translation>Sök uppdateringar</translation>
-    </message>
-    <message>
         <source>Run at Startup</source>
-        <translation>Starta vid inloggning</translation>
+        <translation>Starta vid systemstart</translation>
     </message>
     <message>
         <source>Exit ZartoAgent</source>
@@ -635,16 +631,8 @@
         <translation>Spara</translation>
     </message>
     <message>
-        <source>Last connected</source>
-        <translation>Senast ansluten</translation>
-    </message>
-    <message>
         <source>UUID: %1</source>
         <translation>UUID: %1</translation>
-    </message>
-    <message>
-        <source>Registered on</source>
-        <translation>Registrerad</translation>
     </message>
     <message>
         <source>connected</source>
@@ -687,10 +675,6 @@
         <translation>Kom ihåg mig</translation>
     </message>
     <message>
-        <source>Last backup</source>
-        <translation>Senaste säkerhetskopia</translation>
-    </message>
-    <message>
         <source>is connected</source>
         <translation>är ansluten</translation>
     </message>
@@ -725,14 +709,6 @@
     <message>
         <source>Update available</source>
         <translation>Uppdatering tillgänglig</translation>
-    </message>
-    <message>
-        <source>ROM version</source>
-        <translation>ROM-version</translation>
-    </message>
-    <message>
-        <source>Software version</source>
-        <translation>Programversion</translation>
     </message>
     <message>
         <source>Release notes</source>
@@ -839,16 +815,8 @@
         <translation>Installera/ta bort</translation>
     </message>
     <message>
-        <source>Installed</source>
-        <translation>Installerad</translation>
-    </message>
-    <message>
         <source>All maps</source>
         <translation>Alla kartor</translation>
-    </message>
-    <message>
-        <source>not installed</source>
-        <translation>inte installerad</translation>
     </message>
     <message>
         <source>Map</source>
@@ -869,10 +837,6 @@
     <message>
         <source>Downloading</source>
         <translation>Hämtar</translation>
-    </message>
-    <message>
-        <source>Checking file</source>
-        <translation>Kontrollerar fil</translation>
     </message>
     <message>
         <source>Retrieve maps</source>
@@ -920,7 +884,7 @@
     </message>
     <message>
         <source>segments downloading</source>
-        <translation>segment hämtas</translation>
+        <translation>Segment hämtas</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -1008,6 +972,105 @@
         <source>%1 downloading</source>
         <comment>a route service&apos;s packages</comment>
         <translation>Hämtas från %1</translation>
+    </message>
+    <message>
+        <source>Downloading (%1)...</source>
+        <translation>Hämtar (%1)...</translation>
+    </message>
+    <message>
+        <source>Checking file (%1)</source>
+        <translation>Kontrollerar fil (%1)</translation>
+    </message>
+    <message>
+        <source>Installing (%1)...</source>
+        <translation>Installerar (%1)...</translation>
+    </message>
+    <message>
+        <source>[Update available]</source>
+        <translation>[Uppdatering tillgänglig]</translation>
+    </message>
+    <message>
+        <source>[The device software is up-to-date.]</source>
+        <translation>[Enhetens programvara är uppdaterad]</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <comment>after one map&apos;s name</comment>
+        <translation>Installerad</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <comment>map filter: the maps on the device</comment>
+        <translation>Installerade</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <comment>map filter: the maps not on the device</comment>
+        <translation>inte installerade</translation>
+    </message>
+    <message>
+        <source>Downloading(%1)..%2%3/%4%3(%5)</source>
+        <comment>map download on the storage line: file, MB read, unit, MB in all, time left</comment>
+        <translation>Hämtar (%1)... %2&#xa0;%3/%4&#xa0;%3 (%5)</translation>
+    </message>
+    <message>
+        <source>Checking file(%1)</source>
+        <comment>on the storage line</comment>
+        <translation>Kontrollerar fil (%1)</translation>
+    </message>
+    <message>
+        <source>%1(%2%3/%4%5)</source>
+        <comment>map storage: title, MB in use or chosen, unit, capacity, unit</comment>
+        <translation>%1 (%2&#xa0;%3/%4&#xa0;%5)</translation>
+    </message>
+    <message>
+        <source>Last connected: %1</source>
+        <translation>Senast ansluten: %1</translation>
+    </message>
+    <message>
+        <source>Registered on: %1</source>
+        <translation>Registrerad: %1</translation>
+    </message>
+    <message>
+        <source>Last backup: %1</source>
+        <translation>Senaste säkerhetskopia: %1</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <comment>device page button, two lines of 150 pixels</comment>
+        <translation>Sök uppdateringar</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <comment>map page button, one line of 150 pixels</comment>
+        <translation>Sök uppdateringar</translation>
+    </message>
+    <message>
+        <source>%1%2/%3%2</source>
+        <comment>a size done of a size in all: number, unit, number</comment>
+        <translation>%1&#xa0;%2/%3&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;:%2</source>
+        <comment>a map vendor and its date code</comment>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: %2</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>a size: number and unit</comment>
+        <translation>%1&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;ROM version&lt;/b&gt; : %1</source>
+        <translation>&lt;b&gt;ROM-version&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Software version&lt;/b&gt; : %1</source>
+        <translation>&lt;b&gt;Programversion&lt;/b&gt;: %1</translation>
+    </message>
+    <message>
+        <source>ROM version: %1</source>
+        <translation>ROM-version: %1</translation>
     </message>
 </context>
 <context>

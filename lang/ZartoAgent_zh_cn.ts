@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Copyright (C) The ZartoAgent developers. All rights reserved.</source>
-        <translation>版权所有 (C) ZartoAgent 开发者。保留所有权利。</translation>
+        <translation>版权所有 © ZartoAgent 开发者。保留所有权利。</translation>
     </message>
 </context>
 <context>
@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>Back up in progress… Please do not disconnect your device.</source>
-        <translation>正在备份…请勿断开设备连接。</translation>
+        <translation>正在备份……请勿断开设备连接。</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>Downloading...</source>
-        <translation>正在下载...</translation>
+        <translation>正在下载……</translation>
     </message>
     <message>
         <source>Device update</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>By clicking the button ,you agree to the &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privacy policy &lt;/a&gt;</source>
-        <translation>点击该按钮即表示您同意&lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;使用条款 &lt;/a&gt;和&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; 隐私政策 &lt;/a&gt;</translation>
+        <translation>单击该按钮即表示您同意&lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;使用条款&lt;/a&gt;和&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;隐私政策&lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
@@ -222,7 +222,7 @@
     </message>
     <message>
         <source>[Update available]</source>
-        <translation>[有可用更新]</translation>
+        <translation>【有可用更新】</translation>
     </message>
     <message>
         <source>OSM Date code</source>
@@ -303,11 +303,11 @@
     </message>
     <message>
         <source>Map Storage (227MB / 500 MB)</source>
-        <translation>地图存储空间 (227 MB / 500 MB)</translation>
+        <translation>地图存储空间（227MB/500MB）</translation>
     </message>
     <message>
         <source>Retrieving map data...</source>
-        <translation>正在获取地图数据...</translation>
+        <translation>正在获取地图数据……</translation>
     </message>
     <message>
         <source>RetrieveMaps</source>
@@ -400,7 +400,7 @@
     </message>
     <message>
         <source>[The software of device is up-to-date]</source>
-        <translation>[设备软件已是最新版本]</translation>
+        <translation>【设备软件已是最新版本】</translation>
     </message>
     <message>
         <source>Release note</source>
@@ -603,10 +603,6 @@
         <translation>打开 ZartoAgent</translation>
     </message>
     <message>
-        <source>Check for Updates</source>
-        <translation>检查更新</translation>
-    </message>
-    <message>
         <source>Run at Startup</source>
         <translation>开机时运行</translation>
     </message>
@@ -635,16 +631,8 @@
         <translation>保存</translation>
     </message>
     <message>
-        <source>Last connected</source>
-        <translation>上次连接</translation>
-    </message>
-    <message>
         <source>UUID: %1</source>
         <translation>UUID：%1</translation>
-    </message>
-    <message>
-        <source>Registered on</source>
-        <translation>注册日期</translation>
     </message>
     <message>
         <source>connected</source>
@@ -687,10 +675,6 @@
         <translation>记住我</translation>
     </message>
     <message>
-        <source>Last backup</source>
-        <translation>上次备份</translation>
-    </message>
-    <message>
         <source>is connected</source>
         <translation>已连接</translation>
     </message>
@@ -725,14 +709,6 @@
     <message>
         <source>Update available</source>
         <translation>有可用更新</translation>
-    </message>
-    <message>
-        <source>ROM version</source>
-        <translation>ROM 版本</translation>
-    </message>
-    <message>
-        <source>Software version</source>
-        <translation>软件版本</translation>
     </message>
     <message>
         <source>Release notes</source>
@@ -839,16 +815,8 @@
         <translation>安装/删除</translation>
     </message>
     <message>
-        <source>Installed</source>
-        <translation>已安装</translation>
-    </message>
-    <message>
         <source>All maps</source>
         <translation>所有地图</translation>
-    </message>
-    <message>
-        <source>not installed</source>
-        <translation>未安装</translation>
     </message>
     <message>
         <source>Map</source>
@@ -869,10 +837,6 @@
     <message>
         <source>Downloading</source>
         <translation>正在下载</translation>
-    </message>
-    <message>
-        <source>Checking file</source>
-        <translation>正在检查文件</translation>
     </message>
     <message>
         <source>Retrieve maps</source>
@@ -932,11 +896,11 @@
     </message>
     <message>
         <source>Back up in progress... Please do not disconnect your device.</source>
-        <translation>正在备份...请勿断开设备连接。</translation>
+        <translation>正在备份……请勿断开设备连接。</translation>
     </message>
     <message>
         <source>Restoring... Please do not disconnect your device.</source>
-        <translation>正在恢复...请勿断开设备连接。</translation>
+        <translation>正在恢复……请勿断开设备连接。</translation>
     </message>
     <message>
         <source>Web browser</source>
@@ -1008,6 +972,105 @@
         <source>%1 downloading</source>
         <comment>a route service&apos;s packages</comment>
         <translation>正在从 %1 下载</translation>
+    </message>
+    <message>
+        <source>Downloading (%1)...</source>
+        <translation>正在下载（%1）……</translation>
+    </message>
+    <message>
+        <source>Checking file (%1)</source>
+        <translation>正在检查文件（%1）</translation>
+    </message>
+    <message>
+        <source>Installing (%1)...</source>
+        <translation>正在安装（%1）……</translation>
+    </message>
+    <message>
+        <source>[Update available]</source>
+        <translation>【有可用更新】</translation>
+    </message>
+    <message>
+        <source>[The device software is up-to-date.]</source>
+        <translation>【设备软件已是最新版本】</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <comment>after one map&apos;s name</comment>
+        <translation>已安装</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <comment>map filter: the maps on the device</comment>
+        <translation>已安装</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <comment>map filter: the maps not on the device</comment>
+        <translation>未安装</translation>
+    </message>
+    <message>
+        <source>Downloading(%1)..%2%3/%4%3(%5)</source>
+        <comment>map download on the storage line: file, MB read, unit, MB in all, time left</comment>
+        <translation>正在下载（%1）……%2%3/%4%3（%5）</translation>
+    </message>
+    <message>
+        <source>Checking file(%1)</source>
+        <comment>on the storage line</comment>
+        <translation>正在检查文件（%1）</translation>
+    </message>
+    <message>
+        <source>%1(%2%3/%4%5)</source>
+        <comment>map storage: title, MB in use or chosen, unit, capacity, unit</comment>
+        <translation>%1（%2%3/%4%5）</translation>
+    </message>
+    <message>
+        <source>Last connected: %1</source>
+        <translation>上次连接：%1</translation>
+    </message>
+    <message>
+        <source>Registered on: %1</source>
+        <translation>注册日期：%1</translation>
+    </message>
+    <message>
+        <source>Last backup: %1</source>
+        <translation>上次备份：%1</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <comment>device page button, two lines of 150 pixels</comment>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <comment>map page button, one line of 150 pixels</comment>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>%1%2/%3%2</source>
+        <comment>a size done of a size in all: number, unit, number</comment>
+        <translation>%1%2/%3%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;:%2</source>
+        <comment>a map vendor and its date code</comment>
+        <translation>&lt;b&gt;%1&lt;/b&gt;：%2</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>a size: number and unit</comment>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;ROM version&lt;/b&gt; : %1</source>
+        <translation>&lt;b&gt;ROM 版本&lt;/b&gt;：%1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Software version&lt;/b&gt; : %1</source>
+        <translation>&lt;b&gt;软件版本&lt;/b&gt;：%1</translation>
+    </message>
+    <message>
+        <source>ROM version: %1</source>
+        <translation>ROM 版本：%1</translation>
     </message>
 </context>
 <context>

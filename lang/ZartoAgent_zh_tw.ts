@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Copyright (C) The ZartoAgent developers. All rights reserved.</source>
-        <translation>版權所有 (C) ZartoAgent 開發者。保留一切權利。</translation>
+        <translation>版權所有 © ZartoAgent 開發者。保留一切權利。</translation>
     </message>
 </context>
 <context>
@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>Back up in progress… Please do not disconnect your device.</source>
-        <translation>正在備份…請勿中斷裝置連線。</translation>
+        <translation>正在備份……請勿中斷裝置連線。</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>Downloading...</source>
-        <translation>正在下載...</translation>
+        <translation>正在下載……</translation>
     </message>
     <message>
         <source>Device update</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>By clicking the button ,you agree to the &lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;term of use &lt;/a&gt;&amp;amp;&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; privacy policy &lt;/a&gt;</source>
-        <translation>按下此按鈕即表示您同意&lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;使用條款 &lt;/a&gt;與&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt; 隱私權政策 &lt;/a&gt;</translation>
+        <translation>按下此按鈕即表示您同意&lt;a href=&quot;https://share.vur.example/tos&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;使用條款&lt;/a&gt;與&lt;a href=&quot;https://share.vur.example/policies&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;隱私權政策&lt;/a&gt;</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;#&quot; style=&quot;color:#F05A1E; text-decoration:none;&quot;&gt;Forgot password?&lt;/a&gt;</source>
@@ -222,7 +222,7 @@
     </message>
     <message>
         <source>[Update available]</source>
-        <translation>[有可用的更新]</translation>
+        <translation>【有可用的更新】</translation>
     </message>
     <message>
         <source>OSM Date code</source>
@@ -303,11 +303,11 @@
     </message>
     <message>
         <source>Map Storage (227MB / 500 MB)</source>
-        <translation>地圖儲存空間 (227 MB / 500 MB)</translation>
+        <translation>地圖儲存空間（227MB/500MB）</translation>
     </message>
     <message>
         <source>Retrieving map data...</source>
-        <translation>正在擷取地圖資料...</translation>
+        <translation>正在擷取地圖資料……</translation>
     </message>
     <message>
         <source>RetrieveMaps</source>
@@ -400,7 +400,7 @@
     </message>
     <message>
         <source>[The software of device is up-to-date]</source>
-        <translation>[裝置軟體已是最新版本]</translation>
+        <translation>【裝置軟體已是最新版本】</translation>
     </message>
     <message>
         <source>Release note</source>
@@ -603,10 +603,6 @@
         <translation>開啟 ZartoAgent</translation>
     </message>
     <message>
-        <source>Check for Updates</source>
-        <translation>檢查更新</translation>
-    </message>
-    <message>
         <source>Run at Startup</source>
         <translation>開機時執行</translation>
     </message>
@@ -635,16 +631,8 @@
         <translation>儲存</translation>
     </message>
     <message>
-        <source>Last connected</source>
-        <translation>上次連線</translation>
-    </message>
-    <message>
         <source>UUID: %1</source>
         <translation>UUID：%1</translation>
-    </message>
-    <message>
-        <source>Registered on</source>
-        <translation>註冊日期</translation>
     </message>
     <message>
         <source>connected</source>
@@ -687,10 +675,6 @@
         <translation>記住我</translation>
     </message>
     <message>
-        <source>Last backup</source>
-        <translation>上次備份</translation>
-    </message>
-    <message>
         <source>is connected</source>
         <translation>已連線</translation>
     </message>
@@ -725,14 +709,6 @@
     <message>
         <source>Update available</source>
         <translation>有可用的更新</translation>
-    </message>
-    <message>
-        <source>ROM version</source>
-        <translation>ROM 版本</translation>
-    </message>
-    <message>
-        <source>Software version</source>
-        <translation>軟體版本</translation>
     </message>
     <message>
         <source>Release notes</source>
@@ -839,16 +815,8 @@
         <translation>安裝/移除</translation>
     </message>
     <message>
-        <source>Installed</source>
-        <translation>已安裝</translation>
-    </message>
-    <message>
         <source>All maps</source>
         <translation>所有地圖</translation>
-    </message>
-    <message>
-        <source>not installed</source>
-        <translation>未安裝</translation>
     </message>
     <message>
         <source>Map</source>
@@ -869,10 +837,6 @@
     <message>
         <source>Downloading</source>
         <translation>正在下載</translation>
-    </message>
-    <message>
-        <source>Checking file</source>
-        <translation>正在檢查檔案</translation>
     </message>
     <message>
         <source>Retrieve maps</source>
@@ -932,11 +896,11 @@
     </message>
     <message>
         <source>Back up in progress... Please do not disconnect your device.</source>
-        <translation>正在備份...請勿中斷裝置連線。</translation>
+        <translation>正在備份……請勿中斷裝置連線。</translation>
     </message>
     <message>
         <source>Restoring... Please do not disconnect your device.</source>
-        <translation>正在還原...請勿中斷裝置連線。</translation>
+        <translation>正在還原……請勿中斷裝置連線。</translation>
     </message>
     <message>
         <source>Web browser</source>
@@ -1008,6 +972,105 @@
         <source>%1 downloading</source>
         <comment>a route service&apos;s packages</comment>
         <translation>正在從 %1 下載</translation>
+    </message>
+    <message>
+        <source>Downloading (%1)...</source>
+        <translation>正在下載（%1）……</translation>
+    </message>
+    <message>
+        <source>Checking file (%1)</source>
+        <translation>正在檢查檔案（%1）</translation>
+    </message>
+    <message>
+        <source>Installing (%1)...</source>
+        <translation>正在安裝（%1）……</translation>
+    </message>
+    <message>
+        <source>[Update available]</source>
+        <translation>【有可用的更新】</translation>
+    </message>
+    <message>
+        <source>[The device software is up-to-date.]</source>
+        <translation>【裝置軟體已是最新版本】</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <comment>after one map&apos;s name</comment>
+        <translation>已安裝</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <comment>map filter: the maps on the device</comment>
+        <translation>已安裝</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <comment>map filter: the maps not on the device</comment>
+        <translation>未安裝</translation>
+    </message>
+    <message>
+        <source>Downloading(%1)..%2%3/%4%3(%5)</source>
+        <comment>map download on the storage line: file, MB read, unit, MB in all, time left</comment>
+        <translation>正在下載（%1）……%2%3/%4%3（%5）</translation>
+    </message>
+    <message>
+        <source>Checking file(%1)</source>
+        <comment>on the storage line</comment>
+        <translation>正在檢查檔案（%1）</translation>
+    </message>
+    <message>
+        <source>%1(%2%3/%4%5)</source>
+        <comment>map storage: title, MB in use or chosen, unit, capacity, unit</comment>
+        <translation>%1（%2%3/%4%5）</translation>
+    </message>
+    <message>
+        <source>Last connected: %1</source>
+        <translation>上次連線：%1</translation>
+    </message>
+    <message>
+        <source>Registered on: %1</source>
+        <translation>註冊日期：%1</translation>
+    </message>
+    <message>
+        <source>Last backup: %1</source>
+        <translation>上次備份：%1</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <comment>device page button, two lines of 150 pixels</comment>
+        <translation>檢查更新</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <comment>map page button, one line of 150 pixels</comment>
+        <translation>檢查更新</translation>
+    </message>
+    <message>
+        <source>%1%2/%3%2</source>
+        <comment>a size done of a size in all: number, unit, number</comment>
+        <translation>%1%2/%3%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;:%2</source>
+        <comment>a map vendor and its date code</comment>
+        <translation>&lt;b&gt;%1&lt;/b&gt;：%2</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>a size: number and unit</comment>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;ROM version&lt;/b&gt; : %1</source>
+        <translation>&lt;b&gt;ROM 版本&lt;/b&gt;：%1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Software version&lt;/b&gt; : %1</source>
+        <translation>&lt;b&gt;軟體版本&lt;/b&gt;：%1</translation>
+    </message>
+    <message>
+        <source>ROM version: %1</source>
+        <translation>ROM 版本：%1</translation>
     </message>
 </context>
 <context>

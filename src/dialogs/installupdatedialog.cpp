@@ -24,7 +24,7 @@ constexpr quint64 kSmallMapKBytes = 3072;
 // "%1MB/%2MB" with the unit in the interface language, as the map page writes it.
 QString mbLine(quint64 doneMB, quint64 totalMB)
 {
-    return QStringLiteral("%1%2/%3%2")
+    return QObject::tr("%1%2/%3%2", "a size done of a size in all: number, unit, number")
         .arg(QString::number(doneMB), QObject::tr("MB"), QString::number(totalMB));
 }
 
@@ -368,7 +368,7 @@ void InstallUpdateDialog::onDownloadProcess(ACTION_STATUS status, const QString 
             display = QObject::tr("Device update");
         }
     }
-    ui->label_title->setText(QStringLiteral("%1 (%2)...").arg(QObject::tr("Downloading"), display));
+    ui->label_title->setText(QObject::tr("Downloading (%1)...").arg(display));
     const quint64 readMB = readBytes / kOneMiB;
     const quint64 totalMB = totalBytes / kOneMiB;
     QString size;
@@ -389,7 +389,7 @@ void InstallUpdateDialog::onDownloadProcess(ACTION_STATUS status, const QString 
 
 void InstallUpdateDialog::onDownloadChecking(const QString &sResult)
 {
-    ui->label_title->setText(QStringLiteral("%1 (%2)").arg(QObject::tr("Checking file"), sResult));
+    ui->label_title->setText(QObject::tr("Checking file (%1)").arg(sResult));
     ui->progressBar->hide();
     ui->label_status_2->hide();
 }
@@ -430,7 +430,7 @@ void InstallUpdateDialog::onDeviceInstallProcess(const QString &sResult)
     logMessage(1, "[InstallUpdateDialog][install] unzip %s", qPrintable(unzip));
     const QString display =
         file.contains(QLatin1String("setup")) ? QStringLiteral("ZartoAgent") : QObject::tr("Device update");
-    ui->label_title->setText(QStringLiteral("%1 (%2)... ").arg(QObject::tr("Installing"), display));
+    ui->label_title->setText(QObject::tr("Installing (%1)...").arg(display) + QLatin1Char(' '));
     ui->label_status_2->setText(QString());
     if (ended)
         showUnpackDone();
@@ -483,7 +483,7 @@ void InstallUpdateDialog::onMapInstallProcess(const QString &sResult)
         ui->progressBar->setValue(100);
     }
     const bool ended = unzip != QLatin1String("0") && m_bMeasuring;
-    ui->label_title->setText(QStringLiteral("%1 (%2)... ").arg(QObject::tr("Installing"), display));
+    ui->label_title->setText(QObject::tr("Installing (%1)...").arg(display) + QLatin1Char(' '));
     if (!keepSizeLine)
         ui->label_status_2->setText(QString());
     if (ended)

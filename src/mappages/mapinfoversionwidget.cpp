@@ -17,9 +17,15 @@
 
 namespace {
 
+// A map vendor and its date code; the language sets the mark between them.
+QString dateLine(const QString &name, const QString &date)
+{
+    return QObject::tr("<b>%1</b>:%2", "a map vendor and its date code").arg(name, date);
+}
+
 QString vendorLine(const QString &name, const QString &date)
 {
-    return QStringLiteral("<b>%1</b>:%2        <img src=\":/res/graybg_info_mark.png\">").arg(name, date);
+    return dateLine(name, date) + QStringLiteral("        <img src=\":/res/graybg_info_mark.png\">");
 }
 
 QString toolTipFrame(const QString &text)
@@ -27,12 +33,18 @@ QString toolTipFrame(const QString &text)
     return QStringLiteral("    <html>\n    <font size='+2'>%1</font>    </html>").arg(text);
 }
 
+// One line on the button: a language may use a shorter form of the tray's text.
+QString checkButtonText()
+{
+    return QObject::tr("Check for Updates", "map page button, one line of 150 pixels");
+}
+
 } // namespace
 
 MapInfoVersionWidget::MapInfoVersionWidget(bool bUpdateAllowed, QWidget *parent)
     : QWidget(parent), ui(new Ui::MapInfoVersionWidget), m_bUpdateAllowed(bUpdateAllowed)
 {
-    m_sUpdateButtonText = QObject::tr("Check for Updates");
+    m_sUpdateButtonText = checkButtonText();
     logMessage(1, "[MapInfoVersionWidget][MapInfoVersionWidget][Entry]");
     ui->setupUi(this);
     m_ctrl = VurAgentCtrlMgr::getInstance();
@@ -132,8 +144,7 @@ void MapInfoVersionWidget::applyDeviceLines()
 
     if (info->sIgnVer != QStringLiteral("0")) {
         ui->Label_DateCode_IGN->setText(
-            QStringLiteral("<b>%1</b>:%2")
-                .arg(QObject::tr("IGN"), info->sIgnVer.section(QLatin1Char(' '), 0, 0)));
+            dateLine(QObject::tr("IGN"), info->sIgnVer.section(QLatin1Char(' '), 0, 0)));
         ui->Label_DateCode_IGN->show();
     }
 }
@@ -141,9 +152,9 @@ void MapInfoVersionWidget::applyDeviceLines()
 void MapInfoVersionWidget::showUpdateState(bool available)
 {
     m_bUpdateAvailable = available;
-    ui->Label_UpdateStatus->setText(QStringLiteral("[%1]").arg(
-        available ? QObject::tr("Update available") : QObject::tr("The device software is up-to-date.")));
-    ui->btn_Update->setText(available ? QObject::tr("Updates") : QObject::tr("Check for Updates"));
+    ui->Label_UpdateStatus->setText(available ? QObject::tr("[Update available]")
+                                              : QObject::tr("[The device software is up-to-date.]"));
+    ui->btn_Update->setText(available ? QObject::tr("Updates") : checkButtonText());
 }
 
 bool MapInfoVersionWidget::lineOffersUpdate(const QString &line)

@@ -34,11 +34,16 @@ void MapListSubItemWidget::setItem(const MapListItem &item)
     refresh();
 }
 
+QString MapListSubItemWidget::withUnit(const QString &number, const QString &unit)
+{
+    return QObject::tr("%1%2", "a size: number and unit").arg(number, unit);
+}
+
 QString MapListSubItemWidget::sizeText(quint64 sizeKB)
 {
     if (sizeKB >= 1024)
-        return QStringLiteral("%1%2").arg(QString::number(sizeKB / 1024), QObject::tr("MB"));
-    return QStringLiteral("%1%2").arg(QString::number(sizeKB), QObject::tr("KB"));
+        return withUnit(QString::number(sizeKB / 1024), QObject::tr("MB"));
+    return withUnit(QString::number(sizeKB), QObject::tr("KB"));
 }
 
 void MapListSubItemWidget::refresh()
@@ -49,7 +54,8 @@ void MapListSubItemWidget::refresh()
         name = m_item.mapName;
         break;
     case 1:
-        name = QStringLiteral("%1 - %2").arg(m_item.mapName, QObject::tr("Installed"));
+        name =
+            QStringLiteral("%1 - %2").arg(m_item.mapName, QObject::tr("Installed", "after one map's name"));
         break;
     case 2:
         name = QStringLiteral("%1 - <FONT COLOR='red'>%2</FONT>")

@@ -26,6 +26,8 @@ public:
 
     // The size as the row shows it: KB below 1024 KB, whole MB from there.
     static QString sizeText(quint64 sizeKB);
+    // A number and its unit as the interface language writes them.
+    static QString withUnit(const QString &number, const QString &unit);
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -1,6 +1,7 @@
 #include "mappages/maplistsubtitlewidget.h"
 
 #include "core/vuragentctrlmgr.h"
+#include "mappages/maplistsubitemwidget.h"
 #include "mappages/maplistwidget.h"
 #include "ui_maplistsubtitlewidget.h"
 
@@ -46,7 +47,7 @@ void MapListSubTitleWidget::setItem(const MapListItem &item)
 void MapListSubTitleWidget::refresh()
 {
     ui->GroupMapNameLabel->setText(m_name);
-    ui->GroupMapSizeLabel->setText(QStringLiteral("%1%2").arg(m_size, QObject::tr("MB")));
+    ui->GroupMapSizeLabel->setText(MapListSubItemWidget::withUnit(m_size, QObject::tr("MB")));
     ui->GroupMapExtendButton->setIcon(
         QIcon(m_expanded ? QStringLiteral(":res/ico_close.png") : QStringLiteral(":res/ico_open.png")));
     ui->GroupMapSelectAllButton->setIcon(QIcon(m_selected ? QStringLiteral(":res/check-box_check.png")

@@ -32,7 +32,8 @@ const char kScrollAreaStyle[] =
 QString filterItemsText()
 {
     return QStringLiteral("%1,%2,%3")
-        .arg(QObject::tr("All maps"), QObject::tr("Installed"), QObject::tr("not installed"));
+        .arg(QObject::tr("All maps"), QObject::tr("Installed", "map filter: the maps on the device"),
+             QObject::tr("not installed", "map filter: the maps not on the device"));
 }
 
 // A value of the "key:value,key:value" request; a comma would start a key
@@ -267,9 +268,9 @@ QString MapManagementWidget::progressTextOf(const QString &file, quint64 read, q
 {
     // The unit as the storage line writes it, in the interface language.
     const QString mb = QObject::tr("MB");
-    return QStringLiteral("%1(%2)..%3%4/%5%4(%6)")
-        .arg(QObject::tr("Downloading"), file, QString::number(read >> 20), mb, QString::number(total >> 20),
-             remaining);
+    return QObject::tr("Downloading(%1)..%2%3/%4%3(%5)",
+                       "map download on the storage line: file, MB read, unit, MB in all, time left")
+        .arg(file, QString::number(read >> 20), mb, QString::number(total >> 20), remaining);
 }
 
 void MapManagementWidget::showDownloadProgress(const QString &sResult)
@@ -339,7 +340,7 @@ void MapManagementWidget::slotActionFinish(ACTION_STATUS status, QString sResult
         break;
     case 162:
         if (m_retrieving && m_storage)
-            m_storage->setProgressText(QStringLiteral("%1(%2)").arg(QObject::tr("Checking file"), sResult));
+            m_storage->setProgressText(QObject::tr("Checking file(%1)", "on the storage line").arg(sResult));
         break;
     case 200:
         endRetrieval();

@@ -45,7 +45,7 @@ void MapSizeWidget::setSizes(int usedMB, int selectedMB, int totalMB)
 
 QString MapSizeWidget::storageText() const
 {
-    return QStringLiteral("%1(%2%3/%4%5)")
+    return QObject::tr("%1(%2%3/%4%5)", "map storage: title, MB in use or chosen, unit, capacity, unit")
         .arg(m_title, QString::number(qint64(m_usedMB) + m_selectedMB), QObject::tr("MB"),
              QString::number(m_totalMB), QObject::tr("MB"));
 }

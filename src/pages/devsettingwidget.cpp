@@ -79,11 +79,10 @@ void DevSettingWidget::fillTexts()
 {
     const QString connected = IniSettings().getString(m_devinfo.sUUID, QStringLiteral("connect"));
     ui->label_device->setText(m_devinfo.sHwName);
-    ui->label_connect->setText(
-        QStringLiteral("%1: %2").arg(QCoreApplication::translate("QObject", "Last connected"), connected));
+    ui->label_connect->setText(QCoreApplication::translate("QObject", "Last connected: %1").arg(connected));
     ui->label_uuid->setText(QCoreApplication::translate("QObject", "UUID: %1").arg(m_devinfo.sUUID));
-    ui->label_register->setText(QStringLiteral("%1: %2").arg(
-        QCoreApplication::translate("QObject", "Registered on"), m_devinfo.sAddDate));
+    ui->label_register->setText(
+        QCoreApplication::translate("QObject", "Registered on: %1").arg(m_devinfo.sAddDate));
     if (isConnectedDevice()) {
         ui->label_device->setText(QStringLiteral("%1 %2").arg(
             m_devinfo.sHwName, QCoreApplication::translate("QObject", "connected")));

@@ -82,7 +82,7 @@ void MyDevRegWidget::showLastBackup()
         IniSettings().getString(info ? info->sUUID : QString(), QStringLiteral("backuptime"));
     if (when.isEmpty())
         return;
-    ui->label_backup->setText(QObject::tr("Last backup") + QStringLiteral(": ") + when);
+    ui->label_backup->setText(QObject::tr("Last backup: %1").arg(when));
     ui->btn_restore->show();
 }
 

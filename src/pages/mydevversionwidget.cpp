@@ -15,10 +15,21 @@
 #include <QTextStream>
 #include <QUrl>
 
+namespace {
+
+// The button is two lines high: a text of its own lets a language break the
+// command there rather than cut a word.
+QString checkButtonText()
+{
+    return QObject::tr("Check for Updates", "device page button, two lines of 150 pixels");
+}
+
+} // namespace
+
 MyDevVersionWidget::MyDevVersionWidget(QWidget *parent) : QWidget(parent), ui(new Ui::MyDevVersionWidget)
 {
     logMessage(1, "[MyDevVersionWidget][MyDevVersionWidget][Entry]");
-    m_buttonText = QObject::tr("Check for Updates");
+    m_buttonText = checkButtonText();
     ui->setupUi(this);
     m_ctrl = VurAgentCtrlMgr::getInstance();
     changeFontSize();
@@ -116,14 +127,13 @@ void MyDevVersionWidget::setLayout(int layout)
     const QString fwVer = info ? info->sFwVer : QString();
     if (m_device.nDevType == 2) {
         ui->btn_check->show();
-        ui->label_rom->setText(QStringLiteral("<b>%1</b> : %2")
-                                   .arg(QObject::tr("ROM version"), romText(fwVer, m_ctrl->isSecondBrand())));
+        ui->label_rom->setText(
+            QObject::tr("<b>ROM version</b> : %1").arg(romText(fwVer, m_ctrl->isSecondBrand())));
         ui->label_software->setText(
-            QStringLiteral("<b>%1</b> : %2")
-                .arg(QObject::tr("Software version"), softwareText(info ? info->sSwVer : QString())));
+            QObject::tr("<b>Software version</b> : %1").arg(softwareText(info ? info->sSwVer : QString())));
     } else {
-        ui->label_rom->setText(QStringLiteral("%1: %2").arg(
-            QObject::tr("ROM version"), fwVer.isEmpty() ? QStringLiteral("F-IGB-2O-131009W") : fwVer));
+        ui->label_rom->setText(
+            QObject::tr("ROM version: %1").arg(fwVer.isEmpty() ? QStringLiteral("F-IGB-2O-131009W") : fwVer));
         ui->label_software->setText(QString());
     }
     logMessage(1, "[MyDevVersionWidget][setLayout][End]");
@@ -141,7 +151,7 @@ void MyDevVersionWidget::doProcUpdateCheck()
 void MyDevVersionWidget::showUpdateState(bool available)
 {
     if (available) {
-        ui->label_devstatus->setText(QStringLiteral("[%1]").arg(QObject::tr("Update available")));
+        ui->label_devstatus->setText(QObject::tr("[Update available]"));
         Worker::DEVINFO *info = deviceInfo();
         const QString address =
             IniSettings().getString(info ? info->sUUID : QString(), QStringLiteral("releaseurl"));
@@ -159,10 +169,9 @@ void MyDevVersionWidget::showUpdateState(bool available)
         }
         m_buttonText = QObject::tr("Updates");
     } else {
-        ui->label_devstatus->setText(
-            QStringLiteral("[%1]").arg(QObject::tr("The device software is up-to-date.")));
+        ui->label_devstatus->setText(QObject::tr("[The device software is up-to-date.]"));
         ui->label_release->hide();
-        m_buttonText = QObject::tr("Check for Updates");
+        m_buttonText = checkButtonText();
     }
     ui->btn_check->setText(m_buttonText);
     ui->label_devstatus->show();

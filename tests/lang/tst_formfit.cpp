@@ -186,14 +186,19 @@ void addRunTimeTexts(std::vector<FormRoot> &roots)
     QCoreApplication::processEvents();
 }
 
-// An entry of a menu has the room its text needs: a cut word ("Updat.")
-// there is the text of a narrow button taken over.
-QStringList abbreviatedEntries(const QMenu *menu)
+// A word cut to fit ("Updat."), on a button or in a menu entry: a button
+// has a second line before a word is cut, and a menu has room.
+bool hasCutWord(const QString &text)
 {
     static const QRegularExpression cut(QStringLiteral("\\p{L}\\.(\\s|$)"));
+    return text.contains(cut);
+}
+
+QStringList abbreviatedEntries(const QMenu *menu)
+{
     QStringList found;
     for (const QAction *action : menu->actions()) {
-        if (!action->isSeparator() && action->text().contains(cut))
+        if (!action->isSeparator() && hasCutWord(action->text()))
             found << action->text();
     }
     return found;
@@ -248,6 +253,8 @@ void TestFormFit::textsFit()
                 } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
                     clip = buttonClip(button);
                     text = button->text();
+                    if (clip.isEmpty() && qobject_cast<QPushButton *>(button) && hasCutWord(plain(text)))
+                        clip = QStringLiteral("abbreviated");
                 }
                 if (!clip.isEmpty())
                     clips << QStringLiteral("%1 %2 [%3] \"%4\": %5")

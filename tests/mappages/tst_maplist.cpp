@@ -500,18 +500,23 @@ void TestMapList::rowsFollowLanguage()
     QTranslator german;
     QVERIFY(loadBuiltTranslation(german, QStringLiteral("de")));
     const QString mapName = german.translate("MapListTitleWidget", "Map name");
-    const QString installed = german.translate("QObject", "Installed");
+    const QString installed = german.translate("QObject", "Installed", "after one map's name");
+    // Number and unit as the language writes them.
+    auto size = [&german](const char *number, const char *unit) {
+        return german.translate("QObject", "%1%2", "a size: number and unit")
+            .arg(QLatin1String(number), german.translate("QObject", unit));
+    };
     QVERIFY(!mapName.isEmpty() && mapName != QLatin1String("Map name"));
     QVERIFY(!installed.isEmpty() && installed != QLatin1String("Installed"));
     QVERIFY(QCoreApplication::installTranslator(&german));
     QTRY_COMPARE(text(title, "MapNameLabel"), mapName);
     QCOMPARE(text(title, "SizeButton"), german.translate("MapListTitleWidget", "Size"));
-    QCOMPARE(text(group, "GroupMapSizeLabel"), QStringLiteral("4") + german.translate("QObject", "MB"));
+    QCOMPARE(text(group, "GroupMapSizeLabel"), QStringLiteral("4\u00a0MB"));
     QCOMPARE(text(a, "MapNameLabel"), QStringLiteral("A - ") + installed);
     QCOMPARE(text(b, "MapNameLabel"), QStringLiteral("B - <FONT COLOR='red'>%1</FONT>")
                                           .arg(german.translate("QObject", "Update available")));
     QCOMPARE(text(c, "MapNameLabel"), QStringLiteral("C"));
-    QCOMPARE(text(c, "MapSizeLabel"), QStringLiteral("500") + german.translate("QObject", "KB"));
+    QCOMPARE(text(c, "MapSizeLabel"), size("500", "KB"));
     QVERIFY(iconIs(title->findChild<QPushButton *>(QStringLiteral("SizeButton")),
                    QStringLiteral(":/res/ico_size_arrow_up.png")));
     QVERIFY(iconIs(a->findChild<QPushButton *>(QStringLiteral("MapSelectButton")),

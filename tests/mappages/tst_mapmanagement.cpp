@@ -429,7 +429,9 @@ void TestMapManagement::downloadProgressInTheInterfaceLanguage()
 {
     TableTranslator translator;
     translator.add("QObject", "MB", QStringLiteral("Mo"));
-    translator.add("QObject", "Downloading", QStringLiteral("Téléchargement"));
+    translator.add("QObject", "Downloading(%1)..%2%3/%4%3(%5)",
+                   QStringLiteral("Téléchargement (%1)… %2\u00a0%3/%4\u00a0%3 (%5)"));
+    translator.add("QObject", "%1(%2%3/%4%5)", QStringLiteral("%1 (%2\u00a0%3/%4\u00a0%5)"));
     translator.add("QObject", "Map Storage", QStringLiteral("Stockage"));
     QVERIFY(QCoreApplication::installTranslator(&translator));
     MapManagementWidget page;
@@ -443,7 +445,9 @@ void TestMapManagement::downloadProgressInTheInterfaceLanguage()
     };
     page.RetrieveMapsBtnClicked();
     QCoreApplication::removeTranslator(&translator);
-    QVERIFY2(seen.startsWith(QStringLiteral("Stockage(3001Mo/8000Mo)  Téléchargement(osm.zip)..2Mo/5Mo(")),
+    // The language sets the spaces and marks around the numbers.
+    QVERIFY2(seen.startsWith(QStringLiteral(
+                 "Stockage (3001\u00a0Mo/8000\u00a0Mo)  Téléchargement (osm.zip)… 2\u00a0Mo/5\u00a0Mo (")),
              qPrintable(seen));
 }
 

@@ -194,7 +194,8 @@ void TestLanguageSection::choiceRetranslatesOpenSections()
         "</context>\n"
         "<context><name>QObject</name>\n"
         "<message><source>Save</source><translation>Speichern</translation></message>\n"
-        "<message><source>Last connected</source><translation>Zuletzt verbunden</translation></message>\n"
+        "<message><source>Last connected: %1</source><translation>Zuletzt verbunden: "
+        "%1</translation></message>\n"
         "<message><source>VurShare "
         "synchronisation</source><translation>VurShare-Abgleich</translation></message>\n"
         "</context>\n</TS>\n";
