@@ -126,6 +126,10 @@ private:
     QString routeReplyFile(int action) const;
     void routeCheckFinished(bool bSuccess);
     void routeUnzipFinished(int nExitCode);
+    // The end of an upload or download job of the list processing.
+    void listJobFinished(bool bSuccess);
+    // The reply to one record of the existence check pass.
+    void recordCheckFinished(bool bSuccess);
 
     // Starts a request job on the sync service.
     void postRequest(const QString &sBody, const QString &sReplyFile);
