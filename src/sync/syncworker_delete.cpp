@@ -55,6 +55,12 @@ bool SyncWorker::doDeleteSync(const QString &sHash, const QString &sPort)
             ZartoMkAFun *link = ZartoMkAFun::getInstance();
             link->setPortName(sPort);
             link->deleteRide(name);
+        } else if (matches.size() > 1 && !uploadedWhole(location)) {
+            // Rides sharing the hash are one record to the service: only
+            // those uploaded whole may go on its word.
+            logMessage(1, "[SyncWorker][doDeleteSync] %s shares its hash and was not uploaded whole, kept",
+                       qPrintable(location));
+            m_bUploadSkipped = true;
         } else {
             removeRideFiles(location);
         }

@@ -91,6 +91,7 @@ void SyncWorker::preSyncFinish(bool bSuccess, QString sSync)
 {
     if (m_pPreSyncWorker) {
         m_bRidesIncomplete = m_pPreSyncWorker->ridesIncomplete();
+        m_bRidesCorrupt = m_pPreSyncWorker->ridesCorrupt();
         // Still inside its emission: released once control has left it.
         m_pPreSyncWorker->quit();
         m_pPreSyncWorker->wait();
@@ -111,12 +112,15 @@ QString SyncWorker::syncListResultText()
     ProcSyncListXml reader;
     if (!reader.open(m_sSyncReplyFile))
         return QString();
-    return QStringLiteral("{\"records\":\"%1\",\"tracks\":\"%2\",\"delete\":\"%3\",\"error\":\"%4\"}")
-        .arg(reader.m_nUploadCount)
-        .arg(reader.m_nDownloadCount)
-        .arg(reader.m_nDeleteCount)
-        // Rides left on the device count as an error of the sync.
-        .arg(m_bRidesIncomplete ? 1 : reader.m_nErrorCount);
+    QString text = QStringLiteral("{\"records\":\"%1\",\"tracks\":\"%2\",\"delete\":\"%3\",\"error\":\"%4\"")
+                       .arg(reader.m_nUploadCount)
+                       .arg(reader.m_nDownloadCount)
+                       .arg(reader.m_nDeleteCount)
+                       // Rides left on the device count as an error of the sync.
+                       .arg(m_bRidesIncomplete ? 1 : reader.m_nErrorCount);
+    if (m_bRidesCorrupt)
+        text += QStringLiteral(",\"corrupt\":\"1\"");
+    return text + QLatin1Char('}');
 }
 
 // ---- list processing -------------------------------------------------------
@@ -273,6 +277,9 @@ void SyncWorker::listJobFinished(bool bSuccess)
         emit emitStatus(SYNC_CHECKERROR, QString());
         return;
     }
+    if (upload)
+        rememberUpload(m_sUploadDigest);
+    m_sUploadDigest.clear();
     consumeScriptLine();
     m_sDownloadTarget.clear();
     if (readable && reply.m_sReturn == QLatin1String("SUCCESS:S0006")) {
@@ -280,5 +287,4 @@ void SyncWorker::listJobFinished(bool bSuccess)
         m_uploadCorrupt = true;
     }
     doSynclist(m_sRequestJson);
-    return;
 }

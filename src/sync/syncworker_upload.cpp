@@ -3,6 +3,7 @@
 #include "sync/syncworker.h"
 #include "sync/syncworker_shared.h"
 
+#include "core/filewrite.h"
 #include "core/folders.h"
 #include "core/inisettings.h"
 #include "core/logger.h"
@@ -11,7 +12,9 @@
 #include "sync/proccheckuploadfilexml.h"
 #include "sync/syncjson.h"
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QTextStream>
 
@@ -20,6 +23,34 @@ using SyncWorkerFiles::keptInSettings;
 namespace {
 
 const QString kTempRcf = QStringLiteral("TempRCF.txt");
+// Digests of the ride files the service took whole, one a line, kept across
+// runs: a ride is deleted on the service's word only when it is one of them.
+const QString kUploadedRides = QStringLiteral("UploadedRides.txt");
+
+// The bytes of a file to its end; false on any read error.
+bool readWholeFile(const QString &sPath, qint64 sizeHint, QByteArray *bytes)
+{
+    QFile file(sPath);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return false;
+    QByteArray data;
+    if (sizeHint > 0)
+        data.reserve(sizeHint);
+    char buffer[65536];
+    for (;;) {
+        const qint64 n = file.read(buffer, sizeof buffer);
+        if (n < 0) {
+            logMessage(1, "[SyncWorker][readWholeFile] read failed after %lld bytes: %s",
+                       qlonglong(data.size()), qPrintable(file.errorString()));
+            return false;
+        }
+        if (n == 0)
+            break;
+        data.append(buffer, n);
+    }
+    *bytes = data;
+    return true;
+}
 
 QString soapEnvelope(const QString &operation, const QList<QPair<QString, QString>> &params)
 {
@@ -43,24 +74,9 @@ QString soapEnvelope(const QString &operation, const QList<QPair<QString, QStrin
 
 bool SyncWorker::readRide(const QString &sPath, qint64 listedSize, QByteArray *bytes)
 {
-    QFile file(sPath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return false;
     QByteArray data;
-    if (listedSize > 0)
-        data.reserve(listedSize);
-    char buffer[65536];
-    for (;;) {
-        const qint64 n = file.read(buffer, sizeof buffer);
-        if (n < 0) {
-            logMessage(1, "[SyncWorker][readRide] read failed after %lld bytes: %s", qlonglong(data.size()),
-                       qPrintable(file.errorString()));
-            return false;
-        }
-        if (n == 0)
-            break;
-        data.append(buffer, n);
-    }
+    if (!readWholeFile(sPath, listedSize, &data))
+        return false;
     // Fewer or more bytes than the check listed are not the ride it described.
     if (listedSize < 0 || data.size() != listedSize) {
         logMessage(1, "[SyncWorker][readRide] %lld bytes read, %lld listed", qlonglong(data.size()),
@@ -69,6 +85,49 @@ bool SyncWorker::readRide(const QString &sPath, qint64 listedSize, QByteArray *b
     }
     *bytes = data;
     return true;
+}
+
+QString SyncWorker::rideDigest(const QByteArray &bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha512).toHex());
+}
+
+bool SyncWorker::loadUploadedRides()
+{
+    if (m_bUploadedLoaded)
+        return true;
+    QByteArray text;
+    const QString path = Folders::join(Folders::dataFolder(), kUploadedRides);
+    if (QFile::exists(path) && !readWholeFile(path, -1, &text)) {
+        logMessage(1, "[SyncWorker][loadUploadedRides] not read whole");
+        return false;
+    }
+    for (const QByteArray &line : text.split('\n')) {
+        if (!line.isEmpty())
+            m_uploadedRides.insert(QString::fromLatin1(line));
+    }
+    m_bUploadedLoaded = true;
+    return true;
+}
+
+void SyncWorker::rememberUpload(const QString &sDigest)
+{
+    if (sDigest.isEmpty() || !loadUploadedRides() || m_uploadedRides.contains(sDigest))
+        return;
+    m_uploadedRides.insert(sDigest);
+    QStringList lines(m_uploadedRides.cbegin(), m_uploadedRides.cend());
+    lines.sort();
+    QString error;
+    if (!FileWrite::writeWhole(Folders::join(Folders::dataFolder(), kUploadedRides),
+                               (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toLatin1(), &error))
+        logMessage(1, "[SyncWorker][rememberUpload] not written: %s", qPrintable(error));
+}
+
+bool SyncWorker::uploadedWhole(const QString &sLocation)
+{
+    QByteArray bytes;
+    return loadUploadedRides() && readWholeFile(sLocation, -1, &bytes) &&
+           m_uploadedRides.contains(rideDigest(bytes));
 }
 
 bool SyncWorker::uploadRecord(const QString &sSession, const QString &sUser, const QString &sHash)
@@ -92,13 +151,19 @@ bool SyncWorker::uploadRecord(const QString &sSession, const QString &sUser, con
     const auto it = sHash.isEmpty() ? m_recordIndex.constEnd() : m_recordIndex.constFind(sHash);
     if (it == m_recordIndex.constEnd())
         return skip("no record of that hash");
-    const Record &record = recordAt(it->first());
+    // Rides that share a hash (a ride and a longer copy of it) are each
+    // uploaded as themselves: the n-th line of a hash takes its n-th record.
+    const int ordinal = m_uploadLinesOfHash[sHash]++;
+    if (ordinal >= it->size())
+        return skip("more upload lines than records of that hash");
+    const Record &record = recordAt(it->at(ordinal));
 
     QByteArray bytes;
     if (!readRide(record.location, record.size, &bytes))
         return skip("ride not read whole");
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString content = xmlEscape(decoder(bytes));
+    m_sUploadDigest = rideDigest(bytes);
 
     const QString body =
         soapEnvelope(QStringLiteral("uploadRec"), {{QStringLiteral("SessionID"), xmlEscape(sSession)},
@@ -195,11 +260,29 @@ void SyncWorker::recordCheckFinished(bool bSuccess)
             // less than the ride.
             logMessage(1, "[SyncWorker][netFinish] ride not uploaded, kept");
         } else if (!m_bKeptHistory && !m_bRequestKept && !m_sCheckLocation.isEmpty()) {
-            if (isSameRide(m_sCheckLocation, m_sCheckHash))
-                removeRideFiles(m_sCheckLocation);
-            else
-                logMessage(1, "[SyncWorker][netFinish] ride changed since the check, kept");
+            removeStoredRide();
         }
     }
     doSyncUpload();
+}
+
+void SyncWorker::removeStoredRide()
+{
+    // The service knows a record by the hash of the ride's beginning only. A
+    // ride on the device goes only when its bytes were uploaded whole; the
+    // copies a ZartoMkA's rides left in the work folder go when they still
+    // are the recorded ride.
+    if (Folders::join(m_sWorkFolder, QFileInfo(m_sCheckLocation).fileName()) == m_sCheckLocation) {
+        if (isSameRide(m_sCheckLocation, m_sCheckHash))
+            removeRideFiles(m_sCheckLocation);
+        return;
+    }
+    if (uploadedWhole(m_sCheckLocation)) {
+        removeRideFiles(m_sCheckLocation);
+        return;
+    }
+    if (QFileInfo::exists(m_sCheckLocation)) {
+        logMessage(1, "[SyncWorker][removeStoredRide] ride not uploaded whole, kept");
+        m_bUploadSkipped = true;
+    }
 }
