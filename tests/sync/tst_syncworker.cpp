@@ -161,6 +161,7 @@ private slots:
     void ridesSharingHashUploadedAsThemselves_data();
     void ridesSharingHashUploadedAsThemselves();
     void rideUploadedEarlierIsDeleted();
+    void deleteLineSparesCopyNotUploaded();
     void resizedRideIsNotUploaded_data();
     void resizedRideIsNotUploaded();
 };
@@ -949,4 +950,34 @@ void TstSyncWorker::resizedRideIsNotUploaded()
     QCOMPARE(statuses(spy).last(), 75);
     QVERIFY(f.model.uploads().isEmpty());
     QCOMPARE(readFile(f.ride(QStringLiteral("r1.gpx"))), changed);
+}
+
+// The service asks to delete a record whose hash two rides share: only the
+// one uploaded whole goes, the longer copy it never received stays.
+void TstSyncWorker::deleteLineSparesCopyNotUploaded()
+{
+    Fixture f;
+    const QByteArray shorter = longRide(40);
+    const QByteArray longer = longRide(60);
+    f.addRide(QStringLiteral("a.gpx"), shorter);
+    QCOMPARE(f.runCheck(), counts(1));
+    {
+        SyncWorker worker;
+        QSignalSpy spy(&worker, &SyncWorker::emitStatus);
+        worker.synclist(f.listRequest(QStringLiteral("true")));
+        QVERIFY(waitFinal(spy));
+        QCOMPARE(statuses(spy).last(), 73);
+    }
+    f.addRide(QStringLiteral("b.gpx"), longer, true);
+    f.model.setDeleteStored(true);
+    QCOMPARE(f.runCheck(), counts(0, 0, 2));
+    SyncWorker worker;
+    QSignalSpy spy(&worker, &SyncWorker::emitStatus);
+    worker.synclist(f.listRequest());
+    QVERIFY(waitFinal(spy));
+    QCOMPARE(statuses(spy).last(), 75);
+    QVERIFY(!QFile::exists(f.ride(QStringLiteral("a.gpx"))));
+    QCOMPARE(readFile(f.ride(QStringLiteral("b.gpx"))), longer);
+    QVERIFY(QFile::exists(f.ride(QStringLiteral("b.fit"))));
+    QCOMPARE(f.model.uploads().size(), 1);
 }
