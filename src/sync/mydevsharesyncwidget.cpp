@@ -208,10 +208,14 @@ void MyDevShareSyncWidget::stopBusy()
 void MyDevShareSyncWidget::startBusy()
 {
     stopBusy();
-    ui->label_syncicon->show();
     m_pBusyTimer = new QTimer(this);
     connect(m_pBusyTimer, SIGNAL(timeout()), this, SLOT(syncBusySkin()));
     m_pBusyTimer->start(500);
+    // The icon may hold an earlier run's tick: the next busy picture shows
+    // at once, and the timer goes on from it.
+    ui->label_syncicon->setPixmap(
+        QPixmap(QStringLiteral(":/res/loading0%1.png").arg(m_nBusyFrame > 6 ? 1 : m_nBusyFrame)));
+    ui->label_syncicon->show();
 }
 
 void MyDevShareSyncWidget::syncBusySkin()
@@ -264,6 +268,9 @@ void MyDevShareSyncWidget::skinSync(ACTION_STATUS status, QString sResult)
     case 75:
         ui->label_sync->setText(partialText());
         ui->label_syncicon->hide();
+        // Nothing runs any more: a "Stop" of the run becomes its restart.
+        if (ui->btn_sync->text() == QCoreApplication::translate("QObject", "Stop"))
+            ui->btn_sync->setText(QCoreApplication::translate("QObject", "Sync again"));
         break;
     case 76:
     case 107:

@@ -85,6 +85,9 @@ private:
     void stopBusy();
     void scheduleRun();
     void endRun();
+    // The start of a run's network steps: nothing of an earlier run is
+    // shown, the busy picture turns, the buttons wait.
+    void showWaiting();
 
     // Route and segment packages.
     void docheckKomoot();
@@ -159,6 +162,8 @@ private:
     int m_nTracks = 0;
     int m_nDelete = 0;
     int m_nError = 0;
+    // The check found rides on the device that no record can be made of.
+    bool m_bCorruptRides = false;
     QString m_sRecords;
     QString m_sTracks;
     int m_nSyncTrigger = 0;

@@ -59,8 +59,7 @@ bool MyDevShareSyncWidget::linked(int service) const
 void MyDevShareSyncWidget::docheck(int service)
 {
     logMessage(1, "[MyDevShareSyncWidget][docheck%s][Entry]", kServices[service].name);
-    ui->btn_sync_again->hide();
-    ui->btn_sync->setEnabled(false);
+    showWaiting();
     const Worker::DEVINFO *info = m_devInfoEx.ppDevInfo ? *m_devInfoEx.ppDevInfo : nullptr;
     const QString request = jsonObject({{QStringLiteral("session"), m_sSession},
                                         {QStringLiteral("user"), m_sUser},

@@ -34,6 +34,19 @@ void MyDevShareSyncWidget::endRun()
     m_pRetryTimer->stop();
 }
 
+void MyDevShareSyncWidget::showWaiting()
+{
+    ui->btn_sync_again->hide();
+    ui->btn_sync->setEnabled(false);
+    ui->label_upload->hide();
+    ui->label_download->hide();
+    ui->label_segment->hide();
+    ui->label_sync->clear();
+    ui->label_sync->show();
+    if (!isBusy())
+        startBusy();
+}
+
 void MyDevShareSyncWidget::scheduleRun()
 {
     m_nSyncTrigger = 2;
@@ -83,12 +96,13 @@ void MyDevShareSyncWidget::sync()
 void MyDevShareSyncWidget::slotSyncAgain()
 {
     logMessage(1, "[MyDevShareSyncWidget][slotSyncAgain][Entry]");
-    ui->btn_sync_again->hide();
-    ui->btn_sync->setEnabled(false);
     if (m_nRunStep != 0) {
+        ui->btn_sync_again->hide();
+        ui->btn_sync->setEnabled(false);
         logMessage(1, "[MyDevShareSyncWidget][slotSyncAgain][End] a run is under way");
         return;
     }
+    showWaiting();
     scheduleRun();
     logMessage(1, "[MyDevShareSyncWidget][slotSyncAgain][End]");
 }
@@ -157,8 +171,8 @@ void MyDevShareSyncWidget::startServiceChecks()
 void MyDevShareSyncWidget::slotCheckSyncList()
 {
     logMessage(1, "[MyDevShareSyncWidget][slotCheckSyncList][Entry]");
-    ui->btn_sync_again->hide();
-    ui->btn_sync->setEnabled(false);
+    // A ZartoMkA's rides are read first, which takes long at the line rate.
+    showWaiting();
     const bool mkb = isZartoMkB();
     m_ctrl->checkSync(
         jsonObject({{QStringLiteral("type"), mkb ? QStringLiteral("MkB") : QStringLiteral("MkA")},
@@ -175,6 +189,7 @@ void MyDevShareSyncWidget::doParserSyncList(QString sResult)
     m_nTracks = -1;
     m_nDelete = -1;
     m_nError = 0;
+    m_bCorruptRides = false;
     const QVariantMap result = parseJson(sResult);
     if (!result.contains(QStringLiteral("records")) || !result.contains(QStringLiteral("tracks")) ||
         !result.contains(QStringLiteral("delete"))) {
@@ -191,6 +206,7 @@ void MyDevShareSyncWidget::doParserSyncList(QString sResult)
         m_nDelete = countValue(result.value(QStringLiteral("delete")));
     if (result.contains(QStringLiteral("error")))
         m_nError = countValue(result.value(QStringLiteral("error")));
+    m_bCorruptRides = countValue(result.value(QStringLiteral("corrupt"))) != 0;
 
     const bool packages =
         m_nKomootDownload || m_nRouteyouDownload || m_nStravaRouteDownload || m_nSegmentDownload;
@@ -289,9 +305,18 @@ void MyDevShareSyncWidget::slotActionFinish(ACTION_STATUS status, QString sResul
         {
             // A box of the skin runs its own loop: the page may be rebuilt.
             QPointer<MyDevShareSyncWidget> self(this);
+            const bool corruptRides = m_bCorruptRides && status == SYNC_STOPPED;
+            m_bCorruptRides = false;
             skinSync(status, sResult);
             if (!self)
                 return;
+            if (corruptRides) {
+                // Rides on the device that no record can be made of stay
+                // there: the user is told to remove them.
+                m_ctrl->showMessage(15, QString(), nullptr);
+                if (!self)
+                    return;
+            }
         }
         if (m_nSyncTrigger != 2)
             emit emitSync2Update(SYNC_FINISHED, QString());

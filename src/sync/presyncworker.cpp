@@ -219,11 +219,20 @@ bool PreSyncWorker::doGetRecordFiles(const QString &sFolder, QStringList &record
             continue;
         }
         const QString name = entry.fileName();
-        if (profileFolder && endsInGpx(name) && name.toLower() != QLatin1String("surpriseme_route.gpx") &&
-            isValidGpx(entry.filePath()))
+        if (!profileFolder || !endsInGpx(name) || name.toLower() == QLatin1String("surpriseme_route.gpx"))
+            continue;
+        if (isValidGpx(entry.filePath()))
             records.append(entry.filePath());
+        else
+            markCorrupt(); // the ride stays on the device, never sent
     }
     return true;
+}
+
+void PreSyncWorker::markCorrupt()
+{
+    m_bRidesIncomplete = true;
+    m_bRidesCorrupt = true;
 }
 
 bool PreSyncWorker::isValidGpx(const QString &sPath)
@@ -318,14 +327,20 @@ QString PreSyncWorker::doAddRCFFileNode(const QString &sPath, const QString &sNa
         return QString();
     ProcGpxXml gpx;
     if (!gpx.open(sPath)) {
-        // A ride that cannot be read is left on the device: not a whole sync.
+        // A ride that is left on the device is no whole sync: one that could
+        // not be read, or one that is no GPX document.
         if (gpx.readFailed())
             m_bRidesIncomplete = true;
+        else
+            markCorrupt();
         return QString();
     }
     if (gpx.time.trimmed().isEmpty() && gpx.minlon.trimmed().isEmpty() && gpx.minlat.trimmed().isEmpty() &&
-        gpx.avgspeed.trimmed().isEmpty())
+        gpx.avgspeed.trimmed().isEmpty()) {
+        // Without its summary the service cannot take the ride.
+        markCorrupt();
         return QString();
+    }
 
     QString node;
     auto add = [&node](const char *key, const QString &value) {

@@ -36,6 +36,9 @@ public:
     static bool recordHash(const QString &sPath, QString *sOutput);
     // The ZartoMkA's rides were not all read (some stay on the device).
     bool ridesIncomplete() const { return m_bRidesIncomplete; }
+    // Some of them hold what no record can be made of (not UTF-8, no GPX
+    // document, no summary): they stay on the device until removed.
+    bool ridesCorrupt() const { return m_bRidesCorrupt; }
     // The check's receiver is gone: the scan stops at its next pause and
     // nothing more is written or emitted.
     void abandon() { m_bAbandoned = true; }
@@ -63,6 +66,8 @@ private:
     // The data volume's root of a ZartoMkB scan.
     QString m_sScanRoot;
     bool m_bRidesIncomplete = false;
+    bool m_bRidesCorrupt = false;
+    void markCorrupt();
     bool m_bAbandoned = false;
     // Long scans let events run about every 40 ms; false once abandoned.
     bool pauseForEvents();

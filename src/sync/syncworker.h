@@ -65,7 +65,8 @@ public:
     bool syncdownload(const QString &sUrl, const QString &sDestination);
     bool doDeleteSync(const QString &sHash, const QString &sPort);
     static int getFreeSpaceMB(const QString &sPath);
-    // {"records","tracks","delete","error"} of the reply in m_sSyncReplyFile;
+    // {"records","tracks","delete","error"} of the reply in m_sSyncReplyFile,
+    // and "corrupt" when rides on the device could not be made records;
     // empty when it cannot be read.
     QString syncListResultText();
 
@@ -126,6 +127,10 @@ private:
     QString routeReplyFile(int action) const;
     void routeCheckFinished(bool bSuccess);
     void routeUnzipFinished(int nExitCode);
+    // The end of an upload or download job of the list processing.
+    void listJobFinished(bool bSuccess);
+    // The reply to one record of the existence check pass.
+    void recordCheckFinished(bool bSuccess);
 
     // Starts a request job on the sync service.
     void postRequest(const QString &sBody, const QString &sReplyFile);
@@ -161,6 +166,15 @@ private:
     // Reads the ride file whole: false on any read error, or when the bytes
     // read are not the size listed.
     static bool readRide(const QString &sPath, qint64 listedSize, QByteArray *bytes);
+    // SHA-512 of a ride file's bytes, as hexadecimal text.
+    static QString rideDigest(const QByteArray &bytes);
+    // The digests of the rides the service took whole, read once per worker.
+    bool loadUploadedRides();
+    void rememberUpload(const QString &sDigest);
+    // Whether the file's bytes are those of a ride the service took whole.
+    bool uploadedWhole(const QString &sLocation);
+    // The existence pass's deletion of the ride the service reported stored.
+    void removeStoredRide();
     // Moves a downloaded ride from the work folder onto the device once it
     // reads as a GPX document.
     bool placeDownloadedRide();
@@ -191,10 +205,17 @@ private:
     QString m_sCheckHash;
     // The check left rides on the ZartoMkA unread.
     bool m_bRidesIncomplete = false;
+    // Some rides on the device hold what no record can be made of.
+    bool m_bRidesCorrupt = false;
     // An upload line could not be sent: its ride stays where it is.
     bool m_bUploadSkipped = false;
     // Hashes of the rides not uploaded: never deleted on that upload.
     QSet<QString> m_skippedHashes;
+    // Upload lines handled per hash, and the digest of the upload in flight.
+    QHash<QString, int> m_uploadLinesOfHash;
+    QString m_sUploadDigest;
+    QSet<QString> m_uploadedRides;
+    bool m_bUploadedLoaded = false;
     QStringList m_script;
     int m_nScriptPos = 0;
     bool m_bScriptLoaded = false;

@@ -3,7 +3,10 @@
 // (ZARTOAGENT_VOLUME_TABLE) and pulled out again on Ctrl+C.
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QString>
+#include <QStringList>
 
 #include <csignal>
 #include <cstdio>
@@ -15,7 +18,7 @@
 static void usage()
 {
     std::fprintf(stderr, "usage: zarto-mkb-sim --table FILE [--folder DIR] [--uuid TEXT] [--sku TEXT] "
-                         "[--name TEXT] [--system-label LABEL] [--data-label LABEL]\n");
+                         "[--name TEXT] [--system-label LABEL] [--data-label LABEL] [--ride GPX]...\n");
 }
 
 int main(int argc, char **argv)
@@ -25,6 +28,7 @@ int main(int argc, char **argv)
     QString folder;
     QString systemLabel = QStringLiteral("VUR_SYSTEM");
     QString dataLabel = QStringLiteral("VUR_DATA");
+    QStringList rides;
     for (int i = 1; i < argc; ++i) {
         const char *arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -48,6 +52,8 @@ int main(int argc, char **argv)
             systemLabel = value;
         else if (std::strcmp(arg, "--data-label") == 0)
             dataLabel = value;
+        else if (std::strcmp(arg, "--ride") == 0)
+            rides << value;
         else {
             usage();
             return 2;
@@ -76,6 +82,21 @@ int main(int argc, char **argv)
         // backup takes (the archive tool fails on a source with no files).
         volumes.writeSystemFile(QStringLiteral("Kelpa/Settings/settings.cfg"), "Units=metric\n");
         volumes.writeDataFile(QStringLiteral("Kelpa/Tracks/20140301-0800.fit"), QByteArray(512, '\x2a'));
+    }
+    // Recorded rides go where the device keeps them: a profile folder of
+    // Kelpa/Tracks.
+    for (const QString &ride : std::as_const(rides)) {
+        QFile file(ride);
+        if (!file.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "cannot read %s\n", ride.toLocal8Bit().constData());
+            return 2;
+        }
+        const QByteArray content = file.readAll();
+        if (file.error() != QFileDevice::NoError) {
+            std::fprintf(stderr, "cannot read %s whole\n", ride.toLocal8Bit().constData());
+            return 2;
+        }
+        volumes.writeDataFile(QStringLiteral("Kelpa/Tracks/Profile1/") + QFileInfo(ride).fileName(), content);
     }
     volumes.plug(table, systemLabel, dataLabel);
     std::printf("ZartoMkB %s\n  system volume %s (%s)\n  data volume   %s (%s)\n"

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,6 +43,7 @@ private slots:
     void silentDevice_data();
     void silentDevice();
     void stopEndsASilentRead();
+    void nestedTransferRefused();
     void sameStartSecond();
     void profileNotRead();
     void profileReplyCut();
@@ -285,6 +287,7 @@ void tst_RideTransfer::listNotRead_data()
     QTest::newRow("wrong command") << MkASimulator::WrongCommand;
     QTest::newRow("no reply") << MkASimulator::NoReply;
     QTest::newRow("cut reply") << MkASimulator::ShortReply;
+    QTest::newRow("wrong check byte") << MkASimulator::CorruptCheck;
 }
 
 void tst_RideTransfer::listNotRead()
@@ -443,6 +446,34 @@ void tst_RideTransfer::stopEndsASilentRead()
     poll.stop();
     QVERIFY(download());
     QCOMPARE(files(), QStringList{"20140501073005.gpx"});
+}
+
+// Events run between the reads of a transfer; a download or deletion they
+// start is refused, and the running one goes on undisturbed.
+void tst_RideTransfer::nestedTransferRefused()
+{
+    m_sim->setRides({makeRide(5, 1, 250, 3), makeRide(6, 2, 4, 1)});
+    m_sim->setLineRate(20000);
+    const QString folder = m_dir->path();
+    QList<bool> nested;
+    int commandsBefore = -1;
+    int commandsAfter = -1;
+    MkASimulator *sim = m_sim;
+    QTimer::singleShot(50, [&] {
+        commandsBefore = int(sim->commands().size());
+        RideTransfer other(ZartoMkAFun::getInstance());
+        nested << other.downloadRides(folder + QStringLiteral("/nested"));
+        other.deleteRide(QStringLiteral("20140501073006.gpx"));
+        commandsAfter = int(sim->commands().size());
+    });
+    QVERIFY(download());
+    QCOMPARE(nested, QList<bool>{false});
+    QVERIFY(commandsBefore > 0);
+    QCOMPARE(commandsAfter, commandsBefore);
+    QCOMPARE(files(), (QStringList{"20140501073005.gpx", "20140501073006.gpx"}));
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/nested")));
+    QVERIFY(m_sim->deletedIds().isEmpty());
+    QCOMPARE(m_sim->badFrames(), 0);
 }
 
 void tst_RideTransfer::sameStartSecond()

@@ -12,6 +12,7 @@
 #include "mkasimulator.h"
 #include "pages/mydevicewidget.h"
 #include "pages/vuragentinfowidget.h"
+#include "sync/mydevsharesyncwidget.h"
 #include "synctest.h"
 #include "testenv.h"
 
@@ -117,11 +118,23 @@ void TestSyncMkAEndToEnd::plugSyncAndSyncAgain()
              QStringLiteral("All data has been uploaded to VurShare successfully."));
     QVERIFY(device.deletedIds().isEmpty());
 
-    // Sync again: the service holds the rides now and lists them for deletion.
+    // Sync again, the rides read at a paced line: the service holds the rides
+    // now and lists them for deletion. From the start of the read the section
+    // shows nothing of the last run and its busy picture turns.
     results.clear();
+    device.setLineRate(2000);
     QPushButton *again = section->findChild<QPushButton *>(QStringLiteral("btn_sync_again"));
     QVERIFY(again && again->isVisible());
     QTest::mouseClick(again, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(statuses(results).contains(70), 10000);
+    auto *syncSection = qobject_cast<MyDevShareSyncWidget *>(section);
+    QVERIFY(syncSection);
+    for (int i = 0; i < 5 && !statuses(results).contains(71); ++i) {
+        QVERIFY(syncSection->isBusy());
+        QCOMPARE(section->findChild<QLabel *>(QStringLiteral("label_sync"))->text(), QString());
+        QVERIFY(!again->isVisible());
+        QTest::qWait(100);
+    }
     QTRY_VERIFY_WITH_TIMEOUT(statuses(results).contains(73) || statuses(results).contains(76) ||
                                  statuses(results).contains(75),
                              60000);

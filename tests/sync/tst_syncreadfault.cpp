@@ -5,14 +5,16 @@
 #include "core/inisettings.h"
 #include "core/vuragentctrlmgr.h"
 #include "core/workfiles.h"
+#include "fakeroutemodel.h"
 #include "fakeservice.h"
 #include "fakesyncmodel.h"
 #include "mkbvolumes.h"
+#include "sync/mydevsharesyncwidget.h"
 #include "sync/syncworker.h"
 #include "synctest.h"
 #include "testenv.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -45,17 +47,31 @@ class TstSyncReadFault : public QObject
 private slots:
     void initTestCase();
     void cleanup();
+    // First: the controller that runs the section's steps is made in its
+    // data folder.
+    void routeScriptReadFails();
     void rideReadFailsDuringUpload_data();
     void rideReadFailsDuringUpload();
     void rideReadFailsDuringCheck_data();
     void rideReadFailsDuringCheck();
     void scriptReadFails_data();
     void scriptReadFails();
+
+private:
+    std::unique_ptr<TestEnv> m_devices;
 };
 
 void TstSyncReadFault::initTestCase()
 {
     QVERIFY2(armFunction(), "the read-fault library is not loaded");
+    qRegisterMetaType<ACTION_STATUS>("ACTION_STATUS");
+    // No real device is watched: the controller's monitors read these.
+    m_devices = std::make_unique<TestEnv>();
+    for (const char *name : {"ZARTOAGENT_VOLUME_TABLE", "ZARTOAGENT_SERIAL_PORTS"}) {
+        const QString file = m_devices->root() + QLatin1Char('/') + QLatin1String(name);
+        QFile(file).open(QIODevice::WriteOnly);
+        qputenv(name, file.toLocal8Bit());
+    }
     VurAgentCtrlMgr::setResultHoldMs(0);
 }
 
@@ -210,6 +226,67 @@ void TstSyncReadFault::scriptReadFails()
     QCOMPARE(readFile(scriptPath), script);
 }
 
+// A route script that cannot be read whole names no package: nothing is
+// downloaded on the strength of the lines read before the error.
+void TstSyncReadFault::routeScriptReadFails()
+{
+    TestEnv env;
+    FakeService service;
+    FakeRouteModel routes;
+    routes.install(service);
+    service.setFault(QString::fromLatin1(FakeService::kSoapPath),
+                     FakeFault::stall().forOperation(QStringLiteral("getRouteSyncList")));
+    service.addFile(QStringLiteral("/pkg/k.zip"), "not fetched");
+    routes.setReply(FakeRouteModel::Komoot,
+                    FakeRouteModel::linkReply(service.url(QStringLiteral("/pkg/k.zip"))));
+    MkBVolumes mkb;
+    mkb.build();
+    IniSettings::createUserFileFromDefaults();
+    IniSettings().setValue(QStringLiteral("URL"), QStringLiteral("WebApi"), service.soapUrl());
+    VurAgentCtrlMgr *ctrl = VurAgentCtrlMgr::getInstance();
+    QObject::disconnect(ctrl, &VurAgentCtrlMgr::emitGetCustomSetting, nullptr, nullptr);
+    Worker::DEVINFOEX *slot = ctrl->m_curDevInfoEx;
+    slot->bArrival = true;
+    slot->nDevType = 2;
+    *slot->ppDevInfo = &ctrl->m_ZartoMkBRecord.info;
+    ctrl->m_ZartoMkBRecord.info.sUUID = QStringLiteral("ZB00112233445566");
+    ctrl->m_ZartoMkBRecord.info.sHwName = QStringLiteral("ZartoMkB");
+    ctrl->m_ZartoMkBRecord.info.sProjectCode = QStringLiteral("H214");
+    ctrl->m_ZartoMkBRecord.driveRoots = QStringList{mkb.systemRoot(), mkb.dataRoot()};
+    ctrl->m_bDeviceConnected = true;
+
+    QSignalSpy spy(ctrl, &VurAgentCtrlMgr::actionFinish);
+    MyDevShareSyncWidget section;
+    section.show();
+    emit ctrl->actionFinish(actionStatus(36),
+                            QStringLiteral("{\"StravaLinked\":\"false\",\"delafter\":\"true\","
+                                           "\"komootLinked\":\"true\"}"));
+    QTRY_VERIFY2(statuses(spy).contains(70), qPrintable([&spy] {
+                     QStringList seen;
+                     for (int st : statuses(spy))
+                         seen << QString::number(st);
+                     return seen.join(QLatin1Char(','));
+                 }()));
+    QVERIFY(statuses(spy).contains(211));
+    // The link line comes first; the read fails in what follows it.
+    const QString script = WorkFiles::tempFile(WorkFiles::kKomootScript);
+    QByteArray text = readFile(script);
+    QVERIFY(text.startsWith("download;"));
+    const qint64 firstLine = text.indexOf('\n') + 1;
+    QVERIFY(firstLine > 0);
+    for (int i = 0; i < 4000; ++i)
+        text += "#;\n";
+    writeFile(script, text);
+    armFunction()(QFileInfo(script).canonicalFilePath().toLocal8Bit().constData(), firstLine, 0);
+    emit ctrl->actionFinish(actionStatus(71),
+                            QStringLiteral("{\"records\":\"0\",\"tracks\":\"0\",\"delete\":\"0\"}"));
+    QTRY_VERIFY_WITH_TIMEOUT(statuses(spy).contains(73), 10000);
+    armFunction()(nullptr, 0, 0);
+    QVERIFY(!statuses(spy).contains(213));
+    QVERIFY(service.requests(QStringLiteral("/pkg/k.zip")).isEmpty());
+    ctrl->doStopSyncWorker();
+}
+
 int main(int argc, char **argv)
 {
     if (!armFunction() && !std::getenv("ZARTO_READFAULT_CHILD")) {
@@ -223,7 +300,9 @@ int main(int argc, char **argv)
         perror("execv");
         return 1;
     }
-    QCoreApplication app(argc, argv);
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
     TstSyncReadFault test;
     return QTest::qExec(&test, argc, argv);
 }

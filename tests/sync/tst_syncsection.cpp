@@ -84,6 +84,7 @@ private slots:
     void languageChange();
     void runWithoutWork_data();
     void runWithoutWork();
+    void secondRunStartsNeutral();
     void syncListCounts();
     void errorEndsPartial();
     void mkaRun();
@@ -292,7 +293,7 @@ void TestSyncSection::endStates_data()
     QTest::newRow("74 corrupt") << 74 << "All data has been uploaded to VurShare successfully."
                                 << "View my data" << true << 1;
     QTest::newRow("75 partial") << 75 << "Some data cannot be uploaded to VurShare."
-                                << "" << false << 0;
+                                << "Sync again" << false << 0;
     QTest::newRow("76 offline") << 76 << "Connect to the Internet to upload your data to VurShare."
                                 << "Try again" << false << 0;
     QTest::newRow("107 offline") << 107 << "Connect to the Internet to upload your data to VurShare."
@@ -443,11 +444,15 @@ void TestSyncSection::runWithoutWork_data()
 {
     QTest::addColumn<QString>("result");
     QTest::addColumn<int>("end");
-    QTest::newRow("all zero") << "{\"records\":\"0\",\"tracks\":\"0\",\"delete\":\"0\",\"error\":\"0\"}"
-                              << 73;
-    QTest::newRow("numbers") << "{\"records\":0,\"tracks\":0,\"delete\":0}" << 73;
+    QTest::addColumn<int>("messages");
+    QTest::newRow("all zero") << "{\"records\":\"0\",\"tracks\":\"0\",\"delete\":\"0\",\"error\":\"0\"}" << 73
+                              << 0;
+    QTest::newRow("numbers") << "{\"records\":0,\"tracks\":0,\"delete\":0}" << 73 << 0;
     QTest::newRow("sync error") << "{\"records\":\"0\",\"tracks\":\"0\",\"delete\":\"0\",\"error\":\"1\"}"
-                                << 75;
+                                << 75 << 0;
+    QTest::newRow("corrupt rides")
+        << "{\"records\":\"0\",\"tracks\":\"0\",\"delete\":\"0\",\"error\":\"1\",\"corrupt\":\"1\"}" << 75
+        << 1;
 }
 
 // Nothing to do: the section goes to its end state at once, never busy.
@@ -455,14 +460,46 @@ void TestSyncSection::runWithoutWork()
 {
     QFETCH(QString, result);
     QFETCH(int, end);
+    QFETCH(int, messages);
     auto w = makeSection();
     QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
     emitStatus(71, result);
     QTRY_VERIFY(statuses(spy).contains(end));
+    QCOMPARE(m_presenter.texts.size(), messages);
+    if (messages)
+        QVERIFY(m_presenter.texts.first().contains(QStringLiteral("Failed to process this recording")));
     QVERIFY(!w->isBusy());
     QVERIFY(child<QPushButton>(w.get(), "btn_sync")->isEnabled());
     QCOMPARE(w->syncStatus(), end);
     QVERIFY(!child<QLabel>(w.get(), "label_upload")->isVisible());
+}
+
+// A new run shows nothing of the last one: no tick, no done text, and the
+// busy picture from its first step on, through the whole check.
+void TestSyncSection::secondRunStartsNeutral()
+{
+    auto w = makeSection();
+    emitStatus(73);
+    QLabel *icon = child<QLabel>(w.get(), "label_syncicon");
+    QLabel *text = child<QLabel>(w.get(), "label_sync");
+    QCOMPARE(shown(icon), frame(QStringLiteral(":/res/check-icon.png")));
+    QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+    child<QPushButton>(w.get(), "btn_sync_again")->click();
+    for (bool checkAsked : {false, true}) {
+        if (checkAsked)
+            QTRY_VERIFY(!m_settingsRequests.isEmpty());
+        QVERIFY(text->text().isEmpty());
+        QVERIFY(w->isBusy());
+        QVERIFY(icon->isVisible());
+        QVERIFY(shown(icon) != frame(QStringLiteral(":/res/check-icon.png")));
+        QVERIFY(!child<QPushButton>(w.get(), "btn_sync")->isEnabled());
+    }
+    // The record sync check (the service stalls): still busy, still neutral.
+    emitStatus(36, QStringLiteral("{}"));
+    QTRY_VERIFY(statuses(spy).contains(70));
+    QVERIFY(text->text().isEmpty());
+    QVERIFY(w->isBusy());
+    QVERIFY(!child<QPushButton>(w.get(), "btn_sync_again")->isVisible());
 }
 
 // Counts of the running list; a check result that cannot be read counts as work.

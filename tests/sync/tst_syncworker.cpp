@@ -92,6 +92,17 @@ struct Fixture
     }
 };
 
+// A ride longer than the record hash reads, with its points; a longer copy
+// adds points after the first 1499 characters.
+QByteArray longRide(int points)
+{
+    QString track;
+    for (int i = 0; i < points; ++i)
+        track += QStringLiteral("<trkpt lat=\"51.%1\" lon=\"4.%1\"><ele>12</ele></trkpt>\n").arg(1000 + i);
+    QByteArray gpx = rideGpx(QStringLiteral("2026-05-01T10:00:00Z"));
+    return gpx.replace("<trkseg>", "<trkseg>" + track.toUtf8());
+}
+
 // The 71 text of a list check that found the work given.
 QString counts(int records, int tracks = 0, int deletes = 0)
 {
@@ -145,6 +156,14 @@ private slots:
     void serialDeleteByNameOnce();
     void freeSpaceBoundary_data();
     void freeSpaceBoundary();
+    void unusableRideMakesCheckIncomplete_data();
+    void unusableRideMakesCheckIncomplete();
+    void ridesSharingHashUploadedAsThemselves_data();
+    void ridesSharingHashUploadedAsThemselves();
+    void rideUploadedEarlierIsDeleted();
+    void deleteLineSparesCopyNotUploaded();
+    void resizedRideIsNotUploaded_data();
+    void resizedRideIsNotUploaded();
 };
 
 void TstSyncWorker::initTestCase()
@@ -465,9 +484,10 @@ void TstSyncWorker::uploadWithoutRecordIsSkipped()
     QVERIFY(waitFinal(spy));
     QCOMPARE(statuses(spy), (QList<int>{78, 78, 78, 75}));
     QVERIFY(f.model.uploads().isEmpty());
-    // The ride that was not uploaded is not deleted though the service has it.
+    // The ride was not uploaded: it is not deleted though the service has it.
+    Q_UNUSED(namesRide);
     for (const char *name : {"r1.gpx", "r1.bin", "r1.fit", "r1.seg"})
-        QCOMPARE(QFile::exists(f.ride(QLatin1String(name))), namesRide);
+        QVERIFY2(QFile::exists(f.ride(QLatin1String(name))), name);
 }
 
 // The service asks for a ride whose file cannot be read any more: the next
@@ -690,7 +710,8 @@ void TstSyncWorker::changedRideIsNotDeleted()
     QSignalSpy spy(&worker, &SyncWorker::emitStatus);
     worker.synclist(f.listRequest());
     QVERIFY(waitFinal(spy));
-    QCOMPARE(statuses(spy).last(), 73);
+    // The ride now on the device was never uploaded.
+    QCOMPARE(statuses(spy).last(), 75);
     QCOMPARE(f.model.existChecks().size(), 1);
     QCOMPARE(readFile(f.ride(QStringLiteral("r1.gpx"))), rideGpx(QStringLiteral("2026-06-01T10:00:00Z")));
 }
@@ -805,3 +826,158 @@ void TstSyncWorker::freeSpaceBoundary()
 
 QTEST_MAIN(TstSyncWorker)
 #include "tst_syncworker.moc"
+
+// A ride no record can be made of stays on the device: the check says the
+// sync is not whole, and why.
+void TstSyncWorker::unusableRideMakesCheckIncomplete_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("invalid UTF-8")
+        << rideGpx(QStringLiteral("2026-05-03T10:00:00Z")).replace("ride", "r\xff\xfe");
+    QTest::newRow("no GPX document") << QByteArray("not xml at all");
+    QTest::newRow("no summary") << QByteArray("<gpx><trk><trkseg/></trk></gpx>");
+}
+
+void TstSyncWorker::unusableRideMakesCheckIncomplete()
+{
+    QFETCH(QByteArray, content);
+    Fixture f;
+    f.addRide(QStringLiteral("r1.gpx"), rideGpx(QStringLiteral("2026-05-01T10:00:00Z")));
+    f.addRide(QStringLiteral("bad.gpx"), content);
+    f.addRide(QStringLiteral("r2.gpx"), rideGpx(QStringLiteral("2026-05-02T10:00:00Z")));
+    QCOMPARE(f.runCheck(),
+             QStringLiteral("{\"records\":\"2\",\"tracks\":\"0\",\"delete\":\"0\",\"error\":\"1\","
+                            "\"corrupt\":\"1\"}"));
+    QCOMPARE(jsonArray(f.model.lastRcf()).size(), 2);
+    QCOMPARE(readFile(f.ride(QStringLiteral("bad.gpx"))), content);
+}
+
+void TstSyncWorker::ridesSharingHashUploadedAsThemselves_data()
+{
+    QTest::addColumn<bool>("bothAsked");
+    QTest::addColumn<int>("end");
+    QTest::newRow("both asked for") << true << 73;
+    QTest::newRow("one asked for") << false << 75;
+}
+
+// A ride and a longer copy of it share the record hash: each is uploaded as
+// itself, and only one uploaded whole is deleted on the service's word.
+void TstSyncWorker::ridesSharingHashUploadedAsThemselves()
+{
+    QFETCH(bool, bothAsked);
+    QFETCH(int, end);
+    Fixture f;
+    const QByteArray shorter = longRide(40);
+    const QByteArray longer = longRide(60);
+    QVERIFY(shorter.size() > 1600);
+    QCOMPARE(longer.left(1499), shorter.left(1499));
+    f.addRide(QStringLiteral("a.gpx"), shorter, true);
+    f.addRide(QStringLiteral("b.gpx"), longer, true);
+    QCOMPARE(f.runCheck(), counts(2));
+    const QJsonArray rcf = jsonArray(f.model.lastRcf());
+    const QString hash = rcf.at(0).toObject().value("o_hash").toString();
+    QCOMPARE(rcf.at(1).toObject().value("o_hash").toString(), hash);
+    if (!bothAsked)
+        f.setScript(("upload;" + hash + "\n").toUtf8());
+
+    SyncWorker worker;
+    QSignalSpy spy(&worker, &SyncWorker::emitStatus);
+    worker.synclist(f.listRequest());
+    QVERIFY(waitFinal(spy));
+    QCOMPARE(statuses(spy).last(), end);
+    QStringList sent;
+    for (const FakeSyncModel::Upload &upload : f.model.uploads())
+        sent << upload.trackContent;
+    QStringList expected{QString::fromUtf8(shorter)};
+    if (bothAsked)
+        expected << QString::fromUtf8(longer);
+    QCOMPARE(sent, expected);
+    QCOMPARE(f.model.existChecks().size(), 2);
+    QVERIFY(!QFile::exists(f.ride(QStringLiteral("a.gpx"))));
+    QVERIFY(!QFile::exists(f.ride(QStringLiteral("a.fit"))));
+    QCOMPARE(readFile(f.ride(QStringLiteral("b.gpx"))), bothAsked ? QByteArray() : longer);
+    QCOMPARE(QFile::exists(f.ride(QStringLiteral("b.fit"))), !bothAsked);
+}
+
+// A ride uploaded whole by an earlier sync that kept it goes once history is
+// no longer kept.
+void TstSyncWorker::rideUploadedEarlierIsDeleted()
+{
+    Fixture f;
+    f.addRide(QStringLiteral("r1.gpx"), rideGpx(QStringLiteral("2026-05-01T10:00:00Z")), true);
+    QCOMPARE(f.runCheck(), counts(1));
+    {
+        SyncWorker worker;
+        QSignalSpy spy(&worker, &SyncWorker::emitStatus);
+        worker.synclist(f.listRequest(QStringLiteral("true")));
+        QVERIFY(waitFinal(spy));
+        QCOMPARE(statuses(spy).last(), 73);
+    }
+    QVERIFY(QFile::exists(f.ride(QStringLiteral("r1.gpx"))));
+    QCOMPARE(f.runCheck(), counts(0));
+    SyncWorker worker;
+    QSignalSpy spy(&worker, &SyncWorker::emitStatus);
+    QVERIFY(worker.doSyncUpload());
+    QVERIFY(waitFinal(spy));
+    QCOMPARE(statuses(spy).last(), 73);
+    QVERIFY(!QFile::exists(f.ride(QStringLiteral("r1.gpx"))));
+    QVERIFY(!QFile::exists(f.ride(QStringLiteral("r1.seg"))));
+    QCOMPARE(f.model.uploads().size(), 1);
+}
+
+void TstSyncWorker::resizedRideIsNotUploaded_data()
+{
+    QTest::addColumn<int>("change"); // bytes added (negative: cut)
+    QTest::newRow("grown") << 40;
+    QTest::newRow("cut") << -40;
+}
+
+// The ride read whole but no longer the size the check listed is not the
+// record the service was told of: nothing is sent, nothing deleted.
+void TstSyncWorker::resizedRideIsNotUploaded()
+{
+    QFETCH(int, change);
+    Fixture f;
+    const QByteArray content = longRide(40);
+    f.addRide(QStringLiteral("r1.gpx"), content);
+    QCOMPARE(f.runCheck(), counts(1));
+    const QByteArray changed = change > 0 ? content + QByteArray(change, ' ') : content.chopped(-change);
+    writeFile(f.ride(QStringLiteral("r1.gpx")), changed);
+    SyncWorker worker;
+    QSignalSpy spy(&worker, &SyncWorker::emitStatus);
+    worker.synclist(f.listRequest());
+    QVERIFY(waitFinal(spy));
+    QCOMPARE(statuses(spy).last(), 75);
+    QVERIFY(f.model.uploads().isEmpty());
+    QCOMPARE(readFile(f.ride(QStringLiteral("r1.gpx"))), changed);
+}
+
+// The service asks to delete a record whose hash two rides share: only the
+// one uploaded whole goes, the longer copy it never received stays.
+void TstSyncWorker::deleteLineSparesCopyNotUploaded()
+{
+    Fixture f;
+    const QByteArray shorter = longRide(40);
+    const QByteArray longer = longRide(60);
+    f.addRide(QStringLiteral("a.gpx"), shorter);
+    QCOMPARE(f.runCheck(), counts(1));
+    {
+        SyncWorker worker;
+        QSignalSpy spy(&worker, &SyncWorker::emitStatus);
+        worker.synclist(f.listRequest(QStringLiteral("true")));
+        QVERIFY(waitFinal(spy));
+        QCOMPARE(statuses(spy).last(), 73);
+    }
+    f.addRide(QStringLiteral("b.gpx"), longer, true);
+    f.model.setDeleteStored(true);
+    QCOMPARE(f.runCheck(), counts(0, 0, 2));
+    SyncWorker worker;
+    QSignalSpy spy(&worker, &SyncWorker::emitStatus);
+    worker.synclist(f.listRequest());
+    QVERIFY(waitFinal(spy));
+    QCOMPARE(statuses(spy).last(), 75);
+    QVERIFY(!QFile::exists(f.ride(QStringLiteral("a.gpx"))));
+    QCOMPARE(readFile(f.ride(QStringLiteral("b.gpx"))), longer);
+    QVERIFY(QFile::exists(f.ride(QStringLiteral("b.fit"))));
+    QCOMPARE(f.model.uploads().size(), 1);
+}
