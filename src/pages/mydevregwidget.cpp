@@ -175,7 +175,8 @@ void MyDevRegWidget::slotActionFinish(ACTION_STATUS status, QString)
     logMessage(1, "[MyDevRegWidget][slotActionFinish] status %d result", code);
     switch (code) {
     case 23:
-        if (m_layout == 1)
+        // Only the failed registration of the device shown gives its button back.
+        if (m_layout == 1 && m_ctrl->isCurrentDevice(m_ctrl->resultDeviceUuid()))
             ui->btn_registerinfo->setEnabled(true);
         break;
     case 51:
