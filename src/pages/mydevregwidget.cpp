@@ -175,8 +175,7 @@ void MyDevRegWidget::slotActionFinish(ACTION_STATUS status, QString)
     logMessage(1, "[MyDevRegWidget][slotActionFinish] status %d result", code);
     switch (code) {
     case 23:
-        // Only the failed registration of the device shown gives its button back.
-        if (m_layout == 1 && m_ctrl->isCurrentDevice(m_ctrl->resultDeviceUuid()))
+        if (m_layout == 1)
             ui->btn_registerinfo->setEnabled(true);
         break;
     case 51:

@@ -369,12 +369,12 @@ void VurAgentInfoWidget::tabNotSaveNotify(int nIndex)
 {
     if (!m_setting)
         return;
-    // The question runs its own loop: the container may go meanwhile, or its
-    // tabs be rebuilt, and the index then names a tab of the old set.
-    QPointer<VurAgentInfoWidget> self(this);
+    // The question runs its own loop: the container may go meanwhile, and
+    // the page asked with it (a child), or its tabs be rebuilt, and the index
+    // then names a tab of the old set.
     QPointer<SettingWidget> asked(m_setting);
     const int answer = m_setting->ShowLeaveSaveSettingMsgBox();
-    if (!self || !asked || m_setting != asked)
+    if (!asked || m_setting != asked)
         return;
     if (answer == kMessageYes)
         selectTab(nIndex);

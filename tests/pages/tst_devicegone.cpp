@@ -95,6 +95,13 @@ struct HeldChecks
         waiting.remove(uuid);
         released.wakeAll();
     }
+    // A test that failed half way leaves nothing waiting.
+    void releaseAll()
+    {
+        QMutexLocker locker(&lock);
+        waiting.clear();
+        released.wakeAll();
+    }
     bool hasArrived(const QString &uuid)
     {
         QMutexLocker locker(&lock);
@@ -132,6 +139,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void cleanupTestCase();
     void deviceLeavesUnderTheUpdateCheckBox();
     void deviceLeavesUnderTheRegistrationBox();
     void lateCheckResult_data();
@@ -213,12 +221,20 @@ void TestDeviceGone::init()
 
 void TestDeviceGone::cleanup()
 {
+    m_held.releaseAll();
     MkBVolumes::setTable(m_table, {});
     QTRY_VERIFY_WITH_TIMEOUT(!m_ctrl->currentDevice().bArrival, 10000);
     m_presenter.whileOpen = {};
     DialogLauncher::setOpener({});
     // Results still under way reach no page of the next test.
     QTest::qWait(200);
+}
+
+void TestDeviceGone::cleanupTestCase()
+{
+    // The service's thread uses the held checks: it ends first.
+    m_held.releaseAll();
+    m_service.reset();
 }
 
 void TestDeviceGone::plug(MkBVolumes &device, const QString &uuid)
