@@ -150,6 +150,14 @@ private slots:
 private:
     void plug(MkBVolumes &device, const QString &uuid);
     void unplug(MkBVolumes &device);
+    // The dialogs opened for a device (the agent's own update check aside).
+    int deviceDialogs() const
+    {
+        int count = 0;
+        for (DialogLauncher::Kind kind : m_opened)
+            count += kind != DialogLauncher::AgentCheck && kind != DialogLauncher::TrayAgentCheck;
+        return count;
+    }
     QString backupFile(const QString &name) const
     {
         return m_env->dataFolder() + QStringLiteral("/backup/") + name;
@@ -284,7 +292,8 @@ void TestDeviceGone::deviceLeavesUnderTheRegistrationBox()
     MkBVolumes device;
     plug(device, QStringLiteral("ZB0000000000REG1"));
     QTRY_VERIFY_WITH_TIMEOUT(page.myDevicePage() && page.myDevicePage()->layoutStyle() == 1, 15000);
-    QTest::qWait(200); // the device list and the automatic update check pass
+    // The automatic update check of the page follows the device list.
+    QTRY_COMPARE_WITH_TIMEOUT(deviceDialogs(), 1, 10000);
     m_opened.clear();
 
     m_presenter.whileOpen = [&] { device.unplug(m_table); };
@@ -301,7 +310,7 @@ void TestDeviceGone::deviceLeavesUnderTheRegistrationBox()
     QVERIFY(!page.myDevicePage());
     QVERIFY(!page.mapPage());
     QVERIFY(!m_ctrl->mapTab());
-    QVERIFY(m_opened.isEmpty());
+    QCOMPARE(deviceDialogs(), 0);
     QCOMPARE(m_presenter.texts.size(), 1);
 }
 
@@ -367,7 +376,7 @@ void TestDeviceGone::lateCheckResult()
     }
     QCOMPARE(m_ctrl->lastRegStatus(), lastReg);
     QVERIFY(m_presenter.texts.isEmpty());
-    QVERIFY(m_opened.isEmpty());
+    QCOMPARE(deviceDialogs(), 0);
 
     if (another) {
         m_held.release(second);
