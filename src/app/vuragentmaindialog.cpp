@@ -319,6 +319,13 @@ void VurAgentMainDialog::slotActionFinish(ACTION_STATUS status, QString sResult)
 {
     if (m_bExitRequested) // leaving: the pages and entries are going
         return;
+    // An automatic sign-in that fails puts up the page only now, after the
+    // result went out: the page takes it as one it asked for, so it says why.
+    const bool pageBefore = m_pLoginWidget != nullptr;
+    const auto tellNewPage = [&] {
+        if (!pageBefore && m_pLoginWidget && !m_bExitRequested)
+            m_pLoginWidget->slotActionFinish(status, sResult);
+    };
     switch (int(status)) {
     case 1:
         m_pCheckUpdateAction->setEnabled(true);
@@ -329,12 +336,14 @@ void VurAgentMainDialog::slotActionFinish(ACTION_STATUS status, QString sResult)
     case 4:
         m_pCheckUpdateAction->setEnabled(false);
         skinLogin(int(status));
+        tellNewPage();
         break;
     case 3:
         // An automatic sign-in of an unverified account: put up the page
         // rather than leave the window empty.
         if (!m_pLoginWidget)
             showLoginPage();
+        tellNewPage();
         break;
     case 6:
         m_pCheckUpdateAction->setEnabled(false);
@@ -343,6 +352,7 @@ void VurAgentMainDialog::slotActionFinish(ACTION_STATUS status, QString sResult)
     case 8:
         m_pCheckUpdateAction->setEnabled(false);
         skinLogin(8);
+        tellNewPage();
         break;
     case 70:
     case 100:

@@ -18,6 +18,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 
 class QDialog;
 class QLabel;
@@ -70,6 +71,10 @@ public:
     bool isRegisterDev(QString sRequest);
     bool registerDev(QString sRequest);
     bool deRegDev(QString sRequest);
+    // Deregisters a device of the signed-in account; once the service has
+    // confirmed it, its backup archives go when bRemoveBackup is set. The
+    // outcome is said in a message box, whatever page is shown by then.
+    void deregisterDevice(const QString &sUuid, bool bRemoveBackup);
     void setCustomSetting(QString sRequest);
     void getCustomSetting(QString sRequest);
     void setLoginInfo(QString sUser, QString sPassword);
@@ -258,6 +263,12 @@ public:
     QString takeLastErrorCode();
     QString takeLastErrorText();
     void setSettingNotSaved(bool bNotSaved);
+    // The device an account result now passing the router was asked for (the
+    // UUID of the request it answers); outside the router, or for a result
+    // that names no request, the current device (empty when none).
+    QString resultDeviceUuid() const;
+    // True when a device is connected and it is the one with this UUID.
+    bool isCurrentDevice(const QString &sUuid) const;
 
     // ---- accessors of the shared state ------------------------------------
     bool isSecondBrand() const { return m_bSecondBrand; }
@@ -460,6 +471,11 @@ private:
     void readFeatureSwitches();
     QString deviceGroup() const;
     void writeDeviceDate(const QString &sKey);
+    // The router's part for the result of a deregistration that
+    // deregisterDevice sent: the chosen backups go after a success, and the
+    // outcome is said.
+    void finishDeregistration(int nStatus);
+    void removeBackupArchives(const QString &sUuid);
     // The map inventory, reading the device through this controller.
     std::unique_ptr<MapInventory> createMapInventory();
 
@@ -474,8 +490,10 @@ private:
 
     MessagePresenter *m_pPresenter = nullptr;
     std::unique_ptr<MessagePresenter> m_defaultPresenter;
-    QObject *m_workerObjects[KindCount] = {}; // the typed members, as objects
-    QList<QObject *> m_routingSenders;        // senders now inside slotHandleResults
+    QObject *m_workerObjects[KindCount] = {};      // the typed members, as objects
+    QList<QObject *> m_routingSenders;             // senders now inside slotHandleResults
+    QList<std::optional<QString>> m_routingUuids;  // per sender: the UUID its request named
+    QHash<QString, bool> m_pendingDeregistrations; // UUID -> remove its backups once done
     QSet<QObject *> m_retiredWorkers;
     QHash<QObject *, QObject *> m_relays; // held worker -> its result relay
     QList<QTranslator *> m_translators;

@@ -1,10 +1,25 @@
 #include "core/vuragentctrlmgr.h"
 
+#include "core/folders.h"
 #include "core/inisettings.h"
 #include "core/logger.h"
 #include "core/workfiles.h"
 #include "net/enumdevworker.h"
 #include "net/json.h"
+
+#include <QFile>
+
+namespace {
+
+// A UUID that can only name a file inside the backup folder.
+bool isPlainFileNamePart(const QString &uuid)
+{
+    if (uuid.isEmpty() || uuid == QLatin1String(".") || uuid == QLatin1String(".."))
+        return false;
+    return !uuid.contains(QLatin1Char('/')) && !uuid.contains(QLatin1Char('\\')) && !uuid.contains(QChar(0));
+}
+
+} // namespace
 
 bool VurAgentCtrlMgr::login(QString sRequest)
 {
@@ -67,6 +82,54 @@ bool VurAgentCtrlMgr::deRegDev(QString sRequest)
     emit emitDeRegDev(sRequest);
     logMessage(1, "[VurAgentCtrlMgr][deRegDev][End]");
     return true;
+}
+
+void VurAgentCtrlMgr::deregisterDevice(const QString &sUuid, bool bRemoveBackup)
+{
+    logMessage(1, "[VurAgentCtrlMgr][deregisterDevice][Entry]");
+    if (m_sSessionId.isEmpty()) {
+        // Signed out while the user was asked: nothing is sent, and the user is told.
+        showMessage(7, QString(), nullptr);
+        logMessage(1, "[VurAgentCtrlMgr][deregisterDevice][End] not signed in");
+        return;
+    }
+    m_pendingDeregistrations.insert(sUuid, bRemoveBackup);
+    deRegDev(jsonRequest({{QStringLiteral("session"), m_sSessionId},
+                          {QStringLiteral("user"), m_sSignedInUser},
+                          {QStringLiteral("uuid"), sUuid}}));
+    logMessage(1, "[VurAgentCtrlMgr][deregisterDevice][End]");
+}
+
+void VurAgentCtrlMgr::finishDeregistration(int nStatus)
+{
+    // Only the account worker's answer names the device it is for; a
+    // deregistration sent without deregisterDevice is left to its caller.
+    const std::optional<QString> uuid = m_routingUuids.isEmpty() ? std::nullopt : m_routingUuids.last();
+    if (!uuid || !m_pendingDeregistrations.contains(*uuid))
+        return;
+    const bool remove = m_pendingDeregistrations.take(*uuid);
+    if (nStatus == 26) {
+        if (remove)
+            removeBackupArchives(*uuid);
+        showMessage(6, QString(), nullptr);
+    } else {
+        showMessage(nStatus == 27 ? 7 : 8, QString(), nullptr);
+    }
+}
+
+void VurAgentCtrlMgr::removeBackupArchives(const QString &sUuid)
+{
+    if (!isPlainFileNamePart(sUuid)) {
+        logMessage(1, "[VurAgentCtrlMgr][removeBackupArchives] UUID is not a plain name, nothing deleted");
+        return;
+    }
+    const QString folder = Folders::join(Folders::dataFolder(), QStringLiteral("backup"));
+    for (const char *part : {"sys", "data"}) {
+        const QString archive = QStringLiteral("%1/%2-%3.7z").arg(folder, sUuid, QLatin1String(part));
+        if (QFile::exists(archive))
+            QFile::remove(archive);
+    }
+    IniSettings().setValue(sUuid, QStringLiteral("backuptime"), QString());
 }
 
 void VurAgentCtrlMgr::setCustomSetting(QString sRequest)

@@ -2,6 +2,7 @@
 
 #include "core/inisettings.h"
 #include "core/logger.h"
+#include "net/generalworker.h"
 
 #include <QDate>
 #include <QDeadlineTimer>
@@ -33,6 +34,19 @@ void VurAgentCtrlMgr::recordBackupTime(const QString &sUuid)
     emit backupRecorded(sUuid);
 }
 
+QString VurAgentCtrlMgr::resultDeviceUuid() const
+{
+    if (!m_routingUuids.isEmpty() && m_routingUuids.last())
+        return *m_routingUuids.last();
+    return m_curDevInfoEx->bArrival ? currentDevInfo().sUUID : QString();
+}
+
+bool VurAgentCtrlMgr::isCurrentDevice(const QString &sUuid) const
+{
+    const Worker::DEVINFOEX &slot = *m_curDevInfoEx;
+    return slot.bArrival && slot.ppDevInfo && *slot.ppDevInfo && (*slot.ppDevInfo)->sUUID == sUuid;
+}
+
 void VurAgentCtrlMgr::slotHandleResults(ACTION_STATUS status, QString sResult)
 {
     routeResult(sender(), status, sResult);
@@ -54,6 +68,11 @@ void VurAgentCtrlMgr::routeResult(QObject *from, ACTION_STATUS status, const QSt
     }
 
     m_routingSenders.append(from);
+    // The account worker answers one request at a time: the UUID of the one
+    // answered now names the device this result is for.
+    const bool fromAccountWorker = from && from == static_cast<QObject *>(m_pGeneralWorker);
+    m_routingUuids.append(fromAccountWorker ? std::optional<QString>(m_pGeneralWorker->answeredUuid())
+                                            : std::nullopt);
 
     switch (int(status)) {
     case LOGIN_SUCCESS:
@@ -70,6 +89,11 @@ void VurAgentCtrlMgr::routeResult(QObject *from, ACTION_STATUS status, const QSt
         m_sSignedInUser.clear();
         m_sSignedInPassword.clear();
         m_sSessionId.clear();
+        break;
+    case 26:
+    case 27:
+    case 28:
+        finishDeregistration(int(status));
         break;
     case ENUMDEV_SUCCESS:
         ProcEnumRegDev();
@@ -176,4 +200,5 @@ void VurAgentCtrlMgr::routeResult(QObject *from, ACTION_STATUS status, const QSt
 
     emit actionFinish(status, sResult);
     m_routingSenders.removeLast();
+    m_routingUuids.removeLast();
 }

@@ -215,6 +215,7 @@ void GeneralWorker::post(int operation, const QString &sRequest)
 
     m_bBusy = true;
     m_curStatus = operation;
+    m_sPostedUuid = text("uuid");
     m_pNet->sendRequest(m_sServiceAddress, buildEnvelope(QLatin1String(operationName(operation)), params));
     logMessage(1, "[GeneralWorker][post][End]");
 }
@@ -249,6 +250,7 @@ void GeneralWorker::slotNetFinish(bool bSuccess)
         return;
     // A failed exchange leaves no reply file: the request did not reach the service.
     const bool reached = bSuccess && QFile::exists(m_sReplyFile);
+    m_sAnsweredUuid = m_sPostedUuid;
     if (reached)
         (this->*outcome->read)();
     else
@@ -298,7 +300,7 @@ void GeneralWorker::procCheckRegDev()
     else if (reader.sReturn == QLatin1String("ERROR:E0008"))
         report(12, QStringLiteral("true"));
     else if (isErrorCode(reader.sReturn))
-        report(13, reader.sReturn); // a refusal (of the session), never a registration
+        report(13, reader.sReturn); // a code the agent does not know: the check did not get through
     else
         report(11, reader.sReturn);
     logMessage(1, "[GeneralWorker][procCheckRegDev][End]");

@@ -38,6 +38,9 @@ public:
     QString replyFilePath() const { return m_sReplyFile; }
     // Requests waiting behind the pending one.
     int queuedRequests() const { return int(m_queue.size()); }
+    // The "uuid" of the request whose status was reported last: the device a
+    // registration check, registration or deregistration result is for.
+    QString answeredUuid() const { return m_sAnsweredUuid; }
 
     // Key "WebApi" of group "URL"; when empty, the service path on the brand's site.
     static QString readServiceAddress(bool bSecondBrand);
@@ -79,6 +82,8 @@ private:
     NetInterface *m_pNet = nullptr;
     VurAgentCtrlMgr *m_pCtrl = nullptr;
     QList<QPair<int, QString>> m_queue;
+    QString m_sPostedUuid;
+    QString m_sAnsweredUuid;
     bool m_bBusy = false;
     bool m_bStartScheduled = false;
 };

@@ -108,15 +108,18 @@ void DevSettingWidget::deRegDev()
     box.button(QMessageBox::No)->setText(QCoreApplication::translate("QObject", "No"));
     box.setEscapeButton(QMessageBox::No);
 
-    // The page (and this entry with it) may be rebuilt while the box is open.
+    // The page (and this entry with it) may be rebuilt while the box is open;
+    // a confirmed deregistration is carried out all the same.
     QPointer<DevSettingWidget> self(this);
+    const Worker::DEVINFO record = m_devinfo;
     const int answer = box.exec();
     const bool remove = removeBox->isChecked();
-    if (!self)
-        return;
     if (answer == QMessageBox::Yes) {
-        emit deRegDev(m_devinfo, remove);
-    } else {
+        if (self)
+            emit deRegDev(record, remove);
+        else
+            VurAgentCtrlMgr::getInstance()->deregisterDevice(record.sUUID, remove);
+    } else if (self) {
         ui->btn_deregister->setEnabled(true);
     }
     logMessage(1, "[DevSettingWidget][deRegDev][End]");

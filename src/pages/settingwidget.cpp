@@ -1,6 +1,5 @@
 #include "pages/settingwidget.h"
 
-#include "core/folders.h"
 #include "core/inisettings.h"
 #include "core/logger.h"
 #include "core/vuragentctrlmgr.h"
@@ -13,11 +12,9 @@
 #include "ui_settingwidget.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMessageBox>
-#include <QPointer>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -37,14 +34,6 @@ const char kScrollBarStyle[] = "QScrollBar:vertical{width: 10px; margin: 5px 0px
 bool isConnectedKind(const Worker::DEVINFOEX &slot)
 {
     return slot.bArrival && (slot.nDevType == 1 || slot.nDevType == 2) && slot.ppDevInfo && *slot.ppDevInfo;
-}
-
-// A UUID that can only name a file inside the backup folder.
-bool isPlainFileNamePart(const QString &uuid)
-{
-    if (uuid.isEmpty() || uuid == QLatin1String(".") || uuid == QLatin1String(".."))
-        return false;
-    return !uuid.contains(QLatin1Char('/')) && !uuid.contains(QLatin1Char('\\')) && !uuid.contains(QChar(0));
 }
 
 } // namespace
@@ -203,29 +192,9 @@ void SettingWidget::SetSavButtonEnable()
 void SettingWidget::deRegDev(Worker::DEVINFO devinfo, bool bRemove)
 {
     logMessage(1, "[SettingWidget][deRegDev]");
-    VurAgentCtrlMgr *ctrl = VurAgentCtrlMgr::getInstance();
-    const QString request = jsonRequest({{QStringLiteral("session"), ctrl->sessionId()},
-                                         {QStringLiteral("user"), ctrl->signedInUser()},
-                                         {QStringLiteral("uuid"), devinfo.sUUID}});
-    m_pendingRemove = bRemove;
-    m_pendingUuid = devinfo.sUUID;
-    ctrl->deRegDev(request);
-}
-
-void SettingWidget::removeBackups()
-{
-    if (!isPlainFileNamePart(m_pendingUuid)) {
-        logMessage(1, "[SettingWidget][removeBackups] UUID is not a plain name, nothing deleted");
-        return;
-    }
-    const QString folder = Folders::join(Folders::dataFolder(), QStringLiteral("backup"));
-    const QString sys = QStringLiteral("%1/%2-sys.7z").arg(folder, m_pendingUuid);
-    const QString data = QStringLiteral("%1/%2-data.7z").arg(folder, m_pendingUuid);
-    if (QFile::exists(sys))
-        QFile::remove(sys);
-    if (QFile::exists(data))
-        QFile::remove(data);
-    IniSettings().setValue(m_pendingUuid, QStringLiteral("backuptime"), QString());
+    // The controller keeps the choice: this page may be rebuilt before the
+    // result comes back, and it shows the outcome.
+    VurAgentCtrlMgr::getInstance()->deregisterDevice(devinfo.sUUID, bRemove);
 }
 
 void SettingWidget::slotActionFinish(ACTION_STATUS status, QString sResult)
@@ -233,21 +202,10 @@ void SettingWidget::slotActionFinish(ACTION_STATUS status, QString sResult)
     Q_UNUSED(sResult)
     logMessage(1, "[SettingWidget][slotActionFinish] status %d", int(status));
     VurAgentCtrlMgr *ctrl = VurAgentCtrlMgr::getInstance();
-    // Message boxes run a nested event loop; the page may be rebuilt meanwhile.
-    QPointer<SettingWidget> self(this);
     switch (int(status)) {
     case 26:
-        if (m_pendingRemove)
-            removeBackups();
-        ctrl->showMessage(6, QString(), nullptr);
-        if (self)
-            requestRegDevList();
-        break;
-    case 27:
-        ctrl->showMessage(7, QString(), nullptr);
-        break;
-    case 28:
-        ctrl->showMessage(8, QString(), nullptr);
+        // The controller has said so and removed what the user chose.
+        requestRegDevList();
         break;
     case 31: {
         m_basic->SetSaveButtonHide(false);

@@ -57,7 +57,6 @@ public slots:
 
 private:
     void addDevice(const Worker::DEVINFO &devinfo, int stretch, int &height);
-    void removeBackups();
     void clearSections();
 
     Ui::SettingWidget *ui;
@@ -68,6 +67,4 @@ private:
     SyncSettingWidget *m_sync = nullptr;
     RegSettingTitieWidget *m_title = nullptr;
     QList<DevSettingWidget *> m_devices;
-    QString m_pendingUuid;
-    bool m_pendingRemove = false;
 };

@@ -215,30 +215,42 @@ void VurAgentInfoWidget::devRefresh(bool bArrival)
 
 void VurAgentInfoWidget::slotActionFinish(ACTION_STATUS status, QString sResult)
 {
+    Q_UNUSED(sResult)
     const int code = status;
+    const bool deviceResult = (code >= 11 && code <= 15) || (code >= 21 && code <= 23);
+    if (!deviceResult)
+        return;
+    // A result for a device that has left, or for another one than is
+    // connected now, changes no page: the pages show the device that is there.
+    const bool forCurrent = m_ctrl->isCurrentDevice(m_ctrl->resultDeviceUuid());
+    if (!forCurrent)
+        logMessage(1, "[VurAgentInfoWidget][slotActionFinish] status %d is for a device not connected", code);
     switch (code) {
     case 11:
     case 12:
     case 14:
     case 15:
+        if (!forCurrent)
+            break;
         m_ctrl->setLastRegStatus(code);
         skinCheckRegDev(code);
         break;
     case 13:
-        // The service refused the check (its text the error code): the
-        // session is no longer valid, so the user signs in again. A reply
-        // that could not be read is a check that did not get through.
-        if (sResult.startsWith(QLatin1String("ERROR:"))) {
-            logMessage(1, "[VurAgentInfoWidget][slotActionFinish] session refused: sign in again");
-            m_ctrl->logout();
-        } else {
+        // A reply that could not be read, or a code the agent does not know:
+        // the check did not get through, and it is offered again.
+        if (forCurrent)
             skinCheckFailed(false);
-        }
         break;
     case 21:
+        // Stored once the box is closed, if the device is still there.
+        skinRegDev(code);
+        break;
     case 22:
     case 23:
-        m_ctrl->setLastRegStatus(code);
+        // The user asked for the registration: its outcome is said, but only
+        // the device that is there sets the layout.
+        if (forCurrent)
+            m_ctrl->setLastRegStatus(code);
         skinRegDev(code);
         break;
     default:
@@ -308,11 +320,14 @@ void VurAgentInfoWidget::skinRegDev(int status)
     const bool notMkA = m_ctrl->currentDevice().nDevType != 1;
     switch (status) {
     case 21: {
-        // The message box runs its own loop; the container may go meanwhile.
+        // The message box runs its own loop: the container may go meanwhile,
+        // and the device may leave or another take its place.
+        const QString uuid = m_ctrl->resultDeviceUuid();
         QPointer<VurAgentInfoWidget> self(this);
         m_ctrl->showMessage(17, QString(), nullptr);
-        if (!self)
+        if (!self || !m_ctrl->isCurrentDevice(uuid))
             return;
+        m_ctrl->setLastRegStatus(status);
         clearTabs();
         m_ctrl->setDeviceRegistered(false, false);
         addDeviceTab(sync && login ? 0 : 3);
@@ -354,10 +369,14 @@ void VurAgentInfoWidget::tabNotSaveNotify(int nIndex)
 {
     if (!m_setting)
         return;
-    // The question runs its own loop; the container may be rebuilt meanwhile.
-    QPointer<VurAgentInfoWidget> self(this);
+    // The question runs its own loop: the container may go meanwhile, and
+    // the page asked with it (a child), or its tabs be rebuilt, and the index
+    // then names a tab of the old set.
+    QPointer<SettingWidget> asked(m_setting);
     const int answer = m_setting->ShowLeaveSaveSettingMsgBox();
-    if (self && answer == kMessageYes)
+    if (!asked || m_setting != asked)
+        return;
+    if (answer == kMessageYes)
         selectTab(nIndex);
 }
 

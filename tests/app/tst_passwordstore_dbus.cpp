@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -138,16 +139,25 @@ void TestPasswordStoreDbus::automaticSignInAtNextStart_data()
 {
     QTest::addColumn<int>("status");
     QTest::addColumn<bool>("pageShown");
-    QTest::newRow("refused") << 2 << true;
-    QTest::newRow("not verified") << 3 << true;
-    QTest::newRow("no network") << 4 << true;
-    QTest::newRow("another operation") << 14 << false;
+    QTest::addColumn<bool>("errorShown");
+    QTest::addColumn<bool>("verifyOpened");
+    QTest::newRow("refused") << 2 << true << true << false;
+    QTest::newRow("not verified") << 3 << true << false << true;
+    QTest::newRow("no network") << 4 << true << false << false;
+    QTest::newRow("another operation") << 14 << false << false << false;
 }
 
 void TestPasswordStoreDbus::automaticSignInAtNextStart()
 {
     QFETCH(int, status);
     QFETCH(bool, pageShown);
+    QFETCH(bool, errorShown);
+    QFETCH(bool, verifyOpened);
+    QStringList opened;
+    Shell::setUrlOpener([&opened](const QUrl &url) {
+        opened << url.toString();
+        return true;
+    });
     {
         IniSettings settings;
         settings.setValue(QStringLiteral("LOGIN"), QStringLiteral("AutoLogin"), QStringLiteral("true"));
@@ -167,7 +177,13 @@ void TestPasswordStoreDbus::automaticSignInAtNextStart()
     if (pageShown) {
         QVERIFY(!window.loginPage()->isHidden());
         QCOMPARE(window.loginPage()->findChild<QLineEdit *>(QStringLiteral("txt_email"))->text(), kUser);
+        // The page says why, as after a sign-in it was asked for.
+        QCOMPARE(!window.loginPage()->findChild<QLabel *>(QStringLiteral("label_error"))->isHidden(),
+                 errorShown);
     }
+    QCOMPARE(opened.size() == 1 && opened.first().contains(QLatin1String("/login/verifyZartoAgent?")),
+             verifyOpened);
+    Shell::setUrlOpener([](const QUrl &) { return true; });
 }
 
 void TestPasswordStoreDbus::signOutErases()

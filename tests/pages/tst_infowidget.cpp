@@ -1,3 +1,5 @@
+#include "dialogs/updateavailabledialog.h"
+#include "messageboxdriver.h"
 #include "pages/customtabwidget.h"
 #include "pages/mydevicewidget.h"
 #include "pages/nodevicewidget.h"
@@ -38,7 +40,11 @@ private slots:
     void registerInfo();
     void checkFailureOffersAWayOn_data();
     void checkFailureOffersAWayOn();
-    void staleSessionSignsOut();
+    void unknownCheckCodeKeepsTheSession();
+    void goneUnderTheRegistrationBox_data();
+    void goneUnderTheRegistrationBox();
+    void goneUnderTheLeaveQuestion_data();
+    void goneUnderTheLeaveQuestion();
     void controllerSelectsTabs();
     void languageChangeRelabels();
 
@@ -281,20 +287,139 @@ void TestInfoWidget::checkFailureOffersAWayOn()
     QCOMPARE(devicePage(w), QStringLiteral("dev0"));
 }
 
-// The service refuses the check: the session is stale and the user is sent
-// to sign in again.
-void TestInfoWidget::staleSessionSignsOut()
+// A code the agent does not know is a check that did not get through: it is
+// offered again, and the session and the remembered sign-in stay, also under
+// an open update dialog.
+void TestInfoWidget::unknownCheckCodeKeepsTheSession()
 {
     home->setDevice(true, 2).sUUID = QStringLiteral("UUID-T3");
+    IniSettings().setValue(QStringLiteral("LOGIN"), QStringLiteral("user"),
+                           QStringLiteral("rider@zarto.example"));
+    IniSettings().setValue(QStringLiteral("LOGIN"), QStringLiteral("AutoLogin"), QStringLiteral("true"));
+    UpdateAvailableDialog offer;
+    offer.show();
+    QVERIFY(home->ctrl->checkUpdateDialog());
     QSignalSpy results(home->ctrl, &VurAgentCtrlMgr::actionFinish);
+    QSignalSpy forgotten(home->ctrl, &VurAgentCtrlMgr::emitForgetRememberedPassword);
     VurAgentInfoWidget w;
     home->ctrl->slotHandleResults(actionStatus(13), QStringLiteral("ERROR:E0001"));
-    bool signedOut = false;
+    QCOMPARE(devicePage(w), QStringLiteral("nodev4"));
     for (const QList<QVariant> &result : std::as_const(results))
-        signedOut = signedOut || result.at(0).value<ACTION_STATUS>() == LOGOUT_SUCCESS;
-    QVERIFY(signedOut);
-    QVERIFY(home->ctrl->sessionId().isEmpty());
+        QVERIFY(result.at(0).value<ACTION_STATUS>() != LOGOUT_SUCCESS);
+    QCOMPARE(home->ctrl->sessionId(), QStringLiteral("S-1"));
+    QCOMPARE(forgotten.count(), 0);
+    QCOMPARE(IniSettings().getString(QStringLiteral("LOGIN"), QStringLiteral("AutoLogin")),
+             QStringLiteral("true"));
     QVERIFY(home->presenter.texts.isEmpty());
+}
+
+namespace {
+
+// Records each box and acts once while the first is open.
+struct ActingPresenter : MessagePresenter
+{
+    QStringList texts;
+    std::function<void()> act;
+    void present(QMessageBox &box) override
+    {
+        texts << box.text();
+        if (act)
+            std::exchange(act, {})();
+    }
+};
+
+} // namespace
+
+void TestInfoWidget::goneUnderTheRegistrationBox_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<QString>("page"); // empty: the container went
+    QTest::newRow("container goes") << "delete"
+                                    << "";
+    QTest::newRow("device leaves") << "leave"
+                                   << "nodev0";
+    QTest::newRow("another device comes") << "swap"
+                                          << "-";
+}
+
+// "Your device is successfully registered." runs its own loop: whatever went
+// or came meanwhile, OK builds nothing for the device that was registered.
+void TestInfoWidget::goneUnderTheRegistrationBox()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(QString, page);
+    home->setDevice(true, 2).sUUID = QStringLiteral("UUID-T4");
+    QPointer<VurAgentInfoWidget> w = new VurAgentInfoWidget;
+    home->ctrl->slotHandleResults(actionStatus(14), QString());
+    QCOMPARE(devicePage(*w), QStringLiteral("dev1"));
+
+    ActingPresenter presenter;
+    presenter.act = [&] {
+        if (meanwhile == QLatin1String("delete")) {
+            delete w.data();
+            return;
+        }
+        home->setDevice(false, 2);
+        emit home->ctrl->devRefresh(false);
+        if (meanwhile == QLatin1String("swap")) {
+            home->setDevice(true, 2).sUUID = QStringLiteral("UUID-T5");
+            emit home->ctrl->devRefresh(true);
+        }
+    };
+    home->ctrl->setMessagePresenter(&presenter);
+    home->ctrl->slotHandleResults(actionStatus(21), QString());
+    home->ctrl->setMessagePresenter(&home->presenter);
+
+    QCOMPARE(presenter.texts, QStringList{QStringLiteral("Your device is successfully registered.")});
+    QCOMPARE(home->ctrl->lastRegStatus(), 14);
+    if (page.isEmpty()) {
+        QVERIFY(!w);
+        return;
+    }
+    QCOMPARE(devicePage(*w), page);
+    QVERIFY(!home->ctrl->mapTab());
+    delete w.data();
+}
+
+void TestInfoWidget::goneUnderTheLeaveQuestion_data()
+{
+    QTest::addColumn<bool>("containerGoes"); // else the tabs are rebuilt
+    QTest::newRow("container goes") << true;
+    QTest::newRow("tabs rebuilt") << false;
+}
+
+// The leave question runs its own loop: Yes then selects nothing, neither on
+// a container that went nor on tabs built anew meanwhile.
+void TestInfoWidget::goneUnderTheLeaveQuestion()
+{
+    QFETCH(bool, containerGoes);
+    home->setDevice(false, 2);
+    QPointer<VurAgentInfoWidget> w = new VurAgentInfoWidget;
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    clickTab(w->tabWidget(), 1);
+    emit home->ctrl->actionFinish(actionStatus(40), QString());
+    QVERIFY(w->settingPage()->syncSection());
+    home->ctrl->setSettingNotSaved(true);
+
+    bool asked = false;
+    onNextBox([&](QMessageBox *box) {
+        asked = true;
+        if (containerGoes)
+            delete w.data();
+        else
+            emit home->ctrl->devRefresh(false);
+        box->button(QMessageBox::Yes)->click();
+    });
+    w->tabNotSaveNotify(2);
+    QVERIFY(asked);
+    if (containerGoes) {
+        QVERIFY(!w);
+        return;
+    }
+    QCOMPARE(w->tabWidget()->currentIndex(), 0);
+    QCOMPARE(devicePage(*w), QStringLiteral("nodev0"));
+    delete w.data();
 }
 
 void TestInfoWidget::requests()

@@ -243,9 +243,14 @@ void TestRegSection::backupShownOnceRecorded()
     const QString shown =
         QStringLiteral("Last backup: ") + QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"));
 
-    // Another device's backup changes nothing here.
+    // Another device's backup changes nothing here, though a date of this
+    // device is there to be read.
+    IniSettings().setValue(QStringLiteral("UUID-R1"), QStringLiteral("backuptime"),
+                           QStringLiteral("2020/01/01"));
     home->ctrl->recordBackupTime(QStringLiteral("UUID-OTHER"));
     QCOMPARE(label(&section, "label_backup")->text(), QStringLiteral("Back up your Zarto data"));
+    QVERIFY(button(&section, "btn_restore")->isHidden());
+    IniSettings().remove(QStringLiteral("UUID-R1"), QStringLiteral("backuptime"));
     if (!dateFirst) {
         home->ctrl->slotHandleResults(actionStatus(51), QString());
         QCOMPARE(label(&section, "label_backup")->text(), QStringLiteral("Back up your Zarto data"));

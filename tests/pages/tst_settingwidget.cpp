@@ -125,6 +125,7 @@ private slots:
     void deregistrationFails_data();
     void deregistrationFails();
     void uuidThatLeavesTheBackupFolder();
+    void signedOutUnderTheQuestion();
 
 private:
     void plugIn(const QString &uuid, int kind);
@@ -611,6 +612,29 @@ void TestSettingWidget::uuidThatLeavesTheBackupFolder()
     QVERIFY(log.waitFor(40, 2));
     QVERIFY(QFile::exists(outside));
     QVERIFY(page->deviceEntries().isEmpty());
+}
+
+// Signed out while the question is up: Yes sends nothing, deletes nothing,
+// and the user is told that the device is not deregistered.
+void TestSettingWidget::signedOutUnderTheQuestion()
+{
+    resetDevices({QStringLiteral("OUT")});
+    touch(backupFile(QStringLiteral("OUT-sys.7z")));
+    StatusLog log;
+    auto page = buildPage(log);
+    onNextBox([](QMessageBox *box) {
+        VurAgentCtrlMgr::getInstance()->logout();
+        box->checkBox()->click();
+        box->button(QMessageBox::Yes)->click();
+    });
+    deregisterButton(entryFor(*page, QStringLiteral("OUT")))->click();
+    QCOMPARE(m_presenter.texts,
+             QStringList{QStringLiteral("Your device is not deregistered successfully yet.")});
+    QTest::qWait(100);
+    QVERIFY(soap(QStringLiteral("deregisterDevice")).isEmpty());
+    QCOMPARE(m_model.ownerOf(QStringLiteral("OUT")), m_user);
+    QVERIFY(QFile::exists(backupFile(QStringLiteral("OUT-sys.7z"))));
+    QFile::remove(backupFile(QStringLiteral("OUT-sys.7z")));
 }
 
 QTEST_MAIN(TestSettingWidget)
