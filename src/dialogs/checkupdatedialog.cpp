@@ -44,6 +44,14 @@ QString jsonObject(const QList<QPair<QString, QString>> &members)
     return text + QLatin1Char('}');
 }
 
+// The last check's result stops counting when a new check starts: until
+// this one succeeds, nothing claims the device up to date.
+void forgetStoredResult(const QString &sUuid)
+{
+    if (!sUuid.isEmpty())
+        IniSettings().remove(sUuid, QStringLiteral("update"));
+}
+
 } // namespace
 
 CheckUpdateDialog::CheckUpdateDialog(bool bMapPage, bool bRecover, bool bOfferBackup, QWidget *parent)
@@ -86,6 +94,7 @@ void CheckUpdateDialog::doCheckDeviceUpdate()
     if (agent.isEmpty())
         agent = QStringLiteral("0");
     const Worker::DEVINFO &info = m_pCtrlMgr->currentDevInfo();
+    forgetStoredResult(info.sUUID);
     const bool mka = m_pCtrlMgr->currentDevice().nDevType == 1;
     const QString image = mka ? QStringLiteral("0") : info.sFwVer;
     const QString application = (mka || m_bMapPage) ? QStringLiteral("0") : info.sSwVer;
@@ -105,6 +114,7 @@ void CheckUpdateDialog::doCheckMapUpdate()
     if (m_pCtrlMgr->currentDevice().nDevType == 1)
         return;
     const Worker::DEVINFO &info = m_pCtrlMgr->currentDevInfo();
+    forgetStoredResult(info.sUUID);
     auto version = [this](const QString &value) { return m_bMapPage ? QStringLiteral("0") : value; };
     const QString request = jsonObject({{QStringLiteral("model"), info.sHwName},
                                         {QStringLiteral("sku"), info.sSkuId},
