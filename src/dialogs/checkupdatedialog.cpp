@@ -1,5 +1,6 @@
 #include "dialogs/checkupdatedialog.h"
 
+#include "core/dialogparent.h"
 #include "core/inisettings.h"
 #include "core/logger.h"
 #include "core/vuragentctrlmgr.h"
@@ -147,14 +148,14 @@ void CheckUpdateDialog::slotActionFinish(ACTION_STATUS status, QString sResult)
     case DEVICE_CHECKSUCCESS:
         if (m_pCtrlMgr->checkAgentImageUpdateAvailable()) {
             handOn();
-            auto *dialog = new UpdateAvailableDialog(nullptr);
+            auto *dialog = new UpdateAvailableDialog(DialogParent::current());
             dialog->exec();
             delete dialog;
         } else if (mka && checkUpdateAvailable() &&
                    (m_bRecover || NewUpdateAvailableDialog::hasOffer(m_pCtrlMgr->currentDevInfo()))) {
             handOn();
             if (!m_bRecover) {
-                auto *dialog = new NewUpdateAvailableDialog(false, m_bOfferBackup, nullptr);
+                auto *dialog = new NewUpdateAvailableDialog(false, m_bOfferBackup, DialogParent::current());
                 dialog->exec();
                 delete dialog;
             }
@@ -178,14 +179,14 @@ void CheckUpdateDialog::slotActionFinish(ACTION_STATUS status, QString sResult)
         quint64 nNeeded = 0;
         if (m_bRecover) {
             if (UpdateSpace::downloadFits(&nNeeded)) {
-                auto *dialog = new InstallUpdateDialog(true, false, nullptr, false);
+                auto *dialog = new InstallUpdateDialog(true, false, DialogParent::current(), false);
                 dialog->exec();
                 delete dialog;
             } else {
                 m_pCtrlMgr->showMessage(13, QString::number(nNeeded), nullptr);
             }
         } else if (!m_bMapPage) {
-            auto *dialog = new NewUpdateAvailableDialog(false, m_bOfferBackup, nullptr);
+            auto *dialog = new NewUpdateAvailableDialog(false, m_bOfferBackup, DialogParent::current());
             dialog->exec();
             delete dialog;
         } else if (UpdateSpace::downloadFits(&nNeeded)) {

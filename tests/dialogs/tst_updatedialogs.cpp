@@ -1,10 +1,12 @@
 // The update check and offer dialogs against the fake update services, and
 // with results emitted through the controller.
 
+#include "core/dialogparent.h"
 #include "core/inisettings.h"
 #include "core/workfiles.h"
 #include "dialogs/checkupdatedialog.h"
 #include "dialogs/checkzartoagentupdatedialog.h"
+#include "dialogs/dialoglauncher.h"
 #include "dialogs/newupdateavailabledialog.h"
 #include "dialogs/updateavailabledialog.h"
 #include "dialogstest.h"
@@ -20,6 +22,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 class TstUpdateDialogs : public QObject
@@ -31,6 +34,7 @@ private:
     std::unique_ptr<FakeService> m_service;
     std::unique_ptr<FakeUpdateService> m_update;
     QStringList m_opened; // accessible names of the follow-on dialogs, with their texts
+    QList<QPair<QWidget *, QWindow *>> m_openedParents; // parent and transient parent of each
 
     static void writeScript(const QString &name, const QByteArray &content)
     {
@@ -66,6 +70,9 @@ private:
                 continue;
             dialog->setProperty("seen", true);
             m_opened << name;
+            m_openedParents << qMakePair(dialog->parentWidget(),
+                                         dialog->windowHandle() ? dialog->windowHandle()->transientParent()
+                                                                : nullptr);
             QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
         }
     }
@@ -94,6 +101,7 @@ private slots:
         m_update->pointSettings();
         m_update->clearPosts();
         m_opened.clear();
+        m_openedParents.clear();
         m_home->plugMkB();
         IniSettings().setValue(QStringLiteral("AGENT"), QStringLiteral("version"), QStringLiteral("1.2.0"));
         m_home->ctrl->m_sSignedInUser = QStringLiteral("rider@example.org");
@@ -293,6 +301,56 @@ private slots:
             QVERIFY2(m_home->presenter.texts.first().startsWith(message),
                      qPrintable(m_home->presenter.texts.first()));
         }
+        m_service->setFault(QString::fromLatin1(FakeUpdateService::kDevUpdatePath), FakeFault());
+        m_home->ctrl->doStopUpdateWorkers();
+    }
+
+    // What the check opens after it has hidden itself belongs to the main
+    // window: a window without a parent is stacked for the application and
+    // can open behind the main window.
+    void followOnsBelongToTheMainWindow_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("opened"); // a dialog, else the box of the status
+        QTest::newRow("the offer") << int(MAP_CHECKSUCCESS) << "NewUpdateAvailableDialog";
+        QTest::newRow("the update-failed box") << int(MAP_CHECKERROR) << "";
+    }
+
+    void followOnsBelongToTheMainWindow()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, opened);
+        struct ParentPresenter : MessagePresenter
+        {
+            QList<QWidget *> parents;
+            void present(QMessageBox &box) override { parents << box.parentWidget(); }
+        } presenter;
+        m_home->ctrl->setMessagePresenter(&presenter);
+        QWidget mainWindow;
+        mainWindow.show();
+        DialogParent::setMainWindow(&mainWindow);
+        m_service->setFault(QString::fromLatin1(FakeUpdateService::kDevUpdatePath), FakeFault::stall());
+
+        QWidget *checkParent = nullptr;
+        QTimer::singleShot(0, this, [&] {
+            QWidget *check = QApplication::activeModalWidget();
+            QVERIFY(check && check->accessibleName() == QLatin1String("CheckUpdateDialog"));
+            checkParent = check->parentWidget();
+            writeScript(WorkFiles::kMapScript, "map;1;1;2014/01/01;OSM-x;u\r\n");
+            emit m_home->ctrl->actionFinish(ACTION_STATUS(status), QString());
+        });
+        DialogLauncher::setOpener({});
+        DialogLauncher::open(DialogLauncher::DeviceCheck);
+
+        QCOMPARE(checkParent, &mainWindow);
+        if (opened.isEmpty()) {
+            QCOMPARE(presenter.parents, QList<QWidget *>{&mainWindow});
+        } else {
+            QCOMPARE(m_opened, QStringList{opened});
+            QCOMPARE(m_openedParents.value(0).first, &mainWindow);
+            QCOMPARE(m_openedParents.value(0).second, mainWindow.windowHandle());
+        }
+        m_home->ctrl->setMessagePresenter(&m_home->presenter);
         m_service->setFault(QString::fromLatin1(FakeUpdateService::kDevUpdatePath), FakeFault());
         m_home->ctrl->doStopUpdateWorkers();
     }
