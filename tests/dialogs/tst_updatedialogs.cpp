@@ -469,6 +469,46 @@ private slots:
         QCOMPARE(dialog.accessibleName(), QStringLiteral("NewUpdateAvailableDialog"));
     }
 
+    // The rule that decides whether the offer opens agrees with the rows it
+    // shows: an offer never opens empty.
+    void offerOpensOnlyWithARow_data()
+    {
+        QTest::addColumn<QByteArray>("update");
+        QTest::addColumn<QByteArray>("map");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("only a newer base map")
+            << QByteArray() << QByteArray("m;9;1;2014/03/01;BM-x;u\r\n") << false;
+        QTest::newRow("only newer country data")
+            << QByteArray() << QByteArray("m;9;1;2014/03/01;CountryID-x;u\r\n") << false;
+        QTest::newRow("base map and a newer OSM map")
+            << QByteArray() << QByteArray("m;9;1;2014/03/01;BM-x;u\r\nm;15;1;2014/01/01;OSM-x;u\r\n") << true;
+        QTest::newRow("an OSM map the device holds")
+            << QByteArray() << QByteArray("m;14.02;1;2014/01/01;OSM-x;u\r\n") << false;
+        QTest::newRow("newer software") << QByteArray("APPLICATION;d;240;1;u;n\r\n") << QByteArray() << true;
+        QTest::newRow("software the device holds")
+            << QByteArray("APPLICATION;d;210;1;u;n\r\n") << QByteArray() << false;
+    }
+
+    void offerOpensOnlyWithARow()
+    {
+        QFETCH(QByteArray, update);
+        QFETCH(QByteArray, map);
+        QFETCH(bool, offered);
+        Worker::DEVINFO &info = m_home->ctrl->m_ZartoMkBRecord.info;
+        info.sOsmVer = QStringLiteral("14.02");
+        info.sBmVer = QStringLiteral("2");
+        info.sCountryVer = QStringLiteral("2");
+        writeScript(WorkFiles::kUpdateScript, update);
+        writeScript(WorkFiles::kMapScript, map);
+        QCOMPARE(NewUpdateAvailableDialog::hasOffer(info), offered);
+        NewUpdateAvailableDialog dialog(false, false, nullptr);
+        bool row = false;
+        for (const char *name : {"label_RomVersion", "label_SoftwareVersion", "label_OsmMapVersion",
+                                 "label_TaMapVersion", "label_IgnMapVersion"})
+            row = row || text(dialog, name) != QLatin1String("hidden");
+        QCOMPARE(row, offered);
+    }
+
     // "Update" trims the update script to device software and goes to the
     // install; with the backup box ticked, to the backup first.
     void offerInstall()
