@@ -1,6 +1,7 @@
 #include "app/bottombar.h"
 #include "app/titlebar.h"
 #include "app/vuragentmaindialog.h"
+#include "core/dialogparent.h"
 #include "core/inisettings.h"
 #include "core/logger.h"
 #include "core/messagepresenter.h"
@@ -60,6 +61,7 @@ private slots:
     void signInResultsSwitchPages_data();
     void signInResultsSwitchPages();
     void signOutReturnsToTheSignInPage();
+    void dialogsBelongToTheWindow();
     void returnSignsNobodyOut_data();
     void returnSignsNobodyOut();
     void trayMessagesWhileHidden();
@@ -272,6 +274,17 @@ void TestMainDialog::signOutReturnsToTheSignInPage()
     QVERIFY(!window.infoWidget());
     QVERIFY(!window.loginPage()->isHidden());
     QVERIFY(entry(window, QStringLiteral("Sign in")));
+}
+
+// The window is the parent of the dialogs and boxes opened while it shows.
+void TestMainDialog::dialogsBelongToTheWindow()
+{
+    VurAgentMainDialog window;
+    QCOMPARE(DialogParent::current(), nullptr); // not shown yet
+    window.show();
+    QCOMPARE(DialogParent::current(), &window);
+    window.hide(); // in the tray: nothing to stack on
+    QCOMPARE(DialogParent::current(), nullptr);
 }
 
 void TestMainDialog::returnSignsNobodyOut_data()
