@@ -16,6 +16,10 @@ BottomBar::BottomBar(QWidget *parent) : QWidget(parent), ui(new Ui::BottomBar)
     setMinimumSize(800, 61);
     setFixedSize(800, 61);
     m_pCtrlMgr = VurAgentCtrlMgr::getInstance();
+    // Neither the window's default button nor pressed by Return when
+    // focused: the key held down after a box closed would sign out once per
+    // repeat, each inside the last.
+    ui->btn_logout->setAutoDefault(false);
     connect(ui->btn_logout, &QPushButton::clicked, this, &BottomBar::logout);
     connect(m_pCtrlMgr, &VurAgentCtrlMgr::actionFinish, this, &BottomBar::slotActionFinish);
     ui->btn_logout->hide();

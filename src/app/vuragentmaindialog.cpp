@@ -2,6 +2,7 @@
 
 #include "app/bottombar.h"
 #include "app/titlebar.h"
+#include "core/dialogparent.h"
 #include "core/folders.h"
 #include "core/inisettings.h"
 #include "core/logger.h"
@@ -82,6 +83,7 @@ VurAgentMainDialog::VurAgentMainDialog(QWidget *parent) : QDialog(parent), ui(ne
     setMaximumSize(800, 600);
 
     ui->setupUi(this);
+    DialogParent::setMainWindow(this);
     ui->label->setText(QString());
     ui->label_welcome->setText(QString());
     ui->label_welcome->setPixmap(QPixmap(QStringLiteral(":res/welcome-logo.png")));
@@ -478,7 +480,7 @@ void VurAgentMainDialog::doProcUpdateCheck(bool bAuto)
         m_nTrayMessageKind = TRAY_UPDATE;
         showTrayMessage(QObject::tr("New update available. Click here for more information."));
     } else if (bAuto) {
-        auto *dialog = new NewUpdateAvailableDialog(false, true, nullptr);
+        auto *dialog = new NewUpdateAvailableDialog(false, true, DialogParent::current());
         dialog->exec();
         delete dialog;
         if (m_bExitRequested) // Exit was chosen while the dialog was open

@@ -1,5 +1,6 @@
 #include "core/vuragentctrlmgr.h"
 
+#include "core/dialogparent.h"
 #include "core/folders.h"
 #include "core/logger.h"
 #include "core/messagepresenter.h"
@@ -189,7 +190,7 @@ void VurAgentCtrlMgr::showMessage(uint nType, QString sArg, QDialog *pOwner)
         break;
     }
 
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, nullptr,
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, DialogParent::current(),
                     Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     box.setTextFormat(format);
     box.setAttribute(Qt::WA_QuitOnClose, false);

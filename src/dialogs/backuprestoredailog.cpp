@@ -2,6 +2,7 @@
 
 #include "backup/backuprestoreworker.h"
 #include "backup/prockeepfilexml.h"
+#include "core/dialogparent.h"
 #include "core/inisettings.h"
 #include "core/logger.h"
 #include "core/vuragentctrlmgr.h"
@@ -339,7 +340,7 @@ void BackupRestoreDailog::installAfterBackup()
         logMessage(1, "[BackupRestoreDailog][installAfterBackup] the device is gone, no install");
         m_pCtrlMgr->showMessage(11, QString(), nullptr);
     } else if (UpdateSpace::downloadFits(&nNeeded)) {
-        auto *dialog = new InstallUpdateDialog(m_bRecover, false, nullptr, false);
+        auto *dialog = new InstallUpdateDialog(m_bRecover, false, DialogParent::current(), false);
         dialog->exec();
         delete dialog;
     } else {

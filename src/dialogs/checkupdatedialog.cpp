@@ -1,5 +1,6 @@
 #include "dialogs/checkupdatedialog.h"
 
+#include "core/dialogparent.h"
 #include "core/inisettings.h"
 #include "core/logger.h"
 #include "core/vuragentctrlmgr.h"
@@ -44,6 +45,14 @@ QString jsonObject(const QList<QPair<QString, QString>> &members)
     return text + QLatin1Char('}');
 }
 
+// The last check's result stops counting when a new check starts: until
+// this one succeeds, nothing claims the device up to date.
+void forgetStoredResult(const QString &sUuid)
+{
+    if (!sUuid.isEmpty())
+        IniSettings().remove(sUuid, QStringLiteral("update"));
+}
+
 } // namespace
 
 CheckUpdateDialog::CheckUpdateDialog(bool bMapPage, bool bRecover, bool bOfferBackup, QWidget *parent)
@@ -86,6 +95,7 @@ void CheckUpdateDialog::doCheckDeviceUpdate()
     if (agent.isEmpty())
         agent = QStringLiteral("0");
     const Worker::DEVINFO &info = m_pCtrlMgr->currentDevInfo();
+    forgetStoredResult(info.sUUID);
     const bool mka = m_pCtrlMgr->currentDevice().nDevType == 1;
     const QString image = mka ? QStringLiteral("0") : info.sFwVer;
     const QString application = (mka || m_bMapPage) ? QStringLiteral("0") : info.sSwVer;
@@ -105,6 +115,7 @@ void CheckUpdateDialog::doCheckMapUpdate()
     if (m_pCtrlMgr->currentDevice().nDevType == 1)
         return;
     const Worker::DEVINFO &info = m_pCtrlMgr->currentDevInfo();
+    forgetStoredResult(info.sUUID);
     auto version = [this](const QString &value) { return m_bMapPage ? QStringLiteral("0") : value; };
     const QString request = jsonObject({{QStringLiteral("model"), info.sHwName},
                                         {QStringLiteral("sku"), info.sSkuId},
@@ -137,14 +148,14 @@ void CheckUpdateDialog::slotActionFinish(ACTION_STATUS status, QString sResult)
     case DEVICE_CHECKSUCCESS:
         if (m_pCtrlMgr->checkAgentImageUpdateAvailable()) {
             handOn();
-            auto *dialog = new UpdateAvailableDialog(nullptr);
+            auto *dialog = new UpdateAvailableDialog(DialogParent::current());
             dialog->exec();
             delete dialog;
         } else if (mka && checkUpdateAvailable() &&
                    (m_bRecover || NewUpdateAvailableDialog::hasOffer(m_pCtrlMgr->currentDevInfo()))) {
             handOn();
             if (!m_bRecover) {
-                auto *dialog = new NewUpdateAvailableDialog(false, m_bOfferBackup, nullptr);
+                auto *dialog = new NewUpdateAvailableDialog(false, m_bOfferBackup, DialogParent::current());
                 dialog->exec();
                 delete dialog;
             }
@@ -168,14 +179,14 @@ void CheckUpdateDialog::slotActionFinish(ACTION_STATUS status, QString sResult)
         quint64 nNeeded = 0;
         if (m_bRecover) {
             if (UpdateSpace::downloadFits(&nNeeded)) {
-                auto *dialog = new InstallUpdateDialog(true, false, nullptr, false);
+                auto *dialog = new InstallUpdateDialog(true, false, DialogParent::current(), false);
                 dialog->exec();
                 delete dialog;
             } else {
                 m_pCtrlMgr->showMessage(13, QString::number(nNeeded), nullptr);
             }
         } else if (!m_bMapPage) {
-            auto *dialog = new NewUpdateAvailableDialog(false, m_bOfferBackup, nullptr);
+            auto *dialog = new NewUpdateAvailableDialog(false, m_bOfferBackup, DialogParent::current());
             dialog->exec();
             delete dialog;
         } else if (UpdateSpace::downloadFits(&nNeeded)) {

@@ -1,5 +1,6 @@
 #include "dialogs/checkzartoagentupdatedialog.h"
 
+#include "core/dialogparent.h"
 #include "core/inisettings.h"
 #include "core/logger.h"
 #include "core/vuragentctrlmgr.h"
@@ -87,7 +88,7 @@ void CheckZartoAgentUpdateDialog::slotActionFinish(ACTION_STATUS status, QString
         accept();
         m_bDone = true;
         if (m_pCtrlMgr->checkAgentImageUpdateAvailable()) {
-            auto *dialog = new UpdateAvailableDialog(nullptr);
+            auto *dialog = new UpdateAvailableDialog(DialogParent::current());
             dialog->exec();
             delete dialog;
         } else if (m_bAskedByUser) {
@@ -95,7 +96,7 @@ void CheckZartoAgentUpdateDialog::slotActionFinish(ACTION_STATUS status, QString
             QMessageBox box(QMessageBox::Information, QObject::tr("Updates"),
                             QStringLiteral("%1\n%2").arg(QObject::tr("NO DEVICE IS CONNECTED"),
                                                          QObject::tr("Please connect your device")),
-                            QMessageBox::Ok);
+                            QMessageBox::Ok, DialogParent::current());
             box.setAttribute(Qt::WA_QuitOnClose, false);
             box.exec();
         }

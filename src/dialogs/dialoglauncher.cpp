@@ -1,5 +1,6 @@
 #include "dialogs/dialoglauncher.h"
 
+#include "core/dialogparent.h"
 #include "core/logger.h"
 #include "dialogs/checkupdatedialog.h"
 #include "dialogs/checkzartoagentupdatedialog.h"
@@ -15,7 +16,7 @@ DialogLauncher::Opener &opener()
 
 void runCheck(bool bMapPage, bool bRecover, bool bOfferBackup)
 {
-    CheckUpdateDialog dialog(bMapPage, bRecover, bOfferBackup, nullptr);
+    CheckUpdateDialog dialog(bMapPage, bRecover, bOfferBackup, DialogParent::current());
     dialog.exec();
 }
 
@@ -36,13 +37,13 @@ void openRealDialog(DialogLauncher::Kind kind)
         break;
     case DialogLauncher::InstallChosenMaps: {
         // No recovery, install all chosen maps, opened by the map page.
-        InstallUpdateDialog dialog(false, true, nullptr, true);
+        InstallUpdateDialog dialog(false, true, DialogParent::current(), true);
         dialog.exec();
         break;
     }
     case DialogLauncher::AgentCheck:
     case DialogLauncher::TrayAgentCheck: {
-        CheckZartoAgentUpdateDialog dialog(nullptr, kind == DialogLauncher::TrayAgentCheck);
+        CheckZartoAgentUpdateDialog dialog(DialogParent::current(), kind == DialogLauncher::TrayAgentCheck);
         dialog.exec();
         break;
     }

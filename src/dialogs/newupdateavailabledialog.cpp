@@ -1,5 +1,6 @@
 #include "dialogs/newupdateavailabledialog.h"
 
+#include "core/dialogparent.h"
 #include "core/filewrite.h"
 #include "core/inisettings.h"
 #include "core/logger.h"
@@ -197,14 +198,14 @@ void NewUpdateAvailableDialog::slotInstallUpdate()
     pruneInstallScripts();
     if (ui->checkbox_backup->isChecked()) {
         accept();
-        auto *dialog = new BackupRestoreDailog(0, true, m_bRecover, nullptr);
+        auto *dialog = new BackupRestoreDailog(0, true, m_bRecover, DialogParent::current());
         dialog->exec();
         delete dialog;
         return;
     }
     quint64 nNeeded = 0;
     if (UpdateSpace::downloadFits(&nNeeded)) {
-        auto *dialog = new InstallUpdateDialog(m_bRecover, false, nullptr, false);
+        auto *dialog = new InstallUpdateDialog(m_bRecover, false, DialogParent::current(), false);
         dialog->exec();
         delete dialog;
     } else {

@@ -1,5 +1,6 @@
 #include "dialogs/updateavailabledialog.h"
 
+#include "core/dialogparent.h"
 #include "core/inisettings.h"
 #include "core/logger.h"
 #include "core/vuragentctrlmgr.h"
@@ -86,7 +87,7 @@ void UpdateAvailableDialog::slotInstallUpdate()
     hide();
     quint64 nNeeded = 0;
     if (UpdateSpace::downloadFits(&nNeeded)) {
-        auto *dialog = new InstallUpdateDialog(false, false, nullptr, false);
+        auto *dialog = new InstallUpdateDialog(false, false, DialogParent::current(), false);
         dialog->exec();
         delete dialog;
     } else {

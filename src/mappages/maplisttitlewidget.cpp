@@ -37,6 +37,8 @@ void MapListTitleWidget::refreshIcons()
                                                     : QStringLiteral(":res/ico_size_arrow.png")));
     ui->mapSelectButton->setIcon(QIcon(m_selectAll ? QStringLiteral(":res/check-box_check.png")
                                                    : QStringLiteral(":res/check-box.png")));
+    // A click toggles the button itself; it shows the state the list keeps.
+    ui->mapSelectButton->setChecked(m_selectAll);
 }
 
 void MapListTitleWidget::setSelectAll(bool selectAll)

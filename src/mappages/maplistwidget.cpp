@@ -239,6 +239,9 @@ void MapListWidget::MapListAllMapSelectButtonClicked(bool status)
         }
         quint64 excess = 0;
         if (!fitsDevice(total, excess)) {
+            // The title row ticked itself when clicked: clear again before
+            // the box says why, so that no row seems chosen meanwhile.
+            followSelectAll();
             // The box runs its own loop, in which the page may be rebuilt.
             QPointer<MapListWidget> self(this);
             m_ctrl->showMessage(12, QString::number(excess), nullptr);

@@ -15,10 +15,16 @@ QString nodeText(const QDomNode &node)
     return node.nodeValue();
 }
 
-// A name with a line break would end its line early and start a made-up one.
-bool breaksLine(const QString &text)
+// A name holding a separator of the group list would be read back as more
+// than it is: a line break or "|" ends its group and starts a made-up one,
+// ":" splits a group name from made-up countries, "," a country in two.
+bool holdsSeparator(const QString &text)
 {
-    return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
+    for (const QChar c : {u'\r', u'\n', u'|', u':', u','}) {
+        if (text.contains(c))
+            return true;
+    }
+    return false;
 }
 } // namespace
 
@@ -54,8 +60,8 @@ bool ProcCountryXml::writeCountryScript(const QString &sPath)
     QStringList lines;
     for (QDomNode group = groupList.firstChild(); !group.isNull(); group = group.nextSibling()) {
         const QString name = nodeText(group.firstChild());
-        if (breaksLine(name)) {
-            logMessage(1, "[ProcCountryXml][writeCountryScript] group name with a line break left out");
+        if (holdsSeparator(name)) {
+            logMessage(1, "[ProcCountryXml][writeCountryScript] group name with a separator left out");
             continue;
         }
         QString line = name + QLatin1Char(':');
@@ -63,8 +69,8 @@ bool ProcCountryXml::writeCountryScript(const QString &sPath)
         for (QDomNode country = group.firstChild().nextSibling(); !country.isNull();
              country = country.nextSibling()) {
             const QString text = nodeText(country);
-            if (breaksLine(text)) {
-                logMessage(1, "[ProcCountryXml][writeCountryScript] country name with a line break left out");
+            if (holdsSeparator(text)) {
+                logMessage(1, "[ProcCountryXml][writeCountryScript] country name with a separator left out");
                 continue;
             }
             countries.append(text);

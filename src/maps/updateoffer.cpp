@@ -32,13 +32,13 @@ bool UpdateOffer::devicePackagesOffered(const Worker::DEVINFO &info, bool bZarto
     }
     if (!bZartoMkB)
         return false;
-    // The markers in the order the offer's rows test them, then base map and country.
+    // The markers in the order the offer's rows test them. Base map and
+    // country data have no row: they go along with an offer, never make one.
     const struct
     {
         const char *marker;
         const QString *installed;
-    } kinds[] = {{"NQ", &info.sTaVer},   {"TA", &info.sTaVer},  {"OSM", &info.sOsmVer},
-                 {"IGN", &info.sIgnVer}, {"BM-", &info.sBmVer}, {"CountryID-", &info.sCountryVer}};
+    } kinds[] = {{"NQ", &info.sTaVer}, {"TA", &info.sTaVer}, {"OSM", &info.sOsmVer}, {"IGN", &info.sIgnVer}};
     for (const QStringList &fields : scriptLines(WorkFiles::kMapScript)) {
         const QString notes = fields.value(4);
         for (const auto &kind : kinds) {

@@ -458,6 +458,9 @@ bool NetInterface::looksLikeHtml(QNetworkReply *reply, const QByteArray &firstBy
 void NetInterface::appendAvailable(QNetworkReply *reply, bool all)
 {
     acceptStatus(reply);
+    // An aborted reply is closed: what it held is gone.
+    if (!reply->isOpen())
+        return;
     for (;;) {
         if (!all && !pipesHaveRoom())
             return; // resumeReading() comes when there is room again

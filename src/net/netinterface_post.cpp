@@ -139,7 +139,8 @@ void NetInterface::failPost(QNetworkReply *reply, const char *why)
 // that can be checked, inflated as it comes and never past kMaxReplyBytes.
 void NetInterface::takePostBytes(QNetworkReply *reply)
 {
-    if (reply != m_postReply)
+    // An aborted reply is closed: what it held is gone.
+    if (reply != m_postReply || !reply->isOpen())
         return;
     if (!m_postFailure.isEmpty()) {
         reply->readAll();

@@ -1,5 +1,6 @@
 #include "pages/devsettingwidget.h"
 
+#include "core/dialogparent.h"
 #include "core/inisettings.h"
 #include "core/logger.h"
 #include "core/vuragentctrlmgr.h"
@@ -96,7 +97,7 @@ void DevSettingWidget::deRegDev()
     logMessage(1, "[DevSettingWidget][deRegDev][Entry]");
     ui->btn_deregister->setEnabled(false);
 
-    QMessageBox box;
+    QMessageBox box(DialogParent::current());
     box.setIcon(QMessageBox::NoIcon);
     box.setWindowTitle(QCoreApplication::translate("QObject", "Device Deregisteration"));
     box.setText(QCoreApplication::translate("QObject", "Are you sure you want to deregister your device?"));

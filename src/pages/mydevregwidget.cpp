@@ -1,5 +1,6 @@
 #include "pages/mydevregwidget.h"
 
+#include "core/dialogparent.h"
 #include "core/inisettings.h"
 #include "core/logger.h"
 #include "core/vuragentctrlmgr.h"
@@ -150,7 +151,7 @@ void MyDevRegWidget::slotBtnRegisterInfo()
 void MyDevRegWidget::backup()
 {
     logMessage(1, "[MyDevRegWidget][backup]");
-    auto *dialog = new BackupRestoreDailog(0, false, false, nullptr);
+    auto *dialog = new BackupRestoreDailog(0, false, false, DialogParent::current());
     dialog->exec();
     delete dialog;
 }
@@ -158,7 +159,7 @@ void MyDevRegWidget::backup()
 void MyDevRegWidget::restore()
 {
     logMessage(1, "[MyDevRegWidget][restore]");
-    auto *dialog = new BackupRestoreDailog(1, false, false, nullptr);
+    auto *dialog = new BackupRestoreDailog(1, false, false, DialogParent::current());
     dialog->exec();
     delete dialog;
 }

@@ -119,10 +119,9 @@ void MyDevVersionWidget::setLayout(int layout)
     ui->groupBox_update->setTitle(QObject::tr("Device"));
 
     Worker::DEVINFO *info = deviceInfo();
-    const QString uuid = info ? info->sUUID : QString();
     // The stored result of the last check sets the whole state: status,
     // button and release notes.
-    showUpdateState(IniSettings().getBool(uuid, QStringLiteral("update")));
+    showUpdateState(storedClaim());
 
     const QString fwVer = info ? info->sFwVer : QString();
     if (m_device.nDevType == 2) {
@@ -145,12 +144,25 @@ void MyDevVersionWidget::doProcUpdateCheck()
     // What the offer would show, by the offer's own rule: a package the
     // device already holds is no update.
     Worker::DEVINFO *info = deviceInfo();
-    showUpdateState(UpdateOffer::anyOffered(info ? *info : Worker::DEVINFO(), m_device.nDevType == 2));
+    showUpdateState(UpdateOffer::anyOffered(info ? *info : Worker::DEVINFO(), m_device.nDevType == 2)
+                        ? UpdateAvailable
+                        : UpToDate);
 }
 
-void MyDevVersionWidget::showUpdateState(bool available)
+MyDevVersionWidget::Claim MyDevVersionWidget::storedClaim() const
 {
-    if (available) {
+    Worker::DEVINFO *info = deviceInfo();
+    const QString uuid = info ? info->sUUID : QString();
+    IniSettings settings;
+    if (uuid.isEmpty() || settings.getString(uuid, QStringLiteral("update")).isEmpty())
+        return NoClaim;
+    return settings.getBool(uuid, QStringLiteral("update")) ? UpdateAvailable : UpToDate;
+}
+
+void MyDevVersionWidget::showUpdateState(Claim claim)
+{
+    m_claim = claim;
+    if (claim == UpdateAvailable) {
         ui->label_devstatus->setText(QObject::tr("[Update available]"));
         Worker::DEVINFO *info = deviceInfo();
         const QString address =
@@ -168,8 +180,12 @@ void MyDevVersionWidget::showUpdateState(bool available)
             }
         }
         m_buttonText = QObject::tr("Updates");
-    } else {
+    } else if (claim == UpToDate) {
         ui->label_devstatus->setText(QObject::tr("[The device software is up-to-date.]"));
+        ui->label_release->hide();
+        m_buttonText = checkButtonText();
+    } else {
+        ui->label_devstatus->clear();
         ui->label_release->hide();
         m_buttonText = checkButtonText();
     }
@@ -239,11 +255,12 @@ void MyDevVersionWidget::slotActionFinish(ACTION_STATUS status, QString sResult)
         logMessage(1, "[MyDevVersionWidget][slotActionFinish] %s", qPrintable(sResult));
         // The button waits only for a sync that will run, which gives it back
         // when it ends: only layout 0 has a sync section, and that section
-        // runs no sync when the settings were not read or the map tab is
-        // being refreshed.
+        // runs no sync when the settings were not read, the map tab is being
+        // refreshed or an update dialog is open.
         if (m_layout != 0)
             break;
-        const bool syncFollows = code == 36 && doParserAutoSync(sResult) && !m_ctrl->romSizeManage();
+        const bool syncFollows = code == 36 && doParserAutoSync(sResult) && !m_ctrl->romSizeManage() &&
+                                 !m_ctrl->checkUpdateDialog();
         if (syncFollows)
             enableCheckButton(false);
         else if (!m_locked)
@@ -257,6 +274,8 @@ void MyDevVersionWidget::slotActionFinish(ACTION_STATUS status, QString sResult)
     case 200:
         m_locked = false;
         enableCheckButton(true);
+        if (code == 124 || code == 143)
+            showUpdateState(storedClaim());
         break;
     case 60:
     case 201:
@@ -286,6 +305,11 @@ void MyDevVersionWidget::slotActionFinish(ACTION_STATUS status, QString sResult)
             enableCheckButton(true);
         doProcUpdateCheck();
         break;
+    case 123:
+    case 142:
+        // A check that failed has taken its stored result away.
+        showUpdateState(storedClaim());
+        break;
     case 144:
         m_locked = false;
         m_device = m_ctrl->currentDevice();
@@ -309,7 +333,10 @@ void MyDevVersionWidget::changeEvent(QEvent *event)
         ui->retranslateUi(this);
         if (link)
             ui->label_release->setText(release);
+        // The state shown stays: the work scripts alone cannot tell a check
+        // that found nothing from one that failed.
+        const Claim shown = m_claim;
         setLayout(m_layout);
-        doProcUpdateCheck();
+        showUpdateState(shown);
     }
 }

@@ -49,9 +49,20 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // What the status line claims: nothing until a check has succeeded.
+    enum Claim
+    {
+        NoClaim,
+        UpToDate,
+        UpdateAvailable
+    };
+
     void enableCheckButton(bool enable);
     // Status line, button text and release-notes link for one state.
-    void showUpdateState(bool available);
+    void showUpdateState(Claim claim);
+    // The result of the device's last check, kept in its settings group; a
+    // device never checked, or whose last check failed, has none.
+    Claim storedClaim() const;
     void autoCheckAfterSync(bool clearShowDevicePage);
     Worker::DEVINFO *deviceInfo() const;
 
@@ -62,4 +73,5 @@ private:
     QString m_buttonText;
     bool m_ownCheck = false;
     bool m_locked = false;
+    Claim m_claim = NoClaim;
 };

@@ -1,5 +1,6 @@
 #include "pages/settingwidget.h"
 
+#include "core/dialogparent.h"
 #include "core/inisettings.h"
 #include "core/logger.h"
 #include "core/vuragentctrlmgr.h"
@@ -210,7 +211,7 @@ void SettingWidget::slotActionFinish(ACTION_STATUS status, QString sResult)
     case 31: {
         m_basic->SetSaveButtonHide(false);
         m_basic->SetSaveButtonEnable(true);
-        QMessageBox box;
+        QMessageBox box(DialogParent::current());
         box.setIcon(QMessageBox::NoIcon);
         box.setWindowTitle(QCoreApplication::translate("QObject", "Settings"));
         box.setText(QCoreApplication::translate("QObject", "Saved successfully"));

@@ -1,5 +1,6 @@
 #include "pages/syncsettingwidget.h"
 
+#include "core/dialogparent.h"
 #include "core/inisettings.h"
 #include "core/logger.h"
 #include "core/vuragentctrlmgr.h"
@@ -37,10 +38,10 @@ bool variantBool(const QVariant &value)
              text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0);
 }
 
-// Yes/No question without icon and owner; Escape or closing the box is No.
+// Yes/No question without icon; Escape or closing the box is No.
 int askYesNo(const QString &title, const QString &text)
 {
-    QMessageBox box;
+    QMessageBox box(DialogParent::current());
     box.setIcon(QMessageBox::NoIcon);
     box.setWindowTitle(title);
     box.setText(text);

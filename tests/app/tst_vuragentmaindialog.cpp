@@ -1,6 +1,7 @@
 #include "app/bottombar.h"
 #include "app/titlebar.h"
 #include "app/vuragentmaindialog.h"
+#include "core/dialogparent.h"
 #include "core/inisettings.h"
 #include "core/logger.h"
 #include "core/messagepresenter.h"
@@ -60,6 +61,9 @@ private slots:
     void signInResultsSwitchPages_data();
     void signInResultsSwitchPages();
     void signOutReturnsToTheSignInPage();
+    void dialogsBelongToTheWindow();
+    void returnSignsNobodyOut_data();
+    void returnSignsNobodyOut();
     void trayMessagesWhileHidden();
     void trayUpdateMessage();
     void trayHandsOverSignOut();
@@ -270,6 +274,52 @@ void TestMainDialog::signOutReturnsToTheSignInPage()
     QVERIFY(!window.infoWidget());
     QVERIFY(!window.loginPage()->isHidden());
     QVERIFY(entry(window, QStringLiteral("Sign in")));
+}
+
+// The window is the parent of the dialogs and boxes opened while it shows.
+void TestMainDialog::dialogsBelongToTheWindow()
+{
+    VurAgentMainDialog window;
+    QCOMPARE(DialogParent::current(), nullptr); // not shown yet
+    window.show();
+    QCOMPARE(DialogParent::current(), &window);
+    window.hide(); // in the tray: nothing to stack on
+    QCOMPARE(DialogParent::current(), nullptr);
+}
+
+void TestMainDialog::returnSignsNobodyOut_data()
+{
+    QTest::addColumn<bool>("onSignOut"); // the key goes to the Sign out button itself
+    QTest::newRow("the window") << false;
+    QTest::newRow("Sign out focused, as after clicking it") << true;
+}
+
+// The main window has no default button: Return, held after a box closed,
+// signs nobody out.
+void TestMainDialog::returnSignsNobodyOut()
+{
+    QFETCH(bool, onSignOut);
+    VurAgentMainDialog window;
+    window.show();
+    emit m_ctrl->actionFinish(LOGIN_SUCCESS, QString());
+    QVERIFY(window.infoWidget());
+    QPushButton *signOut =
+        window.findChild<BottomBar *>()->findChild<QPushButton *>(QStringLiteral("btn_logout"));
+    QVERIFY(!signOut->isHidden());
+    QSignalSpy results(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+    int clicks = 0;
+    for (QPushButton *button : window.findChildren<QPushButton *>())
+        connect(button, &QPushButton::clicked, this, [&clicks] { ++clicks; });
+    QWidget *target = onSignOut ? static_cast<QWidget *>(signOut) : &window;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(target, Qt::Key_Return);
+        QTest::keyClick(target, Qt::Key_Enter);
+    }
+    for (const QList<QVariant> &result : results)
+        QVERIFY(result.at(0).value<ACTION_STATUS>() != LOGOUT_SUCCESS);
+    QCOMPARE(clicks, 0);
+    QVERIFY(window.infoWidget());
+    QVERIFY(!signOut->isHidden());
 }
 
 void TestMainDialog::trayMessagesWhileHidden()

@@ -1,10 +1,12 @@
 // The update check and offer dialogs against the fake update services, and
 // with results emitted through the controller.
 
+#include "core/dialogparent.h"
 #include "core/inisettings.h"
 #include "core/workfiles.h"
 #include "dialogs/checkupdatedialog.h"
 #include "dialogs/checkzartoagentupdatedialog.h"
+#include "dialogs/dialoglauncher.h"
 #include "dialogs/newupdateavailabledialog.h"
 #include "dialogs/updateavailabledialog.h"
 #include "dialogstest.h"
@@ -20,6 +22,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 class TstUpdateDialogs : public QObject
@@ -31,6 +34,7 @@ private:
     std::unique_ptr<FakeService> m_service;
     std::unique_ptr<FakeUpdateService> m_update;
     QStringList m_opened; // accessible names of the follow-on dialogs, with their texts
+    QList<QPair<QWidget *, QWindow *>> m_openedParents; // parent and transient parent of each
 
     static void writeScript(const QString &name, const QByteArray &content)
     {
@@ -66,6 +70,9 @@ private:
                 continue;
             dialog->setProperty("seen", true);
             m_opened << name;
+            m_openedParents << qMakePair(dialog->parentWidget(),
+                                         dialog->windowHandle() ? dialog->windowHandle()->transientParent()
+                                                                : nullptr);
             QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
         }
     }
@@ -94,6 +101,7 @@ private slots:
         m_update->pointSettings();
         m_update->clearPosts();
         m_opened.clear();
+        m_openedParents.clear();
         m_home->plugMkB();
         IniSettings().setValue(QStringLiteral("AGENT"), QStringLiteral("version"), QStringLiteral("1.2.0"));
         m_home->ctrl->m_sSignedInUser = QStringLiteral("rider@example.org");
@@ -297,6 +305,56 @@ private slots:
         m_home->ctrl->doStopUpdateWorkers();
     }
 
+    // What the check opens after it has hidden itself belongs to the main
+    // window: a window without a parent is stacked for the application and
+    // can open behind the main window.
+    void followOnsBelongToTheMainWindow_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("opened"); // a dialog, else the box of the status
+        QTest::newRow("the offer") << int(MAP_CHECKSUCCESS) << "NewUpdateAvailableDialog";
+        QTest::newRow("the update-failed box") << int(MAP_CHECKERROR) << "";
+    }
+
+    void followOnsBelongToTheMainWindow()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, opened);
+        struct ParentPresenter : MessagePresenter
+        {
+            QList<QWidget *> parents;
+            void present(QMessageBox &box) override { parents << box.parentWidget(); }
+        } presenter;
+        m_home->ctrl->setMessagePresenter(&presenter);
+        QWidget mainWindow;
+        mainWindow.show();
+        DialogParent::setMainWindow(&mainWindow);
+        m_service->setFault(QString::fromLatin1(FakeUpdateService::kDevUpdatePath), FakeFault::stall());
+
+        QWidget *checkParent = nullptr;
+        QTimer::singleShot(0, this, [&] {
+            QWidget *check = QApplication::activeModalWidget();
+            QVERIFY(check && check->accessibleName() == QLatin1String("CheckUpdateDialog"));
+            checkParent = check->parentWidget();
+            writeScript(WorkFiles::kMapScript, "map;1;1;2014/01/01;OSM-x;u\r\n");
+            emit m_home->ctrl->actionFinish(ACTION_STATUS(status), QString());
+        });
+        DialogLauncher::setOpener({});
+        DialogLauncher::open(DialogLauncher::DeviceCheck);
+
+        QCOMPARE(checkParent, &mainWindow);
+        if (opened.isEmpty()) {
+            QCOMPARE(presenter.parents, QList<QWidget *>{&mainWindow});
+        } else {
+            QCOMPARE(m_opened, QStringList{opened});
+            QCOMPARE(m_openedParents.value(0).first, &mainWindow);
+            QCOMPARE(m_openedParents.value(0).second, mainWindow.windowHandle());
+        }
+        m_home->ctrl->setMessagePresenter(&m_home->presenter);
+        m_service->setFault(QString::fromLatin1(FakeUpdateService::kDevUpdatePath), FakeFault());
+        m_home->ctrl->doStopUpdateWorkers();
+    }
+
     void deviceChangeCloses()
     {
         m_service->setFault(QString::fromLatin1(FakeUpdateService::kDevUpdatePath), FakeFault::stall());
@@ -409,6 +467,46 @@ private slots:
                               text(dialog, "label_TaMapVersion"), text(dialog, "label_IgnMapVersion")}),
                  expected);
         QCOMPARE(dialog.accessibleName(), QStringLiteral("NewUpdateAvailableDialog"));
+    }
+
+    // The rule that decides whether the offer opens agrees with the rows it
+    // shows: an offer never opens empty.
+    void offerOpensOnlyWithARow_data()
+    {
+        QTest::addColumn<QByteArray>("update");
+        QTest::addColumn<QByteArray>("map");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("only a newer base map")
+            << QByteArray() << QByteArray("m;9;1;2014/03/01;BM-x;u\r\n") << false;
+        QTest::newRow("only newer country data")
+            << QByteArray() << QByteArray("m;9;1;2014/03/01;CountryID-x;u\r\n") << false;
+        QTest::newRow("base map and a newer OSM map")
+            << QByteArray() << QByteArray("m;9;1;2014/03/01;BM-x;u\r\nm;15;1;2014/01/01;OSM-x;u\r\n") << true;
+        QTest::newRow("an OSM map the device holds")
+            << QByteArray() << QByteArray("m;14.02;1;2014/01/01;OSM-x;u\r\n") << false;
+        QTest::newRow("newer software") << QByteArray("APPLICATION;d;240;1;u;n\r\n") << QByteArray() << true;
+        QTest::newRow("software the device holds")
+            << QByteArray("APPLICATION;d;210;1;u;n\r\n") << QByteArray() << false;
+    }
+
+    void offerOpensOnlyWithARow()
+    {
+        QFETCH(QByteArray, update);
+        QFETCH(QByteArray, map);
+        QFETCH(bool, offered);
+        Worker::DEVINFO &info = m_home->ctrl->m_ZartoMkBRecord.info;
+        info.sOsmVer = QStringLiteral("14.02");
+        info.sBmVer = QStringLiteral("2");
+        info.sCountryVer = QStringLiteral("2");
+        writeScript(WorkFiles::kUpdateScript, update);
+        writeScript(WorkFiles::kMapScript, map);
+        QCOMPARE(NewUpdateAvailableDialog::hasOffer(info), offered);
+        NewUpdateAvailableDialog dialog(false, false, nullptr);
+        bool row = false;
+        for (const char *name : {"label_RomVersion", "label_SoftwareVersion", "label_OsmMapVersion",
+                                 "label_TaMapVersion", "label_IgnMapVersion"})
+            row = row || text(dialog, name) != QLatin1String("hidden");
+        QCOMPARE(row, offered);
     }
 
     // "Update" trims the update script to device software and goes to the

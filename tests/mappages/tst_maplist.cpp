@@ -7,9 +7,12 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <functional>
 
 // Stands in for the map page: receives the selected total.
 class PageStub : public QWidget
@@ -177,8 +180,33 @@ void TestMapList::selectAllRefused()
     home->ctrl->m_MapListItems = {mapTitle("G", 1001), mapRow("G", "A", 600), mapRow("G", "B", 401)};
     PageStub page;
     MapListWidget list(0, &page);
+    list.window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(list.window()));
     auto *title = qobject_cast<MapListTitleWidget *>(list.listView()->itemWidget(list.listView()->item(0)));
     QVERIFY(title);
+    // While the box says why, the check is already clear again.
+    struct Watching : MessagePresenter
+    {
+        std::function<void()> onBox;
+        void present(QMessageBox &) override { onBox(); }
+    } watching;
+    bool tickedUnderBox = true;
+    watching.onBox = [&] {
+        home->presenter.texts << QStringLiteral("box");
+        tickedUnderBox = false;
+        for (MapListTitleWidget *shown : list.findChildren<MapListTitleWidget *>()) {
+            QPushButton *check = shown->findChild<QPushButton *>(QStringLiteral("mapSelectButton"));
+            if (shown->isVisible() && (shown->selectAll() || check->isChecked() ||
+                                       !iconIs(check, QStringLiteral(":res/check-box.png"))))
+                tickedUnderBox = true;
+        }
+    };
+    home->ctrl->setMessagePresenter(&watching);
+    title->findChild<QPushButton *>(QStringLiteral("mapSelectButton"))->click();
+    home->ctrl->setMessagePresenter(&home->presenter);
+    QVERIFY(!tickedUnderBox);
+    home->presenter.texts.clear();
+    title = qobject_cast<MapListTitleWidget *>(list.listView()->itemWidget(list.listView()->item(0)));
     title->findChild<QPushButton *>(QStringLiteral("mapSelectButton"))->click();
     QCOMPARE(home->presenter.texts.size(), 1);
     QVERIFY2(home->presenter.texts.first().contains(QStringLiteral(" 1 KB")),

@@ -29,7 +29,8 @@ private slots:
     void scanNeedsDevice();
     void groupListFromDocument();
     void groupListFailures();
-    void groupListRefusesLineBreaks();
+    void groupListRefusesSeparators_data();
+    void groupListRefusesSeparators();
     void selectionFileRoundTrip();
     void selectionFileLinkRefused();
     void selectionFileReading();
@@ -263,21 +264,54 @@ void TstRegions::groupListFailures()
     QCOMPARE(reader.readCountryScript(), QString());
 }
 
-// A name holding a line break would add lines and made-up groups: such a
+// A name holding a separator of the group list (line break, "|", ":", ",")
+// would add made-up groups or countries when the list is read back: such a
 // group is left out with its countries, such a country is left out of its group.
-void TstRegions::groupListRefusesLineBreaks()
+void TstRegions::groupListRefusesSeparators_data()
 {
-    m_env->writeDataFile(
-        QStringLiteral("temp/country.xml"),
-        "<?xml version=\"1.0\"?>\n<root><grouplist>\n"
-        "  <group><name>Fake&#10;Made_Up:Spain</name><c>France</c></group>\n"
-        "  <group><name>Europe</name><c>Germany&#13;&#10;Other:Italy</c><c>Austria</c></group>\n"
-        "  <group><name>Carriage&#13;Return</name><c>Spain</c></group>\n"
-        "</grouplist></root>\n");
+    QTest::addColumn<QByteArray>("groups");
+    QTest::addColumn<QString>("readBack");
+    const QByteArray europe = "  <group><name>Europe</name><c>Austria</c></group>\n";
+    QTest::newRow("line feed in a group")
+        << QByteArray("  <group><name>Fake&#10;Made_Up:Spain</name><c>France</c></group>\n") + europe
+        << "Europe:Austria";
+    QTest::newRow("carriage return in a group")
+        << QByteArray("  <group><name>Carriage&#13;Return</name><c>Spain</c></group>\n") + europe
+        << "Europe:Austria";
+    QTest::newRow("line break in a country")
+        << QByteArray(
+               "  <group><name>Europe</name><c>Germany&#13;&#10;Other:Italy</c><c>Austria</c></group>\n")
+        << "Europe:Austria";
+    QTest::newRow("bar in a group") << QByteArray(
+                                           "  <group><name>Fake|Made_Up</name><c>France</c></group>\n") +
+                                           europe
+                                    << "Europe:Austria";
+    QTest::newRow("colon in a group")
+        << QByteArray("  <group><name>Fake:Spain</name><c>France</c></group>\n") + europe << "Europe:Austria";
+    QTest::newRow("comma in a group")
+        << QByteArray("  <group><name>Fake,Made_Up</name><c>France</c></group>\n") + europe
+        << "Europe:Austria";
+    QTest::newRow("bar in a country")
+        << QByteArray("  <group><name>Europe</name><c>Germany|Other:Italy</c><c>Austria</c></group>\n")
+        << "Europe:Austria";
+    QTest::newRow("comma in a country")
+        << QByteArray("  <group><name>Europe</name><c>Germany,Italy</c><c>Austria</c></group>\n")
+        << "Europe:Austria";
+    QTest::newRow("colon in a country")
+        << QByteArray("  <group><name>Europe</name><c>Austria</c><c>Ger:many</c></group>\n")
+        << "Europe:Austria";
+}
+
+void TstRegions::groupListRefusesSeparators()
+{
+    QFETCH(QByteArray, groups);
+    QFETCH(QString, readBack);
+    m_env->writeDataFile(QStringLiteral("temp/country.xml"),
+                         "<?xml version=\"1.0\"?>\n<root><grouplist>\n" + groups + "</grouplist></root>\n");
     ProcCountryXml reader;
     QVERIFY(reader.generateCountryScript());
-    QCOMPARE(m_env->readDataFile(QStringLiteral("temp/country.script")), QByteArray("Europe:Austria\r\n"));
-    QCOMPARE(reader.readCountryScript(), QStringLiteral("Europe:Austria"));
+    QCOMPARE(reader.readCountryScript(), readBack);
+    QCOMPARE(m_env->readDataFile(QStringLiteral("temp/country.script")), readBack.toUtf8() + "\r\n");
 }
 
 void TstRegions::selectionFileRoundTrip()

@@ -76,6 +76,9 @@ private slots:
         NetInterface::setProgressInterval(40);
     }
 
+    // A reply that was aborted or has finished is not read again.
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("device not open"))); }
+
     void completeFileIsNotFetched()
     {
         TestEnv env;

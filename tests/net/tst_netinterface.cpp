@@ -57,6 +57,9 @@ class TestNetInterface : public QObject
     Q_OBJECT
 
 private slots:
+    // A reply that was aborted or has finished is not read again.
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("device not open"))); }
+
     void crcOfAbc()
     {
         const QByteArray abc("abc");

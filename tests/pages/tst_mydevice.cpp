@@ -24,6 +24,8 @@ private slots:
     void layouts();
     void deviceListStartsCheck_data();
     void deviceListStartsCheck();
+    void accountSettingsUnderUpdateDialog_data();
+    void accountSettingsUnderUpdateDialog();
 
     void noDeviceStates_data();
     void noDeviceStates();
@@ -141,6 +143,37 @@ void TestMyDevice::deviceListStartsCheck()
     QCOMPARE(page.versionSection()->ownCheckStarted(), checkStarted);
     QCOMPARE(home->ctrl->skipNextUpdateCheck(), showDevicePageAfter);
     home->ctrl->setRomSizeManage(false);
+}
+
+void TestMyDevice::accountSettingsUnderUpdateDialog_data()
+{
+    QTest::addColumn<bool>("dialogOpen");
+    QTest::addColumn<bool>("checkEnabled");
+    // The sync that follows gives the button back when it ends.
+    QTest::newRow("no update dialog: a sync follows") << false << false;
+    // The sync section runs no sync: nothing else would enable the button.
+    QTest::newRow("update dialog open: no sync") << true << true;
+}
+
+// Automatic sync on, the account settings arrive on the registered page.
+void TestMyDevice::accountSettingsUnderUpdateDialog()
+{
+    QFETCH(bool, dialogOpen);
+    QFETCH(bool, checkEnabled);
+    QWidget container;
+    MyDeviceWidget page(&container, 0);
+    QVERIFY(page.syncSection());
+    QPushButton *check = page.versionSection()->findChild<QPushButton *>(QStringLiteral("btn_check"));
+    std::unique_ptr<QWidget> dialog;
+    if (dialogOpen) {
+        dialog = std::make_unique<QWidget>();
+        dialog->setAccessibleName(QStringLiteral("InstallUpdateDialog"));
+    }
+    home->ctrl->slotHandleResults(actionStatus(36), QStringLiteral("{\"sync\":\"true\",\"kept\":\"true\"}"));
+    QCOMPARE(check->isEnabled(), checkEnabled);
+    dialog.reset();
+    QTest::qWait(50);
+    QCOMPARE(check->isEnabled(), checkEnabled);
 }
 
 void TestMyDevice::noDeviceStates_data()

@@ -37,6 +37,8 @@ private slots:
     void emptyReleaseUrlKeepsLink();
     void oneStateAcrossChecks_data();
     void oneStateAcrossChecks();
+    void failedCheckClaimsNothing_data();
+    void failedCheckClaimsNothing();
     void releaseNoteOpensOnlyWebAddresses();
 
     void lockHoldsButton();
@@ -195,8 +197,9 @@ void TestVersions::storedUpdateFlag_data()
                           << "[Update available]";
     QTest::newRow("false") << "false"
                            << "[The device software is up-to-date.]";
+    // Never checked: no claim either way.
     QTest::newRow("missing") << ""
-                             << "[The device software is up-to-date.]";
+                             << "";
 }
 
 void TestVersions::storedUpdateFlag()
@@ -421,6 +424,42 @@ void TestVersions::oneStateAcrossChecks()
     QFile::remove(Folders::join(Folders::tempFolder(), QStringLiteral("map.script")));
     home->ctrl->slotHandleResults(actionStatus(144), QString());
     expectState(&section, false, QString());
+}
+
+void TestVersions::failedCheckClaimsNothing_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("checkStarted"); // a check began, which takes the stored result away
+    QTest::addColumn<QString>("shown");
+    const QString upToDate = QStringLiteral("[The device software is up-to-date.]");
+    QTest::newRow("device check not through") << 124 << true << QString();
+    QTest::newRow("device check service error") << 123 << true << QString();
+    QTest::newRow("map check not through") << 143 << true << QString();
+    QTest::newRow("map check service error") << 142 << true << QString();
+    // No check failed: the last one still stands.
+    QTest::newRow("install download not through") << 124 << false << upToDate;
+    QTest::newRow("another map request not through") << 143 << false << upToDate;
+}
+
+void TestVersions::failedCheckClaimsNothing()
+{
+    QFETCH(int, status);
+    QFETCH(bool, checkStarted);
+    QFETCH(QString, shown);
+    IniSettings().setValue(QStringLiteral("UUID-V1"), QStringLiteral("update"), QStringLiteral("false"));
+    MyDevVersionWidget section;
+    section.setLayout(0);
+    expectState(&section, false, QString());
+    if (checkStarted)
+        IniSettings().remove(QStringLiteral("UUID-V1"), QStringLiteral("update"));
+    home->ctrl->slotHandleResults(actionStatus(status), QStringLiteral("true"));
+    QCOMPARE(label(&section, "label_devstatus")->text(), shown);
+    QCOMPARE(button(&section)->text(), QStringLiteral("Check for Updates"));
+    QVERIFY(label(&section, "label_release")->isHidden());
+    // Empty work scripts do not make it up to date in another language.
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&section, &change);
+    QCOMPARE(label(&section, "label_devstatus")->text(), shown);
 }
 
 void TestVersions::releaseNoteOpensOnlyWebAddresses()
