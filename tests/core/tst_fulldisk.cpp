@@ -158,12 +158,13 @@ private slots:
             FullDisk full(env.dataFolder(), FullDisk::WritesFail, 256);
             full.spare(Logger::instance().filePath());
             IniSettings settings;
-            settings.setValue(QStringLiteral("SYNC"), QStringLiteral("KeptHistory"), QStringLiteral("true"));
+            // A value the shipped file does not hold.
+            settings.setValue(QStringLiteral("SYNC"), QStringLiteral("KeptHistory"), QStringLiteral("false"));
             QVERIFY(!settings.sync());
             QVERIFY(full.refused() > 0);
             // The process goes on with the value it set.
             QCOMPARE(IniSettings().getString(QStringLiteral("SYNC"), QStringLiteral("KeptHistory")),
-                     QStringLiteral("true"));
+                     QStringLiteral("false"));
         }
         QCOMPARE(readFile(IniSettings::userFile()), before);
         QCOMPARE(names(env.dataFolder()).filter(QStringLiteral("settings.ini")),
@@ -178,7 +179,7 @@ private slots:
             QVERIFY(settings.sync());
         }
         QSettings check(IniSettings::userFile(), QSettings::IniFormat);
-        QCOMPARE(check.value(QStringLiteral("SYNC/KeptHistory")).toString(), QStringLiteral("true"));
+        QCOMPARE(check.value(QStringLiteral("SYNC/KeptHistory")).toString(), QStringLiteral("false"));
         QCOMPARE(check.value(QStringLiteral("SETTING/Lang")).toString(), QStringLiteral("de"));
         QCOMPARE(check.value(QStringLiteral("0123-UUID/backuptime")).toString(),
                  QStringLiteral("2024/01/02"));
@@ -194,6 +195,7 @@ private slots:
         const QByteArray before = readFile(IniSettings::userFile());
         {
             FullDisk broken(IniSettings::userFile(), FullDisk::ReadsFail);
+            broken.onlyThisFile();
             IniSettings settings;
             settings.getString(QStringLiteral("URL"), QStringLiteral("WebApi"));
             QVERIFY(broken.refused() > 0);
@@ -206,6 +208,29 @@ private slots:
         QSettings check(IniSettings::userFile(), QSettings::IniFormat);
         QCOMPARE(check.value(QStringLiteral("SYNC/KeptHistory")).toString(), QStringLiteral("true"));
         QCOMPARE(check.value(QStringLiteral("URL/WebApi")).toString(), QStringLiteral("http://127.0.0.1/"));
+    }
+
+    // A change that could not be saved is written at exit once there is
+    // room, and reported when there still is none.
+    void settingsPendingWrittenAtExit()
+    {
+        TestEnv env;
+        QVERIFY(IniSettings::createUserFileFromDefaults());
+        const QByteArray before = readFile(IniSettings::userFile());
+        {
+            FullDisk full(env.dataFolder(), FullDisk::WritesFail);
+            full.spare(Logger::instance().filePath());
+            IniSettings settings;
+            settings.setValue(QStringLiteral("SETTING"), QStringLiteral("Lang"), QStringLiteral("de"));
+            QVERIFY(!settings.sync());
+            QVERIFY(!IniSettings::syncPending());
+        }
+        QCOMPARE(readFile(IniSettings::userFile()), before);
+        QVERIFY(readFile(Logger::instance().filePath()).contains("[IniSettings][syncPending] changes to"));
+        QVERIFY(IniSettings::syncPending());
+        QSettings check(IniSettings::userFile(), QSettings::IniFormat);
+        QCOMPARE(check.value(QStringLiteral("SETTING/Lang")).toString(), QStringLiteral("de"));
+        QVERIFY(IniSettings::syncPending());
     }
 
     // The first start on a full disk makes no empty settings.ini.

@@ -31,6 +31,10 @@ public:
     // Files whose path begins with prefix keep their room (a log file, say).
     void spare(const QString &prefix);
 
+    // Only the file named by prefix itself, not the ones whose names begin
+    // with it (the temporary files beside it, say).
+    void onlyThisFile();
+
     // Writes refused or dropped so far: proof that the writer met the full disk.
     qint64 refused() const;
 

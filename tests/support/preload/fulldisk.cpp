@@ -27,6 +27,7 @@ namespace {
 char g_folder[4096];
 char g_spare[4096]; // a path (prefix) that keeps its room, such as a log file
 std::atomic<int> g_mode{0};
+std::atomic<bool> g_exact{false}; // the chosen text names one file, not the start of names
 std::atomic<long long> g_room{0};
 std::atomic<long long> g_refused{0};
 
@@ -50,6 +51,8 @@ bool inFolder(int fd)
     const size_t spare = std::strlen(g_spare);
     if (spare > 0 && std::strncmp(path, g_spare, spare) == 0)
         return false;
+    if (g_exact.load())
+        return len > 0 && std::strcmp(path, g_folder) == 0;
     return len > 0 && std::strncmp(path, g_folder, len) == 0;
 }
 
@@ -120,6 +123,7 @@ __attribute__((visibility("default"))) void zarto_fulldisk_set(int mode, const c
     g_mode.store(0, std::memory_order_release);
     std::strncpy(g_folder, folder ? folder : "", sizeof g_folder - 1);
     g_spare[0] = '\0';
+    g_exact.store(false);
     g_room.store(room);
     g_refused.store(0);
     g_mode.store(mode, std::memory_order_release);
@@ -129,6 +133,13 @@ __attribute__((visibility("default"))) void zarto_fulldisk_set(int mode, const c
 __attribute__((visibility("default"))) void zarto_fulldisk_spare(const char *prefix)
 {
     std::strncpy(g_spare, prefix ? prefix : "", sizeof g_spare - 1);
+}
+
+// Only the file named at zarto_fulldisk_set, not the others whose path begins
+// with it (set after zarto_fulldisk_set).
+__attribute__((visibility("default"))) void zarto_fulldisk_exact()
+{
+    g_exact.store(true);
 }
 
 // Writes refused or dropped since the last zarto_fulldisk_set.
