@@ -246,14 +246,20 @@ private slots:
     void scriptWritersOnFullDisk_data()
     {
         QTest::addColumn<QString>("writer");
-        QTest::newRow("ScriptLines::write") << "scriptlines";
-        QTest::newRow("ScriptLines::append") << "append";
-        QTest::newRow("WorkScript::writeLines") << "workscript";
-        QTest::newRow("Autostart::enable") << "autostart";
+        QTest::addColumn<qint64>("room");
+        // No room at all, and room for part of the new line.
+        for (const qint64 room : {qint64(0), qint64(8)}) {
+            const QByteArray suffix = room ? " with 8 bytes of room" : "";
+            QTest::newRow(("ScriptLines::write" + suffix).constData()) << "scriptlines" << room;
+            QTest::newRow(("ScriptLines::append" + suffix).constData()) << "append" << room;
+            QTest::newRow(("WorkScript::writeLines" + suffix).constData()) << "workscript" << room;
+            QTest::newRow(("Autostart::enable" + suffix).constData()) << "autostart" << room;
+        }
     }
     void scriptWritersOnFullDisk()
     {
         QFETCH(QString, writer);
+        QFETCH(qint64, room);
         TestEnv env;
         const bool autostart = writer == QLatin1String("autostart");
         const QString path =
@@ -269,7 +275,7 @@ private slots:
         const QStringList lines{QStringLiteral("APPLICATION;c;3")};
         bool written = true;
         {
-            FullDisk full(QFileInfo(path).absolutePath());
+            FullDisk full(QFileInfo(path).absolutePath(), FullDisk::WritesFail, room);
             if (writer == QLatin1String("scriptlines"))
                 written = ScriptLines::write(path, lines);
             else if (writer == QLatin1String("append"))
