@@ -138,6 +138,35 @@ private slots:
         QCOMPARE(names(folder), QStringList{QStringLiteral("a.txt")});
     }
 
+    // A write that the disk cannot sync does not count: a failed sync of the
+    // file keeps the previous one, a failed sync of the folder is reported.
+    void writeWholeChecksSync_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("file") << false;
+        QTest::newRow("folder") << true;
+    }
+    void writeWholeChecksSync()
+    {
+        QFETCH(bool, folder);
+        TestEnv env;
+        const QString dir = env.root() + QStringLiteral("/w");
+        QVERIFY(QDir().mkpath(dir));
+        const QString path = dir + QStringLiteral("/a.txt");
+        QVERIFY(FileWrite::writeWhole(path, "previous content"));
+        QString error;
+        {
+            FullDisk failing(folder ? dir : path, FullDisk::SyncFails);
+            if (folder)
+                failing.onlyThisFile();
+            QVERIFY(!FileWrite::writeWhole(path, "new", &error));
+            QVERIFY(failing.refused() > 0);
+        }
+        QVERIFY2(error.startsWith(folder ? "sync folder" : "write"), qPrintable(error));
+        QCOMPARE(readFile(path), folder ? QByteArray("new") : QByteArray("previous content"));
+        QCOMPARE(names(dir), QStringList{QStringLiteral("a.txt")});
+    }
+
     // A settings write on a full disk keeps the previous settings.ini, says
     // so in the log, and goes to disk with the next write once there is room.
     void settingsSurviveFullDisk()

@@ -17,7 +17,8 @@ public:
         WritesFail = 1,       // every write fails with "No space left on device"
         WritesLostFlushFails, // writes seem to succeed, nothing lands, fsync fails
         WritesLost,           // writes and fsync seem to succeed, nothing lands
-        ReadsFail             // every read fails with "Input/output error", writes pass
+        ReadsFail,            // every read fails with "Input/output error", writes pass
+        SyncFails             // writes land, fsync fails with "Input/output error"
     };
 
     // From now until destruction the disk is full for every file whose path

@@ -8,7 +8,8 @@
 // 2 writes report success but nothing reaches the file, and fsync fails with
 // ENOSPC (delayed allocation on a full disk); 3 as 2, but fsync succeeds too,
 // so only reading the file back tells; 4 the disk fails to read: every read
-// fails with EIO, writes pass.
+// fails with EIO, writes pass; 5 writes land, but fsync of the files (or of
+// the folder) fails with EIO.
 
 #include <atomic>
 #include <cerrno>
@@ -96,9 +97,12 @@ Verdict judgeWrite(int fd, size_t count)
 
 bool flushFails(int fd)
 {
-    if (g_mode.load(std::memory_order_acquire) != 2 || !inFolder(fd))
+    const int mode = g_mode.load(std::memory_order_acquire);
+    if ((mode != 2 && mode != 5) || !inFolder(fd))
         return false;
-    errno = ENOSPC;
+    if (mode == 5)
+        ++g_refused;
+    errno = mode == 5 ? EIO : ENOSPC;
     return true;
 }
 
@@ -107,7 +111,7 @@ struct Init
     Init()
     {
         const char *spec = std::getenv("ZARTO_FULL_DISK");
-        if (spec && spec[0] >= '1' && spec[0] <= '4' && spec[1] == ':') {
+        if (spec && spec[0] >= '1' && spec[0] <= '5' && spec[1] == ':') {
             std::strncpy(g_folder, spec + 2, sizeof g_folder - 1);
             g_mode.store(spec[0] - '0');
         }
