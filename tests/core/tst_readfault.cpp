@@ -8,6 +8,7 @@
 #include "maps/proccountryxml.h"
 #include "maps/workscript.h"
 #include "platform/devicefiles.h"
+#include "platform/serialportlookup.h"
 #include "testenv.h"
 #include "update/scriptlines.h"
 
@@ -49,6 +50,7 @@ private slots:
     {
         armFunction()(nullptr, 0, 0);
         alarm(0);
+        qunsetenv(SerialPortLookup::kPortsEnv);
     }
     void readStopsAtTheError_data();
     void readStopsAtTheError();
@@ -60,7 +62,7 @@ void TstReadFault::readStopsAtTheError_data()
     QTest::addColumn<qint64>("after");
     for (const char *reader :
          {"FileRead::readLines", "DeviceFiles::fileContainsText", "WorkScript::readLines",
-          "ProcCountryXml::readCountryScript", "ScriptLines::read"}) {
+          "ProcCountryXml::readCountryScript", "ScriptLines::read", "SerialPortLookup::listPorts"}) {
         QTest::newRow(QByteArray(reader).append(", first read fails").constData()) << reader << qint64(0);
         QTest::newRow(QByteArray(reader).append(", fails past 64 KiB").constData())
             << reader << qint64(65536);
@@ -103,6 +105,10 @@ void TstReadFault::readStopsAtTheError()
         const QString text = ProcCountryXml().readCountryScript();
         read = !text.isEmpty();
         lines.clear();
+    } else if (reader == QLatin1String("SerialPortLookup::listPorts")) {
+        qputenv(SerialPortLookup::kPortsEnv, path.toLocal8Bit());
+        lines = SerialPortLookup::listPorts();
+        read = !lines.isEmpty();
     } else {
         lines = ScriptLines::read(path, &read);
     }
@@ -114,6 +120,8 @@ void TstReadFault::readStopsAtTheError()
     // Once the file reads again, so does the reader.
     if (reader == QLatin1String("DeviceFiles::fileContainsText"))
         QVERIFY(DeviceFiles::fileContainsText(path, QStringLiteral("Vur")));
+    else if (reader == QLatin1String("SerialPortLookup::listPorts"))
+        QVERIFY(SerialPortLookup::listPorts().contains(QStringLiteral("Vur marker line")));
     else if (reader == QLatin1String("ProcCountryXml::readCountryScript"))
         QVERIFY(ProcCountryXml().readCountryScript().endsWith(QStringLiteral("|Vur marker line")));
     else
