@@ -6,7 +6,6 @@
 #include "maps/workscript.h"
 
 #include <QDomDocument>
-#include <QFile>
 
 namespace {
 QString nodeText(const QDomNode &node)
@@ -37,13 +36,13 @@ bool ProcCountryXml::generateCountryScript()
 bool ProcCountryXml::writeCountryScript(const QString &sPath)
 {
     logMessage(1, "[ProcCountryXml][writeCountryScript][Entry]");
-    QFile file(sPath);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray data;
+    if (!FileRead::readWhole(sPath, &data)) {
         logMessage(1, "[ProcCountryXml][writeCountryScript] cannot open the document");
         return false;
     }
     QDomDocument doc(QStringLiteral("VurAgent"));
-    if (!doc.setContent(&file)) {
+    if (!doc.setContent(data)) {
         logMessage(1, "[ProcCountryXml][writeCountryScript] unreadable document");
         return false;
     }
