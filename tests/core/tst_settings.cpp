@@ -237,7 +237,8 @@ private slots:
         QTest::newRow("open quote, line break")
             << QByteArray("[URL]\nWebApi=\"http://h/a,b\n") << "URL/WebApi";
         QTest::newRow("last backslash") << QByteArray("[URL]\nWebApi=http://h/x\\") << "URL/WebApi";
-        QTest::newRow("last backslash, line break") << QByteArray("[URL]\nWebApi=http://h/x\\\n") << "URL/WebApi";
+        QTest::newRow("last backslash, line break")
+            << QByteArray("[URL]\nWebApi=http://h/x\\\n") << "URL/WebApi";
     }
     void damagedLineKeepsLaterWrites()
     {
