@@ -83,6 +83,7 @@ bool parseIni(const QByteArray &data, Entries *pEntries)
 {
     // Every file gets a time of its own: the toolkit keeps what it read of a
     // path and would take a reused descriptor's path for the file before.
+    // Called under the store lock only.
     static qint64 s_nextTime = 1;
     const int fd = ::memfd_create("settings.ini", MFD_CLOEXEC);
     if (fd < 0)
