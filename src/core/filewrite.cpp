@@ -139,12 +139,16 @@ bool FileWrite::writeWhole(const QString &sPath, const QByteArray &data, QString
         ::unlink(tempPath.constData());
         return fail(pError, errnoText("rename", err));
     }
-    // The new name is kept only once the folder itself reaches the disk.
+    // The new name is kept only once the folder itself reaches the disk. A
+    // folder that cannot be synced at all (some file systems) is no failure.
     const QByteArray folder = QFile::encodeName(target.absolutePath());
     const int dirFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
-        ::fsync(dirFd);
+        const bool synced = ::fsync(dirFd) == 0 || errno == EINVAL || errno == ENOTSUP;
+        err = errno;
         ::close(dirFd);
+        if (!synced)
+            return fail(pError, errnoText("sync folder", err));
     }
     return true;
 }

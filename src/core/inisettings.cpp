@@ -1,19 +1,25 @@
 #include "core/inisettings.h"
 
+#include "core/fileread.h"
 #include "core/filewrite.h"
 #include "core/folders.h"
-#include "core/initext.h"
 #include "core/logger.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMap>
 #include <QMutex>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <optional>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -50,14 +56,93 @@ struct Stamp
     }
 };
 
+using Entries = QMap<QString, QString>;
+using Change = QPair<QString, std::optional<QString>>; // key, value (none: removed)
+
+QString textOf(const QVariant &value)
+{
+    // An unquoted value with commas reads back as a list: keep it as the text it is.
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QLatin1Char(','));
+    return value.toString();
+}
+
+Entries entriesOf(QSettings &settings)
+{
+    Entries entries;
+    const QStringList keys = settings.allKeys();
+    for (const QString &key : keys)
+        entries.insert(key, textOf(settings.value(key)));
+    return entries;
+}
+
+// The entries of INI bytes as the toolkit reads them. The bytes are handed
+// to it as a file in memory, so reading needs neither room on the disk nor
+// a writable folder.
+bool parseIni(const QByteArray &data, Entries *pEntries)
+{
+    // Every file gets a time of its own: the toolkit keeps what it read of a
+    // path and would take a reused descriptor's path for the file before.
+    // Called under the store lock only.
+    static qint64 s_nextTime = 1;
+    const int fd = ::memfd_create("settings.ini", MFD_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool ok = ::write(fd, data.constData(), size_t(data.size())) == ssize_t(data.size());
+    const timespec time{time_t(s_nextTime++), 0};
+    const timespec times[2] = {time, time};
+    ok = ok && ::futimens(fd, times) == 0;
+    if (ok) {
+        QSettings settings(QStringLiteral("/proc/self/fd/%1").arg(fd), QSettings::IniFormat);
+        ok = settings.status() != QSettings::AccessError;
+        if (ok)
+            *pEntries = entriesOf(settings);
+    }
+    ::close(fd);
+    return ok;
+}
+
+// The file the toolkit writes for the bytes with the changes applied, and the
+// entries it holds then. It writes in a folder of its own beside the target,
+// removed afterwards (or at the next start, when the process was killed).
+bool writeIni(const QString &target, const QByteArray &data, const QList<Change> &changes, QByteArray *pOut,
+              Entries *pEntries, QString *pError)
+{
+    QTemporaryDir scratch(target + QStringLiteral(".XXXXXX"));
+    if (!scratch.isValid()) {
+        *pError = scratch.errorString();
+        return false;
+    }
+    const QString path = scratch.filePath(QStringLiteral("settings.ini"));
+    if (!FileWrite::writeWhole(path, data, pError))
+        return false;
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        for (const Change &change : changes) {
+            if (change.second)
+                settings.setValue(change.first, *change.second);
+            else
+                settings.remove(change.first);
+        }
+        *pEntries = entriesOf(settings);
+        settings.sync();
+        if (settings.status() == QSettings::AccessError) {
+            *pError = QStringLiteral("not written");
+            return false;
+        }
+    }
+    return FileRead::readWhole(path, pOut, pError);
+}
+
 // One user settings file as the process sees it: the file as last read or
 // written, and the changes not yet on disk (shared by every IniSettings).
 struct Store
 {
     bool loaded = false;
     Stamp stamp;
-    IniText file;
-    QList<QPair<QString, std::optional<QString>>> pending; // key, value (none: removed)
+    QByteArray data;
+    Entries entries;
+    QList<Change> pending;
 
     // False when the file is there but could not be read: what was read
     // before stays, and the file is read again next time.
@@ -66,31 +151,53 @@ struct Store
         const Stamp now = Stamp::of(path);
         if (loaded && now == stamp)
             return true;
-        QByteArray data;
-        if (now.exists) {
-            QFile in(path);
-            if (!in.open(QIODevice::ReadOnly))
-                return false;
-            data = in.readAll();
-            if (in.error() != QFileDevice::NoError)
-                return false;
-        }
-        file = IniText::parse(data);
+        QByteArray bytes;
+        Entries parsed;
+        if (now.exists && (!FileRead::readWhole(path, &bytes) || !parseIni(bytes, &parsed)))
+            return false;
+        data = bytes;
+        entries = parsed;
         stamp = now;
         loaded = true;
         return true;
     }
 
-    IniText merged() const
+    // Writes the pending changes; they stay pending when the file cannot be
+    // written whole, or would not read back as the entries held here.
+    bool writePending(const QString &path)
     {
-        IniText text = file;
-        for (const auto &change : pending) {
-            if (change.second)
-                text.setValue(change.first, *change.second);
-            else
-                text.remove(change.first);
+        if (pending.isEmpty())
+            return true;
+        // Changes made elsewhere to the file since it was read are kept; a
+        // file that cannot be read is not replaced by the changes alone.
+        if (!refresh(path)) {
+            logMessage(1, "[IniSettings][sync] settings.ini not read, the file is kept");
+            return false;
         }
-        return text;
+        QByteArray out;
+        Entries expected;
+        Entries written;
+        QString error;
+        if (!writeIni(path, data, pending, &out, &expected, &error)) {
+            logMessage(1, "[IniSettings][sync] settings.ini not written, the previous file is kept: %s",
+                       qPrintable(error));
+            return false;
+        }
+        if (!parseIni(out, &written) || written != expected) {
+            logMessage(
+                1, "[IniSettings][sync] settings.ini would not read back whole, the previous file is kept");
+            return false;
+        }
+        if (!FileWrite::writeWhole(path, out, &error)) {
+            logMessage(1, "[IniSettings][sync] settings.ini not written, the previous file is kept: %s",
+                       qPrintable(error));
+            return false;
+        }
+        data = out;
+        entries = expected;
+        pending.clear();
+        stamp = Stamp::of(path);
+        return true;
     }
 };
 
@@ -102,9 +209,20 @@ QHash<QString, Store> &stores()
     return all;
 }
 
-QString fullKey(const QString &group, const QString &key)
+// "a//b/" -> "a/b": the key as the toolkit's settings name it.
+QString normalizedKey(const QString &group, const QString &key)
 {
-    return group + QLatin1Char('/') + key;
+    const QString full = group + QLatin1Char('/') + key;
+    QString name;
+    name.reserve(full.size());
+    for (const QChar c : full) {
+        if (c == QLatin1Char('/') && (name.isEmpty() || name.endsWith(QLatin1Char('/'))))
+            continue;
+        name += c;
+    }
+    if (name.endsWith(QLatin1Char('/')))
+        name.chop(1);
+    return name;
 }
 
 } // namespace
@@ -134,11 +252,8 @@ QString IniSettings::defaultsFile()
 bool IniSettings::createUserFileFromDefaults()
 {
     const QString target = userFile();
-    QFile defaults(defaultsFile());
-    if (QFileInfo::exists(target) || !defaults.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray content = defaults.readAll();
-    if (defaults.error() != QFileDevice::NoError)
+    QByteArray content;
+    if (QFileInfo::exists(target) || !FileRead::readWhole(defaultsFile(), &content))
         return false;
     QString error;
     if (!FileWrite::writeWhole(target, content, &error)) {
@@ -156,15 +271,12 @@ QString IniSettings::read(QSettings *settings, const QString &group, const QStri
     settings->beginGroup(group);
     const QVariant value = settings->value(key);
     settings->endGroup();
-    // An unquoted value with commas reads back as a list: keep it as the text it is.
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(QLatin1Char(','));
-    return value.toString();
+    return textOf(value);
 }
 
 QString IniSettings::readUser(const QString &group, const QString &key)
 {
-    const QString name = IniText::normalizedKey(fullKey(group, key));
+    const QString name = normalizedKey(group, key);
     QMutexLocker lock(&g_storeMutex);
     Store &store = stores()[m_userFile];
     store.refresh(m_userFile);
@@ -175,12 +287,12 @@ QString IniSettings::readUser(const QString &group, const QString &key)
         if (!it->second && name.startsWith(it->first + QLatin1Char('/')))
             return QString();
     }
-    return store.file.value(name);
+    return store.entries.value(name);
 }
 
 void IniSettings::setValue(const QString &group, const QString &key, const QString &value)
 {
-    const QString name = IniText::normalizedKey(fullKey(group, key));
+    const QString name = normalizedKey(group, key);
     if (name.isEmpty())
         return;
     QMutexLocker lock(&g_storeMutex);
@@ -190,7 +302,7 @@ void IniSettings::setValue(const QString &group, const QString &key, const QStri
 
 void IniSettings::remove(const QString &group, const QString &key)
 {
-    const QString name = IniText::normalizedKey(fullKey(group, key));
+    const QString name = normalizedKey(group, key);
     if (name.isEmpty())
         return;
     QMutexLocker lock(&g_storeMutex);
@@ -201,27 +313,41 @@ void IniSettings::remove(const QString &group, const QString &key)
 bool IniSettings::sync()
 {
     QMutexLocker lock(&g_storeMutex);
-    Store &store = stores()[m_userFile];
     m_changed = false;
-    if (store.pending.isEmpty())
-        return true;
-    // Changes made elsewhere to the file since it was read are kept; a file
-    // that cannot be read is not replaced by the changes alone.
-    if (!store.refresh(m_userFile)) {
-        logMessage(1, "[IniSettings][sync] settings.ini not read, the file is kept");
-        return false;
+    return stores()[m_userFile].writePending(m_userFile);
+}
+
+bool IniSettings::syncPending()
+{
+    QMutexLocker lock(&g_storeMutex);
+    bool ok = true;
+    for (auto it = stores().begin(); it != stores().end(); ++it) {
+        if (!it.value().writePending(it.key())) {
+            logMessage(1, "[IniSettings][syncPending] changes to %s lost", qPrintable(it.key()));
+            ok = false;
+        }
     }
-    const IniText text = store.merged();
-    QString error;
-    if (!FileWrite::writeWhole(m_userFile, text.toBytes(), &error)) {
-        logMessage(1, "[IniSettings][sync] settings.ini not written, the previous file is kept: %s",
-                   qPrintable(error));
-        return false;
+    return ok;
+}
+
+void IniSettings::removeLeftovers()
+{
+    // The temporary files and folders of writes that a killed process left:
+    // settings.ini and six letters or digits.
+    static const QRegularExpression leftover(QStringLiteral("^settings\\.ini\\.[A-Za-z0-9]{6}$"));
+    const QFileInfoList entries =
+        QDir(Folders::dataFolder())
+            .entryInfoList({QStringLiteral("settings.ini.*")},
+                           QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        if (!leftover.match(entry.fileName()).hasMatch())
+            continue;
+        const bool removed = entry.isDir() && !entry.isSymLink()
+                                 ? QDir(entry.absoluteFilePath()).removeRecursively()
+                                 : QFile::remove(entry.absoluteFilePath());
+        logMessage(1, "[IniSettings][removeLeftovers] %s %s", qPrintable(entry.fileName()),
+                   removed ? "removed" : "not removed");
     }
-    store.file = text;
-    store.pending.clear();
-    store.stamp = Stamp::of(m_userFile);
-    return true;
 }
 
 bool IniSettings::getBool(const QString &group, const QString &key)

@@ -9,9 +9,10 @@ class QSettings;
 // defsettings.ini (program folder, read only). Each accessor uses one file;
 // there is no fallback between them. Made on the stack for one access.
 // A value set is seen at once by every reader in the process; settings.ini is
-// rewritten whole (FileWrite) when an object that changed it ends, and a file
-// that could not be written whole never replaces the one on disk: the change
-// then stays pending in memory and goes with the next write.
+// rewritten whole (FileWrite) when an object that changed it ends. The toolkit
+// reads and writes the INI text; a file that could not be written whole, or
+// that would not read back as the entries held, never replaces the one on
+// disk: the change then stays pending in memory and goes with the next write.
 class IniSettings
 {
 public:
@@ -30,6 +31,12 @@ public:
     // Writes pending changes to settings.ini; false (and logged) when the file
     // could not be written whole, in which case the previous file stays.
     bool sync();
+    // Writes what is still pending in the process (at exit); false, and
+    // logged, when some of it could not be written.
+    static bool syncPending();
+    // Removes what writes of settings.ini cut short by a killed process left
+    // beside it (at start, before anything is written).
+    static void removeLeftovers();
 
     QString userFilePath() const { return m_userFile; }
     QString defaultsFilePath() const { return m_defaultsFile; }

@@ -71,6 +71,10 @@ VurAgentCtrlMgr::VurAgentCtrlMgr()
     m_pPresenter = m_defaultPresenter.get();
 
     prepareSettingsFiles();
+    // A settings change that could not be saved yet is written at exit.
+    if (QCoreApplication::instance())
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+                [] { IniSettings::syncPending(); });
     {
         IniSettings settings;
         logMessage(1, "[VurAgentCtrlMgr][VurAgentCtrlMgr] -----------%s-------------",
@@ -169,6 +173,7 @@ VurAgentCtrlMgr::~VurAgentCtrlMgr()
 
 void VurAgentCtrlMgr::prepareSettingsFiles()
 {
+    IniSettings::removeLeftovers();
     const QString defaults = IniSettings::defaultsFile();
     if (!QFile::exists(defaults)) {
         logMessage(1, "[VurAgentCtrlMgr][VurAgentCtrlMgr] No DefSettings.ini");

@@ -1,5 +1,6 @@
 #include "device/devmonitorthread.h"
 
+#include "core/fileread.h"
 #include "core/logger.h"
 #include "device/getdevinfoxml.h"
 #include "device/usbmonitor.h"
@@ -321,10 +322,11 @@ bool DevMonitorThread::chkSystemDataDriveIsAlive(bool firstScan)
 bool DevMonitorThread::readVersionFile(const QString &root, const QString &name, QString *version,
                                        QString *date)
 {
-    QFile file(DeviceFiles::resolve(root, QStringLiteral("KELPA/") + name));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // A version file that cannot be read whole is taken as missing.
+    QStringList lines;
+    if (!FileRead::readLines(DeviceFiles::resolve(root, QStringLiteral("KELPA/") + name), &lines))
         return false;
-    const QString line = QString::fromUtf8(file.readLine()).trimmed();
+    const QString line = lines.value(0).trimmed();
     const QStringList fields = line.split(QLatin1Char(';'));
     if (version)
         *version = fields.value(0).trimmed();

@@ -1,20 +1,20 @@
 #include "device/getdevinfoxml.h"
 
+#include "core/fileread.h"
 #include "core/logger.h"
 
 #include <QDomDocument>
-#include <QFile>
 
 bool GetDevInfoXml::open(const QString &path)
 {
     logMessage(1, "[GetDevInfoXml][open][Entry]");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray data;
+    if (!FileRead::readWhole(path, &data)) {
         logMessage(1, "[GetDevInfoXml][open][End] no file");
         return false;
     }
     QDomDocument doc(QStringLiteral("VurAgent"));
-    if (!doc.setContent(&file, false)) {
+    if (!doc.setContent(data, false)) {
         logMessage(1, "[GetDevInfoXml][open][End] not parsed");
         return false;
     }

@@ -9,6 +9,7 @@
 #include "dialogs/newupdateavailabledialog.h"
 #include "dialogs/updateavailabledialog.h"
 #include "dialogs/updatespace.h"
+#include "maps/workscript.h"
 #include "platform/windowmenu.h"
 #include "ui_checkupdatedialog.h"
 
@@ -18,17 +19,13 @@
 #include <QJsonObject>
 #include <QList>
 #include <QPair>
-#include <QTextStream>
 
 namespace {
 
 bool holdsLine(const QString &sName)
 {
-    QFile file(WorkFiles::tempFile(sName));
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Text))
-        return false;
-    QTextStream stream(&file);
-    return !stream.atEnd();
+    bool read = false;
+    return !WorkScript::readLines(WorkFiles::tempFile(sName), &read).isEmpty() && read;
 }
 
 // A JSON object text with the keys in the order given, every value a string.

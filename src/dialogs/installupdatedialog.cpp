@@ -4,6 +4,7 @@
 #include "core/logger.h"
 #include "core/vuragentctrlmgr.h"
 #include "core/workfiles.h"
+#include "maps/workscript.h"
 #include "net/json.h"
 #include "platform/devicefiles.h"
 #include "platform/windowmenu.h"
@@ -13,7 +14,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QTextStream>
 #include <QTimer>
 
 namespace {
@@ -43,12 +43,8 @@ QString tickText(const QString &sText)
 QList<QStringList> readScript(const QString &sName)
 {
     QList<QStringList> lines;
-    QFile file(WorkFiles::tempFile(sName));
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Text))
-        return lines;
-    QTextStream stream(&file);
-    while (!stream.atEnd())
-        lines << stream.readLine().split(QLatin1Char(';'));
+    for (const QString &line : WorkScript::readLines(WorkFiles::tempFile(sName)))
+        lines << line.split(QLatin1Char(';'));
     return lines;
 }
 

@@ -1,6 +1,7 @@
 #include "dialogs/newupdateavailabledialog.h"
 
 #include "core/dialogparent.h"
+#include "core/fileread.h"
 #include "core/filewrite.h"
 #include "core/inisettings.h"
 #include "core/logger.h"
@@ -20,7 +21,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QTextStream>
 #include <QUrl>
 
 using UpdateOffer::versionNumber;
@@ -173,12 +173,11 @@ void NewUpdateAvailableDialog::pruneInstallScripts()
     QString kept;
     const bool zartoMkA = VurAgentCtrlMgr::getInstance()->currentDevice().nDevType == 1;
     {
-        QFile file(WorkFiles::tempFile(WorkFiles::kUpdateScript));
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        // A script not read whole is left as it is, never written back short.
+        QStringList lines;
+        if (!FileRead::readLines(WorkFiles::tempFile(WorkFiles::kUpdateScript), &lines))
             return;
-        QTextStream stream(&file);
-        while (!stream.atEnd()) {
-            const QString line = stream.readLine();
+        for (const QString &line : std::as_const(lines)) {
             const QString kind = line.section(QLatin1Char(';'), 0, 0);
             // A ZartoMkA takes no application package.
             if ((kind == QLatin1String("APPLICATION") && !zartoMkA) || kind == QLatin1String("IMAGE"))

@@ -7,6 +7,7 @@
 #include "core/workfiles.h"
 #include "dialogs/installupdatedialog.h"
 #include "dialogs/updatespace.h"
+#include "maps/workscript.h"
 #include "pages/mydevversionwidget.h"
 #include "platform/shell.h"
 #include "platform/windowmenu.h"
@@ -14,7 +15,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QTextStream>
 #include <QUrl>
 
 UpdateAvailableDialog::UpdateAvailableDialog(QWidget *parent)
@@ -54,18 +54,14 @@ void UpdateAvailableDialog::doGetUpdateInfo()
     logMessage(1, "[UpdateAvailableDialog][doGetUpdateInfo][Entry]");
     ui->label_title->setText(QObject::tr("Update available"));
     QString note;
-    QFile file(WorkFiles::tempFile(WorkFiles::kUpdateScript));
-    if (file.open(QIODevice::ReadWrite | QIODevice::Text)) {
-        QTextStream stream(&file);
-        while (!stream.atEnd()) {
-            const QStringList fields = stream.readLine().split(QLatin1Char(';'));
-            const QString version = fields.value(2);
-            // Whole sentences: each language orders its words around the version.
-            if (fields.value(0) == QLatin1String("AGENT"))
-                note = QObject::tr("ZartoAgent update (version: %1)").arg(version);
-            else
-                note = QObject::tr("ROM update (version: %1)").arg(version);
-        }
+    for (const QString &line : WorkScript::readLines(WorkFiles::tempFile(WorkFiles::kUpdateScript))) {
+        const QStringList fields = line.split(QLatin1Char(';'));
+        const QString version = fields.value(2);
+        // Whole sentences: each language orders its words around the version.
+        if (fields.value(0) == QLatin1String("AGENT"))
+            note = QObject::tr("ZartoAgent update (version: %1)").arg(version);
+        else
+            note = QObject::tr("ROM update (version: %1)").arg(version);
     }
     ui->label_ZartoAgentNote->setText(note);
 

@@ -6,6 +6,7 @@
 #include "core/vuragentctrlmgr.h"
 #include "core/workfiles.h"
 #include "dialogs/dialoglauncher.h"
+#include "maps/workscript.h"
 #include "platform/devicefiles.h"
 #include "ui_mapinfoversionwidget.h"
 
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPixmap>
-#include <QTextStream>
 
 namespace {
 
@@ -171,14 +171,9 @@ void MapInfoVersionWidget::doProcUpdateCheck()
 {
     logMessage(1, "[MapInfoVersionWidget][doProcUpdateCheck]");
     bool update = false;
-    QFile file(WorkFiles::tempFile(WorkFiles::kMapScript));
-    if (file.open(QIODevice::ReadWrite | QIODevice::Text)) {
-        QTextStream in(&file);
-        while (!in.atEnd()) {
-            if (lineOffersUpdate(in.readLine()))
-                update = true;
-        }
-        file.close();
+    for (const QString &line : WorkScript::readLines(WorkFiles::tempFile(WorkFiles::kMapScript))) {
+        if (lineOffersUpdate(line))
+            update = true;
     }
     showUpdateState(update);
     m_sUpdateButtonText = ui->btn_Update->text();

@@ -1,12 +1,12 @@
 #include "maps/mapinfo.h"
 
+#include "core/fileread.h"
 #include "core/logger.h"
 #include "core/vuragentctrlmgr.h"
 #include "maps/proccountryxml.h"
 #include "platform/devicefiles.h"
 
 #include <QFile>
-#include <QTextStream>
 
 namespace {
 const int kEntryLength = 40;
@@ -31,19 +31,17 @@ QString MapInfo::registrationFile(const QString &sRoot)
 bool MapInfo::open(const QString &path)
 {
     logMessage(1, "[MapInfo][open][Entry]");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // A file that cannot be read whole counts as one that cannot be opened.
+    QStringList fileLines;
+    if (!FileRead::readLines(path, &fileLines))
         return false;
 
     const QStringList groups = ProcCountryXml().readCountryScript().split(QLatin1Char('|'));
 
     // Each ".dat" gives one entry: the (at most) 40 characters in front of it.
     QStringList entries;
-    QTextStream stream(&file);
-    stream.setEncoding(QStringConverter::Utf8);
     const QString marker = QStringLiteral(".dat");
-    while (!stream.atEnd()) {
-        const QString line = stream.readLine();
+    for (const QString &line : fileLines) {
         for (int pos = line.indexOf(marker); pos >= 0; pos = line.indexOf(marker, pos + 1)) {
             if (pos >= kEntryLength)
                 entries.append(line.mid(pos - kEntryLength, kEntryLength));

@@ -1,5 +1,6 @@
 #include "maps/mapinventory.h"
 
+#include "core/fileread.h"
 #include "core/filewrite.h"
 #include "core/folders.h"
 #include "core/inisettings.h"
@@ -355,10 +356,10 @@ bool MapInventory::checkAgentImageUpdateAvailable()
     forgetDownloadedFigures();
     const QString listPath = WorkFiles::tempFile(WorkFiles::kMapListScript);
     QFile::remove(listPath);
-    QFile source(scriptPath);
-    if (source.open(QIODevice::ReadOnly)) {
+    QByteArray content;
+    if (FileRead::readWhole(scriptPath, &content)) {
         QString error;
-        if (!FileWrite::writeWhole(listPath, source.readAll(), &error))
+        if (!FileWrite::writeWhole(listPath, content, &error))
             logMessage(1,
                        "[VurAgentCtrlMgr][checkAgentImageUpdateAvailable] cannot write the download list: %s",
                        qPrintable(error));

@@ -1,10 +1,9 @@
 #include "maps/mapinventory.h"
 
+#include "core/fileread.h"
 #include "core/workfiles.h"
 #include "maps/mapinventory_p.h"
 #include "maps/workscript.h"
-
-#include <QTextStream>
 
 using namespace MapInventoryDetail;
 
@@ -299,16 +298,12 @@ bool MapInventory::isMapSelectOverSize(int nRow, quint64 &nExcessKB)
 void MapInventory::LoadCountryLangScript()
 {
     logMessage(1, "[VurAgentCtrlMgr][LoadCountryLangScript][Entry]");
-    QFile file(WorkFiles::tempFile(WorkFiles::kMapLanguageWork));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        logMessage(1, "[VurAgentCtrlMgr][LoadCountryLangScript][End] not opened");
+    QStringList lines;
+    if (!FileRead::readLines(WorkFiles::tempFile(WorkFiles::kMapLanguageWork), &lines)) {
+        logMessage(1, "[VurAgentCtrlMgr][LoadCountryLangScript][End] not read");
         return;
     }
-    m_CountryLangLines.clear();
-    QTextStream stream(&file);
-    stream.setEncoding(QStringConverter::Utf8);
-    while (!stream.atEnd())
-        m_CountryLangLines.append(stream.readLine());
+    m_CountryLangLines = lines;
     logMessage(1, "[VurAgentCtrlMgr][LoadCountryLangScript][End] lines %d", int(m_CountryLangLines.size()));
 }
 

@@ -2,6 +2,7 @@
 
 // Helpers shared by the phases of MapInventory; not for other classes.
 
+#include "core/fileread.h"
 #include "core/logger.h"
 #include "maps/sizekb.h"
 
@@ -134,12 +135,13 @@ struct VersionLine
 inline VersionLine readVersionFile(const QString &path)
 {
     VersionLine result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // A file that cannot be read whole counts as one that cannot be opened.
+    QByteArray data;
+    if (!FileRead::readWhole(path, &data))
         return result;
     result.opened = true;
-    QByteArray line = file.readLine();
-    while (line.endsWith('\n') || line.endsWith('\r'))
+    QByteArray line = data.left(data.indexOf('\n'));
+    while (line.endsWith('\r'))
         line.chop(1);
     const QStringList parts = QString::fromLatin1(line).split(QLatin1Char(';'));
     result.field1 = parts.value(0);

@@ -1,5 +1,6 @@
 #include "maps/mapinventory.h"
 
+#include "core/fileread.h"
 #include "core/filewrite.h"
 #include "core/workfiles.h"
 #include "maps/mapinventory_p.h"
@@ -10,7 +11,6 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QProcessEnvironment>
-#include <QTextStream>
 
 using namespace MapInventoryDetail;
 
@@ -243,15 +243,11 @@ void MapInventory::GenUnzipFileInfo(const QString &sName)
 quint64 MapInventory::getUnzipTotalSizeKBytes(const QString &sListingPath)
 {
     logMessage(1, "[VurAgentCtrlMgr][getUnzipTotalSizeKBytes][Entry]");
-    QFile file(sListingPath);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // A listing that cannot be read whole counts as a missing one.
+    QStringList lines;
+    if (!FileRead::readLines(sListingPath, &lines))
         return 0;
-    QTextStream stream(&file);
-    stream.setEncoding(QStringConverter::Utf8);
-    QString last;
-    while (!stream.atEnd())
-        last = stream.readLine();
-    const QStringList pieces = last.split(QLatin1Char(' '));
+    const QStringList pieces = lines.value(lines.size() - 1).split(QLatin1Char(' '));
     quint64 bytes = 0;
     for (const QString &piece : pieces) {
         bool ok = false;
@@ -311,14 +307,12 @@ QVector<MapFileInfo> MapInventory::GetZipFileMapFileInfo(const QString &sListing
 {
     logMessage(1, "[VurAgentCtrlMgr][GetZipFileMapFileInfo][Entry]");
     QVector<MapFileInfo> result;
-    QFile file(sListingPath);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QStringList lines;
+    if (!FileRead::readLines(sListingPath, &lines))
         return result;
-    QTextStream stream(&file);
-    stream.setEncoding(QStringConverter::Utf8);
     int counter = 0;
-    while (!stream.atEnd()) {
-        const QStringList pieces = stream.readLine().split(QLatin1Char(' '));
+    for (const QString &line : lines) {
+        const QStringList pieces = line.split(QLatin1Char(' '));
         counter += int(pieces.count(QStringLiteral("Compressed")));
         if (counter == 0)
             continue;

@@ -1,5 +1,6 @@
 #include "maps/mapinventory.h"
 
+#include "core/fileread.h"
 #include "core/filewrite.h"
 #include "core/workfiles.h"
 #include "maps/mapinfo.h"
@@ -138,9 +139,10 @@ void MapInventory::LoadCountryXml()
         return;
     const QString path = m_device->selectionRoot() + QStringLiteral("/") + WorkFiles::kSelectCountry;
     logMessage(1, "[VurAgentCtrlMgr][LoadCountryXml] %s", qPrintable(path));
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        QXmlStreamReader reader(&file);
+    // A file that cannot be read whole gives no country, as one that cannot be opened.
+    QByteArray data;
+    if (FileRead::readWhole(path, &data)) {
+        QXmlStreamReader reader(data);
         bool inGroups = false;
         while (!reader.atEnd() && !reader.hasError()) {
             reader.readNext();

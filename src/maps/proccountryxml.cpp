@@ -1,11 +1,11 @@
 #include "maps/proccountryxml.h"
 
+#include "core/fileread.h"
 #include "core/logger.h"
 #include "core/workfiles.h"
 #include "maps/workscript.h"
 
 #include <QDomDocument>
-#include <QFile>
 
 namespace {
 QString nodeText(const QDomNode &node)
@@ -42,13 +42,13 @@ bool ProcCountryXml::generateCountryScript()
 bool ProcCountryXml::writeCountryScript(const QString &sPath)
 {
     logMessage(1, "[ProcCountryXml][writeCountryScript][Entry]");
-    QFile file(sPath);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray data;
+    if (!FileRead::readWhole(sPath, &data)) {
         logMessage(1, "[ProcCountryXml][writeCountryScript] cannot open the document");
         return false;
     }
     QDomDocument doc(QStringLiteral("VurAgent"));
-    if (!doc.setContent(&file)) {
+    if (!doc.setContent(data)) {
         logMessage(1, "[ProcCountryXml][writeCountryScript] unreadable document");
         return false;
     }
@@ -86,13 +86,16 @@ bool ProcCountryXml::writeCountryScript(const QString &sPath)
 
 QString ProcCountryXml::readCountryScript()
 {
-    QFile file(WorkFiles::tempFile(WorkFiles::kCountryScript));
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    // A list that cannot be read whole gives no group, as a missing one.
+    QByteArray data;
+    if (!FileRead::readWhole(WorkFiles::tempFile(WorkFiles::kCountryScript), &data))
         return QString();
+    QList<QByteArray> raw = data.split('\n');
+    if (raw.last().isEmpty())
+        raw.removeLast();
     QStringList lines;
-    while (!file.atEnd()) {
-        QByteArray line = file.readLine();
-        while (line.endsWith('\n') || line.endsWith('\r'))
+    for (QByteArray &line : raw) {
+        while (line.endsWith('\r'))
             line.chop(1);
         const int zero = line.indexOf('\0');
         if (zero >= 0)

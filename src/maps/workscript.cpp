@@ -1,24 +1,20 @@
 #include "maps/workscript.h"
 
+#include "core/fileread.h"
 #include "core/filewrite.h"
 #include "core/logger.h"
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QTextStream>
 
-QStringList WorkScript::readLines(const QString &sPath, bool *pOpened)
+QStringList WorkScript::readLines(const QString &sPath, bool *pRead)
 {
     QStringList lines;
+    // Opened for writing too, so that a missing script is created empty.
     QFile file(sPath);
-    const bool opened = file.open(QIODevice::ReadWrite | QIODevice::Text);
-    if (pOpened)
-        *pOpened = opened;
-    if (!opened)
-        return lines;
-    QTextStream stream(&file);
-    while (!stream.atEnd())
-        lines.append(stream.readLine());
+    const bool read = file.open(QIODevice::ReadWrite) && FileRead::readLines(sPath, &lines);
+    if (pRead)
+        *pRead = read;
     return lines;
 }
 

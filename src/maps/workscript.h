@@ -9,9 +9,9 @@ class WorkScript
 {
 public:
     // Every line of the file, without its line break. The file is opened for
-    // reading and writing, so a missing one is created empty; *pOpened is
-    // false when it cannot be opened at all.
-    static QStringList readLines(const QString &sPath, bool *pOpened = nullptr);
+    // reading and writing, so a missing one is created empty; *pRead is
+    // false, and no line given, when it cannot be opened or read whole.
+    static QStringList readLines(const QString &sPath, bool *pRead = nullptr);
     // The fields of a line, empty ones kept.
     static QStringList fields(const QString &sLine);
     // Replaces the file's content in one step (a crash leaves the old file

@@ -77,6 +77,14 @@ NetInterface::NetInterface(QObject *creator, const QString &replyFilePath, int t
     m_postTimer = new QTimer(this);
     m_postTimer->setSingleShot(true);
     connect(m_postTimer, &QTimer::timeout, this, &NetInterface::slotPostTimeOut);
+    m_postWholeTimer = new QTimer(this);
+    m_postWholeTimer->setSingleShot(true);
+    connect(m_postWholeTimer, &QTimer::timeout, this, [this] {
+        if (!m_postReply)
+            return;
+        logMessage(1, "[NetInterface][sendRequest] not ended within %d ms", m_timeOut * kWholeExchangeLimits);
+        m_postReply->abort();
+    });
 }
 
 NetInterface::~NetInterface()
@@ -84,6 +92,7 @@ NetInterface::~NetInterface()
     logMessage(1, "[NetInterface][~NetInterface][Entry]");
     m_monitorTimer->stop();
     m_postTimer->stop();
+    m_postWholeTimer->stop();
     m_received = 0;
     m_previous = 0;
     m_resumeOffset = 0;

@@ -58,6 +58,9 @@ public:
     static constexpr qint64 kReadBufferSize = 1 << 20;
     // Largest SOAP reply taken, as sent and inflated.
     static constexpr qint64 kMaxReplyBytes = 8 << 20;
+    // A SOAP exchange ends within this many silence limits, however its bytes
+    // come: 20 minutes at the usual 60 s, room for the largest reply at 7 KiB/s.
+    static constexpr int kWholeExchangeLimits = 20;
     // Most bytes a download of unknown size may write.
     static constexpr qint64 kDefaultUnknownSizeLimit = qint64(512) << 20;
 
@@ -147,6 +150,7 @@ private:
     QObject *m_creator = nullptr;
     QNetworkReply *m_postReply = nullptr;
     QTimer *m_postTimer = nullptr;
+    QTimer *m_postWholeTimer = nullptr;
     // The reply of the current post as it arrives: the body (inflated when
     // gzip-encoded), the bytes as sent, and why it is already known to fail.
     QByteArray m_postBody;

@@ -107,8 +107,10 @@ bool NetInterface::post(const QString &url, const QByteArray &utf8, bool gzip)
     });
     connect(reply, &QNetworkReply::metaDataChanged, this, alive);
     connect(reply, &QNetworkReply::uploadProgress, this, alive);
-    if (m_timeOut > 0)
+    if (m_timeOut > 0) {
         m_postTimer->start(m_timeOut);
+        m_postWholeTimer->start(m_timeOut * kWholeExchangeLimits);
+    }
     m_startTime = QDateTime::currentDateTime();
     logMessage(1, "[NetInterface][sendRequest][End]");
     return true;
@@ -197,6 +199,7 @@ void NetInterface::OnReplyFinshedTls(QNetworkReply *reply)
     const bool current = reply == m_postReply;
     if (current) {
         m_postTimer->stop();
+        m_postWholeTimer->stop();
         takePostBytes(reply);
         m_postReply = nullptr;
     }

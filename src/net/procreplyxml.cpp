@@ -1,15 +1,16 @@
 #include "net/procreplyxml.h"
 
+#include "core/fileread.h"
+
 #include <QDomDocument>
-#include <QFile>
 
 QDomElement ProcReplyXml::responseElement(const QString &path, const QString &operation)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray data;
+    if (!FileRead::readWhole(path, &data))
         return QDomElement();
     QDomDocument document;
-    if (!document.setContent(file.readAll(), false))
+    if (!document.setContent(data, false))
         return QDomElement();
     const QDomElement body = document.documentElement().firstChildElement(QStringLiteral("SOAP-ENV:Body"));
     if (body.isNull())

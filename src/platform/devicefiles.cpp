@@ -1,9 +1,10 @@
 #include "platform/devicefiles.h"
 
+#include "core/fileread.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTextStream>
 
 QString DeviceFiles::resolve(const QString &root, const QString &relativePath)
 {
@@ -44,14 +45,13 @@ bool DeviceFiles::exists(const QString &root, const QString &relativePath)
 
 bool DeviceFiles::fileContainsText(const QString &path, const QString &text)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // A file that cannot be read whole contains nothing this time.
+    QStringList lines;
+    if (!FileRead::readLines(path, &lines))
         return false;
-    QTextStream in(&file);
-    bool found = false;
-    while (!in.atEnd()) {
-        if (in.readLine().contains(text, Qt::CaseSensitive))
-            found = true; // every line is read
+    for (const QString &line : lines) {
+        if (line.contains(text, Qt::CaseSensitive))
+            return true;
     }
-    return found;
+    return false;
 }

@@ -1,5 +1,7 @@
 #include "platform/serialportlookup.h"
 
+#include "core/fileread.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,11 +16,12 @@ QString g_devRoot = QStringLiteral("/dev");
 QStringList readPortsFile(const QString &path)
 {
     QStringList ports;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // A list that cannot be read whole names no port this time.
+    QByteArray data;
+    if (!FileRead::readWhole(path, &data))
         return ports;
-    while (!file.atEnd()) {
-        const QString line = QString::fromLocal8Bit(file.readLine()).trimmed();
+    for (const QByteArray &raw : data.split('\n')) {
+        const QString line = QString::fromLocal8Bit(raw).trimmed();
         if (!line.isEmpty() && !ports.contains(line))
             ports << line;
     }

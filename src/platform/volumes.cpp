@@ -1,5 +1,7 @@
 #include "platform/volumes.h"
 
+#include "core/fileread.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -63,10 +65,10 @@ QString unescapeMountField(const QByteArray &field)
 QList<QPair<QByteArray, QString>> mountTable()
 {
     QList<QPair<QByteArray, QString>> mounts;
-    QFile file(QStringLiteral("/proc/self/mounts"));
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray table;
+    if (!FileRead::readWhole(QStringLiteral("/proc/self/mounts"), &table))
         return mounts;
-    const QList<QByteArray> lines = file.readAll().split('\n');
+    const QList<QByteArray> lines = table.split('\n');
     for (const QByteArray &line : lines) {
         const QList<QByteArray> fields = line.split(' ');
         if (fields.size() < 2)
@@ -122,9 +124,9 @@ QList<Volumes::Volume> Volumes::list()
     QList<Volume> volumes;
     const QString table = tableFile();
     if (!table.isEmpty()) {
-        QFile file(table);
-        if (file.open(QIODevice::ReadOnly))
-            volumes = parseTable(file.readAll());
+        QByteArray data;
+        if (FileRead::readWhole(table, &data))
+            volumes = parseTable(data);
     } else {
         // Only removable volumes are asked about: a stat of a network mount
         // that hangs must not hold up the caller.

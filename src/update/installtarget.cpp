@@ -1,5 +1,6 @@
 #include "update/installtarget.h"
 
+#include "core/fileread.h"
 #include "core/vuragentctrlmgr.h"
 #include "platform/devicefiles.h"
 
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTextStream>
 
 namespace InstallTarget {
 
@@ -41,13 +41,12 @@ bool linkFreeBelow(const QString &root, const QString &path)
 namespace {
 
 // Every member name; the file members also into *pFiles when given.
-QStringList readTable(QTextStream &stream, QStringList *pFiles)
+QStringList readTable(const QStringList &lines, QStringList *pFiles)
 {
     QStringList names;
     int nameColumn = -1;
     bool inTable = false;
-    while (!stream.atEnd()) {
-        const QString line = stream.readLine();
+    for (const QString &line : lines) {
         if (line.startsWith(QLatin1String("-------------------"))) {
             if (inTable)
                 break;
@@ -67,12 +66,11 @@ QStringList readTable(QTextStream &stream, QStringList *pFiles)
 
 QStringList readTable(const QString &listingPath, QStringList *pFiles)
 {
-    QFile file(listingPath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // A listing that cannot be read whole lists nothing.
+    QStringList lines;
+    if (!FileRead::readLines(listingPath, &lines))
         return QStringList();
-    QTextStream stream(&file);
-    stream.setEncoding(QStringConverter::Utf8);
-    return readTable(stream, pFiles);
+    return readTable(lines, pFiles);
 }
 
 } // namespace
@@ -91,9 +89,7 @@ QStringList listedFiles(const QString &listingPath)
 
 QStringList namesInListing(const QString &listing)
 {
-    QString text = listing;
-    QTextStream stream(&text, QIODevice::ReadOnly);
-    return readTable(stream, nullptr);
+    return readTable(FileRead::textLines(listing.toUtf8()), nullptr);
 }
 
 bool unpackLinkFree(const QString &root, const QString &target, const QStringList &members)

@@ -1,5 +1,6 @@
 #include "update/scriptlines.h"
 
+#include "core/fileread.h"
 #include "core/filewrite.h"
 #include "core/logger.h"
 #include "net/json.h"
@@ -9,26 +10,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
-QStringList ScriptLines::read(const QString &sPath, bool *pOpened)
+QStringList ScriptLines::read(const QString &sPath, bool *pRead)
 {
-    QFile file(sPath);
-    const bool opened = file.open(QIODevice::ReadWrite);
-    if (pOpened)
-        *pOpened = opened;
     QStringList lines;
-    if (!opened)
-        return lines;
-    const QString text = QString::fromUtf8(file.readAll());
-    file.close();
-    if (text.isEmpty())
-        return lines;
-    lines = text.split(QLatin1Char('\n'));
-    if (lines.last().isEmpty())
-        lines.removeLast();
-    for (QString &line : lines) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-    }
+    QFile file(sPath);
+    const bool read = file.open(QIODevice::ReadWrite) && FileRead::readLines(sPath, &lines);
+    if (pRead)
+        *pRead = read;
     return lines;
 }
 
@@ -49,16 +37,20 @@ bool ScriptLines::write(const QString &sPath, const QStringList &lines)
 
 bool ScriptLines::append(const QString &sPath, const QStringList &lines)
 {
-    QFile file(sPath);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Append))
-        return false;
+    // The file is written again whole: a failed append leaves it as it was.
     QByteArray content;
+    if (QFile::exists(sPath) && !FileRead::readWhole(sPath, &content))
+        return false;
     for (const QString &line : lines) {
         content += line.toUtf8();
         content += "\r\n";
     }
-    // Appended only when every byte reached the file.
-    return file.write(content) == content.size() && file.flush();
+    QString error;
+    if (!FileWrite::writeWhole(sPath, content, &error)) {
+        logMessage(1, "[ScriptLines][append] %s not written: %s", qPrintable(sPath), qPrintable(error));
+        return false;
+    }
+    return true;
 }
 
 bool ScriptLines::isSafeField(const QString &sValue)
@@ -146,10 +138,8 @@ QString ScriptLines::xmlEscaped(const QString &sValue)
 
 bool ScriptLines::loadXml(const QString &sPath, QDomDocument *pDoc)
 {
-    QFile file(sPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    return bool(pDoc->setContent(&file));
+    QByteArray data;
+    return FileRead::readWhole(sPath, &data) && bool(pDoc->setContent(data));
 }
 
 bool ScriptLines::isPlainName(const QString &sName)

@@ -11,12 +11,13 @@ class ScriptLines
 {
 public:
     // Opens the file for reading and writing (a missing one is created empty)
-    // and returns its lines without their breaks; *pOpened tells whether it
-    // could be opened.
-    static QStringList read(const QString &sPath, bool *pOpened = nullptr);
+    // and returns its lines without their breaks; *pRead is false, and no
+    // line given, when it cannot be opened or read whole.
+    static QStringList read(const QString &sPath, bool *pRead = nullptr);
     // Replaces the content with the lines, each followed by a line break.
     static bool write(const QString &sPath, const QStringList &lines);
-    // Appends the lines at the end (created when missing).
+    // Appends the lines at the end (created when missing); false, and the
+    // file as it was, when it cannot be read or written whole.
     static bool append(const QString &sPath, const QStringList &lines);
     // The fields of a line, empty ones kept.
     static QStringList fields(const QString &sLine) { return sLine.split(QLatin1Char(';')); }

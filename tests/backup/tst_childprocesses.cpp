@@ -187,6 +187,21 @@ private slots:
                      QStringLiteral("https://share.vur.example/a?b=1"));
         QCOMPARE(int(::umask(077)), 077);
     }
+
+    // Without xdg-open the toolkit opens the page with the given umask set
+    // for the moment, and the agent's own comes back afterwards.
+    void browserWithoutXdgOpenRestoresUmask()
+    {
+        TestEnv env;
+        ::umask(077);
+        const QString bin = env.root() + QStringLiteral("/bin");
+        QVERIFY(QDir().mkpath(bin));
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.toLocal8Bit());
+        Shell::openUrl(QUrl(QStringLiteral("https://share.vur.example/a?b=1")));
+        qputenv("PATH", path);
+        QCOMPARE(int(::umask(077)), 077);
+    }
 };
 
 int main(int argc, char **argv)

@@ -5,7 +5,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTest>
+#include <QTimer>
 
 class TstCtrlStart : public QObject
 {
@@ -22,6 +24,8 @@ private slots:
     void featureSwitches();
     void currentDeviceAtStart();
     void getInstanceIsOneObject();
+    void pendingSettingsWrittenAtQuit();
+    void settingsLeftoversRemovedAtStart();
 
 private:
     std::unique_ptr<TestEnv> m_env;
@@ -151,6 +155,36 @@ void TstCtrlStart::getInstanceIsOneObject()
     QCOMPARE(VurAgentCtrlMgr::getInstance(), first);
     QVERIFY(QFileInfo(Folders::dataFolder()).isDir());
     QVERIFY(!Folders::programFolder().isEmpty());
+}
+
+// A settings change that could not be saved is written when the program quits.
+void TstCtrlStart::pendingSettingsWrittenAtQuit()
+{
+    VurAgentCtrlMgr ctrl;
+    const QString file = IniSettings::userFile();
+    const QString real = file + QStringLiteral(".real");
+    // A link in its place refuses the write.
+    QVERIFY(QFile::rename(file, real));
+    QVERIFY(QFile::link(real, file));
+    {
+        IniSettings settings;
+        settings.setValue(QStringLiteral("SETTING"), QStringLiteral("Lang"), QStringLiteral("de"));
+        QVERIFY(!settings.sync());
+    }
+    QVERIFY(QFile::remove(file));
+    QVERIFY(QFile::rename(real, file));
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    qApp->exec();
+    QCOMPARE(QSettings(file, QSettings::IniFormat).value(QStringLiteral("SETTING/Lang")).toString(),
+             QStringLiteral("de"));
+}
+
+void TstCtrlStart::settingsLeftoversRemovedAtStart()
+{
+    m_env->writeDataFile(QStringLiteral("settings.ini.Ab12Cd"), "[SETTING]\nLa");
+    VurAgentCtrlMgr ctrl;
+    QVERIFY(!QFile::exists(m_env->dataFolder() + QStringLiteral("/settings.ini.Ab12Cd")));
+    QVERIFY(QFile::exists(IniSettings::userFile()));
 }
 
 QTEST_MAIN(TstCtrlStart)

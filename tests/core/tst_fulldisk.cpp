@@ -138,6 +138,35 @@ private slots:
         QCOMPARE(names(folder), QStringList{QStringLiteral("a.txt")});
     }
 
+    // A write that the disk cannot sync does not count: a failed sync of the
+    // file keeps the previous one, a failed sync of the folder is reported.
+    void writeWholeChecksSync_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("file") << false;
+        QTest::newRow("folder") << true;
+    }
+    void writeWholeChecksSync()
+    {
+        QFETCH(bool, folder);
+        TestEnv env;
+        const QString dir = env.root() + QStringLiteral("/w");
+        QVERIFY(QDir().mkpath(dir));
+        const QString path = dir + QStringLiteral("/a.txt");
+        QVERIFY(FileWrite::writeWhole(path, "previous content"));
+        QString error;
+        {
+            FullDisk failing(folder ? dir : path, FullDisk::SyncFails);
+            if (folder)
+                failing.onlyThisFile();
+            QVERIFY(!FileWrite::writeWhole(path, "new", &error));
+            QVERIFY(failing.refused() > 0);
+        }
+        QVERIFY2(error.startsWith(folder ? "sync folder" : "write"), qPrintable(error));
+        QCOMPARE(readFile(path), folder ? QByteArray("new") : QByteArray("previous content"));
+        QCOMPARE(names(dir), QStringList{QStringLiteral("a.txt")});
+    }
+
     // A settings write on a full disk keeps the previous settings.ini, says
     // so in the log, and goes to disk with the next write once there is room.
     void settingsSurviveFullDisk()
@@ -158,12 +187,13 @@ private slots:
             FullDisk full(env.dataFolder(), FullDisk::WritesFail, 256);
             full.spare(Logger::instance().filePath());
             IniSettings settings;
-            settings.setValue(QStringLiteral("SYNC"), QStringLiteral("KeptHistory"), QStringLiteral("true"));
+            // A value the shipped file does not hold.
+            settings.setValue(QStringLiteral("SYNC"), QStringLiteral("KeptHistory"), QStringLiteral("false"));
             QVERIFY(!settings.sync());
             QVERIFY(full.refused() > 0);
             // The process goes on with the value it set.
             QCOMPARE(IniSettings().getString(QStringLiteral("SYNC"), QStringLiteral("KeptHistory")),
-                     QStringLiteral("true"));
+                     QStringLiteral("false"));
         }
         QCOMPARE(readFile(IniSettings::userFile()), before);
         QCOMPARE(names(env.dataFolder()).filter(QStringLiteral("settings.ini")),
@@ -178,7 +208,7 @@ private slots:
             QVERIFY(settings.sync());
         }
         QSettings check(IniSettings::userFile(), QSettings::IniFormat);
-        QCOMPARE(check.value(QStringLiteral("SYNC/KeptHistory")).toString(), QStringLiteral("true"));
+        QCOMPARE(check.value(QStringLiteral("SYNC/KeptHistory")).toString(), QStringLiteral("false"));
         QCOMPARE(check.value(QStringLiteral("SETTING/Lang")).toString(), QStringLiteral("de"));
         QCOMPARE(check.value(QStringLiteral("0123-UUID/backuptime")).toString(),
                  QStringLiteral("2024/01/02"));
@@ -194,6 +224,7 @@ private slots:
         const QByteArray before = readFile(IniSettings::userFile());
         {
             FullDisk broken(IniSettings::userFile(), FullDisk::ReadsFail);
+            broken.onlyThisFile();
             IniSettings settings;
             settings.getString(QStringLiteral("URL"), QStringLiteral("WebApi"));
             QVERIFY(broken.refused() > 0);
@@ -206,6 +237,29 @@ private slots:
         QSettings check(IniSettings::userFile(), QSettings::IniFormat);
         QCOMPARE(check.value(QStringLiteral("SYNC/KeptHistory")).toString(), QStringLiteral("true"));
         QCOMPARE(check.value(QStringLiteral("URL/WebApi")).toString(), QStringLiteral("http://127.0.0.1/"));
+    }
+
+    // A change that could not be saved is written at exit once there is
+    // room, and reported when there still is none.
+    void settingsPendingWrittenAtExit()
+    {
+        TestEnv env;
+        QVERIFY(IniSettings::createUserFileFromDefaults());
+        const QByteArray before = readFile(IniSettings::userFile());
+        {
+            FullDisk full(env.dataFolder(), FullDisk::WritesFail);
+            full.spare(Logger::instance().filePath());
+            IniSettings settings;
+            settings.setValue(QStringLiteral("SETTING"), QStringLiteral("Lang"), QStringLiteral("de"));
+            QVERIFY(!settings.sync());
+            QVERIFY(!IniSettings::syncPending());
+        }
+        QCOMPARE(readFile(IniSettings::userFile()), before);
+        QVERIFY(readFile(Logger::instance().filePath()).contains("[IniSettings][syncPending] changes to"));
+        QVERIFY(IniSettings::syncPending());
+        QSettings check(IniSettings::userFile(), QSettings::IniFormat);
+        QCOMPARE(check.value(QStringLiteral("SETTING/Lang")).toString(), QStringLiteral("de"));
+        QVERIFY(IniSettings::syncPending());
     }
 
     // The first start on a full disk makes no empty settings.ini.
@@ -221,14 +275,20 @@ private slots:
     void scriptWritersOnFullDisk_data()
     {
         QTest::addColumn<QString>("writer");
-        QTest::newRow("ScriptLines::write") << "scriptlines";
-        QTest::newRow("ScriptLines::append") << "append";
-        QTest::newRow("WorkScript::writeLines") << "workscript";
-        QTest::newRow("Autostart::enable") << "autostart";
+        QTest::addColumn<qint64>("room");
+        // No room at all, and room for part of the new line.
+        for (const qint64 room : {qint64(0), qint64(8)}) {
+            const QByteArray suffix = room ? " with 8 bytes of room" : "";
+            QTest::newRow(("ScriptLines::write" + suffix).constData()) << "scriptlines" << room;
+            QTest::newRow(("ScriptLines::append" + suffix).constData()) << "append" << room;
+            QTest::newRow(("WorkScript::writeLines" + suffix).constData()) << "workscript" << room;
+            QTest::newRow(("Autostart::enable" + suffix).constData()) << "autostart" << room;
+        }
     }
     void scriptWritersOnFullDisk()
     {
         QFETCH(QString, writer);
+        QFETCH(qint64, room);
         TestEnv env;
         const bool autostart = writer == QLatin1String("autostart");
         const QString path =
@@ -244,7 +304,7 @@ private slots:
         const QStringList lines{QStringLiteral("APPLICATION;c;3")};
         bool written = true;
         {
-            FullDisk full(QFileInfo(path).absolutePath());
+            FullDisk full(QFileInfo(path).absolutePath(), FullDisk::WritesFail, room);
             if (writer == QLatin1String("scriptlines"))
                 written = ScriptLines::write(path, lines);
             else if (writer == QLatin1String("append"))

@@ -1,5 +1,6 @@
 #include "core/folders.h"
 #include "core/inisettings.h"
+#include "core/vuragentctrlmgr.h"
 #include "testenv.h"
 
 #include <QFile>
@@ -144,6 +145,15 @@ private slots:
         QTest::newRow("odd group and key") << "Dev ]1[/sub"
                                            << "k%ey é"
                                            << "v";
+        QTest::newRow("device date") << "3F2504E0-4F89-11D3-9A0C-0305E82C3301"
+                                     << "backuptime"
+                                     << "2014/03/03";
+        QTest::newRow("release address") << "3F2504E0-4F89-11D3-9A0C-0305E82C3301"
+                                         << "releaseurl"
+                                         << "https://h.example/notes?id=3&lang=de#top";
+        QTest::newRow("scrambled") << "LOGIN"
+                                   << "password"
+                                   << VurAgentCtrlMgr::scrambleText(QString::fromUtf8("p;a=s,s\"w\\ö rd"));
         QTest::newRow("general group") << "General"
                                        << "k"
                                        << "v";
@@ -210,7 +220,94 @@ private slots:
             QCOMPARE(IniSettings().getString(QStringLiteral("LOGIN"), QStringLiteral("len")),
                      QStringLiteral("3"));
         }
-        QCOMPARE(env.readDataFile(QStringLiteral("settings.ini")), QByteArray("[LOGIN]\nuser=x\nlen=3\n"));
+        QSettings qt(IniSettings::userFile(), QSettings::IniFormat);
+        QCOMPARE(qt.allKeys(), (QStringList{QStringLiteral("LOGIN/len"), QStringLiteral("LOGIN/user")}));
+        QCOMPARE(qt.value(QStringLiteral("LOGIN/user")).toString(), QStringLiteral("x"));
+    }
+
+    // A line cut short (an open quote, a last backslash) takes no later write
+    // with it: the file written back reads, through the toolkit too, as the
+    // entries the process holds.
+    void damagedLineKeepsLaterWrites_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("open quote") << QByteArray("[LOGIN]\nuser=a@b.example\npassword=\"ab,cd")
+                                    << "LOGIN/password";
+        QTest::newRow("open quote, line break")
+            << QByteArray("[URL]\nWebApi=\"http://h/a,b\n") << "URL/WebApi";
+        QTest::newRow("last backslash") << QByteArray("[URL]\nWebApi=http://h/x\\") << "URL/WebApi";
+        QTest::newRow("last backslash, line break")
+            << QByteArray("[URL]\nWebApi=http://h/x\\\n") << "URL/WebApi";
+    }
+    void damagedLineKeepsLaterWrites()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, key);
+        TestEnv env;
+        env.writeDataFile(QStringLiteral("settings.ini"), content);
+        const QString value = QSettings(IniSettings::userFile(), QSettings::IniFormat).value(key).toString();
+        QVERIFY(!value.isEmpty());
+        const QString group = key.section(QLatin1Char('/'), 0, 0);
+        const QString name = key.section(QLatin1Char('/'), 1);
+        for (const QString &lang : {QStringLiteral("de"), QStringLiteral("zh-cn")}) {
+            IniSettings s;
+            s.setValue(QStringLiteral("SETTING"), QStringLiteral("Lang"), lang);
+            s.setValue(QStringLiteral("0123-UUID"), QStringLiteral("backuptime"),
+                       QStringLiteral("2024/01/02"));
+            s.setValue(group, QStringLiteral("added"), lang);
+            QVERIFY(s.sync());
+            QSettings qt(IniSettings::userFile(), QSettings::IniFormat);
+            QCOMPARE(qt.value(QStringLiteral("SETTING/Lang")).toString(), lang);
+            QCOMPARE(qt.value(QStringLiteral("0123-UUID/backuptime")).toString(),
+                     QStringLiteral("2024/01/02"));
+            QCOMPARE(qt.value(key).toString(), value);
+            QCOMPARE(s.getString(group, name), value);
+            QCOMPARE(qt.value(group + QStringLiteral("/added")).toString(), lang);
+        }
+    }
+
+    // Values read as the toolkit reads the same bytes.
+    void readsAsTheToolkitReads_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("mark after an escape") << QByteArray("k=a\\\\\xEF\xBB\xBF b");
+        QTest::newRow("mark after a quote") << QByteArray("k=\"a\"\xEF\xBB\xBF b");
+        QTest::newRow("mark in quotes") << QByteArray("k=\"\xEF\xBB\xBF a\"");
+        QTest::newRow("mark after a comma") << QByteArray("k=a,\xEF\xBB\xBF b");
+        QTest::newRow("mark first") << QByteArray("k=\xEF\xBB\xBF a");
+        QTest::newRow("escapes") << QByteArray("k=\\x41\\t\\\"\\;x");
+        QTest::newRow("comment") << QByteArray("k=a ; b");
+    }
+    void readsAsTheToolkitReads()
+    {
+        QFETCH(QByteArray, line);
+        TestEnv env;
+        env.writeDataFile(QStringLiteral("settings.ini"), "[X]\n" + line + "\n");
+        const QVariant expected =
+            QSettings(IniSettings::userFile(), QSettings::IniFormat).value(QStringLiteral("X/k"));
+        const QString text = expected.typeId() == QMetaType::QStringList
+                                 ? expected.toStringList().join(QLatin1Char(','))
+                                 : expected.toString();
+        QCOMPARE(IniSettings().getString(QStringLiteral("X"), QStringLiteral("k")), text);
+    }
+
+    // What a write cut short by a killed process left beside settings.ini
+    // goes at the next start; other files stay.
+    void leftoversRemovedAtStart()
+    {
+        TestEnv env;
+        env.writeDataFile(QStringLiteral("settings.ini"), "[SETTING]\nLang=de\n");
+        env.writeDataFile(QStringLiteral("settings.ini.a1B2c3"), "[SETTING]\nLa");
+        env.writeDataFile(QStringLiteral("settings.ini.Zz9Yy8/settings.ini"), "x");
+        env.writeDataFile(QStringLiteral("settings.ini.bak"), "mine");
+        env.writeDataFile(QStringLiteral("settings.ini.a1B2c3d4"), "mine");
+        IniSettings::removeLeftovers();
+        QStringList names = QDir(env.dataFolder())
+                                .entryList({QStringLiteral("settings.ini*")},
+                                           QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+        QCOMPARE(names, (QStringList{QStringLiteral("settings.ini"), QStringLiteral("settings.ini.a1B2c3d4"),
+                                     QStringLiteral("settings.ini.bak")}));
     }
 
     // A value set for a key leaves the keys below it, as the file keeps them.

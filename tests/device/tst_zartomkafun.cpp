@@ -32,6 +32,8 @@ private slots:
     void portClosedAfterExchange();
     void faultyReplyGivenUpPromptly_data();
     void faultyReplyGivenUpPromptly();
+    void pauseInReply_data();
+    void pauseInReply();
 };
 
 static QByteArray bytes(const unsigned char *data, int n)
@@ -322,6 +324,34 @@ void tst_ZartoMkAFun::faultyReplyGivenUpPromptly()
     QVERIFY2(link->readsOfLastExchange() <= maxReads,
              qPrintable(QString::number(link->readsOfLastExchange())));
     QCOMPARE(sim.commands(), QList<quint8>({0xA2}));
+}
+
+void tst_ZartoMkAFun::pauseInReply_data()
+{
+    QTest::addColumn<int>("pauseMs");
+    QTest::addColumn<bool>("result");
+    // The link reads 100 ms after its request, each read waiting up to
+    // 100 ms: a pause of 260 ms in the reply spans one silent read and is
+    // waited for; one of 800 ms spans more than the cut.
+    QTest::newRow("short pause") << 260 << true;
+    QTest::newRow("long pause") << 800 << false;
+}
+
+// A reply may pause mid-way for fewer silent reads than the cut.
+void tst_ZartoMkAFun::pauseInReply()
+{
+    QFETCH(int, pauseMs);
+    QFETCH(bool, result);
+    TestEnv env;
+    MkASimulator sim;
+    QVERIFY(sim.start());
+    sim.setFault(MkASimulator::PausedReply);
+    sim.setLateDelay(pauseMs);
+    ZartoMkAFun *link = ZartoMkAFun::getInstance();
+    link->setPortName(sim.portPath());
+    QString value = QStringLiteral("before");
+    QCOMPARE(link->readDeviceUuid(value), result);
+    QCOMPARE(value, result ? QStringLiteral("ZA0123456789") : QStringLiteral("before"));
 }
 
 QTEST_GUILESS_MAIN(tst_ZartoMkAFun)

@@ -132,6 +132,7 @@ private slots:
         QTest::newRow("no file") << -1 << qint64(5000) << false;
         QTest::newRow("larger than expected") << 6000 << qint64(5000) << false;
         QTest::newRow("size unknown, old file") << 3000 << qint64(0) << true;
+        QTest::newRow("size unknown, longer old file") << 8000 << qint64(0) << true;
         QTest::newRow("size unknown, no file") << -1 << qint64(0) << true;
     }
 

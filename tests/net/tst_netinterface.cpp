@@ -418,6 +418,27 @@ private slots:
         QCOMPARE(readFile(replyPath), stops ? QByteArray() : envelopeText);
     }
 
+    // A reply that never stops coming, a byte now and then, is given up in
+    // the end like a silent one: no reply file, one failed finish.
+    void tricklingReplyEnds()
+    {
+        TestEnv env;
+        FakeService fake;
+        fake.setSoapReply(QStringLiteral("login"), QStringLiteral("SESSION"));
+        // One byte every 100 ms: the 300 ms silence limit never runs out,
+        // the whole reply would take about a minute.
+        fake.setFault(QString::fromLatin1(FakeService::kSoapPath), FakeFault::trickle(1, 100));
+        const QString replyPath = env.dataFolder() + QStringLiteral("/genwork.xml");
+        NetInterface net(this, replyPath, 300);
+        QSignalSpy finished(&net, &NetInterface::emitRequestFinish);
+        net.sendRequest(fake.soapUrl(), envelope(QStringLiteral("login"), {}));
+        QVERIFY(finished.wait(30000));
+        QCOMPARE(finished.size(), 1);
+        QVERIFY(!QFileInfo::exists(replyPath));
+        QTest::qWait(200);
+        QCOMPARE(finished.size(), 1);
+    }
+
     // A reply that cannot be written is a failed exchange, and nothing of it
     // stands where the reply file belongs.
     void replyFileNotWritten_data()

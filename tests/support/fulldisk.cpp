@@ -53,6 +53,13 @@ void FullDisk::spare(const QString &prefix)
         set(resolved(prefix).constData());
 }
 
+void FullDisk::onlyThisFile()
+{
+    using ExactFunction = void (*)();
+    if (auto set = reinterpret_cast<ExactFunction>(dlsym(RTLD_DEFAULT, "zarto_fulldisk_exact")))
+        set();
+}
+
 qint64 FullDisk::refused() const
 {
     auto count = reinterpret_cast<CountFunction>(dlsym(RTLD_DEFAULT, "zarto_fulldisk_refused"));

@@ -17,7 +17,8 @@ public:
         WritesFail = 1,       // every write fails with "No space left on device"
         WritesLostFlushFails, // writes seem to succeed, nothing lands, fsync fails
         WritesLost,           // writes and fsync seem to succeed, nothing lands
-        ReadsFail             // every read fails with "Input/output error", writes pass
+        ReadsFail,            // every read fails with "Input/output error", writes pass
+        SyncFails             // writes land, fsync fails with "Input/output error"
     };
 
     // From now until destruction the disk is full for every file whose path
@@ -30,6 +31,10 @@ public:
 
     // Files whose path begins with prefix keep their room (a log file, say).
     void spare(const QString &prefix);
+
+    // Only the file named by prefix itself, not the ones whose names begin
+    // with it (the temporary files beside it, say).
+    void onlyThisFile();
 
     // Writes refused or dropped so far: proof that the writer met the full disk.
     qint64 refused() const;

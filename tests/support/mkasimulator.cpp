@@ -554,6 +554,10 @@ void MkASimulator::answer(const QByteArray &payload)
     case ShortReply:
         frame.truncate(qMax(1, int(frame.size()) / 2));
         break;
+    case PausedReply:
+        writeAll(frame.left(frame.size() / 2));
+        frame.remove(0, frame.size() / 2);
+        Q_FALLTHROUGH();
     case LateReply: {
         // Waits in small steps so stop() is not held up.
         int left = m_lateDelayMs;

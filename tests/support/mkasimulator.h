@@ -27,6 +27,7 @@ public:
         CorruptCheck, // the check byte is wrong
         ShortReply,   // only the first half of the reply is sent
         LateReply,    // the reply is sent lateDelayMs after the request
+        PausedReply,  // the reply pauses lateDelayMs after its first half
         NoReply,      // nothing is sent
         HangUp        // the line is closed: the device is gone
     };

@@ -35,6 +35,12 @@ TestEnv::TestEnv(bool copyDefaults)
 TestEnv::~TestEnv()
 {
     Folders::reset();
+    // What outlives the test (the controller, its threads) finds no folder to
+    // make again once this one is gone: nothing is left in the temporary folder.
+    const QByteArray nowhere("/dev/null/ZartoAgent-test-ended");
+    qputenv("XDG_DATA_HOME", nowhere);
+    qputenv("XDG_CONFIG_HOME", nowhere);
+    qputenv("XDG_RUNTIME_DIR", nowhere);
 }
 
 QString TestEnv::programFolder() const

@@ -8,7 +8,8 @@
 // 2 writes report success but nothing reaches the file, and fsync fails with
 // ENOSPC (delayed allocation on a full disk); 3 as 2, but fsync succeeds too,
 // so only reading the file back tells; 4 the disk fails to read: every read
-// fails with EIO, writes pass.
+// fails with EIO, writes pass; 5 writes land, but fsync of the files (or of
+// the folder) fails with EIO.
 
 #include <atomic>
 #include <cerrno>
@@ -27,6 +28,7 @@ namespace {
 char g_folder[4096];
 char g_spare[4096]; // a path (prefix) that keeps its room, such as a log file
 std::atomic<int> g_mode{0};
+std::atomic<bool> g_exact{false}; // the chosen text names one file, not the start of names
 std::atomic<long long> g_room{0};
 std::atomic<long long> g_refused{0};
 
@@ -50,6 +52,8 @@ bool inFolder(int fd)
     const size_t spare = std::strlen(g_spare);
     if (spare > 0 && std::strncmp(path, g_spare, spare) == 0)
         return false;
+    if (g_exact.load())
+        return len > 0 && std::strcmp(path, g_folder) == 0;
     return len > 0 && std::strncmp(path, g_folder, len) == 0;
 }
 
@@ -93,9 +97,12 @@ Verdict judgeWrite(int fd, size_t count)
 
 bool flushFails(int fd)
 {
-    if (g_mode.load(std::memory_order_acquire) != 2 || !inFolder(fd))
+    const int mode = g_mode.load(std::memory_order_acquire);
+    if ((mode != 2 && mode != 5) || !inFolder(fd))
         return false;
-    errno = ENOSPC;
+    if (mode == 5)
+        ++g_refused;
+    errno = mode == 5 ? EIO : ENOSPC;
     return true;
 }
 
@@ -104,7 +111,7 @@ struct Init
     Init()
     {
         const char *spec = std::getenv("ZARTO_FULL_DISK");
-        if (spec && spec[0] >= '1' && spec[0] <= '4' && spec[1] == ':') {
+        if (spec && spec[0] >= '1' && spec[0] <= '5' && spec[1] == ':') {
             std::strncpy(g_folder, spec + 2, sizeof g_folder - 1);
             g_mode.store(spec[0] - '0');
         }
@@ -120,6 +127,7 @@ __attribute__((visibility("default"))) void zarto_fulldisk_set(int mode, const c
     g_mode.store(0, std::memory_order_release);
     std::strncpy(g_folder, folder ? folder : "", sizeof g_folder - 1);
     g_spare[0] = '\0';
+    g_exact.store(false);
     g_room.store(room);
     g_refused.store(0);
     g_mode.store(mode, std::memory_order_release);
@@ -129,6 +137,13 @@ __attribute__((visibility("default"))) void zarto_fulldisk_set(int mode, const c
 __attribute__((visibility("default"))) void zarto_fulldisk_spare(const char *prefix)
 {
     std::strncpy(g_spare, prefix ? prefix : "", sizeof g_spare - 1);
+}
+
+// Only the file named at zarto_fulldisk_set, not the others whose path begins
+// with it (set after zarto_fulldisk_set).
+__attribute__((visibility("default"))) void zarto_fulldisk_exact()
+{
+    g_exact.store(true);
 }
 
 // Writes refused or dropped since the last zarto_fulldisk_set.
