@@ -38,11 +38,10 @@ bool linkFreeBelow(const QString &root, const QString &path)
     return true;
 }
 
-namespace {
-
-// Every member name; the file members also into *pFiles when given.
-QStringList readTable(QTextStream &stream, QStringList *pFiles)
+QStringList namesInListing(const QString &listing)
 {
+    QString text = listing;
+    QTextStream stream(&text, QIODevice::ReadOnly);
     QStringList names;
     int nameColumn = -1;
     bool inTable = false;
@@ -55,45 +54,10 @@ QStringList readTable(QTextStream &stream, QStringList *pFiles)
             inTable = nameColumn > 2;
             continue;
         }
-        if (!inTable || line.size() <= nameColumn)
-            continue;
-        const QString name = line.mid(nameColumn);
-        names << name;
-        if (pFiles && !line.mid(20, 5).startsWith(QLatin1Char('D')))
-            *pFiles << name;
+        if (inTable && line.size() > nameColumn)
+            names << line.mid(nameColumn);
     }
     return names;
-}
-
-QStringList readTable(const QString &listingPath, QStringList *pFiles)
-{
-    QFile file(listingPath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return QStringList();
-    QTextStream stream(&file);
-    stream.setEncoding(QStringConverter::Utf8);
-    return readTable(stream, pFiles);
-}
-
-} // namespace
-
-QStringList listedNames(const QString &listingPath, QStringList *pFiles)
-{
-    return readTable(listingPath, pFiles);
-}
-
-QStringList listedFiles(const QString &listingPath)
-{
-    QStringList files;
-    readTable(listingPath, &files);
-    return files;
-}
-
-QStringList namesInListing(const QString &listing)
-{
-    QString text = listing;
-    QTextStream stream(&text, QIODevice::ReadOnly);
-    return readTable(stream, nullptr);
 }
 
 bool unpackLinkFree(const QString &root, const QString &target, const QStringList &members)

@@ -453,7 +453,7 @@ private slots:
         m_home->ctrl->m_PcSizeInfo.baseMapVersion = 2016.2;
         m_deviceFreeKB = 1u << 20;
         const QString root = m_home->device().systemRoot();
-        tool.hold("-o" + DeviceFiles::resolve(root, QStringLiteral("KELPA/Map")));
+        tool.hold(QStringLiteral("x -y -spd -oK"));
         m_home->device().plug(Volumes::tableFile());
         auto *dialog = new InstallUpdateDialog(false, true, nullptr, true);
         dialog->open();

@@ -417,10 +417,9 @@ private slots:
         const QString image =
             line("IMAGE", "300", makeZip({{"Kelpa/rom.img", QByteArray(1024, 'r')}}), "Rom.zip");
         writeFile(script(), (image + "\r\n").toUtf8());
-        // The unpack onto the device (not the listing of the package).
-        QString target = m_volumes->systemRoot();
-        target.chop(1);
-        tool.hold("-o" + target);
+        // The unpack onto the device (not the test or listing of the
+        // package), which runs inside the volume.
+        tool.hold(" -o. ");
         QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
         m_ctrl->installDeviceUpdate("drive," + m_volumes->systemRoot(), false);
         QVERIFY(tool.waitHeld());
@@ -435,8 +434,9 @@ private slots:
         QTest::qWait(300);
         QVERIFY(!statuses(spy).contains(144));
         QCOMPARE(tool.wentOn(), !notice);
-        if (notice)
-            QVERIFY(!QFileInfo::exists(m_volumes->systemRoot()));
+        // Nothing was written where the volume was: 7-Zip made no folder there.
+        QVERIFY(!QFileInfo::exists(m_volumes->systemRoot()));
+        QCOMPARE(m_ctrl->takeLastErrorCode(), QString("E07"));
         QCOMPARE(readFile(script()), (image + "\r\n").toUtf8());
     }
 

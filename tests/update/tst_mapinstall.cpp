@@ -427,7 +427,8 @@ private slots:
                 .arg(md5(bm))
                 .toUtf8();
         writeFile(mapScript(), line);
-        tool.hold("-o" + systemFile("KELPA/Map"));
+        // The tool runs inside the volume, the target named relative to it.
+        tool.hold("x -y -spd -oK");
         QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
         m_ctrl->installUpdate(m_volumes->systemRoot(), false, false);
         QVERIFY(tool.waitHeld());
@@ -600,9 +601,11 @@ private slots:
         QCOMPARE(readFile(mapScript()), maps);
     }
 
-    // 7-Zip ends well when none of the members asked for is in the archive:
-    // the package does not count as installed.
-    void membersNotUnpackedFail()
+    // 7-Zip ends well when none of the members asked for is in the archive;
+    // a listing beside the package that names them (as one of an earlier
+    // package would) fools no one: the archive itself is read, and the
+    // package is refused before anything is unpacked.
+    void membersNotInThePackageRefused()
     {
         const QByteArray ta = makeZip({{"TA_Germany.img", "DE"}});
         const QString package = WorkFiles::tempFile("TA-1/TA-1.zip");
@@ -627,13 +630,15 @@ private slots:
         austria.mapName = "Austria";
         austria.selected = true;
         m_ctrl->m_MapListItems = {austria};
+        const QByteArray versionBefore = readFile(systemFile("Kelpa/version.map"));
         QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
         m_ctrl->installUpdate(m_volumes->systemRoot(), false, false);
         QCOMPARE(waitFinal(spy, {144, 146, 126, 159}), 146);
         m_ctrl->m_MapListItems.clear();
         m_ctrl->m_PcSizeInfo.taFiles.clear();
-        QCOMPARE(m_ctrl->takeLastErrorCode(), QString("E06"));
-        QVERIFY(!QFile::exists(systemFile("Kelpa/version.map")));
+        QCOMPARE(m_ctrl->takeLastErrorCode(), QString("E03"));
+        QVERIFY(!statuses(spy).contains(147));
+        QCOMPARE(readFile(systemFile("Kelpa/version.map")), versionBefore);
         QCOMPARE(readFile(mapScript()), (taLine + "\r\n").toUtf8());
     }
 
