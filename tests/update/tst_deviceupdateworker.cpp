@@ -3,6 +3,7 @@
 #include "core/logger.h"
 #include "core/vuragentctrlmgr.h"
 #include "core/workfiles.h"
+#include "craftedpackages.h"
 #include "fakeupdateservice.h"
 #include "heldarchivetool.h"
 #include "mkbvolumes.h"
@@ -437,6 +438,45 @@ private slots:
         // Nothing was written where the volume was: 7-Zip made no folder there.
         QVERIFY(!QFileInfo::exists(m_volumes->systemRoot()));
         QCOMPARE(m_ctrl->takeLastErrorCode(), QString("E07"));
+        QCOMPARE(readFile(script()), (image + "\r\n").toUtf8());
+    }
+
+    // A firmware package that 7-Zip could not unpack whole, or only outside
+    // the device or through a link, is refused before the device's image is
+    // overwritten, with or without a digest.
+    void craftedImagesRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("digest");
+        for (const QString &kind : CraftedPackages::kinds()) {
+            QTest::addRow("%s, digest", qPrintable(kind)) << kind << true;
+            QTest::addRow("%s, no digest", qPrintable(kind)) << kind << false;
+        }
+    }
+    void craftedImagesRefused()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, digest);
+        QTemporaryDir outside;
+        writeFile(outside.filePath("keep.txt"), "MINE");
+        const QByteArray crafted =
+            CraftedPackages::make(kind, "Kelpa/", QDir(outside.path()).canonicalPath());
+        QVERIFY(!crafted.isEmpty());
+        const QString image =
+            lineAt(*m_service, "IMAGE", "300", crafted, "Rom.zip", digest ? md5Of(crafted) : QString());
+        writeFile(script(), (image + "\r\n").toUtf8());
+        writeFile(m_volumes->systemRoot() + "Kelpa/rom.img", "OLD ROM");
+        const QString above = QFileInfo(QDir::cleanPath(m_volumes->systemRoot())).path();
+        const auto device = CraftedPackages::picture(m_volumes->systemRoot());
+        QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+        m_ctrl->installDeviceUpdate("drive," + m_volumes->systemRoot(), false);
+        QCOMPARE(waitFinal(spy, {122, 124, 126, 144, 159}), 126);
+        QCOMPARE(m_ctrl->takeLastErrorCode(), QString("E03"));
+        QVERIFY(!statuses(spy).contains(128));
+        QCOMPARE(CraftedPackages::picture(m_volumes->systemRoot()), device);
+        QCOMPARE(QDir(outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"keep.txt"});
+        QVERIFY(!QFileInfo::exists(above + "/pwn.txt"));
         QCOMPARE(readFile(script()), (image + "\r\n").toUtf8());
     }
 

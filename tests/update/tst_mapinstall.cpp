@@ -1,6 +1,7 @@
 #include "core/folders.h"
 #include "core/vuragentctrlmgr.h"
 #include "core/workfiles.h"
+#include "craftedpackages.h"
 #include "fakeupdateservice.h"
 #include "heldarchivetool.h"
 #include "mkbvolumes.h"
@@ -598,6 +599,72 @@ private slots:
         for (const char *name : {"Kelpa/version.bm", "Kelpa/version.osm", "Kelpa/version.app"})
             QCOMPARE(readFile(systemFile(name)), QByteArray("old;"));
         QVERIFY(!QFile::exists(systemFile("KELPA/Map/base.img")));
+        QCOMPARE(readFile(mapScript()), maps);
+    }
+
+    // A package that 7-Zip could not unpack whole, or only outside its
+    // folder or through a link, is refused before the run deletes anything:
+    // the device stays byte for byte as it was, with or without a digest.
+    void craftedPackagesRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("devicePackage");
+        QTest::addColumn<bool>("digest");
+        for (const QString &kind : CraftedPackages::kinds()) {
+            for (const bool device : {true, false}) {
+                for (const bool digest : {true, false})
+                    QTest::addRow("%s, %s, %s", qPrintable(kind), device ? "device software" : "base map",
+                                  digest ? "digest" : "no digest")
+                        << kind << device << digest;
+            }
+        }
+    }
+    void craftedPackagesRefused()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, devicePackage);
+        QFETCH(bool, digest);
+        QTemporaryDir outside;
+        writeFile(outside.filePath("keep.txt"), "MINE");
+        const QByteArray crafted =
+            CraftedPackages::make(kind, devicePackage ? "Kelpa/" : "", QDir(outside.path()).canonicalPath());
+        QVERIFY(!crafted.isEmpty());
+        if (devicePackage) {
+            writeFile(WorkFiles::tempFile("ZartoApp.zip"), crafted);
+            writeFile(updateScript(),
+                      QStringLiteral("APPLICATION;2016-03-04;106;%1;http://h/ZartoApp.zip;rn%2\r\n")
+                          .arg(crafted.size())
+                          .arg(digest ? ";" + md5(crafted) : QString())
+                          .toUtf8());
+        } else {
+            writeFile(WorkFiles::tempFile("BM-1/BM-1.zip"), crafted);
+            writeFile(
+                mapScript(),
+                QStringLiteral("BugFixMapUpdate;2016.1;%1;2016-01-02;BM-1;r;http://h/BM-1.zip;%2;rn;0;e\r\n")
+                    .arg(crafted.size())
+                    .arg(digest ? md5(crafted) : QString(32, 'F'))
+                    .toUtf8());
+        }
+        const QByteArray updates = readFile(updateScript());
+        const QByteArray maps = readFile(mapScript());
+        // Installed: a program and a base map, which the packages would replace.
+        writeFile(systemFile("Kelpa/Program/old.bin"), "OLD APP");
+        writeFile(systemFile("KELPA/Map/old_base.img"), "OLD");
+        QVERIFY(scanDevice());
+        m_ctrl->m_PcSizeInfo.baseMapKB = 1;
+        m_ctrl->m_PcSizeInfo.programKB = 1;
+        const QString above = QFileInfo(QDir::cleanPath(m_volumes->systemRoot())).path();
+        const auto device = CraftedPackages::picture(m_volumes->systemRoot());
+        QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+        m_ctrl->installUpdate(m_volumes->systemRoot(), false, false);
+        QCOMPARE(waitFinal(spy, {144, 146, 126, 159}), devicePackage ? 126 : 146);
+        QCOMPARE(m_ctrl->takeLastErrorCode(), QString("E03"));
+        QVERIFY(!statuses(spy).contains(128) && !statuses(spy).contains(147));
+        QCOMPARE(CraftedPackages::picture(m_volumes->systemRoot()), device);
+        QCOMPARE(QDir(outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"keep.txt"});
+        QVERIFY(!QFileInfo::exists(above + "/pwn.txt"));
+        QCOMPARE(readFile(updateScript()), updates);
         QCOMPARE(readFile(mapScript()), maps);
     }
 
