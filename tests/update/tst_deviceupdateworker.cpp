@@ -420,7 +420,7 @@ private slots:
         writeFile(script(), (image + "\r\n").toUtf8());
         // The unpack onto the device (not the test or listing of the
         // package), which runs inside the volume.
-        tool.hold(" -o. ");
+        tool.hold("x -y -spd");
         QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
         m_ctrl->installDeviceUpdate("drive," + m_volumes->systemRoot(), false);
         QVERIFY(tool.waitHeld());
