@@ -1,5 +1,7 @@
 #include "backup/backuprestoreworker.h"
 
+#include "backup/backuparchives.h"
+
 #include "core/logger.h"
 #include "core/workfiles.h"
 #include "platform/archivetool.h"
@@ -146,6 +148,11 @@ void BackupRestoreWorker::removeStaleTempArchives()
         folder.entryInfoList({QStringLiteral("*_tmp.7z")}, QDir::Files | QDir::System | QDir::Hidden);
     for (const QFileInfo &entry : stale) {
         if (entry.isDir() && !entry.isSymLink())
+            continue;
+        // The archives of a commit still to settle tell how to settle it.
+        const QString name = entry.fileName();
+        const QString uuid = name.left(name.lastIndexOf(QLatin1Char('-')));
+        if (!BackupArchives::temporariesDisposable(folder.filePath(uuid + QStringLiteral("-sys.7z"))))
             continue;
         const bool removed = QFile::remove(entry.absoluteFilePath());
         logMessage(1, "[BackupRestoreWorker][removeStaleTempArchives] %s %s", qPrintable(entry.fileName()),
