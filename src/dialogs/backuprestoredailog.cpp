@@ -41,6 +41,7 @@ BackupRestoreDailog::BackupRestoreDailog(int nMode, bool bInstallAfter, bool bRe
     ui->btn_cancel->setVisible(m_nMode == 0);
     connect(ui->btn_cancel, &QPushButton::clicked, this, &BackupRestoreDailog::slotStop);
     connect(m_pCtrlMgr, &VurAgentCtrlMgr::actionFinish, this, &BackupRestoreDailog::slotActionFinish);
+    connect(m_pCtrlMgr, &VurAgentCtrlMgr::devRefresh, this, &BackupRestoreDailog::slotDevRefresh);
     if (m_nMode == 0) {
         setWindowTitle(QCoreApplication::translate("QObject", "Backup"));
         doBackup();
@@ -271,6 +272,21 @@ void BackupRestoreDailog::slotActionFinish(ACTION_STATUS status, QString sResult
     // closes the window.
     if (m_bFinished)
         m_bRunning = false;
+}
+
+void BackupRestoreDailog::slotDevRefresh(bool bArrival)
+{
+    // A backup of a device that has left is no backup of it: its tool goes,
+    // its archives too, and the previous pair and date stay.
+    if (bArrival || m_nMode != 0 || !m_bRunning || m_bFinished)
+        return;
+    logMessage(1, "[BackupRestoreDailog][slotDevRefresh] device removed during the backup");
+    m_bFinished = true;
+    m_pCtrlMgr->terminateBackup();
+    stopWorker();
+    cleanupBackupFiles();
+    m_pCtrlMgr->showMessage(1, QString(), this);
+    m_bRunning = false;
 }
 
 void BackupRestoreDailog::installAfterBackup()
