@@ -16,6 +16,7 @@
 #include "updatetest.h"
 
 #include <QCryptographicHash>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -478,6 +479,62 @@ private slots:
                  QStringList{"keep.txt"});
         QVERIFY(!QFileInfo::exists(above + "/pwn.txt"));
         QCOMPARE(readFile(script()), (image + "\r\n").toUtf8());
+    }
+
+    // 7-Zip that ends well counts only when the files it was to write are
+    // there, as files: a tool that wrote nothing, or left a link in a
+    // file's place, installs nothing.
+    void unpackedFilesMustBeThere_data()
+    {
+        QTest::addColumn<QByteArray>("extract"); // what the tool does for "x", in the volume
+        QTest::newRow("nothing written") << QByteArray(":");
+        QTest::newRow("a link in the file's place")
+            << QByteArray("mkdir -p Kelpa && ln -s \"$0\" Kelpa/rom.img");
+    }
+    void unpackedFilesMustBeThere()
+    {
+        QFETCH(QByteArray, extract);
+        const QString real = QStandardPaths::findExecutable(QStringLiteral("7z"));
+        const QString tool = m_env->writeProgramFile(
+            QStringLiteral("7z"), "#!/bin/sh\nif [ \"$1\" = x ]; then " + extract + "; exit 0; fi\nexec '" +
+                                      real.toUtf8() + "' \"$@\"\n");
+        QFile::setPermissions(tool, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString image =
+            line("IMAGE", "300", makeZip({{"Kelpa/rom.img", QByteArray(1024, 'r')}}), "Rom.zip");
+        writeFile(script(), (image + "\r\n").toUtf8());
+        QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+        m_ctrl->installDeviceUpdate("drive," + m_volumes->systemRoot(), false);
+        const int status = waitFinal(spy, {122, 124, 126, 144, 159});
+        QFile::remove(tool);
+        QCOMPARE(status, 126);
+        QCOMPARE(m_ctrl->takeLastErrorCode(), QString("E06"));
+        QCOMPARE(readFile(script()), (image + "\r\n").toUtf8());
+    }
+
+    // A listing older than its package is of an earlier download: the space
+    // the image needs is read from a listing of this package.
+    void staleListingOfTheImageReplaced()
+    {
+        m_deviceFreeKB = 100;
+        const QByteArray rom = makeZip({{"Kelpa/rom.img", QByteArray(200 * 1024, 'r')}});
+        const QString image = line("IMAGE", "300", rom, "Rom.zip");
+        writeFile(script(), (image + "\r\n").toUtf8());
+        // The package is complete on disk; beside it an old, small listing.
+        writeFile(WorkFiles::tempFile("Rom.zip"), rom);
+        const QString listing = WorkFiles::tempFile("Rom.lst");
+        writeFile(listing, "------------------- ----- ------------ ------------  ----\n"
+                           "2015-01-01 00:00:00 ....A         1024         1024  Kelpa/rom.img\n"
+                           "------------------- ----- ------------ ------------  ----\n"
+                           "2015-01-01 00:00:00               1024         1024  1 files\n");
+        QFile old(listing);
+        QVERIFY(old.open(QIODevice::ReadWrite));
+        QVERIFY(old.setFileTime(QDateTime::currentDateTime().addDays(-2), QFileDevice::FileModificationTime));
+        old.close();
+        QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+        m_ctrl->installDeviceUpdate("drive," + m_volumes->systemRoot(), false);
+        QCOMPARE(waitFinal(spy, {122, 124, 126, 144, 159}), 159);
+        QCOMPARE(textOf(spy, 159), QString("200"));
+        QVERIFY(!QFile::exists(m_volumes->systemRoot() + "Kelpa/rom.img"));
     }
 
     // Firmware is never unpacked through a link on the device volume.
