@@ -518,11 +518,11 @@ private slots:
             QCOMPARE(textOf(spy, 159), QString("1"));
             QCOMPARE(readFile(mapScript()), scriptText);
         } else {
-            // Not installed: the line goes, and no version is claimed for it.
+            // Not installed: the line goes, and no version is claimed for
+            // it, neither the new one nor that of the map the choice left out.
             QCOMPARE(readFile(mapScript()), QByteArray());
-            QVERIFY(readFile(systemFile("Kelpa/version.ign")) !=
-                    QStringLiteral("2016.3;2016-03-03;%1;").arg(ign.size()).toUtf8());
-            Q_UNUSED(oldIgn);
+            QVERIFY(!oldIgn.isEmpty());
+            QVERIFY(!QFile::exists(systemFile("Kelpa/version.ign")));
             QCOMPARE(statuses(spy).count(147), 0);
         }
     }
@@ -763,6 +763,39 @@ private slots:
             QVERIFY(!QFileInfo(at).isSymLink());
             QCOMPARE(readFile(at).left(7), QByteArray("2016.1;"));
         }
+    }
+
+    // The pre-install deletion of the old program never follows a link:
+    // neither "Kelpa" nor "Kelpa/Program" as a link to a folder of the
+    // computer gets that folder emptied, with a package that itself writes
+    // nothing through the link.
+    void preInstallDeletionThroughLinks_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::newRow("Kelpa") << "Kelpa";
+        QTest::newRow("Kelpa/Program") << "Kelpa/Program";
+    }
+    void preInstallDeletionThroughLinks()
+    {
+        QFETCH(QString, link);
+        QTemporaryDir outside;
+        writeFile(outside.filePath("version.app"), "MINE");
+        writeFile(outside.filePath("keep.txt"), "MINE");
+        writeFile(outside.filePath("Program/keep.txt"), "MINE");
+        const QString at = m_volumes->systemRoot() + link;
+        QVERIFY(QDir(at).removeRecursively());
+        QVERIFY(QFile::link(outside.path(), at));
+        const QByteArray app = makeZip({{"Extra/app.bin", "APP"}});
+        writeFile(WorkFiles::tempFile("ZartoApp.zip"), app);
+        writeFile(updateScript(), QStringLiteral("APPLICATION;2016-03-04;106;%1;http://h/ZartoApp.zip;rn\r\n")
+                                      .arg(app.size())
+                                      .toUtf8());
+        const auto before = CraftedPackages::picture(outside.path());
+        QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+        m_ctrl->installUpdate(m_volumes->systemRoot(), false, false);
+        QCOMPARE(waitFinal(spy, {144, 146, 126, 159}), 144);
+        QCOMPARE(CraftedPackages::picture(outside.path()), before);
+        QCOMPARE(readFile(systemFile("Extra/app.bin")), QByteArray("APP"));
     }
 
     // Without a device root the pre-install deletion touches nothing, least
