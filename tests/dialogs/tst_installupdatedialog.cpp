@@ -2,6 +2,7 @@
 // through the real update workers, and the statuses it acts on.
 
 #include "core/workfiles.h"
+#include "craftedpackages.h"
 #include "dialogs/installupdatedialog.h"
 #include "dialogstest.h"
 #include "fakeservice.h"
@@ -432,6 +433,80 @@ private slots:
                  QStringLiteral("2016.2;2016-05-01;%1;").arg(bm.size()).toUtf8());
         QVERIFY(seen.contains(122) && seen.contains(160) && seen.contains(144));
         QVERIFY(!seen.contains(146) && !seen.contains(126));
+    }
+
+    // The chain with a crafted package, firmware (the device worker) or a
+    // base map (the install run), downloaded from the loopback service, with
+    // or without a digest: the update fails and the device is byte for byte
+    // as it was.
+    void chainRefusesCraftedPackages_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("firmware");
+        QTest::addColumn<bool>("digest");
+        for (const QString &kind : CraftedPackages::kinds()) {
+            for (const bool firmware : {true, false}) {
+                for (const bool digest : {true, false})
+                    QTest::addRow("%s, %s, %s", qPrintable(kind), firmware ? "firmware" : "base map",
+                                  digest ? "digest" : "no digest")
+                        << kind << firmware << digest;
+            }
+        }
+    }
+    void chainRefusesCraftedPackages()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, firmware);
+        QFETCH(bool, digest);
+        // Nothing of an earlier row's download is taken for this one.
+        QDir(WorkFiles::tempFile(QString())).removeRecursively();
+        writeScript(WorkFiles::kUpdateScript, "");
+        writeScript(WorkFiles::kMapScript, "");
+        QTemporaryDir outside;
+        QFile(outside.filePath("keep.txt")).open(QIODevice::WriteOnly);
+        FakeService service;
+        FakeUpdateService update(service);
+        update.pointSettings();
+        const QByteArray crafted =
+            CraftedPackages::make(kind, firmware ? "Kelpa/" : "", QDir(outside.path()).canonicalPath());
+        QVERIFY(!crafted.isEmpty());
+        const QString md5 =
+            QString::fromLatin1(QCryptographicHash::hash(crafted, QCryptographicHash::Md5).toHex());
+        if (firmware) {
+            update.addPackage("/pkg/ZartoRom_300.zip", crafted);
+            writeScript(WorkFiles::kUpdateScript,
+                        QStringLiteral("IMAGE;2016-05-06;R3.10;%1;%2;http://notes%3\r\n")
+                            .arg(crafted.size())
+                            .arg(service.url("/pkg/ZartoRom_300.zip"), digest ? ";" + md5 : QString())
+                            .toUtf8());
+        } else {
+            update.addPackage("/maps/BM-World.zip", crafted);
+            writeScript(WorkFiles::kMapScript,
+                        QStringLiteral("BugFixMapUpdate;2016.2;%1;2016-05-01;BM-World;r;%2;%3;rn;0;e\r\n")
+                            .arg(crafted.size())
+                            .arg(service.url("/maps/BM-World.zip"), digest ? md5 : QString(32, 'F'))
+                            .toUtf8());
+            m_home->ctrl->m_PcSizeInfo.baseMapKB = 1;
+        }
+        m_home->device().writeSystemFile(QStringLiteral("Kelpa/rom.img"), "OLD ROM");
+        m_home->device().writeSystemFile(QStringLiteral("KELPA/Map/base_2015.img"), "OLD MAP");
+        m_deviceFreeKB = 1u << 20;
+        const QString root = m_home->device().systemRoot();
+        const QString above = QFileInfo(QDir::cleanPath(root)).path();
+        const auto before = CraftedPackages::picture(root);
+        m_home->device().plug(Volumes::tableFile());
+        auto *dialog = new InstallUpdateDialog(false, false, nullptr, false);
+        dialog->open();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_home->presenter.texts.isEmpty(), 30000);
+        m_home->device().unplug(Volumes::tableFile());
+        delete dialog;
+        QVERIFY2(m_home->presenter.texts.size() == 1 &&
+                     m_home->presenter.texts.first().startsWith(QStringLiteral("Update failed")),
+                 qPrintable(m_home->presenter.texts.join(QLatin1Char('|'))));
+        QCOMPARE(CraftedPackages::picture(root), before);
+        QCOMPARE(QDir(outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"keep.txt"});
+        QVERIFY(!QFileInfo::exists(above + "/pwn.txt"));
     }
 
     // A device pulled while a map package is unpacked onto it: that 7-Zip

@@ -19,8 +19,8 @@
 namespace CraftedPackages {
 
 // The kinds, by name: "empty" (an empty zip), "folders" (folders only),
-// "truncated" (cut, so that no listing can be read), "crc" (a member whose
-// bytes do not match its CRC), "dotdot" (a member with "../" that climbs out
+// "truncated" (cut, so that no listing can be read), "crc" (a "rom.img"
+// whose bytes do not match its CRC), "dotdot" (a member with "../" that climbs out
 // of the device), "absolute" (a member with an absolute name into outside),
 // "abslink" and "esclink" (a stored link, absolute to outside or climbing
 // out, and a member written through it). prefix goes before the names of
@@ -47,7 +47,7 @@ with zipfile.ZipFile(out, 'w', zipfile.ZIP_STORED) as z:
         z.writestr(zipfile.ZipInfo(prefix + 'Program/'), '')
         z.writestr(zipfile.ZipInfo(prefix + 'Map/'), '')
     elif kind in ('truncated', 'crc'):
-        z.writestr(prefix + 'new.bin', b'N' * 4096)
+        z.writestr(prefix + 'rom.img', b'N' * 4096)
     elif kind == 'dotdot':
         z.writestr(prefix + 'new.bin', b'N')
         z.writestr(prefix + '../../pwn.txt', b'PWN')
