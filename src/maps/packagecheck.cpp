@@ -92,7 +92,7 @@ bool PackageCheck::readListing(const QString &listing, QStringList *names, QStri
             endEntry();
             name = line.mid(7);
             if (!isSafeMemberName(name)) {
-                setReason(reason, QStringLiteral("member outside its folder: ") + name);
+                setReason(reason, QStringLiteral("member outside the folder: ") + name);
                 return false;
             }
         } else if (line == QLatin1String("Folder = +")) {
@@ -100,7 +100,7 @@ bool PackageCheck::readListing(const QString &listing, QStringList *names, QStri
         } else if (line.startsWith(QLatin1String("Attributes = "))) {
             const QString attributes = line.mid(13);
             if (linkMode.match(attributes).hasMatch()) {
-                setReason(reason, QStringLiteral("member is a link: ") + name);
+                setReason(reason, QStringLiteral("member is a link"));
                 return false;
             }
             // The letters of the first word ("D", "DA", ...) or the mode.
@@ -112,7 +112,7 @@ bool PackageCheck::readListing(const QString &listing, QStringList *names, QStri
             // Tar members carry their type in the mode.
             const QString mode = line.mid(7).trimmed();
             if (mode.startsWith(QLatin1Char('l'))) {
-                setReason(reason, QStringLiteral("member is a link: ") + name);
+                setReason(reason, QStringLiteral("member is a link"));
                 return false;
             }
             if (mode.startsWith(QLatin1Char('d')))
@@ -122,7 +122,7 @@ bool PackageCheck::readListing(const QString &listing, QStringList *names, QStri
                    line.startsWith(QLatin1String("Link ="))) {
             // A link of any kind, whatever the archive type, names a target.
             if (!line.section(QLatin1Char('='), 1).trimmed().isEmpty()) {
-                setReason(reason, QStringLiteral("member is a link: ") + name);
+                setReason(reason, QStringLiteral("member is a link"));
                 return false;
             }
         }
