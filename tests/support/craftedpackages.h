@@ -1,8 +1,8 @@
 #pragma once
 
 // Packages that a plain listing lets through but that must never reach a
-// device: each built in the test with Python's zipfile, as a hostile or
-// broken download would arrive. Also a picture of a folder tree, to show
+// device: each a zip archive written byte by byte in the test, as a hostile
+// or broken download would arrive. Also a picture of a folder tree, to show
 // that a refused install left the device byte for byte as it was.
 
 #include <QByteArray>
@@ -10,11 +10,10 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QMap>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 namespace CraftedPackages {
 
@@ -30,51 +29,118 @@ inline QStringList kinds()
     return {"empty", "folders", "truncated", "crc", "dotdot", "absolute", "abslink", "esclink"};
 }
 
+namespace Detail {
+
+inline quint32 crc32(const QByteArray &data)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char c : data) {
+        crc ^= quint8(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+inline void put(QByteArray &out, quint32 value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out.append(char((value >> (8 * i)) & 0xFF));
+}
+
+// A zip archive of stored members, as written on a Unix system: each member
+// a name, its bytes and its Unix mode (file, folder or link; a link's bytes
+// are its target).
+struct Member
+{
+    QByteArray name;
+    QByteArray data;
+    quint32 mode;
+};
+
+inline QByteArray zip(const QList<Member> &members)
+{
+    QByteArray out;
+    QByteArray central;
+    for (const Member &m : members) {
+        const quint32 offset = quint32(out.size());
+        const quint32 crc = crc32(m.data);
+        put(out, 0x04034b50, 4);
+        put(out, 20, 2);   // version needed
+        put(out, 0, 2);    // flags
+        put(out, 0, 2);    // stored
+        put(out, 0, 2);    // time
+        put(out, 0x21, 2); // 1980-01-01
+        put(out, crc, 4);
+        put(out, quint32(m.data.size()), 4);
+        put(out, quint32(m.data.size()), 4);
+        put(out, quint32(m.name.size()), 2);
+        put(out, 0, 2);
+        out += m.name + m.data;
+        put(central, 0x02014b50, 4);
+        put(central, (3u << 8) | 20u, 2); // made on Unix
+        put(central, 20, 2);
+        put(central, 0, 2);
+        put(central, 0, 2);
+        put(central, 0, 2);
+        put(central, 0x21, 2);
+        put(central, crc, 4);
+        put(central, quint32(m.data.size()), 4);
+        put(central, quint32(m.data.size()), 4);
+        put(central, quint32(m.name.size()), 2);
+        put(central, 0, 2); // extra
+        put(central, 0, 2); // comment
+        put(central, 0, 2); // disk
+        put(central, 0, 2); // internal attributes
+        put(central, (m.mode << 16) | ((m.mode & 0170000u) == 0040000u ? 0x10u : 0u), 4);
+        put(central, offset, 4);
+        central += m.name;
+    }
+    const quint32 centralAt = quint32(out.size());
+    out += central;
+    put(out, 0x06054b50, 4);
+    put(out, 0, 2);
+    put(out, 0, 2);
+    put(out, quint32(members.size()), 2);
+    put(out, quint32(members.size()), 2);
+    put(out, quint32(central.size()), 4);
+    put(out, centralAt, 4);
+    put(out, 0, 2);
+    return out;
+}
+
+} // namespace Detail
+
 inline QByteArray make(const QString &kind, const QString &prefix, const QString &outside)
 {
-    QTemporaryDir dir;
-    const QString out = dir.filePath(QStringLiteral("p.zip"));
-    static const char *const script = R"PY(
-import sys, zipfile, stat
-kind, prefix, outside, out = sys.argv[1:5]
-def link(z, name, target):
-    info = zipfile.ZipInfo(name)
-    info.create_system = 3
-    info.external_attr = (stat.S_IFLNK | 0o777) << 16
-    z.writestr(info, target)
-with zipfile.ZipFile(out, 'w', zipfile.ZIP_STORED) as z:
-    if kind == 'folders':
-        z.writestr(zipfile.ZipInfo(prefix + 'Program/'), '')
-        z.writestr(zipfile.ZipInfo(prefix + 'Map/'), '')
-    elif kind in ('truncated', 'crc'):
-        z.writestr(prefix + 'rom.img', b'N' * 4096)
-    elif kind == 'dotdot':
-        z.writestr(prefix + 'new.bin', b'N')
-        z.writestr(prefix + '../../pwn.txt', b'PWN')
-    elif kind == 'absolute':
-        z.writestr(prefix + 'new.bin', b'N')
-        z.writestr(outside + '/pwn.txt', b'PWN')
-    elif kind == 'abslink':
-        link(z, prefix + 'lnk', outside)
-        z.writestr(prefix + 'lnk/pwn.txt', b'PWN')
-    elif kind == 'esclink':
-        link(z, prefix + 'lnk', '../../../../../../../../..' + outside)
-        z.writestr(prefix + 'lnk/pwn.txt', b'PWN')
-data = open(out, 'rb').read()
-if kind == 'truncated':
-    data = data[:len(data) // 2]
-elif kind == 'crc':
-    at = data.index(b'N' * 4096)
-    data = data[:at + 100] + b'X' + data[at + 101:]
-open(out, 'wb').write(data)
-)PY";
-    QProcess python;
-    python.start(QStringLiteral("python3"),
-                 {QStringLiteral("-c"), QString::fromLatin1(script), kind, prefix, outside, out});
-    if (!python.waitForFinished(20000) || python.exitCode() != 0)
+    using Detail::Member;
+    const QByteArray p = prefix.toUtf8();
+    const QByteArray out = outside.toUtf8();
+    const quint32 file = 0100644;
+    const quint32 folder = 0040755;
+    const quint32 link = 0120777;
+    QList<Member> members;
+    if (kind == QLatin1String("folders")) {
+        members = {{p + "Program/", {}, folder}, {p + "Map/", {}, folder}};
+    } else if (kind == QLatin1String("truncated") || kind == QLatin1String("crc")) {
+        members = {{p + "rom.img", QByteArray(4096, 'N'), file}};
+    } else if (kind == QLatin1String("dotdot")) {
+        members = {{p + "new.bin", "N", file}, {p + "../../pwn.txt", "PWN", file}};
+    } else if (kind == QLatin1String("absolute")) {
+        members = {{p + "new.bin", "N", file}, {out + "/pwn.txt", "PWN", file}};
+    } else if (kind == QLatin1String("abslink")) {
+        members = {{p + "lnk", out, link}, {p + "lnk/pwn.txt", "PWN", file}};
+    } else if (kind == QLatin1String("esclink")) {
+        members = {{p + "lnk", "../../../../../../../../.." + out, link}, {p + "lnk/pwn.txt", "PWN", file}};
+    } else if (kind != QLatin1String("empty")) {
         return QByteArray();
-    QFile file(out);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QByteArray data = Detail::zip(members);
+    if (kind == QLatin1String("truncated"))
+        data.truncate(data.size() / 2);
+    else if (kind == QLatin1String("crc"))
+        data[data.indexOf(QByteArray(4096, 'N')) + 100] = 'X';
+    return data;
 }
 
 // Every entry below root: a file with its bytes, a folder, a link with its
