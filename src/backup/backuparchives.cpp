@@ -96,7 +96,8 @@ bool BackupArchives::commit(const QString &sysArchive, const QString &dataArchiv
     } else if (!renameOver(dataTemp, dataArchive)) {
         // The new system archive goes back; the previous one returns. What
         // cannot be undone now waits, as after a kill, for the next start.
-        renameOver(sysArchive, sysTemp);
+        if (!renameOver(sysArchive, sysTemp) && !hadPrevious)
+            QFile::remove(sysArchive);
         if (hadPrevious)
             renameOver(previous, sysArchive);
     } else {
