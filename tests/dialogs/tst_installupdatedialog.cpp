@@ -195,6 +195,9 @@ private slots:
         QTest::newRow("device short")
             << 159 << QStringLiteral("500")
             << QStringLiteral("Insufficient memory space on the connected device. 500 KB");
+        QTest::newRow("device short, volume gone")
+            << 159 << QStringLiteral("500")
+            << QStringLiteral("Insufficient memory space on the connected device. 500 KB");
     }
 
     // Failures close the dialog through their message, before the chain's
@@ -204,17 +207,26 @@ private slots:
         QFETCH(int, status);
         QFETCH(QString, argument);
         QFETCH(QString, message);
-        QDir(m_home->device().systemRoot() + QStringLiteral("Kelpa")).removeRecursively();
+        const bool gone = QByteArray(QTest::currentDataTag()).endsWith("volume gone");
+        const QString root = m_home->device().systemRoot();
+        QDir(root + QStringLiteral("Kelpa")).removeRecursively();
+        if (gone)
+            QVERIFY(QDir(root).removeRecursively());
+        m_home->device().plug(Volumes::tableFile());
         InstallUpdateDialog dialog(false, false, nullptr, false);
         dialog.open();
         emit m_home->ctrl->actionFinish(ACTION_STATUS(status), argument);
+        m_home->device().unplug(Volumes::tableFile());
         QCOMPARE(m_home->presenter.texts.size(), 1);
         QVERIFY2(m_home->presenter.texts.first().startsWith(message),
                  qPrintable(m_home->presenter.texts.first()));
         QVERIFY(dialog.isHidden());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         if (status == 159) {
-            QVERIFY(QFileInfo(m_home->device().systemRoot() + QStringLiteral("KELPA")).isDir());
+            // The device folder is made on the volume, and never where a
+            // volume that has gone was.
+            QCOMPARE(QFileInfo(root + QStringLiteral("KELPA")).isDir(), !gone);
+            QCOMPARE(QFileInfo::exists(root), !gone);
             QVERIFY(m_home->ctrl->skipNextUpdateCheck());
         }
     }
