@@ -426,10 +426,14 @@ private slots:
         m_ctrl->installDeviceUpdate("drive," + m_volumes->systemRoot(), false);
         QVERIFY(tool.waitHeld());
         const qint64 pid = tool.pid();
-        pullDevice();
         if (notice) {
+            pullDevice();
             emit m_ctrl->devRefresh(false);
             QTRY_VERIFY_WITH_TIMEOUT(!HeldArchiveTool::alive(pid), 1000);
+        } else {
+            // The volume's folder has gone; the volume list (and so the
+            // notice) has not caught up yet.
+            QVERIFY(QDir(m_volumes->systemRoot()).removeRecursively());
         }
         tool.release();
         QCOMPARE(waitFinal(spy, {122, 124, 126, 144, 159}), 126);
