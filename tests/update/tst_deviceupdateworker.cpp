@@ -98,6 +98,14 @@ private slots:
         m_volumes->build();
         MkBVolumes::setTable(volumeTable(), {});
         m_volumes->plug(volumeTable());
+        // The device monitor follows the volume list: its notices of the
+        // device before and of this one come first, not during the test.
+        QVERIFY(QTest::qWaitFor(
+            [this] {
+                return m_ctrl->isDeviceConnected() &&
+                       m_ctrl->m_ZartoMkBRecord.driveRoots.value(0) == m_volumes->systemRoot();
+            },
+            5000));
         m_ctrl->m_ZartoMkBRecord.driveRoots = {m_volumes->systemRoot(), m_volumes->dataRoot()};
         m_ctrl->m_ZartoMkBRecord.info.sSwVer = "104";
         m_deviceFreeKB = 1u << 30;
