@@ -1,5 +1,7 @@
 #include "backup/backuprestoreworker.h"
 
+#include "backup/backuparchives.h"
+
 #include "core/logger.h"
 #include "core/workfiles.h"
 #include "platform/archivetool.h"
@@ -12,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 
 #include <sys/stat.h>
 
@@ -146,6 +149,11 @@ void BackupRestoreWorker::removeStaleTempArchives()
         folder.entryInfoList({QStringLiteral("*_tmp.7z")}, QDir::Files | QDir::System | QDir::Hidden);
     for (const QFileInfo &entry : stale) {
         if (entry.isDir() && !entry.isSymLink())
+            continue;
+        // The archives of a commit still to settle tell how to settle it.
+        const QString name = entry.fileName();
+        const QString uuid = name.left(name.lastIndexOf(QLatin1Char('-')));
+        if (!BackupArchives::temporariesDisposable(folder.filePath(uuid + QStringLiteral("-sys.7z"))))
             continue;
         const bool removed = QFile::remove(entry.absoluteFilePath());
         logMessage(1, "[BackupRestoreWorker][removeStaleTempArchives] %s %s", qPrintable(entry.fileName()),
@@ -301,17 +309,23 @@ QString BackupRestoreWorker::volumeRootOf(const QString &sTarget) const
     const QString listed = Volumes::volumeOf(sTarget);
     if (!listed.isEmpty())
         return listed;
-    const QString target = QDir::cleanPath(sTarget);
+    const QString root = deviceRootOf(sTarget);
+    return root.isEmpty() ? parentFolder(QDir::cleanPath(sTarget)) : root;
+}
+
+QString BackupRestoreWorker::deviceRootOf(const QString &sSource) const
+{
+    const QString path = QDir::cleanPath(sSource);
     if (!m_sSystemRoot.isEmpty() &&
-        (target + QLatin1Char('/')).startsWith(QDir::cleanPath(m_sSystemRoot) + QLatin1Char('/')))
+        (path + QLatin1Char('/')).startsWith(QDir::cleanPath(m_sSystemRoot) + QLatin1Char('/')))
         return m_sSystemRoot;
     // The device folder "Kelpa" lies at the root of its volume.
-    const QStringList parts = target.split(QLatin1Char('/'));
+    const QStringList parts = path.split(QLatin1Char('/'));
     for (int i = parts.size() - 1; i > 0; --i) {
         if (parts.at(i).compare(QLatin1String("Kelpa"), Qt::CaseInsensitive) == 0)
             return parts.mid(0, i).join(QLatin1Char('/')) + QLatin1Char('/');
     }
-    return parentFolder(target);
+    return QString(); // not on the device (the staging folder)
 }
 
 QStringList BackupRestoreWorker::archiveMembers(const QString &sArchive)
@@ -346,7 +360,7 @@ void BackupRestoreWorker::doBackupSysProcess(const QString &sArchive, const QStr
     runTool(m_pSysProcess,
             {QStringLiteral("a"), QStringLiteral("-r"), QStringLiteral("-mx0"), QStringLiteral("--"),
              sArchive, sSource},
-            "doBackupSysProcess");
+            "doBackupSysProcess", m_deviceThere);
 }
 
 void BackupRestoreWorker::doBackupDataProcess(const QString &sArchive, const QString &sSource)
@@ -361,7 +375,7 @@ void BackupRestoreWorker::doBackupDataProcess(const QString &sArchive, const QSt
     runTool(m_pDataProcess,
             {QStringLiteral("a"), QStringLiteral("-r"), QStringLiteral("-mx0"), QStringLiteral("--"),
              sArchive, sSource},
-            "doBackupDataProcess");
+            "doBackupDataProcess", m_deviceThere);
 }
 
 bool BackupRestoreWorker::doRestoreProcess(QProcess *&process, const QString &sArchive,
@@ -379,12 +393,44 @@ void BackupRestoreWorker::doBackup(const QString &sRequest)
     QDir().mkpath(WorkFiles::backupFolder());
     const Request request = parseRequest(sRequest);
 
+    // The device's volumes that the backup reads stay the same folders, and
+    // mounted, throughout: a device that leaves stops the archive tool and
+    // ends the backup as failed, whatever the tool would have made of it.
+    QList<std::function<bool()>> watched;
+    QStringList roots{m_sSystemRoot, deviceRootOf(request.sysPath), deviceRootOf(request.dataPath)};
+    roots.removeAll(QString());
+    roots.removeDuplicates();
+    for (const QString &root : std::as_const(roots)) {
+        const FolderId id = folderId(root);
+        const QString volume = Volumes::volumeOf(root);
+        watched << [root, id, volume] { return sameFolder(root, id, volume); };
+    }
+    m_deviceThere = [watched] {
+        for (const auto &there : watched) {
+            if (!there())
+                return false;
+        }
+        return true;
+    };
+    const auto deviceGone = [this] {
+        if (m_deviceThere())
+            return false;
+        logMessage(1, "[BackupRestoreWorker][doBackup][End] the device is gone");
+        if (!m_bFailed)
+            fail();
+        return true;
+    };
+    if (deviceGone())
+        return;
+
     m_sSysTmpPath = request.sysArchive.isEmpty() ? QString() : tempArchivePath(request.sysArchive);
     doBackupSysProcess(m_sSysTmpPath, request.sysPath);
     if (stopRequested()) {
         logMessage(1, "[BackupRestoreWorker][doBackup][End] stopped");
         return;
     }
+    if (deviceGone())
+        return;
     emit emitStatus(BACKUP_PROCESS, QStringLiteral("50"));
     if (!pause(kStepPauseMs)) {
         logMessage(1, "[BackupRestoreWorker][doBackup][End] stopped");
@@ -393,11 +439,15 @@ void BackupRestoreWorker::doBackup(const QString &sRequest)
 
     // The data step runs even when the system step failed.
     m_sDataTmpPath = request.dataArchive.isEmpty() ? QString() : tempArchivePath(request.dataArchive);
+    if (deviceGone())
+        return;
     doBackupDataProcess(m_sDataTmpPath, request.dataPath);
     if (stopRequested()) {
         logMessage(1, "[BackupRestoreWorker][doBackup][End] stopped");
         return;
     }
+    if (deviceGone())
+        return;
     if (!m_bFailed)
         emit emitStatus(BACKUP_SUCCESS, QString());
     logMessage(1, "[BackupRestoreWorker][doBackup][End]");

@@ -85,6 +85,9 @@ private:
     bool archiveReadable(const QString &sArchive, const std::function<bool()> &targetsThere);
     // Root of the volume that holds a restore target.
     QString volumeRootOf(const QString &sTarget) const;
+    // Root of the device volume that holds a path (the folder above its
+    // "Kelpa"); empty when the path is not on the device.
+    QString deviceRootOf(const QString &sSource) const;
     // Member names of an archive, from the tool's list command.
     static QStringList archiveMembers(const QString &sArchive);
     void fail();
@@ -97,6 +100,8 @@ private:
     QProcess *m_pDataProcess = nullptr;
     bool m_bFailed = false;
     std::atomic<bool> m_bStopRequested{false};
+    // A backup: the device's volumes it reads are still there.
+    std::function<bool()> m_deviceThere;
     QString m_sSysTmpPath;
     QString m_sDataTmpPath;
 };

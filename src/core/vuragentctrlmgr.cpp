@@ -1,5 +1,6 @@
 #include "core/vuragentctrlmgr.h"
 
+#include "backup/backuparchives.h"
 #include "backup/backuprestoreworker.h"
 #include "core/folders.h"
 #include "core/inisettings.h"
@@ -91,8 +92,10 @@ VurAgentCtrlMgr::VurAgentCtrlMgr()
     m_ZartoMkBRecord.info.sSkuId = m_bSecondBrand ? QStringLiteral("2") : QStringLiteral("1");
 
     QDir().mkpath(Folders::tempFolder());
-    // A backup cut short by the end of an earlier run left its archives.
-    BackupRestoreWorker::removeStaleTempArchives();
+    // A backup or its commit cut short by the end of an earlier run left
+    // its archives: the commit is finished or rolled back, the rest goes.
+    BackupArchives::settleFolder(
+        [this](const QString &sUuid, const QDate &date) { recordBackupTime(sUuid, date); });
 
     // USB notice window and device monitor. The monitor's first scan runs on
     // its own thread; its notices and the system-volume report still reach

@@ -6,6 +6,7 @@
 #include "maps/maplistitem.h"
 #include "maps/mappackagesizeinfo.h"
 
+#include <QDate>
 #include <QHash>
 #include <QList>
 #include <QMutex>
@@ -334,7 +335,7 @@ public:
 
     // Stores today under "backuptime" of the device's group once its backup
     // archives are in place, and tells the pages.
-    void recordBackupTime(const QString &sUuid);
+    void recordBackupTime(const QString &sUuid, const QDate &date = QDate::currentDate());
 
 signals:
     void emitLogin(QString sRequest);

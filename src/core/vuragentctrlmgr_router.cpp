@@ -24,13 +24,12 @@ void VurAgentCtrlMgr::setResultHoldMs(int ms)
     g_resultHoldMs = qMax(0, ms);
 }
 
-void VurAgentCtrlMgr::recordBackupTime(const QString &sUuid)
+void VurAgentCtrlMgr::recordBackupTime(const QString &sUuid, const QDate &date)
 {
     logMessage(1, "[VurAgentCtrlMgr][recordBackupTime]");
     if (sUuid.isEmpty())
         return;
-    IniSettings().setValue(sUuid, QStringLiteral("backuptime"),
-                           QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
+    IniSettings().setValue(sUuid, QStringLiteral("backuptime"), date.toString(QStringLiteral("yyyy/MM/dd")));
     emit backupRecorded(sUuid);
 }
 

@@ -1,5 +1,6 @@
 #include "dialogs/backuprestoredailog.h"
 
+#include "backup/backuparchives.h"
 #include "backup/backuprestoreworker.h"
 #include "backup/prockeepfilexml.h"
 #include "core/dialogparent.h"
@@ -23,32 +24,9 @@
 #include <QRegularExpression>
 #include <QTimer>
 
-#include <filesystem>
-#include <system_error>
-
 namespace {
 
 const QString kRequestTemplate = QStringLiteral("syssrc,%1;sysdst,%2;datasrc,%3;datadst,%4");
-
-// Renames in one step (an existing target is replaced, never missing).
-bool renameOver(const QString &sFrom, const QString &sTo)
-{
-    std::error_code error;
-    std::filesystem::rename(QFile::encodeName(sFrom).toStdString(), QFile::encodeName(sTo).toStdString(),
-                            error);
-    if (error) {
-        logMessage(1, "[BackupRestoreDailog][commitBackupArchives] rename %s failed: %s", qPrintable(sFrom),
-                   error.message().c_str());
-        return false;
-    }
-    return true;
-}
-
-// The previous system archive while the new pair is put in place.
-QString asidePath(const QString &sFinal)
-{
-    return sFinal + QStringLiteral(".previous");
-}
 
 } // namespace
 
@@ -64,6 +42,7 @@ BackupRestoreDailog::BackupRestoreDailog(int nMode, bool bInstallAfter, bool bRe
     ui->btn_cancel->setVisible(m_nMode == 0);
     connect(ui->btn_cancel, &QPushButton::clicked, this, &BackupRestoreDailog::slotStop);
     connect(m_pCtrlMgr, &VurAgentCtrlMgr::actionFinish, this, &BackupRestoreDailog::slotActionFinish);
+    connect(m_pCtrlMgr, &VurAgentCtrlMgr::devRefresh, this, &BackupRestoreDailog::slotDevRefresh);
     if (m_nMode == 0) {
         setWindowTitle(QCoreApplication::translate("QObject", "Backup"));
         doBackup();
@@ -214,46 +193,16 @@ void BackupRestoreDailog::restoreDev()
 
 bool BackupRestoreDailog::commitBackupArchives()
 {
-    logMessage(1, "[BackupRestoreDailog][commitBackupArchives][Entry]");
-    // Both or neither: a new system archive beside an old data archive is
-    // no backup of one moment.
-    bool committed = !m_sSysArchive.isEmpty() && !m_sDataArchive.isEmpty() &&
-                     QFileInfo(BackupRestoreWorker::tempArchivePath(m_sSysArchive)).isFile() &&
-                     QFileInfo(BackupRestoreWorker::tempArchivePath(m_sDataArchive)).isFile();
-    if (!committed)
-        logMessage(1, "[BackupRestoreDailog][commitBackupArchives] a new archive is missing");
-    if (!committed)
-        return false;
-    // The previous system archive is set aside; when the data archive
-    // cannot follow the new system archive, the new one goes back and the
-    // previous one returns, so the pair in place is always of one backup.
-    const QString sysTemp = BackupRestoreWorker::tempArchivePath(m_sSysArchive);
-    const QString dataTemp = BackupRestoreWorker::tempArchivePath(m_sDataArchive);
-    const QString aside = asidePath(m_sSysArchive);
-    QFile::remove(aside);
-    const bool hadPrevious = QFileInfo::exists(m_sSysArchive);
-    if (hadPrevious && !renameOver(m_sSysArchive, aside))
-        committed = false;
-    else if (!renameOver(sysTemp, m_sSysArchive)) {
-        if (hadPrevious)
-            renameOver(aside, m_sSysArchive);
-        committed = false;
-    } else if (!renameOver(dataTemp, m_sDataArchive)) {
-        renameOver(m_sSysArchive, sysTemp);
-        if (hadPrevious)
-            renameOver(aside, m_sSysArchive);
-        committed = false;
-    } else {
-        QFile::remove(aside);
-    }
-    logMessage(1, "[BackupRestoreDailog][commitBackupArchives][End] %s", committed ? "done" : "failed");
-    return committed;
+    logMessage(1, "[BackupRestoreDailog][commitBackupArchives]");
+    // The date of a backup that is in place, under the device it is of.
+    return BackupArchives::commit(m_sSysArchive, m_sDataArchive,
+                                  [this] { m_pCtrlMgr->recordBackupTime(m_sUuid); });
 }
 
 void BackupRestoreDailog::cleanupBackupFiles()
 {
     for (const QString &archive : {m_sSysArchive, m_sDataArchive}) {
-        if (archive.isEmpty())
+        if (archive.isEmpty() || !BackupArchives::temporariesDisposable(m_sSysArchive))
             continue;
         const QString temp = BackupRestoreWorker::tempArchivePath(archive);
         if (QFileInfo::exists(temp))
@@ -286,8 +235,6 @@ void BackupRestoreDailog::slotActionFinish(ACTION_STATUS status, QString sResult
             m_pCtrlMgr->showMessage(1, QString(), this);
             break;
         }
-        // The date of a backup that is in place, under the device it is of.
-        m_pCtrlMgr->recordBackupTime(m_sUuid);
         if (m_bInstallAfter)
             installAfterBackup();
         else
@@ -326,6 +273,21 @@ void BackupRestoreDailog::slotActionFinish(ACTION_STATUS status, QString sResult
     // closes the window.
     if (m_bFinished)
         m_bRunning = false;
+}
+
+void BackupRestoreDailog::slotDevRefresh(bool bArrival)
+{
+    // A backup of a device that has left is no backup of it: its tool goes,
+    // its archives too, and the previous pair and date stay.
+    if (bArrival || m_nMode != 0 || !m_bRunning || m_bFinished)
+        return;
+    logMessage(1, "[BackupRestoreDailog][slotDevRefresh] device removed during the backup");
+    m_bFinished = true;
+    m_pCtrlMgr->terminateBackup();
+    stopWorker();
+    cleanupBackupFiles();
+    m_pCtrlMgr->showMessage(1, QString(), this);
+    m_bRunning = false;
 }
 
 void BackupRestoreDailog::installAfterBackup()

@@ -42,6 +42,7 @@ public:
 private slots:
     void slotActionFinish(ACTION_STATUS status, QString sResult);
     void slotStop();
+    void slotDevRefresh(bool bArrival);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

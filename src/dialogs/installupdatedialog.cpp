@@ -7,6 +7,7 @@
 #include "maps/workscript.h"
 #include "net/json.h"
 #include "platform/devicefiles.h"
+#include "platform/volumes.h"
 #include "platform/windowmenu.h"
 #include "ui_installupdatedialog.h"
 
@@ -297,8 +298,10 @@ void InstallUpdateDialog::slotActionFinish(ACTION_STATUS status, QString sResult
 void InstallUpdateDialog::onDeviceShortOfSpace(const QString &sResult)
 {
     const QString root = firstDriveRoot().isEmpty() ? m_pCtrlMgr->driveRoots().value(0) : firstDriveRoot();
-    if (!root.isEmpty() && !DeviceFiles::exists(root, QStringLiteral("KELPA")))
-        QDir(root).mkpath(QStringLiteral("KELPA"));
+    // Only on the device's volume while it is mounted: a volume that has
+    // gone is never made again where it was.
+    if (Volumes::isMounted(root) && !DeviceFiles::exists(root, QStringLiteral("KELPA")))
+        QDir(root).mkdir(QStringLiteral("KELPA"));
     m_nFileTotalSizeKBytes = sResult.toULongLong();
     accept();
     m_pCtrlMgr->showMessage(12, sResult, this);

@@ -153,15 +153,28 @@ void WorkerThread::doUnzip(const QStringList &members, bool list)
 {
     logMessage(1, list ? "[WorkerThread][doUnzipList][Entry]" : "[WorkerThread][doUnzip][Entry]");
     const QString program = ArchiveTool::program();
-    // A relative target would name a folder of wherever the program runs.
-    if (!QDir::isAbsolutePath(m_targetFolder) ||
-        (!QDir(m_targetFolder).exists() && !makeTargetFolder(m_targetFolder))) {
+    QString target = m_targetFolder;
+    const QString root = QDir::cleanPath(m_volumeRoot);
+    const QString full = QDir::cleanPath(m_targetFolder);
+    if (!m_volumeRoot.isEmpty()) {
+        // Relative to the volume, which must be there: the tool makes the
+        // folders below it, inside it.
+        if (!QDir::isAbsolutePath(root) || !QFileInfo(root).isDir() ||
+            !(full == root || full.startsWith(root + QLatin1Char('/')))) {
+            logMessage(1, "[WorkerThread][doUnzip] volume %s not there", root.toUtf8().constData());
+            notStarted();
+            return;
+        }
+        target = full == root ? QStringLiteral(".") : full.mid(root.size() + 1);
+    } else if (!QDir::isAbsolutePath(m_targetFolder) ||
+               (!QDir(m_targetFolder).exists() && !makeTargetFolder(m_targetFolder))) {
+        // A relative target would name a folder of wherever the program runs.
         logMessage(1, "[WorkerThread][doUnzip] no target folder %s", m_targetFolder.toUtf8().constData());
         notStarted();
         return;
     }
 
-    const QStringList arguments = ArchiveTool::extractArguments(m_archive, m_targetFolder, members);
+    const QStringList arguments = ArchiveTool::extractArguments(m_archive, target, members);
     if (program.isEmpty()) {
         logMessage(1, "[WorkerThread][doUnzip] 7z not found");
         notStarted();
@@ -170,6 +183,8 @@ void WorkerThread::doUnzip(const QStringList &members, bool list)
 
     m_process = new QProcess;
     ChildProcess::prepare(*m_process);
+    if (!m_volumeRoot.isEmpty())
+        m_process->setWorkingDirectory(root);
     m_process->setProcessChannelMode(QProcess::MergedChannels);
     m_process->setReadChannel(QProcess::StandardOutput);
     m_process->setStandardInputFile(QProcess::nullDevice());

@@ -41,6 +41,11 @@ public:
     void setJobDownload(const QString &url, const QString &destination, const QString &expectedSize);
     void setJobUnzip(const QString &archive, const QString &targetFolder);
     void setJobUnzipList(const QString &archive, const QString &targetFolder, const QStringList &members);
+    // Extraction jobs: the target lies on the device volume mounted at root.
+    // The tool then runs inside that volume with the target relative to it,
+    // so a volume that has gone is never made again where it was mounted:
+    // a root that is not there ends the job as not started.
+    void setUnzipVolume(const QString &root) { m_volumeRoot = root; }
 
     // Download job: compute the file's MD5 while it arrives. After
     // netFinish(true), downloadMd5() is its lower-case hex digest.
@@ -81,6 +86,7 @@ private:
     QString m_expectedSize;
     QString m_archive;
     QString m_targetFolder;
+    QString m_volumeRoot;
     QStringList m_members;
 
     bool m_computeMd5 = false;

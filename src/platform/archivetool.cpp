@@ -37,4 +37,15 @@ QStringList listArguments(const QString &archive)
     return {QStringLiteral("l"), QStringLiteral("-spd"), QStringLiteral("--"), archive};
 }
 
+QStringList testArguments(const QString &archive)
+{
+    return {QStringLiteral("t"), QStringLiteral("-spd"), QStringLiteral("--"), archive};
+}
+
+QStringList technicalListArguments(const QString &archive)
+{
+    return {QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-spd"), QStringLiteral("--"),
+            archive};
+}
+
 } // namespace ArchiveTool

@@ -23,4 +23,11 @@ QStringList extractArguments(const QString &archive, const QString &targetFolder
 // "l", "--", archive: the list command, whose output is the listing.
 QStringList listArguments(const QString &archive);
 
+// "t", "--", archive: the test command, which reads every member whole.
+QStringList testArguments(const QString &archive);
+
+// "l", "-slt", "--", archive: the technical listing, one block of
+// "Key = value" lines a member, attributes and links included.
+QStringList technicalListArguments(const QString &archive);
+
 } // namespace ArchiveTool

@@ -1,11 +1,11 @@
 #include "sync/routepackagearchive.h"
 
 #include "core/logger.h"
+#include "maps/packagecheck.h"
 #include "platform/archivetool.h"
 #include "platform/childprocess.h"
 
 #include <QProcess>
-#include <QRegularExpression>
 
 namespace {
 
@@ -21,67 +21,12 @@ void setReason(QString *reason, const QString &text)
 
 bool RoutePackageArchive::isSafeMemberName(const QString &name)
 {
-    if (name.isEmpty())
-        return false;
-    if (name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1Char('\\')))
-        return false;
-    // A drive ("C:...") would be absolute where the tool reads it so.
-    if (name.size() >= 2 && name.at(1) == QLatin1Char(':'))
-        return false;
-    static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
-    const QStringList parts = name.split(separators);
-    for (const QString &part : parts) {
-        if (part == QLatin1String(".."))
-            return false;
-    }
-    return true;
+    return PackageCheck::isSafeMemberName(name);
 }
 
 bool RoutePackageArchive::membersStayInside(const QString &listing, QString *reason)
 {
-    // Entries follow the "----------" line; before it the archive itself.
-    const QStringList lines = listing.split(QLatin1Char('\n'));
-    bool inEntries = false;
-    static const QRegularExpression linkMode(QStringLiteral("(^|\\s)l[rwxsStT-]{9}"));
-    for (QString line : lines) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        if (!inEntries) {
-            inEntries = line == QLatin1String("----------");
-            continue;
-        }
-        if (line.startsWith(QLatin1String("Path = "))) {
-            const QString name = line.mid(7);
-            if (!isSafeMemberName(name)) {
-                setReason(reason, QStringLiteral("member outside the folder: ") + name);
-                return false;
-            }
-        } else if (line.startsWith(QLatin1String("Attributes = "))) {
-            if (linkMode.match(line.mid(13)).hasMatch()) {
-                setReason(reason, QStringLiteral("member is a link"));
-                return false;
-            }
-        } else if (line.startsWith(QLatin1String("Mode = "))) {
-            // Tar members carry their type in the mode.
-            if (line.mid(7).trimmed().startsWith(QLatin1Char('l'))) {
-                setReason(reason, QStringLiteral("member is a link"));
-                return false;
-            }
-        } else if (line.startsWith(QLatin1String("Symbolic Link =")) ||
-                   line.startsWith(QLatin1String("Hard Link =")) ||
-                   line.startsWith(QLatin1String("Link ="))) {
-            // A link of any kind, whatever the archive type, names a target.
-            if (!line.section(QLatin1Char('='), 1).trimmed().isEmpty()) {
-                setReason(reason, QStringLiteral("member is a link"));
-                return false;
-            }
-        }
-    }
-    if (!inEntries) {
-        setReason(reason, QStringLiteral("no listing"));
-        return false;
-    }
-    return true;
+    return PackageCheck::readListing(listing, nullptr, nullptr, reason);
 }
 
 bool RoutePackageArchive::check(const QString &archive, QString *reason)

@@ -5,6 +5,7 @@
 #include "core/logger.h"
 #include "core/vuragentctrlmgr.h"
 #include "core/workfiles.h"
+#include "maps/packagecheck.h"
 #include "net/json.h"
 #include "net/workerthread.h"
 #include "platform/archivetool.h"
@@ -366,13 +367,24 @@ void DeviceUpdateWorker::doInstallUpdate()
     const QStringList fields = ScriptLines::fields(lines.first());
     const QString kind = ScriptLines::field(fields, 1);
     const QString package = WorkFiles::tempFile(ScriptLines::fileNameOf(ScriptLines::field(fields, 5)));
-    if (kind == kAgent) {
-        doUnzipUpdate(package, Folders::tempFolder(), kAgent);
-        return;
-    }
-    if (kind != kApplication && kind != kImage) {
+    if (kind != kAgent && kind != kApplication && kind != kImage) {
         // Nothing to unpack: dropped like any line that is not recorded.
         doWriteVerAndReDownload();
+        return;
+    }
+    // Tested whole before anything is deleted or overwritten for it.
+    const PackageCheck::Result checked = PackageCheck::check(package);
+    if (!checked.ok) {
+        logMessage(1, "[DeviceUpdateThread][doInstallUpdate] %s refused: %s", qPrintable(m_sFileName),
+                   qPrintable(checked.reason));
+        VurAgentCtrlMgr::getInstance()->setLastError(QStringLiteral("E03"),
+                                                     QStringLiteral("package not verified"));
+        emit emitStatus(DEVICE_UNZIPERROR, QStringLiteral("true"));
+        return;
+    }
+    m_unzipExpected = checked.files;
+    if (kind == kAgent) {
+        doUnzipUpdate(package, Folders::tempFolder(), kAgent);
         return;
     }
     if (m_sDrive.isEmpty()) {
@@ -406,8 +418,7 @@ void DeviceUpdateWorker::doInstallUpdate()
     const QString name = ScriptLines::fileNameOf(ScriptLines::field(fields, 5));
     InstallTarget::dropStaleListing(package);
     VurAgentCtrlMgr::getInstance()->GenUnzipFileInfo(name);
-    if (!InstallTarget::unpackLinkFree(m_sDrive, m_sDrive,
-                                       InstallTarget::listedNames(VurAgentCtrlMgr::listingPathOf(package)))) {
+    if (!InstallTarget::unpackLinkFree(m_sDrive, m_sDrive, checked.names)) {
         // Nothing is written through a link on the volume.
         logMessage(1, "[DeviceUpdateThread][doInstallUpdate] %s would unpack through a link",
                    qPrintable(name));
@@ -442,10 +453,11 @@ void DeviceUpdateWorker::doUnzipUpdate(const QString &sArchive, const QString &s
     }
     m_bUnpackOnDevice = sKind != kAgent;
     m_sUnzipTarget = sTarget;
-    m_unzipExpected = InstallTarget::listedFiles(VurAgentCtrlMgr::listingPathOf(sArchive));
     discardThread();
     m_pThread = new WorkerThread(this, 0);
     m_pThread->setJobUnzip(sArchive, sTarget);
+    if (m_bUnpackOnDevice)
+        m_pThread->setUnzipVolume(m_sDrive);
     m_pThread->start(QThread::InheritPriority);
 }
 
@@ -455,13 +467,14 @@ void DeviceUpdateWorker::slotProcFinish(int nExitCode, QProcess::ExitStatus exit
     discardThread();
     const bool onDevice = m_bUnpackOnDevice;
     m_bUnpackOnDevice = false;
-    if (nExitCode != 0 || exitStatus != QProcess::NormalExit) {
-        emit emitStatus(DEVICE_UNZIPERROR, QStringLiteral("true"));
-        return;
-    }
     if (onDevice && !Volumes::isMounted(m_sDrive)) {
         // The device left while it was written: nothing is installed on it.
         logMessage(1, "[DeviceUpdateWorker][slotProcFinish] device drive %s gone", qPrintable(m_sDrive));
+        VurAgentCtrlMgr::getInstance()->setLastError(QStringLiteral("E07"), QStringLiteral("device removed"));
+        emit emitStatus(DEVICE_UNZIPERROR, QStringLiteral("true"));
+        return;
+    }
+    if (nExitCode != 0 || exitStatus != QProcess::NormalExit) {
         emit emitStatus(DEVICE_UNZIPERROR, QStringLiteral("true"));
         return;
     }

@@ -81,5 +81,5 @@ private:
     QString m_sDigest;              // its MD5 digest, empty when the reply gives none
     bool m_bUnpackOnDevice = false; // the running extraction writes onto the device
     QString m_sUnzipTarget;
-    QStringList m_unzipExpected; // files that must be on the target once it ends
+    QStringList m_unzipExpected; // files the check read in the package, on the target once it ends
 };

@@ -1,6 +1,5 @@
 #include "update/installtarget.h"
 
-#include "core/fileread.h"
 #include "core/vuragentctrlmgr.h"
 #include "platform/devicefiles.h"
 
@@ -8,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTextStream>
 
 namespace InstallTarget {
 
@@ -38,15 +38,15 @@ bool linkFreeBelow(const QString &root, const QString &path)
     return true;
 }
 
-namespace {
-
-// Every member name; the file members also into *pFiles when given.
-QStringList readTable(const QStringList &lines, QStringList *pFiles)
+QStringList namesInListing(const QString &listing)
 {
+    QString text = listing;
+    QTextStream stream(&text, QIODevice::ReadOnly);
     QStringList names;
     int nameColumn = -1;
     bool inTable = false;
-    for (const QString &line : lines) {
+    while (!stream.atEnd()) {
+        const QString line = stream.readLine();
         if (line.startsWith(QLatin1String("-------------------"))) {
             if (inTable)
                 break;
@@ -54,42 +54,10 @@ QStringList readTable(const QStringList &lines, QStringList *pFiles)
             inTable = nameColumn > 2;
             continue;
         }
-        if (!inTable || line.size() <= nameColumn)
-            continue;
-        const QString name = line.mid(nameColumn);
-        names << name;
-        if (pFiles && !line.mid(20, 5).startsWith(QLatin1Char('D')))
-            *pFiles << name;
+        if (inTable && line.size() > nameColumn)
+            names << line.mid(nameColumn);
     }
     return names;
-}
-
-QStringList readTable(const QString &listingPath, QStringList *pFiles)
-{
-    // A listing that cannot be read whole lists nothing.
-    QStringList lines;
-    if (!FileRead::readLines(listingPath, &lines))
-        return QStringList();
-    return readTable(lines, pFiles);
-}
-
-} // namespace
-
-QStringList listedNames(const QString &listingPath, QStringList *pFiles)
-{
-    return readTable(listingPath, pFiles);
-}
-
-QStringList listedFiles(const QString &listingPath)
-{
-    QStringList files;
-    readTable(listingPath, &files);
-    return files;
-}
-
-QStringList namesInListing(const QString &listing)
-{
-    return readTable(FileRead::textLines(listing.toUtf8()), nullptr);
 }
 
 bool unpackLinkFree(const QString &root, const QString &target, const QStringList &members)

@@ -11,14 +11,8 @@ namespace InstallTarget {
 // link. Entries that do not exist yet are no links.
 bool linkFreeBelow(const QString &root, const QString &path);
 
-// The member names of an archive listing written by the archive tool's list
-// command ("7z l"), files and folders, in listing order. Empty when the
-// listing is missing or holds no table. The file members also go into
-// *pFiles when given (one read for both).
-QStringList listedNames(const QString &listingPath, QStringList *pFiles = nullptr);
-// The file members only (folders left out).
-QStringList listedFiles(const QString &listingPath);
-// The member names in the text of such a listing.
+// The member names in the text of a listing written by the archive
+// tool's list command ("7z l"), files and folders, in listing order.
 QStringList namesInListing(const QString &listing);
 
 // True when unpacking the members of the listing into target, a folder

@@ -2,6 +2,7 @@
 
 #include "core/actionstatus.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -121,10 +122,14 @@ private:
     // unpacks) before anything on the device is deleted for it; false (and
     // reported) when one is refused, and the device is left as it was.
     bool checkRunPackages();
-    // The package's listing, made afresh when it is missing or older than
-    // the package; the listed names (empty when there is no listing), and
-    // the file members into *pFiles when given.
-    static QStringList packageListing(const QString &sRelativeName, QStringList *pFiles = nullptr);
+    // The package's listing (its sizes), made afresh when it is missing or
+    // older than the package.
+    static void refreshListing(const QString &sRelativeName);
+    // The package passed the one check before an unpack (run once a run;
+    // its members are kept for the unpack); false when it was refused.
+    bool checkedPackage(const QString &sArchive);
+    // The running extraction writes onto the device (not into the data folder).
+    bool unpacksOnDevice() const;
     // The run's device drive is still a mounted volume; otherwise reports
     // failure and gives false.
     bool driveMounted(ACTION_STATUS failure);
@@ -164,4 +169,7 @@ private:
     // files that must be there once it ends.
     QString m_sUnzipTarget;
     QStringList m_unzipExpected;
+    // Members (all, and the files) of the packages that passed the check.
+    QHash<QString, QStringList> m_checkedNames;
+    QHash<QString, QStringList> m_checkedFiles;
 };

@@ -8,6 +8,7 @@
 #include "core/logger.h"
 #include "core/vuragentctrlmgr.h"
 #include "core/workfiles.h"
+#include "maps/packagecheck.h"
 #include "net/workerthread.h"
 #include "platform/archivetool.h"
 #include "platform/devicefiles.h"
@@ -75,15 +76,13 @@ void MapFreeUpdateWorker::installUpdate(QString sDrive, bool bRecover, bool bMap
     ctrl->m_RomSizeManage = false;
 }
 
-QStringList MapFreeUpdateWorker::packageListing(const QString &sRelativeName, QStringList *pFiles)
+void MapFreeUpdateWorker::refreshListing(const QString &sRelativeName)
 {
     const QString package = tempPath(sRelativeName);
-    const QString listing = VurAgentCtrlMgr::listingPathOf(package);
     // A listing older than the package came from an earlier download.
     InstallTarget::dropStaleListing(package);
-    if (!QFileInfo::exists(listing))
+    if (!QFileInfo::exists(VurAgentCtrlMgr::listingPathOf(package)))
         VurAgentCtrlMgr::getInstance()->GenUnzipFileInfo(sRelativeName);
-    return InstallTarget::listedNames(listing, pFiles);
 }
 
 bool MapFreeUpdateWorker::checkRunPackages()
@@ -111,10 +110,13 @@ bool MapFreeUpdateWorker::checkRunPackages()
                   packageVerified(tempPath(name), ScriptLines::field(fields, 4), deviceDigestOf(fields));
         if (!self)
             return false;
+        ok = ok && checkedPackage(tempPath(name));
         if (ok && onDevice) {
             if (!deviceThere(DEVICE_UNZIPERROR))
                 return false;
-            ok = InstallTarget::unpackLinkFree(m_sDrive, m_sDrive, packageListing(name));
+            // The listing beside the package gives its unpacked size later on.
+            refreshListing(name);
+            ok = InstallTarget::unpackLinkFree(m_sDrive, m_sDrive, m_checkedNames.value(tempPath(name)));
         }
         if (!ok) {
             logMessage(1, "[MapFreeUpdateThread][checkRunPackages] %s refused", qPrintable(name));
@@ -148,6 +150,7 @@ bool MapFreeUpdateWorker::checkRunPackages()
         bool ok = packageVerified(tempPath(relative), ScriptLines::field(fields, 3), digestOf(fields));
         if (!self)
             return false;
+        ok = ok && checkedPackage(tempPath(relative));
         if (ok) {
             if (!deviceThere(MAP_UNZIPERROR))
                 return false;
@@ -157,15 +160,13 @@ bool MapFreeUpdateWorker::checkRunPackages()
                 for (const MapFileInfo &info : ctrl->GetMapFileListByName(kind))
                     members << info.fileName;
             }
+            refreshListing(relative);
+            const QStringList files = m_checkedFiles.value(tempPath(relative));
             if (members.isEmpty()) {
-                // A whole package replaces what the install deletes: it must bring files.
-                QStringList files;
-                const QStringList names = packageListing(relative, &files);
-                ok = !files.isEmpty() && InstallTarget::unpackLinkFree(m_sDrive, target, names);
+                ok =
+                    InstallTarget::unpackLinkFree(m_sDrive, target, m_checkedNames.value(tempPath(relative)));
             } else {
                 // The members asked for must be in this package.
-                QStringList files;
-                packageListing(relative, &files);
                 for (const QString &member : std::as_const(members)) {
                     if (!files.contains(member)) {
                         logMessage(1, "[MapFreeUpdateThread][checkRunPackages] %s not in %s",
@@ -254,7 +255,8 @@ void MapFreeUpdateWorker::doInstallUpdate()
         const bool known = kind == QLatin1String("APPLICATION") || kind == QLatin1String("IMAGE") ||
                            kind == QLatin1String("AGENT");
         if (known && (!ScriptLines::isPlainName(m_sFileName) ||
-                      !packageVerified(archive, ScriptLines::field(fields, 4), deviceDigestOf(fields)))) {
+                      !packageVerified(archive, ScriptLines::field(fields, 4), deviceDigestOf(fields)) ||
+                      !checkedPackage(archive))) {
             refusePackage(DEVICE_UNZIPERROR);
             return;
         }
@@ -302,9 +304,10 @@ void MapFreeUpdateWorker::doInstallUpdate()
     // stopped: then nothing of it is touched any more.
     const QPointer<MapFreeUpdateWorker> self(this);
     const auto verified = [&]() {
-        const bool ok = packageVerified(archive, ScriptLines::field(fields, 3), digestOf(fields));
+        bool ok = packageVerified(archive, ScriptLines::field(fields, 3), digestOf(fields));
         if (!self)
             return false;
+        ok = ok && checkedPackage(archive);
         if (!ok)
             refusePackage(MAP_UNZIPERROR);
         return ok;
@@ -344,6 +347,27 @@ void MapFreeUpdateWorker::doInstallUpdate()
     doUnzipUpdate(archive, target, MAP_INSTALLPROCESS, item, true, names);
 }
 
+bool MapFreeUpdateWorker::unpacksOnDevice() const
+{
+    return !m_sDrive.isEmpty() &&
+           !QDir::cleanPath(m_sUnzipTarget).startsWith(QDir::cleanPath(Folders::tempFolder()));
+}
+
+bool MapFreeUpdateWorker::checkedPackage(const QString &sArchive)
+{
+    if (m_checkedFiles.contains(sArchive))
+        return true;
+    const PackageCheck::Result result = PackageCheck::check(sArchive);
+    if (!result.ok) {
+        logMessage(1, "[MapFreeUpdateThread][checkedPackage] %s refused: %s", qPrintable(sArchive),
+                   qPrintable(result.reason));
+        return false;
+    }
+    m_checkedNames.insert(sArchive, result.names);
+    m_checkedFiles.insert(sArchive, result.files);
+    return true;
+}
+
 bool MapFreeUpdateWorker::driveMounted(ACTION_STATUS failure)
 {
     if (Volumes::isMounted(m_sDrive))
@@ -369,19 +393,16 @@ bool MapFreeUpdateWorker::doUnzipUpdate(const QString &sArchive, const QString &
         return false;
     }
     m_sUnzipTarget = sTarget;
-    m_unzipExpected = members;
-    if (m_unzipExpected.isEmpty()) {
-        // The whole archive: every file of its listing.
-        const QString relative = QDir(Folders::tempFolder()).relativeFilePath(sArchive);
-        if (!relative.startsWith(QLatin1String("..")))
-            packageListing(relative, &m_unzipExpected);
-    }
+    // The whole archive: every file the check read in it.
+    m_unzipExpected = members.isEmpty() ? m_checkedFiles.value(sArchive) : members;
     delete m_pThread;
     m_pThread = new WorkerThread(this, 0);
     if (bList)
         m_pThread->setJobUnzipList(sArchive, sTarget, members);
     else
         m_pThread->setJobUnzip(sArchive, sTarget);
+    if (unpacksOnDevice())
+        m_pThread->setUnzipVolume(m_sDrive);
     m_pThread->start(QThread::InheritPriority);
     return true;
 }
@@ -390,16 +411,14 @@ void MapFreeUpdateWorker::slotProcFinish(int nExitCode, QProcess::ExitStatus exi
 {
     logMessage(1, "[MapFreeUpdateWorker][slotProcFinish] nExitCode :%d", nExitCode);
     const bool device = isDevicePackage(m_sFileName);
+    if (unpacksOnDevice() && !Volumes::isMounted(m_sDrive)) {
+        // The device left while it was written: nothing is installed on it.
+        logMessage(1, "[MapFreeUpdateWorker][slotProcFinish] device drive %s gone", qPrintable(m_sDrive));
+        VurAgentCtrlMgr::getInstance()->setLastError(QStringLiteral("E07"), QStringLiteral("device removed"));
+        emit emitStatus(device ? DEVICE_UNZIPERROR : MAP_UNZIPERROR, QString());
+        return;
+    }
     if (nExitCode == 0 && exitStatus == QProcess::NormalExit) {
-        const bool onDevice =
-            !m_sDrive.isEmpty() &&
-            !QDir::cleanPath(m_sUnzipTarget).startsWith(QDir::cleanPath(Folders::tempFolder()));
-        if (onDevice && !Volumes::isMounted(m_sDrive)) {
-            // The device left while it was written: nothing is installed on it.
-            logMessage(1, "[MapFreeUpdateWorker][slotProcFinish] device drive %s gone", qPrintable(m_sDrive));
-            emit emitStatus(device ? DEVICE_UNZIPERROR : MAP_UNZIPERROR, QString());
-            return;
-        }
         // The tool ends well also when it found none of the members asked
         // for: a package counts only when they are on the target.
         const QStringList missing = InstallTarget::missingAfterUnpack(m_sUnzipTarget, m_unzipExpected);

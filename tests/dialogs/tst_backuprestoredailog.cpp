@@ -495,8 +495,59 @@ private slots:
         QVERIFY(backupDate().isEmpty());
     }
 
-    // A device pulled during the backup gets no install afterwards, only the
-    // message that the update failed; the backup itself is in place.
+    // The device pulled while its backup runs: 7-Zip stops, the new
+    // archives go, the previous pair and its date stay, and the box says
+    // the backup failed, whether the removal notice came or not yet.
+    void devicePulledDuringBackup_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<bool>("notice");
+        QTest::newRow("data step, removal notice") << "-data_tmp.7z" << true;
+        QTest::newRow("system step, removal notice") << "-sys_tmp.7z" << true;
+        QTest::newRow("data step, volumes gone, no notice yet") << "-data_tmp.7z" << false;
+    }
+    void devicePulledDuringBackup()
+    {
+        QFETCH(QString, held);
+        QFETCH(bool, notice);
+        write(sysArchive(), "previous-sys");
+        write(dataArchive(), "previous-data");
+        IniSettings().setValue(QStringLiteral("ZB00112233445566"), QStringLiteral("backuptime"),
+                               QStringLiteral("2020/01/01"));
+        HeldArchiveTool tool(m_home->env());
+        tool.hold(held);
+        auto *dialog = new BackupRestoreDailog(0, false, false, nullptr);
+        dialog->open();
+        QVERIFY(tool.waitHeld());
+        const qint64 pid = tool.pid();
+        const QStringList roots = m_home->ctrl->driveRoots();
+        if (notice) {
+            m_home->ctrl->notityZartoDev(
+                DeviceNotice(false, 2, QStringLiteral("ZB00112233445566"), roots).ex);
+        } else {
+            QVERIFY(QDir(m_home->device().systemRoot()).removeRecursively());
+            QVERIFY(QDir(m_home->device().dataRoot()).removeRecursively());
+        }
+        QVERIFY(QTest::qWaitFor([pid] { return !HeldArchiveTool::alive(pid); }, 10000));
+        tool.release();
+        const QStringList texts = runToMessage(dialog);
+        QTest::qWait(300);
+        delete dialog;
+        QVERIFY(!tool.wentOn());
+        QVERIFY2(texts.size() == 1 && texts.first().startsWith(QStringLiteral("Backup failed")),
+                 qPrintable(texts.join(QLatin1Char('|'))));
+        QCOMPARE(read(sysArchive()), QByteArray("previous-sys"));
+        QCOMPARE(read(dataArchive()), QByteArray("previous-data"));
+        QVERIFY(!QFileInfo::exists(BackupRestoreWorker::tempArchivePath(sysArchive())));
+        QVERIFY(!QFileInfo::exists(BackupRestoreWorker::tempArchivePath(dataArchive())));
+        QCOMPARE(backupDate(), QStringLiteral("2020/01/01"));
+        QTRY_VERIFY(!m_home->ctrl->backupRestoreWorker());
+        if (notice)
+            m_home->ctrl->notityZartoDev(DeviceNotice(true, 2, QStringLiteral("ZB00112233445566"), roots).ex);
+    }
+
+    // A device pulled during the backup gets no install afterwards: the
+    // backup failed, and nothing of it is put in place.
     void noInstallAfterBackupWithoutDevice()
     {
         HeldArchiveTool tool(m_home->env());
@@ -520,9 +571,9 @@ private slots:
         watch.stop();
         delete dialog;
         QCOMPARE(installDialogs, QStringList());
-        QVERIFY2(texts.size() == 1 && texts.first().startsWith(QStringLiteral("Update failed")),
+        QVERIFY2(texts.size() == 1 && texts.first().startsWith(QStringLiteral("Backup failed")),
                  qPrintable(texts.join(QLatin1Char('|'))));
-        QVERIFY(QFileInfo::exists(sysArchive()) && QFileInfo::exists(dataArchive()));
+        QVERIFY(!QFileInfo::exists(sysArchive()) && !QFileInfo::exists(dataArchive()));
     }
 
     // A ZartoMkB and then a ZartoMkA in one run: the ZartoMkA has no volumes,

@@ -2,6 +2,7 @@
 // through the real update workers, and the statuses it acts on.
 
 #include "core/workfiles.h"
+#include "craftedpackages.h"
 #include "dialogs/installupdatedialog.h"
 #include "dialogstest.h"
 #include "fakeservice.h"
@@ -194,6 +195,9 @@ private slots:
         QTest::newRow("device short")
             << 159 << QStringLiteral("500")
             << QStringLiteral("Insufficient memory space on the connected device. 500 KB");
+        QTest::newRow("device short, volume gone")
+            << 159 << QStringLiteral("500")
+            << QStringLiteral("Insufficient memory space on the connected device. 500 KB");
     }
 
     // Failures close the dialog through their message, before the chain's
@@ -203,17 +207,26 @@ private slots:
         QFETCH(int, status);
         QFETCH(QString, argument);
         QFETCH(QString, message);
-        QDir(m_home->device().systemRoot() + QStringLiteral("Kelpa")).removeRecursively();
+        const bool gone = QByteArray(QTest::currentDataTag()).endsWith("volume gone");
+        const QString root = m_home->device().systemRoot();
+        QDir(root + QStringLiteral("Kelpa")).removeRecursively();
+        if (gone)
+            QVERIFY(QDir(root).removeRecursively());
+        m_home->device().plug(Volumes::tableFile());
         InstallUpdateDialog dialog(false, false, nullptr, false);
         dialog.open();
         emit m_home->ctrl->actionFinish(ACTION_STATUS(status), argument);
+        m_home->device().unplug(Volumes::tableFile());
         QCOMPARE(m_home->presenter.texts.size(), 1);
         QVERIFY2(m_home->presenter.texts.first().startsWith(message),
                  qPrintable(m_home->presenter.texts.first()));
         QVERIFY(dialog.isHidden());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         if (status == 159) {
-            QVERIFY(QFileInfo(m_home->device().systemRoot() + QStringLiteral("KELPA")).isDir());
+            // The device folder is made on the volume, and never where a
+            // volume that has gone was.
+            QCOMPARE(QFileInfo(root + QStringLiteral("KELPA")).isDir(), !gone);
+            QCOMPARE(QFileInfo::exists(root), !gone);
             QVERIFY(m_home->ctrl->skipNextUpdateCheck());
         }
     }
@@ -434,6 +447,80 @@ private slots:
         QVERIFY(!seen.contains(146) && !seen.contains(126));
     }
 
+    // The chain with a crafted package, firmware (the device worker) or a
+    // base map (the install run), downloaded from the loopback service, with
+    // or without a digest: the update fails and the device is byte for byte
+    // as it was.
+    void chainRefusesCraftedPackages_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("firmware");
+        QTest::addColumn<bool>("digest");
+        for (const QString &kind : CraftedPackages::kinds()) {
+            for (const bool firmware : {true, false}) {
+                for (const bool digest : {true, false})
+                    QTest::addRow("%s, %s, %s", qPrintable(kind), firmware ? "firmware" : "base map",
+                                  digest ? "digest" : "no digest")
+                        << kind << firmware << digest;
+            }
+        }
+    }
+    void chainRefusesCraftedPackages()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, firmware);
+        QFETCH(bool, digest);
+        // Nothing of an earlier row's download is taken for this one.
+        QDir(WorkFiles::tempFile(QString())).removeRecursively();
+        writeScript(WorkFiles::kUpdateScript, "");
+        writeScript(WorkFiles::kMapScript, "");
+        QTemporaryDir outside;
+        QFile(outside.filePath("keep.txt")).open(QIODevice::WriteOnly);
+        FakeService service;
+        FakeUpdateService update(service);
+        update.pointSettings();
+        const QByteArray crafted =
+            CraftedPackages::make(kind, firmware ? "Kelpa/" : "", QDir(outside.path()).canonicalPath());
+        QVERIFY(!crafted.isEmpty());
+        const QString md5 =
+            QString::fromLatin1(QCryptographicHash::hash(crafted, QCryptographicHash::Md5).toHex());
+        if (firmware) {
+            update.addPackage("/pkg/ZartoRom_300.zip", crafted);
+            writeScript(WorkFiles::kUpdateScript,
+                        QStringLiteral("IMAGE;2016-05-06;R3.10;%1;%2;http://notes%3\r\n")
+                            .arg(crafted.size())
+                            .arg(service.url("/pkg/ZartoRom_300.zip"), digest ? ";" + md5 : QString())
+                            .toUtf8());
+        } else {
+            update.addPackage("/maps/BM-World.zip", crafted);
+            writeScript(WorkFiles::kMapScript,
+                        QStringLiteral("BugFixMapUpdate;2016.2;%1;2016-05-01;BM-World;r;%2;%3;rn;0;e\r\n")
+                            .arg(crafted.size())
+                            .arg(service.url("/maps/BM-World.zip"), digest ? md5 : QString(32, 'F'))
+                            .toUtf8());
+            m_home->ctrl->m_PcSizeInfo.baseMapKB = 1;
+        }
+        m_home->device().writeSystemFile(QStringLiteral("Kelpa/rom.img"), "OLD ROM");
+        m_home->device().writeSystemFile(QStringLiteral("KELPA/Map/base_2015.img"), "OLD MAP");
+        m_deviceFreeKB = 1u << 20;
+        const QString root = m_home->device().systemRoot();
+        const QString above = QFileInfo(QDir::cleanPath(root)).path();
+        const auto before = CraftedPackages::picture(root);
+        m_home->device().plug(Volumes::tableFile());
+        auto *dialog = new InstallUpdateDialog(false, false, nullptr, false);
+        dialog->open();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_home->presenter.texts.isEmpty(), 30000);
+        m_home->device().unplug(Volumes::tableFile());
+        delete dialog;
+        QVERIFY2(m_home->presenter.texts.size() == 1 &&
+                     m_home->presenter.texts.first().startsWith(QStringLiteral("Update failed")),
+                 qPrintable(m_home->presenter.texts.join(QLatin1Char('|'))));
+        QCOMPARE(CraftedPackages::picture(root), before);
+        QCOMPARE(QDir(outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"keep.txt"});
+        QVERIFY(!QFileInfo::exists(above + "/pwn.txt"));
+    }
+
     // A device pulled while a map package is unpacked onto it: that 7-Zip
     // ends at once and the dialog closes.
     void removalStopsTheMapUnpack()
@@ -453,7 +540,7 @@ private slots:
         m_home->ctrl->m_PcSizeInfo.baseMapVersion = 2016.2;
         m_deviceFreeKB = 1u << 20;
         const QString root = m_home->device().systemRoot();
-        tool.hold("-o" + DeviceFiles::resolve(root, QStringLiteral("KELPA/Map")));
+        tool.hold(QStringLiteral("x -y -spd -oK"));
         m_home->device().plug(Volumes::tableFile());
         auto *dialog = new InstallUpdateDialog(false, true, nullptr, true);
         dialog->open();

@@ -3,6 +3,7 @@
 #include "core/logger.h"
 #include "core/vuragentctrlmgr.h"
 #include "core/workfiles.h"
+#include "craftedpackages.h"
 #include "fakeupdateservice.h"
 #include "heldarchivetool.h"
 #include "mkbvolumes.h"
@@ -15,6 +16,7 @@
 #include "updatetest.h"
 
 #include <QCryptographicHash>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -96,6 +98,14 @@ private slots:
         m_volumes->build();
         MkBVolumes::setTable(volumeTable(), {});
         m_volumes->plug(volumeTable());
+        // The device monitor follows the volume list: its notices of the
+        // device before and of this one come first, not during the test.
+        QVERIFY(QTest::qWaitFor(
+            [this] {
+                return m_ctrl->isDeviceConnected() &&
+                       m_ctrl->m_ZartoMkBRecord.driveRoots.value(0) == m_volumes->systemRoot();
+            },
+            5000));
         m_ctrl->m_ZartoMkBRecord.driveRoots = {m_volumes->systemRoot(), m_volumes->dataRoot()};
         m_ctrl->m_ZartoMkBRecord.info.sSwVer = "104";
         m_deviceFreeKB = 1u << 30;
@@ -417,27 +427,126 @@ private slots:
         const QString image =
             line("IMAGE", "300", makeZip({{"Kelpa/rom.img", QByteArray(1024, 'r')}}), "Rom.zip");
         writeFile(script(), (image + "\r\n").toUtf8());
-        // The unpack onto the device (not the listing of the package).
-        QString target = m_volumes->systemRoot();
-        target.chop(1);
-        tool.hold("-o" + target);
+        // The unpack onto the device (not the test or listing of the
+        // package), which runs inside the volume.
+        tool.hold("x -y -spd");
         QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
         m_ctrl->installDeviceUpdate("drive," + m_volumes->systemRoot(), false);
         QVERIFY(tool.waitHeld());
         const qint64 pid = tool.pid();
-        pullDevice();
         if (notice) {
+            pullDevice();
             emit m_ctrl->devRefresh(false);
             QTRY_VERIFY_WITH_TIMEOUT(!HeldArchiveTool::alive(pid), 1000);
+        } else {
+            // The volume's folder has gone; the volume list (and so the
+            // notice) has not caught up yet.
+            QVERIFY(QDir(m_volumes->systemRoot()).removeRecursively());
         }
         tool.release();
         QCOMPARE(waitFinal(spy, {122, 124, 126, 144, 159}), 126);
         QTest::qWait(300);
         QVERIFY(!statuses(spy).contains(144));
         QCOMPARE(tool.wentOn(), !notice);
-        if (notice)
-            QVERIFY(!QFileInfo::exists(m_volumes->systemRoot()));
+        // Nothing was written where the volume was: 7-Zip made no folder there.
+        QVERIFY(!QFileInfo::exists(m_volumes->systemRoot()));
+        QCOMPARE(m_ctrl->takeLastErrorCode(), QString("E07"));
         QCOMPARE(readFile(script()), (image + "\r\n").toUtf8());
+    }
+
+    // A firmware package that 7-Zip could not unpack whole, or only outside
+    // the device or through a link, is refused before the device's image is
+    // overwritten, with or without a digest.
+    void craftedImagesRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("digest");
+        for (const QString &kind : CraftedPackages::kinds()) {
+            QTest::addRow("%s, digest", qPrintable(kind)) << kind << true;
+            QTest::addRow("%s, no digest", qPrintable(kind)) << kind << false;
+        }
+    }
+    void craftedImagesRefused()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, digest);
+        QTemporaryDir outside;
+        writeFile(outside.filePath("keep.txt"), "MINE");
+        const QByteArray crafted =
+            CraftedPackages::make(kind, "Kelpa/", QDir(outside.path()).canonicalPath());
+        QVERIFY(!crafted.isEmpty());
+        const QString image =
+            lineAt(*m_service, "IMAGE", "300", crafted, "Rom.zip", digest ? md5Of(crafted) : QString());
+        writeFile(script(), (image + "\r\n").toUtf8());
+        writeFile(m_volumes->systemRoot() + "Kelpa/rom.img", "OLD ROM");
+        const QString above = QFileInfo(QDir::cleanPath(m_volumes->systemRoot())).path();
+        const auto device = CraftedPackages::picture(m_volumes->systemRoot());
+        QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+        m_ctrl->installDeviceUpdate("drive," + m_volumes->systemRoot(), false);
+        QCOMPARE(waitFinal(spy, {122, 124, 126, 144, 159}), 126);
+        QCOMPARE(m_ctrl->takeLastErrorCode(), QString("E03"));
+        QVERIFY(!statuses(spy).contains(128));
+        QCOMPARE(CraftedPackages::picture(m_volumes->systemRoot()), device);
+        QCOMPARE(QDir(outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"keep.txt"});
+        QVERIFY(!QFileInfo::exists(above + "/pwn.txt"));
+        QCOMPARE(readFile(script()), (image + "\r\n").toUtf8());
+    }
+
+    // 7-Zip that ends well counts only when the files it was to write are
+    // there, as files: a tool that wrote nothing, or left a link in a
+    // file's place, installs nothing.
+    void unpackedFilesMustBeThere_data()
+    {
+        QTest::addColumn<QByteArray>("extract"); // what the tool does for "x", in the volume
+        QTest::newRow("nothing written") << QByteArray(":");
+        QTest::newRow("a link in the file's place")
+            << QByteArray("mkdir -p Kelpa && ln -s \"$0\" Kelpa/rom.img");
+    }
+    void unpackedFilesMustBeThere()
+    {
+        QFETCH(QByteArray, extract);
+        const QString real = QStandardPaths::findExecutable(QStringLiteral("7z"));
+        const QString tool = m_env->writeProgramFile(
+            QStringLiteral("7z"), "#!/bin/sh\nif [ \"$1\" = x ]; then " + extract + "; exit 0; fi\nexec '" +
+                                      real.toUtf8() + "' \"$@\"\n");
+        QFile::setPermissions(tool, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString image =
+            line("IMAGE", "300", makeZip({{"Kelpa/rom.img", QByteArray(1024, 'r')}}), "Rom.zip");
+        writeFile(script(), (image + "\r\n").toUtf8());
+        QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+        m_ctrl->installDeviceUpdate("drive," + m_volumes->systemRoot(), false);
+        const int status = waitFinal(spy, {122, 124, 126, 144, 159});
+        QFile::remove(tool);
+        QCOMPARE(status, 126);
+        QCOMPARE(m_ctrl->takeLastErrorCode(), QString("E06"));
+        QCOMPARE(readFile(script()), (image + "\r\n").toUtf8());
+    }
+
+    // A listing older than its package is of an earlier download: the space
+    // the image needs is read from a listing of this package.
+    void staleListingOfTheImageReplaced()
+    {
+        m_deviceFreeKB = 100;
+        const QByteArray rom = makeZip({{"Kelpa/rom.img", QByteArray(200 * 1024, 'r')}});
+        const QString image = line("IMAGE", "300", rom, "Rom.zip");
+        writeFile(script(), (image + "\r\n").toUtf8());
+        // The package is complete on disk; beside it an old, small listing.
+        writeFile(WorkFiles::tempFile("Rom.zip"), rom);
+        const QString listing = WorkFiles::tempFile("Rom.lst");
+        writeFile(listing, "------------------- ----- ------------ ------------  ----\n"
+                           "2015-01-01 00:00:00 ....A         1024         1024  Kelpa/rom.img\n"
+                           "------------------- ----- ------------ ------------  ----\n"
+                           "2015-01-01 00:00:00               1024         1024  1 files\n");
+        QFile old(listing);
+        QVERIFY(old.open(QIODevice::ReadWrite));
+        QVERIFY(old.setFileTime(QDateTime::currentDateTime().addDays(-2), QFileDevice::FileModificationTime));
+        old.close();
+        QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+        m_ctrl->installDeviceUpdate("drive," + m_volumes->systemRoot(), false);
+        QCOMPARE(waitFinal(spy, {122, 124, 126, 144, 159}), 159);
+        QCOMPARE(textOf(spy, 159), QString("200"));
+        QVERIFY(!QFile::exists(m_volumes->systemRoot() + "Kelpa/rom.img"));
     }
 
     // Firmware is never unpacked through a link on the device volume.

@@ -1,6 +1,7 @@
 #include "core/folders.h"
 #include "core/vuragentctrlmgr.h"
 #include "core/workfiles.h"
+#include "craftedpackages.h"
 #include "fakeupdateservice.h"
 #include "heldarchivetool.h"
 #include "mkbvolumes.h"
@@ -427,7 +428,8 @@ private slots:
                 .arg(md5(bm))
                 .toUtf8();
         writeFile(mapScript(), line);
-        tool.hold("-o" + systemFile("KELPA/Map"));
+        // The tool runs inside the volume, the target named relative to it.
+        tool.hold("x -y -spd -oK");
         QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
         m_ctrl->installUpdate(m_volumes->systemRoot(), false, false);
         QVERIFY(tool.waitHeld());
@@ -516,11 +518,11 @@ private slots:
             QCOMPARE(textOf(spy, 159), QString("1"));
             QCOMPARE(readFile(mapScript()), scriptText);
         } else {
-            // Not installed: the line goes, and no version is claimed for it.
+            // Not installed: the line goes, and no version is claimed for
+            // it, neither the new one nor that of the map the choice left out.
             QCOMPARE(readFile(mapScript()), QByteArray());
-            QVERIFY(readFile(systemFile("Kelpa/version.ign")) !=
-                    QStringLiteral("2016.3;2016-03-03;%1;").arg(ign.size()).toUtf8());
-            Q_UNUSED(oldIgn);
+            QVERIFY(!oldIgn.isEmpty());
+            QVERIFY(!QFile::exists(systemFile("Kelpa/version.ign")));
             QCOMPARE(statuses(spy).count(147), 0);
         }
     }
@@ -600,9 +602,77 @@ private slots:
         QCOMPARE(readFile(mapScript()), maps);
     }
 
-    // 7-Zip ends well when none of the members asked for is in the archive:
-    // the package does not count as installed.
-    void membersNotUnpackedFail()
+    // A package that 7-Zip could not unpack whole, or only outside its
+    // folder or through a link, is refused before the run deletes anything:
+    // the device stays byte for byte as it was, with or without a digest.
+    void craftedPackagesRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("devicePackage");
+        QTest::addColumn<bool>("digest");
+        for (const QString &kind : CraftedPackages::kinds()) {
+            for (const bool device : {true, false}) {
+                for (const bool digest : {true, false})
+                    QTest::addRow("%s, %s, %s", qPrintable(kind), device ? "device software" : "base map",
+                                  digest ? "digest" : "no digest")
+                        << kind << device << digest;
+            }
+        }
+    }
+    void craftedPackagesRefused()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, devicePackage);
+        QFETCH(bool, digest);
+        QTemporaryDir outside;
+        writeFile(outside.filePath("keep.txt"), "MINE");
+        const QByteArray crafted =
+            CraftedPackages::make(kind, devicePackage ? "Kelpa/" : "", QDir(outside.path()).canonicalPath());
+        QVERIFY(!crafted.isEmpty());
+        if (devicePackage) {
+            writeFile(WorkFiles::tempFile("ZartoApp.zip"), crafted);
+            writeFile(updateScript(),
+                      QStringLiteral("APPLICATION;2016-03-04;106;%1;http://h/ZartoApp.zip;rn%2\r\n")
+                          .arg(crafted.size())
+                          .arg(digest ? ";" + md5(crafted) : QString())
+                          .toUtf8());
+        } else {
+            writeFile(WorkFiles::tempFile("BM-1/BM-1.zip"), crafted);
+            writeFile(
+                mapScript(),
+                QStringLiteral("BugFixMapUpdate;2016.1;%1;2016-01-02;BM-1;r;http://h/BM-1.zip;%2;rn;0;e\r\n")
+                    .arg(crafted.size())
+                    .arg(digest ? md5(crafted) : QString(32, 'F'))
+                    .toUtf8());
+        }
+        const QByteArray updates = readFile(updateScript());
+        const QByteArray maps = readFile(mapScript());
+        // Installed: a program and a base map, which the packages would replace.
+        writeFile(systemFile("Kelpa/Program/old.bin"), "OLD APP");
+        writeFile(systemFile("KELPA/Map/old_base.img"), "OLD");
+        QVERIFY(scanDevice());
+        m_ctrl->m_PcSizeInfo.baseMapKB = 1;
+        m_ctrl->m_PcSizeInfo.programKB = 1;
+        const QString above = QFileInfo(QDir::cleanPath(m_volumes->systemRoot())).path();
+        const auto device = CraftedPackages::picture(m_volumes->systemRoot());
+        QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+        m_ctrl->installUpdate(m_volumes->systemRoot(), false, false);
+        QCOMPARE(waitFinal(spy, {144, 146, 126, 159}), devicePackage ? 126 : 146);
+        QCOMPARE(m_ctrl->takeLastErrorCode(), QString("E03"));
+        QVERIFY(!statuses(spy).contains(128) && !statuses(spy).contains(147));
+        QCOMPARE(CraftedPackages::picture(m_volumes->systemRoot()), device);
+        QCOMPARE(QDir(outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"keep.txt"});
+        QVERIFY(!QFileInfo::exists(above + "/pwn.txt"));
+        QCOMPARE(readFile(updateScript()), updates);
+        QCOMPARE(readFile(mapScript()), maps);
+    }
+
+    // 7-Zip ends well when none of the members asked for is in the archive;
+    // a listing beside the package that names them (as one of an earlier
+    // package would) fools no one: the archive itself is read, and the
+    // package is refused before anything is unpacked.
+    void membersNotInThePackageRefused()
     {
         const QByteArray ta = makeZip({{"TA_Germany.img", "DE"}});
         const QString package = WorkFiles::tempFile("TA-1/TA-1.zip");
@@ -627,13 +697,15 @@ private slots:
         austria.mapName = "Austria";
         austria.selected = true;
         m_ctrl->m_MapListItems = {austria};
+        const QByteArray versionBefore = readFile(systemFile("Kelpa/version.map"));
         QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
         m_ctrl->installUpdate(m_volumes->systemRoot(), false, false);
         QCOMPARE(waitFinal(spy, {144, 146, 126, 159}), 146);
         m_ctrl->m_MapListItems.clear();
         m_ctrl->m_PcSizeInfo.taFiles.clear();
-        QCOMPARE(m_ctrl->takeLastErrorCode(), QString("E06"));
-        QVERIFY(!QFile::exists(systemFile("Kelpa/version.map")));
+        QCOMPARE(m_ctrl->takeLastErrorCode(), QString("E03"));
+        QVERIFY(!statuses(spy).contains(147));
+        QCOMPARE(readFile(systemFile("Kelpa/version.map")), versionBefore);
         QCOMPARE(readFile(mapScript()), (taLine + "\r\n").toUtf8());
     }
 
@@ -691,6 +763,39 @@ private slots:
             QVERIFY(!QFileInfo(at).isSymLink());
             QCOMPARE(readFile(at).left(7), QByteArray("2016.1;"));
         }
+    }
+
+    // The pre-install deletion of the old program never follows a link:
+    // neither "Kelpa" nor "Kelpa/Program" as a link to a folder of the
+    // computer gets that folder emptied, with a package that itself writes
+    // nothing through the link.
+    void preInstallDeletionThroughLinks_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::newRow("Kelpa") << "Kelpa";
+        QTest::newRow("Kelpa/Program") << "Kelpa/Program";
+    }
+    void preInstallDeletionThroughLinks()
+    {
+        QFETCH(QString, link);
+        QTemporaryDir outside;
+        writeFile(outside.filePath("version.app"), "MINE");
+        writeFile(outside.filePath("keep.txt"), "MINE");
+        writeFile(outside.filePath("Program/keep.txt"), "MINE");
+        const QString at = m_volumes->systemRoot() + link;
+        QVERIFY(QDir(at).removeRecursively());
+        QVERIFY(QFile::link(outside.path(), at));
+        const QByteArray app = makeZip({{"Extra/app.bin", "APP"}});
+        writeFile(WorkFiles::tempFile("ZartoApp.zip"), app);
+        writeFile(updateScript(), QStringLiteral("APPLICATION;2016-03-04;106;%1;http://h/ZartoApp.zip;rn\r\n")
+                                      .arg(app.size())
+                                      .toUtf8());
+        const auto before = CraftedPackages::picture(outside.path());
+        QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+        m_ctrl->installUpdate(m_volumes->systemRoot(), false, false);
+        QCOMPARE(waitFinal(spy, {144, 146, 126, 159}), 144);
+        QCOMPARE(CraftedPackages::picture(outside.path()), before);
+        QCOMPARE(readFile(systemFile("Extra/app.bin")), QByteArray("APP"));
     }
 
     // Without a device root the pre-install deletion touches nothing, least
