@@ -1,5 +1,6 @@
 #include "sync/presyncworker.h"
 
+#include "core/fileread.h"
 #include "core/folders.h"
 #include "core/logger.h"
 #include "core/vuragentctrlmgr.h"
@@ -12,6 +13,7 @@
 #include "sync/sha2.h"
 #include "sync/syncjson.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -221,10 +223,17 @@ bool PreSyncWorker::doGetRecordFiles(const QString &sFolder, QStringList &record
         const QString name = entry.fileName();
         if (!profileFolder || !endsInGpx(name) || name.toLower() == QLatin1String("surpriseme_route.gpx"))
             continue;
-        if (isValidGpx(entry.filePath()))
+        switch (checkGpx(entry.filePath())) {
+        case GpxValid:
             records.append(entry.filePath());
-        else
+            break;
+        case GpxUnreadable:
+            m_bRidesIncomplete = true; // left on the device, not corrupt
+            break;
+        case GpxInvalid:
             markCorrupt(); // the ride stays on the device, never sent
+            break;
+        }
     }
     return true;
 }
@@ -235,23 +244,24 @@ void PreSyncWorker::markCorrupt()
     m_bRidesCorrupt = true;
 }
 
-bool PreSyncWorker::isValidGpx(const QString &sPath)
+PreSyncWorker::GpxCheck PreSyncWorker::checkGpx(const QString &sPath)
 {
     // The bytes themselves are checked: a decoding pass would already have
-    // replaced what is not UTF-8.
-    QFile file(sPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return true;
-    const QByteArray bytes = file.readAll();
-    file.close();
+    // replaced what is not UTF-8. Bytes cut short by a read error are no
+    // verdict on the ride.
+    QByteArray bytes;
+    if (!FileRead::readWhole(sPath, &bytes)) {
+        logMessage(1, "[PreSyncWorker][checkGpx] %s not read", qPrintable(sPath));
+        return GpxUnreadable;
+    }
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = decoder.decode(bytes);
     Q_UNUSED(text);
     if (decoder.hasError()) {
-        logMessage(1, "[PreSyncWorker][isValidGpx] invalid UTF-8 string in %s", qPrintable(sPath));
-        return false;
+        logMessage(1, "[PreSyncWorker][checkGpx] invalid UTF-8 string in %s", qPrintable(sPath));
+        return GpxInvalid;
     }
-    return true;
+    return GpxValid;
 }
 
 bool PreSyncWorker::getTrackFiles(const QString &sFolder, QStringList &tracks)
@@ -450,15 +460,17 @@ bool PreSyncWorker::doGenerateHash512(const QString &sPath, QString &sOutput)
 
 bool PreSyncWorker::recordHash(const QString &sPath, QString *sOutput)
 {
-    QFile file(sPath);
-    if (!file.open(QIODevice::ReadOnly))
+    // Read whole: a prefix cut by a read error would give another hash.
+    QByteArray bytes;
+    if (!FileRead::readWhole(sPath, &bytes))
         return false;
-    const QByteArray input = recordHashInput(&file);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const QByteArray input = recordHashInput(&buffer);
     char hex[129];
     Sha2 sha;
     sha.sha512Hex(input.constData(), hex);
     *sOutput += QLatin1String(hex);
-    file.close();
     return true;
 }
 
