@@ -57,8 +57,8 @@ private slots:
     void rideReadFailsDuringCheck();
     void scriptReadFails_data();
     void scriptReadFails();
-    void rideHashReadFails_data();
-    void rideHashReadFails();
+    void partlyReadRideGivesNothing_data();
+    void partlyReadRideGivesNothing();
     void recordListReadFails();
     void downloadedRideReadFails();
 
@@ -154,12 +154,8 @@ void TstSyncReadFault::rideReadFailsDuringUpload()
 void TstSyncReadFault::rideReadFailsDuringCheck_data()
 {
     QTest::addColumn<qint64>("after");
-    QTest::addColumn<QString>("pad");
-    QTest::newRow("reads fail past 16 KiB") << qint64(16384) << QStringLiteral("x");
-    QTest::newRow("first read fails") << qint64(0) << QStringLiteral("x");
-    // The bytes read end inside a letter: not UTF-8, yet the ride is not
-    // damaged, only unread.
-    QTest::newRow("reads fail inside a letter") << qint64(-1) << QStringLiteral("\u00e9");
+    QTest::newRow("reads fail past 16 KiB") << qint64(16384);
+    QTest::newRow("first read fails") << qint64(0);
 }
 
 // A ride the check cannot read is listed for nothing, so the service never
@@ -168,7 +164,6 @@ void TstSyncReadFault::rideReadFailsDuringCheck_data()
 void TstSyncReadFault::rideReadFailsDuringCheck()
 {
     QFETCH(qint64, after);
-    QFETCH(QString, pad);
     TestEnv env;
     FakeService service;
     FakeSyncModel model;
@@ -181,15 +176,10 @@ void TstSyncReadFault::rideReadFailsDuringCheck()
 
     QString padding;
     for (int i = 0; i < 7000; ++i)
-        padding += QStringLiteral("<pad>") + pad + QStringLiteral("</pad>");
+        padding += QStringLiteral("<pad>x</pad>");
     const QString profile = mkb.dataRoot() + QStringLiteral("Kelpa/Tracks/Profile1/");
     const QString ride = profile + QStringLiteral("r1.gpx");
-    const QByteArray content =
-        rideGpx(QStringLiteral("2026-05-01T10:00:00Z"), QStringLiteral("21.5"), padding);
-    if (after < 0)
-        after = content.indexOf("\xc3\xa9", 16384) + 1;
-    QVERIFY(after >= 0);
-    writeFile(ride, content);
+    writeFile(ride, rideGpx(QStringLiteral("2026-05-01T10:00:00Z"), QStringLiteral("21.5"), padding));
     writeFile(profile + QStringLiteral("r2.gpx"), rideGpx(QStringLiteral("2026-05-02T10:00:00Z")));
 
     armFunction()(QFileInfo(ride).canonicalFilePath().toLocal8Bit().constData(), after, 0);
@@ -241,34 +231,48 @@ void TstSyncReadFault::scriptReadFails()
     QCOMPARE(readFile(scriptPath), script);
 }
 
-void TstSyncReadFault::rideHashReadFails_data()
+void TstSyncReadFault::partlyReadRideGivesNothing_data()
 {
+    QTest::addColumn<bool>("hash");
     QTest::addColumn<qint64>("after");
-    QTest::newRow("inside the hashed part") << qint64(100);
-    QTest::newRow("first read fails") << qint64(0);
-    QTest::newRow("past the hashed part") << qint64(16384);
+    QTest::newRow("hash, inside the hashed part") << true << qint64(100);
+    QTest::newRow("hash, first read fails") << true << qint64(0);
+    QTest::newRow("hash, past the hashed part") << true << qint64(16384);
+    QTest::newRow("text check, first read fails") << false << qint64(0);
+    QTest::newRow("text check, inside a letter") << false << qint64(-1);
 }
 
-// A ride read in part has no record hash: the part read would hash as
-// another ride (or as the same ride with what failed unread).
-void TstSyncReadFault::rideHashReadFails()
+// A ride read in part has no record hash (the part read would hash as
+// another ride) and no verdict on its text (the part read may end inside a
+// letter, yet the ride is not damaged, only unread).
+void TstSyncReadFault::partlyReadRideGivesNothing()
 {
+    QFETCH(bool, hash);
     QFETCH(qint64, after);
     TestEnv env;
     QString padding;
     for (int i = 0; i < 3000; ++i)
-        padding += QStringLiteral("<pad>x</pad>");
+        padding += QStringLiteral("<pad>\u00e9</pad>");
     const QString ride = env.root() + QStringLiteral("/r1.gpx");
-    writeFile(ride, rideGpx(QStringLiteral("2026-05-01T10:00:00Z"), QStringLiteral("21.5"), padding));
+    const QByteArray content =
+        rideGpx(QStringLiteral("2026-05-01T10:00:00Z"), QStringLiteral("21.5"), padding);
+    writeFile(ride, content);
+    if (after < 0)
+        after = content.indexOf("\xc3\xa9", 16384) + 1;
+    QVERIFY(after >= 0);
+    PreSyncWorker check(QStringLiteral("{}"));
     QString whole;
     QVERIFY(PreSyncWorker::recordHash(ride, &whole));
+    QCOMPARE(check.checkGpx(ride), PreSyncWorker::GpxValid);
 
     armFunction()(QFileInfo(ride).canonicalFilePath().toLocal8Bit().constData(), after, 0);
-    QString hash;
-    const bool hashed = PreSyncWorker::recordHash(ride, &hash);
-    armFunction()(nullptr, 0, 0);
-    QVERIFY(!hashed);
-    QVERIFY(hash.isEmpty());
+    if (hash) {
+        QString partHash;
+        QVERIFY(!PreSyncWorker::recordHash(ride, &partHash));
+        QVERIFY(partHash.isEmpty());
+    } else {
+        QCOMPARE(check.checkGpx(ride), PreSyncWorker::GpxUnreadable);
+    }
 }
 
 // A record list of the existence check read in part is no list: the rides of
