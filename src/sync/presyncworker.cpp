@@ -223,17 +223,13 @@ bool PreSyncWorker::doGetRecordFiles(const QString &sFolder, QStringList &record
         const QString name = entry.fileName();
         if (!profileFolder || !endsInGpx(name) || name.toLower() == QLatin1String("surpriseme_route.gpx"))
             continue;
-        switch (checkGpx(entry.filePath())) {
-        case GpxValid:
+        bool read = false;
+        if (isValidGpx(entry.filePath(), &read))
             records.append(entry.filePath());
-            break;
-        case GpxUnreadable:
-            m_bRidesIncomplete = true; // left on the device, not corrupt
-            break;
-        case GpxInvalid:
+        else if (!read)
+            m_bRidesIncomplete = true; // left on the device, not damaged
+        else
             markCorrupt(); // the ride stays on the device, never sent
-            break;
-        }
     }
     return true;
 }
@@ -244,24 +240,30 @@ void PreSyncWorker::markCorrupt()
     m_bRidesCorrupt = true;
 }
 
-PreSyncWorker::GpxCheck PreSyncWorker::checkGpx(const QString &sPath)
+bool PreSyncWorker::isValidGpx(const QString &sPath, bool *pRead)
 {
     // The bytes themselves are checked: a decoding pass would already have
-    // replaced what is not UTF-8. Bytes cut short by a read error are no
-    // verdict on the ride.
+    // replaced what is not UTF-8. A file that cannot be opened passes (the
+    // record step finds it unreadable); one that fails part-way does not.
+    if (pRead)
+        *pRead = true;
+    if (!QFile(sPath).open(QIODevice::ReadOnly))
+        return true;
     QByteArray bytes;
     if (!FileRead::readWhole(sPath, &bytes)) {
-        logMessage(1, "[PreSyncWorker][checkGpx] %s not read", qPrintable(sPath));
-        return GpxUnreadable;
+        if (pRead)
+            *pRead = false;
+        logMessage(1, "[PreSyncWorker][isValidGpx] %s not read", qPrintable(sPath));
+        return false;
     }
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = decoder.decode(bytes);
     Q_UNUSED(text);
     if (decoder.hasError()) {
-        logMessage(1, "[PreSyncWorker][checkGpx] invalid UTF-8 string in %s", qPrintable(sPath));
-        return GpxInvalid;
+        logMessage(1, "[PreSyncWorker][isValidGpx] invalid UTF-8 string in %s", qPrintable(sPath));
+        return false;
     }
-    return GpxValid;
+    return true;
 }
 
 bool PreSyncWorker::getTrackFiles(const QString &sFolder, QStringList &tracks)

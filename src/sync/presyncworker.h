@@ -21,13 +21,9 @@ public:
     int doCheckSync();
 
     bool doGetRecordFiles(const QString &sFolder, QStringList &records);
-    enum GpxCheck
-    {
-        GpxValid,
-        GpxInvalid,
-        GpxUnreadable
-    };
-    GpxCheck checkGpx(const QString &sPath);
+    // False too when a read fails part-way (*pRead then false): a failed read
+    // is no verdict on the text.
+    bool isValidGpx(const QString &sPath, bool *pRead = nullptr);
     bool getTrackFiles(const QString &sFolder, QStringList &tracks);
     bool getRideFiles(const QString &sFolder, QStringList &rides);
 

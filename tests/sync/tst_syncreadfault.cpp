@@ -263,7 +263,9 @@ void TstSyncReadFault::partlyReadRideGivesNothing()
     PreSyncWorker check(QStringLiteral("{}"));
     QString whole;
     QVERIFY(PreSyncWorker::recordHash(ride, &whole));
-    QCOMPARE(check.checkGpx(ride), PreSyncWorker::GpxValid);
+    bool read = false;
+    QVERIFY(check.isValidGpx(ride, &read));
+    QVERIFY(read);
 
     armFunction()(QFileInfo(ride).canonicalFilePath().toLocal8Bit().constData(), after, 0);
     if (hash) {
@@ -271,7 +273,8 @@ void TstSyncReadFault::partlyReadRideGivesNothing()
         QVERIFY(!PreSyncWorker::recordHash(ride, &partHash));
         QVERIFY(partHash.isEmpty());
     } else {
-        QCOMPARE(check.checkGpx(ride), PreSyncWorker::GpxUnreadable);
+        QVERIFY(!check.isValidGpx(ride, &read));
+        QVERIFY(!read);
     }
 }
 
