@@ -1,5 +1,6 @@
 #include "sync/presyncworker.h"
 
+#include "core/fileread.h"
 #include "core/folders.h"
 #include "core/logger.h"
 #include "core/vuragentctrlmgr.h"
@@ -12,6 +13,7 @@
 #include "sync/sha2.h"
 #include "sync/syncjson.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -221,8 +223,11 @@ bool PreSyncWorker::doGetRecordFiles(const QString &sFolder, QStringList &record
         const QString name = entry.fileName();
         if (!profileFolder || !endsInGpx(name) || name.toLower() == QLatin1String("surpriseme_route.gpx"))
             continue;
-        if (isValidGpx(entry.filePath()))
+        bool read = false;
+        if (isValidGpx(entry.filePath(), &read))
             records.append(entry.filePath());
+        else if (!read)
+            m_bRidesIncomplete = true; // left on the device, not damaged
         else
             markCorrupt(); // the ride stays on the device, never sent
     }
@@ -235,15 +240,22 @@ void PreSyncWorker::markCorrupt()
     m_bRidesCorrupt = true;
 }
 
-bool PreSyncWorker::isValidGpx(const QString &sPath)
+bool PreSyncWorker::isValidGpx(const QString &sPath, bool *pRead)
 {
     // The bytes themselves are checked: a decoding pass would already have
-    // replaced what is not UTF-8.
-    QFile file(sPath);
-    if (!file.open(QIODevice::ReadOnly))
+    // replaced what is not UTF-8. A file that cannot be opened passes (the
+    // record step finds it unreadable); one that fails part-way does not.
+    if (pRead)
+        *pRead = true;
+    if (!QFile(sPath).open(QIODevice::ReadOnly))
         return true;
-    const QByteArray bytes = file.readAll();
-    file.close();
+    QByteArray bytes;
+    if (!FileRead::readWhole(sPath, &bytes)) {
+        if (pRead)
+            *pRead = false;
+        logMessage(1, "[PreSyncWorker][isValidGpx] %s not read", qPrintable(sPath));
+        return false;
+    }
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = decoder.decode(bytes);
     Q_UNUSED(text);
@@ -450,15 +462,17 @@ bool PreSyncWorker::doGenerateHash512(const QString &sPath, QString &sOutput)
 
 bool PreSyncWorker::recordHash(const QString &sPath, QString *sOutput)
 {
-    QFile file(sPath);
-    if (!file.open(QIODevice::ReadOnly))
+    // Read whole: a prefix cut by a read error would give another hash.
+    QByteArray bytes;
+    if (!FileRead::readWhole(sPath, &bytes))
         return false;
-    const QByteArray input = recordHashInput(&file);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const QByteArray input = recordHashInput(&buffer);
     char hex[129];
     Sha2 sha;
     sha.sha512Hex(input.constData(), hex);
     *sOutput += QLatin1String(hex);
-    file.close();
     return true;
 }
 

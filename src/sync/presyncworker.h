@@ -21,7 +21,9 @@ public:
     int doCheckSync();
 
     bool doGetRecordFiles(const QString &sFolder, QStringList &records);
-    bool isValidGpx(const QString &sPath);
+    // False too when a read fails part-way (*pRead then false): a failed read
+    // is no verdict on the text.
+    bool isValidGpx(const QString &sPath, bool *pRead = nullptr);
     bool getTrackFiles(const QString &sFolder, QStringList &tracks);
     bool getRideFiles(const QString &sFolder, QStringList &rides);
 
@@ -32,7 +34,7 @@ public:
     QString doAddTCFFileNode(const QString &sName, const QString &sPath, const QString &sSize,
                              const QString &sTrackName, const QString &sHash);
     bool doGenerateHash512(const QString &sPath, QString &sOutput);
-    // Appends the record hash of the file; false when it cannot be opened.
+    // Appends the record hash of the file; false when it cannot be read whole.
     static bool recordHash(const QString &sPath, QString *sOutput);
     // The ZartoMkA's rides were not all read (some stay on the device).
     bool ridesIncomplete() const { return m_bRidesIncomplete; }

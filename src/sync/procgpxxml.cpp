@@ -1,27 +1,19 @@
 #include "sync/procgpxxml.h"
 
+#include "core/fileread.h"
 #include "core/logger.h"
 
 #include <QDomDocument>
-#include <QFile>
 
 bool ProcGpxXml::open(const QString &path)
 {
     logMessage(1, "[ProcGpxXml][open][Entry]");
     m_bReadFailed = false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray content;
+    QString error;
+    if (!FileRead::readWhole(path, &content, &error)) {
         m_bReadFailed = true;
-        logMessage(1, "[ProcGpxXml][open][End] no file");
-        return false;
-    }
-    const QByteArray content = file.readAll();
-    // A read that fails after some bytes ends readAll() short without an
-    // error: only the next read, at the end, tells the two apart.
-    char more;
-    if (file.error() != QFileDevice::NoError || file.read(&more, 1) != 0) {
-        m_bReadFailed = true;
-        logMessage(1, "[ProcGpxXml][open][End] not read: %s", qPrintable(file.errorString()));
+        logMessage(1, "[ProcGpxXml][open][End] not read: %s", qPrintable(error));
         return false;
     }
     QDomDocument doc;

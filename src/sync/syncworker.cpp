@@ -1,6 +1,7 @@
 #include "sync/syncworker.h"
 #include "sync/syncworker_shared.h"
 
+#include "core/fileread.h"
 #include "core/folders.h"
 #include "core/inisettings.h"
 #include "core/logger.h"
@@ -14,7 +15,6 @@
 #include "sync/syncjson.h"
 
 #include <QFile>
-#include <QTextStream>
 
 namespace {
 
@@ -187,19 +187,12 @@ bool SyncWorker::loadRecords()
     if (m_bRecordsLoaded)
         return m_bRecordsReadable;
     m_bRecordsLoaded = true;
-    QFile file(Folders::join(m_sWorkFolder, WorkFiles::kRecordMeta));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    QByteArray bytes;
+    if (!FileRead::readWhole(Folders::join(m_sWorkFolder, WorkFiles::kRecordMeta), &bytes)) {
         logMessage(1, "[SyncWorker][loadRecords] RCF.txt not read");
         return false;
     }
-    QTextStream in(&file);
-    in.setEncoding(QStringConverter::Utf8);
-    const QString text = in.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        logMessage(1, "[SyncWorker][loadRecords] RCF.txt not read whole");
-        return false;
-    }
-    const QStringList objects = SyncJson::objectTexts(text);
+    const QStringList objects = SyncJson::objectTexts(QString::fromUtf8(bytes));
     m_records.reserve(objects.size());
     static const QString hashKey = QStringLiteral("\"o_hash\":\"");
     for (const QString &object : objects) {

@@ -2,6 +2,7 @@
 // the work folder and placed on the device once it reads as GPX.
 #include "sync/syncworker.h"
 
+#include "core/fileread.h"
 #include "core/filewrite.h"
 #include "core/folders.h"
 #include "core/logger.h"
@@ -78,13 +79,10 @@ bool SyncWorker::placeDownloadedRide()
         QFile::remove(staged);
         return false;
     };
-    QFile file(staged);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!QFile::exists(staged))
         return fail("download not found");
-    const QByteArray bytes = file.readAll();
-    const bool read = file.error() == QFileDevice::NoError;
-    file.close();
-    if (!read)
+    QByteArray bytes;
+    if (!FileRead::readWhole(staged, &bytes))
         return fail("download not read");
     QDomDocument document;
     if (!document.setContent(bytes) ||

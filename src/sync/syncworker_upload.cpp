@@ -3,6 +3,7 @@
 #include "sync/syncworker.h"
 #include "sync/syncworker_shared.h"
 
+#include "core/fileread.h"
 #include "core/filewrite.h"
 #include "core/folders.h"
 #include "core/inisettings.h"
@@ -16,7 +17,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
-#include <QTextStream>
 
 using SyncWorkerFiles::keptInSettings;
 
@@ -26,31 +26,6 @@ const QString kTempRcf = QStringLiteral("TempRCF.txt");
 // Digests of the ride files the service took whole, one a line, kept across
 // runs: a ride is deleted on the service's word only when it is one of them.
 const QString kUploadedRides = QStringLiteral("UploadedRides.txt");
-
-// The bytes of a file to its end; false on any read error.
-bool readWholeFile(const QString &sPath, qint64 sizeHint, QByteArray *bytes)
-{
-    QFile file(sPath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return false;
-    QByteArray data;
-    if (sizeHint > 0)
-        data.reserve(sizeHint);
-    char buffer[65536];
-    for (;;) {
-        const qint64 n = file.read(buffer, sizeof buffer);
-        if (n < 0) {
-            logMessage(1, "[SyncWorker][readWholeFile] read failed after %lld bytes: %s",
-                       qlonglong(data.size()), qPrintable(file.errorString()));
-            return false;
-        }
-        if (n == 0)
-            break;
-        data.append(buffer, n);
-    }
-    *bytes = data;
-    return true;
-}
 
 QString soapEnvelope(const QString &operation, const QList<QPair<QString, QString>> &params)
 {
@@ -75,7 +50,7 @@ QString soapEnvelope(const QString &operation, const QList<QPair<QString, QStrin
 bool SyncWorker::readRide(const QString &sPath, qint64 listedSize, QByteArray *bytes)
 {
     QByteArray data;
-    if (!readWholeFile(sPath, listedSize, &data))
+    if (!FileRead::readWhole(sPath, &data))
         return false;
     // Fewer or more bytes than the check listed are not the ride it described.
     if (listedSize < 0 || data.size() != listedSize) {
@@ -98,7 +73,7 @@ bool SyncWorker::loadUploadedRides()
         return true;
     QByteArray text;
     const QString path = Folders::join(Folders::dataFolder(), kUploadedRides);
-    if (QFile::exists(path) && !readWholeFile(path, -1, &text)) {
+    if (QFile::exists(path) && !FileRead::readWhole(path, &text)) {
         logMessage(1, "[SyncWorker][loadUploadedRides] not read whole");
         return false;
     }
@@ -126,7 +101,7 @@ void SyncWorker::rememberUpload(const QString &sDigest)
 bool SyncWorker::uploadedWhole(const QString &sLocation)
 {
     QByteArray bytes;
-    return loadUploadedRides() && readWholeFile(sLocation, -1, &bytes) &&
+    return loadUploadedRides() && FileRead::readWhole(sLocation, &bytes) &&
            m_uploadedRides.contains(rideDigest(bytes));
 }
 
@@ -185,18 +160,22 @@ bool SyncWorker::doSyncUpload()
     m_nAction = ActionRecordCheck;
     if (!m_bCheckPassActive) {
         // The records of the pass, read once when it starts.
-        QFile file(Folders::join(m_sWorkFolder, kTempRcf));
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        const QString path = Folders::join(m_sWorkFolder, kTempRcf);
+        if (!QFile::exists(path)) {
             if (m_bUploadSkipped)
                 failSync("rides not uploaded");
             else
                 emit emitStatus(SYNC_SUCCESS, QString());
             return false;
         }
-        QTextStream in(&file);
-        in.setEncoding(QStringConverter::Utf8);
-        m_checkRecords = SyncJson::objectTexts(in.readAll());
-        file.close();
+        // A list read in part would leave the rides of the rest unchecked
+        // while the sync ends as done.
+        QByteArray bytes;
+        if (!FileRead::readWhole(path, &bytes)) {
+            failSync("record list not read");
+            return false;
+        }
+        m_checkRecords = SyncJson::objectTexts(QString::fromUtf8(bytes));
         m_bCheckPassActive = true;
         m_nCheckIndex = 1;
     }

@@ -10,6 +10,7 @@
 #include "fakesyncmodel.h"
 #include "mkbvolumes.h"
 #include "sync/mydevsharesyncwidget.h"
+#include "sync/presyncworker.h"
 #include "sync/syncworker.h"
 #include "synctest.h"
 #include "testenv.h"
@@ -56,6 +57,10 @@ private slots:
     void rideReadFailsDuringCheck();
     void scriptReadFails_data();
     void scriptReadFails();
+    void partlyReadRideGivesNothing_data();
+    void partlyReadRideGivesNothing();
+    void recordListReadFails();
+    void downloadedRideReadFails();
 
 private:
     std::unique_ptr<TestEnv> m_devices;
@@ -224,6 +229,118 @@ void TstSyncReadFault::scriptReadFails()
     armFunction()(nullptr, 0, 0);
     QCOMPARE(statuses(spy).last(), 76);
     QCOMPARE(readFile(scriptPath), script);
+}
+
+void TstSyncReadFault::partlyReadRideGivesNothing_data()
+{
+    QTest::addColumn<bool>("hash");
+    QTest::addColumn<qint64>("after");
+    QTest::newRow("hash, inside the hashed part") << true << qint64(100);
+    QTest::newRow("hash, first read fails") << true << qint64(0);
+    QTest::newRow("hash, past the hashed part") << true << qint64(16384);
+    QTest::newRow("text check, first read fails") << false << qint64(0);
+    QTest::newRow("text check, inside a letter") << false << qint64(-1);
+}
+
+// A ride read in part has no record hash (the part read would hash as
+// another ride) and no verdict on its text (the part read may end inside a
+// letter, yet the ride is not damaged, only unread).
+void TstSyncReadFault::partlyReadRideGivesNothing()
+{
+    QFETCH(bool, hash);
+    QFETCH(qint64, after);
+    TestEnv env;
+    QString padding;
+    for (int i = 0; i < 3000; ++i)
+        padding += QStringLiteral("<pad>\u00e9</pad>");
+    const QString ride = env.root() + QStringLiteral("/r1.gpx");
+    const QByteArray content =
+        rideGpx(QStringLiteral("2026-05-01T10:00:00Z"), QStringLiteral("21.5"), padding);
+    writeFile(ride, content);
+    if (after < 0)
+        after = content.indexOf("\xc3\xa9", 16384) + 1;
+    QVERIFY(after >= 0);
+    PreSyncWorker check(QStringLiteral("{}"));
+    QString whole;
+    QVERIFY(PreSyncWorker::recordHash(ride, &whole));
+    bool read = false;
+    QVERIFY(check.isValidGpx(ride, &read));
+    QVERIFY(read);
+
+    armFunction()(QFileInfo(ride).canonicalFilePath().toLocal8Bit().constData(), after, 0);
+    if (hash) {
+        QString partHash;
+        QVERIFY(!PreSyncWorker::recordHash(ride, &partHash));
+        QVERIFY(partHash.isEmpty());
+    } else {
+        QVERIFY(!check.isValidGpx(ride, &read));
+        QVERIFY(!read);
+    }
+}
+
+// A record list of the existence check read in part is no list: the rides of
+// the rest would stay unchecked while the sync ends as done.
+void TstSyncReadFault::recordListReadFails()
+{
+    TestEnv env;
+    FakeService service;
+    FakeSyncModel model;
+    model.install(service);
+    IniSettings::createUserFileFromDefaults();
+    IniSettings().setValue(QStringLiteral("URL"), QStringLiteral("WebApi"), service.soapUrl());
+    QDir().mkpath(Folders::tempFolder());
+    QByteArray list = "[";
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0)
+            list += ',';
+        list += "{\"o_file\":\"r" + QByteArray::number(i) + ".gpx\",\"o_file_location\":\"/nowhere/" +
+                QByteArray(8000, 'a') + "\",\"o_filesize\":\"1\",\"o_hash\":\"h" + QByteArray::number(i) +
+                "\"}";
+    }
+    list += "]";
+    const QString path = Folders::join(Folders::tempFolder(), QStringLiteral("TempRCF.txt"));
+    writeFile(path, list);
+
+    armFunction()(QFileInfo(path).canonicalFilePath().toLocal8Bit().constData(), 16384, 0);
+    SyncWorker worker;
+    QSignalSpy spy(&worker, &SyncWorker::emitStatus);
+    worker.doSyncUpload();
+    QVERIFY(waitFinal(spy));
+    armFunction()(nullptr, 0, 0);
+    QCOMPARE(statuses(spy), QList<int>{75});
+    QVERIFY(model.existChecks().isEmpty());
+}
+
+// A downloaded ride read in part does not go onto the device, even where the
+// part read is a whole GPX document (the read fails in what follows it).
+void TstSyncReadFault::downloadedRideReadFails()
+{
+    TestEnv env;
+    FakeService service;
+    MkBVolumes mkb;
+    IniSettings::createUserFileFromDefaults();
+    IniSettings().setValue(QStringLiteral("URL"), QStringLiteral("WebApi"), service.soapUrl());
+    QDir().mkpath(Folders::tempFolder());
+    mkb.build();
+    const QByteArray body = rideGpx(QStringLiteral("2026-04-01T08:00:00Z")) + QByteArray(40000, '\n');
+    service.addFile(QStringLiteral("/r/9.gpx"), body);
+    const QString line = QStringLiteral("download;h9;Loop;") + service.url(QStringLiteral("/r/9.gpx"));
+    const QString script = WorkFiles::tempFile(WorkFiles::kSyncScript);
+    writeFile(script, (line + QLatin1Char('\n')).toUtf8());
+
+    const QString staged =
+        QFileInfo(Folders::tempFolder()).canonicalFilePath() + QStringLiteral("/ridedownload.part");
+    armFunction()(staged.toLocal8Bit().constData(), 16384, 0);
+    SyncWorker worker;
+    QSignalSpy spy(&worker, &SyncWorker::emitStatus);
+    worker.synclist(QStringLiteral("{\"type\":\"MkB\",\"drive\":\"%1\",\"session\":\"s\",\"user\":\"u\","
+                                   "\"kept\":\"false\"}")
+                        .arg(mkb.dataRoot()));
+    QVERIFY(waitFinal(spy));
+    armFunction()(nullptr, 0, 0);
+    QCOMPARE(statuses(spy).last(), 76);
+    QVERIFY(!QFile::exists(mkb.dataRoot() + QStringLiteral("Kelpa/Tracks/Loop.gpx")));
+    QCOMPARE(QString::fromUtf8(readFile(script)), line + QLatin1Char('\n'));
 }
 
 // A route script that cannot be read whole names no package: nothing is
