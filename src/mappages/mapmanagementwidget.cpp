@@ -328,7 +328,10 @@ void MapManagementWidget::slotActionFinish(ACTION_STATUS status, QString sResult
         break;
     case 144:
         // Installed: the device holds other maps now, which the list shows.
+        // The files of each region are listed again before the sizes are
+        // compared; the lists taken before the install know none of its files.
         if (m_mapList) {
+            m_ctrl->GetCountryList();
             m_ctrl->AnalysisDeviceAndPcFile();
             SetLayoutStyle(m_layoutStyle);
         }

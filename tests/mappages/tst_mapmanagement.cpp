@@ -7,14 +7,17 @@
 #include "mappages/maplistwidget.h"
 #include "mappages/mapmanagementwidget.h"
 #include "mappages/mapsizewidget.h"
+#include "mkbvolumes.h"
 #include "pages/customtabwidget.h"
 #include "pages/vuragentinfowidget.h"
+#include "platform/diskspace.h"
 #include "tabletranslator.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -200,23 +203,62 @@ void TestMapManagement::installButton()
     QCOMPARE(opened.size(), 1);
 }
 
-// After an install the list shows what the device holds now.
+// After an install the list shows what the device holds now. The device and
+// the downloaded package are real folders; the install stand-in only puts B's
+// map file on the device, so only the page's reading of it makes B installed.
 void TestMapManagement::installRefreshesTheList()
 {
+    MkBVolumes device;
+    device.build();
+    // No TeleAtlas map: its version would make A an update.
+    device.removeSystemFile(QStringLiteral("Kelpa/version.map"));
+    device.writeSystemFile(QStringLiteral("HDD/Map/sigreg.dat"), "A.dat\nB.dat\n");
+    device.writeSystemFile(QStringLiteral("Kelpa/Map/OSM/A.img"), QByteArray(4096, 'a'));
+    home->ctrl->m_ZartoMkBRecord.driveRoots = {device.systemRoot(), device.dataRoot()};
+    DiskSpace::setQueryOverride([](const QString &, quint64 *freeBytes, quint64 *totalBytes) {
+        *freeBytes = quint64(5000) << 20;
+        *totalBytes = quint64(8000) << 20;
+        return true;
+    });
+    const auto restore = qScopeGuard([] {
+        DiskSpace::setQueryOverride({});
+        QFile::remove(WorkFiles::tempFile(QStringLiteral("country.script")));
+        QFile::remove(WorkFiles::tempFile(QStringLiteral("maplist.script")));
+        QDir(WorkFiles::tempFile(QStringLiteral("OSM-G"))).removeRecursively();
+    });
+    // The downloaded OSM package holds A as the device does, and B.
+    TestEnv &env = home->env();
+    env.writeDataFile(QStringLiteral("temp/country.script"), "G:A,B\r\n");
+    env.writeDataFile(QStringLiteral("temp/maplist.script"),
+                      "G;14.02;12288;x;OSM-G;m;http://h/dl/osm.zip\r\n");
+    env.writeDataFile(QStringLiteral("temp/OSM-G/osm.zip"), "package");
+    env.writeDataFile(QStringLiteral("temp/OSM-G/osm.lst"),
+                      "   Date      Time    Attr         Size   Compressed  Name\n"
+                      "------------------- ----- ------------ ------------  ------------------------\n"
+                      "2014-02-15 00:00:00 .....         4096         4096  A.img\n"
+                      "2014-02-15 00:00:00 .....         8192         8192  B.img\n"
+                      "------------------- ----- ------------ ------------  ------------------------\n"
+                      "2014-02-15 00:00:00              12288        12288  2 files\n");
+    home->ctrl->readDeviceVersionFiles();
+    home->ctrl->GetCountryList();
+    home->ctrl->AnalysisDeviceAndPcFile();
+
     MapManagementWidget page;
     page.ShowMapListLayout(2);
+    QCOMPARE(page.mapList()->items().at(1).status, 1);
     page.mapList()->MapListsSubItemMapSelectButtonClicked(2);
     QCOMPARE(page.mapList()->items().at(2).status, 0);
-    whileOpen = [this] {
-        // The install puts B on the device; the inventory reads it so.
-        home->ctrl->m_MapListItems = {mapTitle("G", 3072), mapRow("G", "A", 1024, 1, true),
-                                      mapRow("G", "B", 2048, 1, true)};
+    whileOpen = [&] {
+        // What the install leaves that the inventory reads: B's map file.
+        device.writeSystemFile(QStringLiteral("Kelpa/Map/OSM/B.img"), QByteArray(8192, 'b'));
         home->ctrl->slotHandleResults(actionStatus(144), QString());
     };
     page.InstallButtonPressed();
     QCOMPARE(opened, QList<DialogLauncher::Kind>{DialogLauncher::InstallChosenMaps});
     QVERIFY(page.mapList());
+    QCOMPARE(page.mapList()->items().at(2).mapName, QStringLiteral("B"));
     QCOMPARE(page.mapList()->items().at(2).status, 1);
+    QCOMPARE(page.mapList()->items().at(2).sizeKB, quint64(8));
     QCOMPARE(page.layoutStyle(), 5);
 }
 
