@@ -8,6 +8,7 @@
 #include "core/logger.h"
 #include "core/vuragentctrlmgr.h"
 #include "core/workfiles.h"
+#include "maps/packagecheck.h"
 #include "net/json.h"
 #include "platform/devicefiles.h"
 #include "sync/delsegmentthread.h"
@@ -177,6 +178,22 @@ void MyDevShareSyncWidget::doSyncPackage(int service)
     logMessage(1, "[MyDevShareSyncWidget][doSync%s][End]", kServices[service].name);
 }
 
+// The downloaded package tested whole, with at least one file and no member
+// that leaves the folder, before the folder is cleared for it.
+bool MyDevShareSyncWidget::packageAccepted(int service) const
+{
+    const QString package = WorkFiles::tempFile(*kServices[service].package);
+    if (!QFile::exists(package)) {
+        logMessage(1, "[MyDevShareSyncWidget][doInstall%s] no package", kServices[service].name);
+        return false;
+    }
+    const PackageCheck::Result checked = PackageCheck::check(package);
+    if (!checked.ok)
+        logMessage(1, "[MyDevShareSyncWidget][doInstall%s] package refused: %s", kServices[service].name,
+                   qPrintable(checked.reason));
+    return checked.ok;
+}
+
 void MyDevShareSyncWidget::doDelFolder(int service)
 {
     const QString folder = deviceFolder(service);
@@ -255,6 +272,13 @@ bool MyDevShareSyncWidget::handleRouteStatus(int status, const QString &sResult)
             nextCheckAfter(service);
             return true;
         case 3:
+            // A package that cannot be unpacked ends as a failed extraction,
+            // the device folder as it was.
+            if (!packageAccepted(service)) {
+                doParserResult(service, QString());
+                nextCheckAfter(service);
+                return true;
+            }
             doDelFolder(service);
             doInstall(service);
             return true;
