@@ -182,12 +182,8 @@ void MyDevShareSyncWidget::doSyncPackage(int service)
 // that leaves the folder, before the folder is cleared for it.
 bool MyDevShareSyncWidget::packageAccepted(int service) const
 {
-    const QString package = WorkFiles::tempFile(*kServices[service].package);
-    if (!QFile::exists(package)) {
-        logMessage(1, "[MyDevShareSyncWidget][doInstall%s] no package", kServices[service].name);
-        return false;
-    }
-    const PackageCheck::Result checked = PackageCheck::check(package);
+    const PackageCheck::Result checked =
+        PackageCheck::check(WorkFiles::tempFile(*kServices[service].package));
     if (!checked.ok)
         logMessage(1, "[MyDevShareSyncWidget][doInstall%s] package refused: %s", kServices[service].name,
                    qPrintable(checked.reason));
@@ -272,6 +268,11 @@ bool MyDevShareSyncWidget::handleRouteStatus(int status, const QString &sResult)
             nextCheckAfter(service);
             return true;
         case 3:
+            // No package: nothing to clear the folder for, the next one.
+            if (!QFile::exists(WorkFiles::tempFile(*kServices[service].package))) {
+                doInstall(service);
+                return true;
+            }
             // A package that cannot be unpacked ends as a failed extraction,
             // the device folder as it was.
             if (!packageAccepted(service)) {

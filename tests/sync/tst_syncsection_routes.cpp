@@ -91,6 +91,7 @@ private slots:
     void failedDownloadChecksAgain();
     void craftedPackageKeepsFolder_data();
     void craftedPackageKeepsFolder();
+    void missingPackageKeepsFolder();
     void failedCheckGoesOn();
     void updateDialogOpen();
     void stopDuringDownload();
@@ -413,6 +414,21 @@ void TestSyncSectionRoutes::craftedPackageKeepsFolder()
     QVERIFY(CraftedPackages::picture(outside.path()).isEmpty());
     QCOMPARE(chain(spy), (QList<int>{36, 100, 101, 70, 71, 103, 70}));
     QCOMPARE(w->packageFlag(MyDevShareSyncWidget::Segment), 0);
+}
+
+// A download reported without its package file: the folder is not cleared
+// for nothing, and the chain goes on to the record sync list.
+void TestSyncSectionRoutes::missingPackageKeepsFolder()
+{
+    writeData(QStringLiteral("Kelpa/segments/old.seg"), "old");
+    QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+    auto w = makeSection();
+    emitStatus(36, settings(true, true));
+    QTRY_VERIFY(statuses(spy).contains(70));
+    emitStatus(103);
+    QTRY_VERIFY(statuses(spy).contains(73));
+    QCOMPARE(chain(spy), (QList<int>{36, 100, 110, 70, 103, 73}));
+    QVERIFY(QFile::exists(dataPath(QStringLiteral("Kelpa/segments/old.seg"))));
 }
 
 // A check whose reply cannot be read leaves the service without a package
