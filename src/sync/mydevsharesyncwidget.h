@@ -114,6 +114,7 @@ private:
     void docheck(int service);
     void doParserResult(int service, const QString &result);
     void doSyncPackage(int service);
+    bool packageAccepted(int service) const;
     void doDelFolder(int service);
     void doInstall(int service);
     void nextCheckAfter(int service);

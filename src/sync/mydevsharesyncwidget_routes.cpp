@@ -8,6 +8,7 @@
 #include "core/logger.h"
 #include "core/vuragentctrlmgr.h"
 #include "core/workfiles.h"
+#include "maps/packagecheck.h"
 #include "net/json.h"
 #include "platform/devicefiles.h"
 #include "sync/delsegmentthread.h"
@@ -177,6 +178,18 @@ void MyDevShareSyncWidget::doSyncPackage(int service)
     logMessage(1, "[MyDevShareSyncWidget][doSync%s][End]", kServices[service].name);
 }
 
+// The downloaded package tested whole, with at least one file and no member
+// that leaves the folder, before the folder is cleared for it.
+bool MyDevShareSyncWidget::packageAccepted(int service) const
+{
+    const PackageCheck::Result checked =
+        PackageCheck::check(WorkFiles::tempFile(*kServices[service].package));
+    if (!checked.ok)
+        logMessage(1, "[MyDevShareSyncWidget][doInstall%s] package refused: %s", kServices[service].name,
+                   qPrintable(checked.reason));
+    return checked.ok;
+}
+
 void MyDevShareSyncWidget::doDelFolder(int service)
 {
     const QString folder = deviceFolder(service);
@@ -255,6 +268,18 @@ bool MyDevShareSyncWidget::handleRouteStatus(int status, const QString &sResult)
             nextCheckAfter(service);
             return true;
         case 3:
+            // No package: nothing to clear the folder for, the next one.
+            if (!QFile::exists(WorkFiles::tempFile(*kServices[service].package))) {
+                doInstall(service);
+                return true;
+            }
+            // A package that cannot be unpacked ends as a failed extraction,
+            // the device folder as it was.
+            if (!packageAccepted(service)) {
+                doParserResult(service, QString());
+                nextCheckAfter(service);
+                return true;
+            }
             doDelFolder(service);
             doInstall(service);
             return true;

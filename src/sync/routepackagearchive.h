@@ -4,8 +4,9 @@
 #include <QStringList>
 
 // Checks a downloaded route or segment package before it is extracted onto
-// the device: the archive tool must read it, and every member must land
-// inside the target folder (a relative name without "..", no link).
+// the device, with the one package check: the archive tool tests it whole,
+// it holds at least one file, and every member lands inside the target
+// folder (a relative name without "..", no link).
 class RoutePackageArchive
 {
 public:

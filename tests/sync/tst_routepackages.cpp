@@ -4,6 +4,7 @@
 #include "core/inisettings.h"
 #include "core/vuragentctrlmgr.h"
 #include "core/workfiles.h"
+#include "craftedpackages.h"
 #include "fakeroutemodel.h"
 #include "fakeservice.h"
 #include "sync/procroutelinkxml.h"
@@ -183,6 +184,8 @@ private slots:
     void download();
     void install_data();
     void install();
+    void craftedPackagesRefused_data();
+    void craftedPackagesRefused();
     void missingTool();
     void memberNames_data();
     void memberNames();
@@ -577,6 +580,48 @@ void TestRoutePackages::install()
     QVERIFY(!QFile::exists(device.filePath(QStringLiteral("escaped.fit"))));
     QVERIFY(!QFile::exists(device.filePath(QStringLiteral("Kelpa/escaped.fit"))));
     QVERIFY(!QFile::exists(device.filePath(QStringLiteral("abs.fit"))));
+}
+
+void TestRoutePackages::craftedPackagesRefused_data()
+{
+    QTest::addColumn<FakeRouteModel::Service>("service");
+    QTest::addColumn<QString>("kind");
+    const QList<FakeRouteModel::Service> services{FakeRouteModel::Segment, FakeRouteModel::Komoot,
+                                                  FakeRouteModel::Routeyou, FakeRouteModel::StravaRoute};
+    const QStringList kinds = CraftedPackages::kinds();
+    for (int i = 0; i < kinds.size(); ++i)
+        QTest::newRow(qPrintable(kinds.at(i))) << services.at(i % services.size()) << kinds.at(i);
+}
+
+// A package without files, one the archive tool cannot read whole, or one
+// with a member that leaves the folder or is a link is refused by the
+// extraction itself: failed, the folder and what lies outside it untouched.
+void TestRoutePackages::craftedPackagesRefused()
+{
+    QFETCH(FakeRouteModel::Service, service);
+    QFETCH(QString, kind);
+    QTemporaryDir device;
+    QTemporaryDir outside;
+    const QString folder = device.filePath(QStringLiteral("Kelpa/routes"));
+    QDir().mkpath(folder + QStringLiteral("/sub"));
+    QFile older(folder + QStringLiteral("/a.fit"));
+    QVERIFY(older.open(QIODevice::WriteOnly));
+    older.write("old");
+    older.close();
+    const QByteArray crafted = CraftedPackages::make(kind, QString(), QDir(outside.path()).canonicalPath());
+    QVERIFY(!crafted.isEmpty());
+    const QString archive = packageFile(row(service).package);
+    QFile file(archive);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(crafted);
+    file.close();
+    const auto before = CraftedPackages::picture(device.path());
+
+    QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+    startInstall(m_ctrl, service, archive, folder);
+    QCOMPARE(nextResult(spy).first, row(service).base + 5);
+    QCOMPARE(CraftedPackages::picture(device.path()), before);
+    QVERIFY(CraftedPackages::picture(outside.path()).isEmpty());
 }
 
 // Without the archive tool nothing starts, and the controller keeps E01.

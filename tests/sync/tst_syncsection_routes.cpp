@@ -6,6 +6,7 @@
 #include "core/inisettings.h"
 #include "core/messagepresenter.h"
 #include "core/vuragentctrlmgr.h"
+#include "craftedpackages.h"
 #include "fakeroutemodel.h"
 #include "fakeservice.h"
 #include "mkbvolumes.h"
@@ -88,6 +89,9 @@ private slots:
     void foldersClearedWithoutDelAfter();
     void stillPreparing();
     void failedDownloadChecksAgain();
+    void craftedPackageKeepsFolder_data();
+    void craftedPackageKeepsFolder();
+    void missingPackageKeepsFolder();
     void failedCheckGoesOn();
     void updateDialogOpen();
     void stopDuringDownload();
@@ -376,6 +380,55 @@ void TestSyncSectionRoutes::failedDownloadChecksAgain()
     emitStatus(71, noWork());
     QTRY_VERIFY(statuses(spy).contains(73));
     QCOMPARE(statuses(spy).count(214), 1);
+}
+
+void TestSyncSectionRoutes::craftedPackageKeepsFolder_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const QString &kind : CraftedPackages::kinds())
+        QTest::newRow(qPrintable(kind)) << kind;
+}
+
+// A downloaded package that cannot be unpacked as it should is refused
+// before its folder is cleared: the device stays byte for byte as it was,
+// nothing is claimed extracted, and the chain checks the records again.
+void TestSyncSectionRoutes::craftedPackageKeepsFolder()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir outside;
+    const QByteArray crafted = CraftedPackages::make(kind, QString(), QDir(outside.path()).canonicalPath());
+    QVERIFY(!crafted.isEmpty());
+    m_service->addFile(QStringLiteral("/pkg/crafted.zip"), crafted);
+    m_model.setReply(FakeRouteModel::Segment,
+                     FakeRouteModel::linkReply(m_service->url(QStringLiteral("/pkg/crafted.zip"))));
+    writeData(QStringLiteral("Kelpa/segments/old.seg"), "old");
+    writeData(QStringLiteral("Kelpa/segments/sub/old2.seg"), "old2");
+    QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+    auto w = makeSection();
+    emitStatus(36, settings(true, true));
+    QTRY_VERIFY(statuses(spy).contains(70));
+    const auto device = CraftedPackages::picture(m_volumes->dataRoot());
+    emitStatus(71, noWork());
+    QTRY_VERIFY_WITH_TIMEOUT(statuses(spy).count(70) == 2 || statuses(spy).contains(73), 10000);
+    QCOMPARE(CraftedPackages::picture(m_volumes->dataRoot()), device);
+    QVERIFY(CraftedPackages::picture(outside.path()).isEmpty());
+    QCOMPARE(chain(spy), (QList<int>{36, 100, 101, 70, 71, 103, 70}));
+    QCOMPARE(w->packageFlag(MyDevShareSyncWidget::Segment), 0);
+}
+
+// A download reported without its package file: the folder is not cleared
+// for nothing, and the chain goes on to the record sync list.
+void TestSyncSectionRoutes::missingPackageKeepsFolder()
+{
+    writeData(QStringLiteral("Kelpa/segments/old.seg"), "old");
+    QSignalSpy spy(m_ctrl, &VurAgentCtrlMgr::actionFinish);
+    auto w = makeSection();
+    emitStatus(36, settings(true, true));
+    QTRY_VERIFY(statuses(spy).contains(70));
+    emitStatus(103);
+    QTRY_VERIFY(statuses(spy).contains(73));
+    QCOMPARE(chain(spy), (QList<int>{36, 100, 110, 70, 103, 73}));
+    QVERIFY(QFile::exists(dataPath(QStringLiteral("Kelpa/segments/old.seg"))));
 }
 
 // A check whose reply cannot be read leaves the service without a package
