@@ -333,17 +333,10 @@ QStringList BackupRestoreWorker::archiveMembers(const QString &sArchive)
     const QString program = ArchiveTool::program();
     if (program.isEmpty())
         return QStringList();
-    QProcess list;
-    ChildProcess::prepare(list);
-    // The listing is read in the tool's own words, whatever the user's locale.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    list.setProcessEnvironment(environment);
-    list.setStandardInputFile(QProcess::nullDevice());
-    list.start(program, ArchiveTool::listArguments(sArchive));
-    if (!list.waitForFinished(-1) || list.exitStatus() != QProcess::NormalExit || list.exitCode() != 0)
+    QByteArray listing;
+    if (!ArchiveTool::run(program, ArchiveTool::listArguments(sArchive), &listing))
         return QStringList();
-    return InstallTarget::namesInListing(QString::fromUtf8(list.readAllStandardOutput()));
+    return InstallTarget::namesInListing(QString::fromUtf8(listing));
 }
 
 void BackupRestoreWorker::doBackupSysProcess(const QString &sArchive, const QString &sSource)

@@ -2,10 +2,7 @@
 
 #include "core/logger.h"
 #include "platform/archivetool.h"
-#include "platform/childprocess.h"
 
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QRegularExpression>
 
 namespace {
@@ -14,29 +11,6 @@ void setReason(QString *reason, const QString &text)
 {
     if (reason)
         *reason = text;
-}
-
-// Runs the tool to its end; its standard output into *output when given.
-bool runTool(const QString &program, const QStringList &arguments, QByteArray *output)
-{
-    QProcess process;
-    ChildProcess::prepare(process);
-    // The listing is read in the tool's own words, whatever the user's locale.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    process.setProcessEnvironment(environment);
-    process.setStandardInputFile(QProcess::nullDevice());
-    if (!output)
-        process.setStandardOutputFile(QProcess::nullDevice());
-    process.start(program, arguments);
-    const bool finished = process.waitForFinished(-1);
-    const bool good = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    if (output)
-        *output = process.readAllStandardOutput();
-    const QByteArray errors = process.readAllStandardError().trimmed();
-    if (!errors.isEmpty())
-        logMessage(1, "[PackageCheck][check] %s", errors.constData());
-    return good;
 }
 
 } // namespace
@@ -147,9 +121,9 @@ PackageCheck::Result PackageCheck::check(const QString &archive)
     QByteArray listing;
     if (program.isEmpty()) {
         result.reason = QStringLiteral("archive tool missing");
-    } else if (!runTool(program, ArchiveTool::testArguments(archive), nullptr)) {
+    } else if (!ArchiveTool::run(program, ArchiveTool::testArguments(archive), nullptr)) {
         result.reason = QStringLiteral("the archive does not test whole");
-    } else if (!runTool(program, ArchiveTool::technicalListArguments(archive), &listing)) {
+    } else if (!ArchiveTool::run(program, ArchiveTool::technicalListArguments(archive), &listing)) {
         result.reason = QStringLiteral("the archive cannot be listed");
     } else if (readListing(QString::fromUtf8(listing), &result.names, &result.files, &result.reason)) {
         result.ok = !result.files.isEmpty();

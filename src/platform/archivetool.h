@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -29,5 +30,9 @@ QStringList testArguments(const QString &archive);
 // "l", "-slt", "--", archive: the technical listing, one block of
 // "Key = value" lines a member, attributes and links included.
 QStringList technicalListArguments(const QString &archive);
+
+// Runs the tool to its end in the C locale, standard input closed; its
+// standard output into *output when given. True when it exited with 0.
+bool run(const QString &program, const QStringList &arguments, QByteArray *output);
 
 } // namespace ArchiveTool
