@@ -65,6 +65,7 @@ void TestWindowPlace::aboutBoxOverTheWindow()
     VurAgentMainDialog window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.move(100, 50); // dragged away from the middle of the screen
     QRect shown;
     QTimer::singleShot(0, this, [&shown] {
         QPointer<AboutDialog> box = qobject_cast<AboutDialog *>(QApplication::activeModalWidget());
