@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QScreen>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -91,6 +92,7 @@ VurAgentMainDialog::VurAgentMainDialog(QWidget *parent) : QDialog(parent), ui(ne
     ui->label_welcome->raise();
 
     setWindowFlags(Qt::FramelessWindowHint | Qt::CustomizeWindowHint);
+    placeOnScreen();
 
     m_pCtrlMgr = VurAgentCtrlMgr::getInstance();
     connect(m_pCtrlMgr, &VurAgentCtrlMgr::devRefresh, this, &VurAgentMainDialog::devRefresh);
@@ -438,6 +440,20 @@ void VurAgentMainDialog::login()
     if (m_pLoginAction->text() != QObject::tr("Sign in") && !m_pCtrlMgr->checkUpdateDialog())
         m_pCtrlMgr->logout();
     logMessage(1, "[VurAgentMainDialog][login][End]");
+}
+
+// The window is placed by the program, centred on its screen, rather than
+// left to the window manager: the toolkit then knows where the frameless
+// window is, and places its popups and boxes from there.
+void VurAgentMainDialog::placeOnScreen()
+{
+    const QScreen *where = screen();
+    if (!where)
+        return;
+    const QRect area = where->availableGeometry();
+    QRect placed(QPoint(), size());
+    placed.moveCenter(area.center());
+    move(qMax(placed.left(), area.left()), qMax(placed.top(), area.top()));
 }
 
 void VurAgentMainDialog::about()

@@ -77,6 +77,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void placeOnScreen();
     void skinLogin(int type);
     void skinLogout();
     void doProcUpdateCheck(bool bAuto);

@@ -23,10 +23,21 @@ constexpr quint64 kOneMiB = 1048576;
 constexpr quint64 kSmallMapKBytes = 3072;
 
 // "%1MB/%2MB" with the unit in the interface language, as the map page writes it.
-QString mbLine(quint64 doneMB, quint64 totalMB)
+QString amountLine(quint64 done, quint64 total, const QString &unit)
 {
     return QObject::tr("%1%2/%3%2", "a size done of a size in all: number, unit, number")
-        .arg(QString::number(doneMB), QObject::tr("MB"), QString::number(totalMB));
+        .arg(QString::number(done), unit, QString::number(total));
+}
+
+// Done of a package's total, in whole MB, or in KB while the whole is below
+// one MB; nothing while the total is not known.
+QString sizeLine(quint64 doneKB, quint64 totalKB)
+{
+    if (totalKB == 0)
+        return QString();
+    if (totalKB < 1024)
+        return amountLine(doneKB, totalKB, QObject::tr("KB"));
+    return amountLine(doneKB / 1024, totalKB / 1024, QObject::tr("MB"));
 }
 
 QString qtr(const char *text)
@@ -355,34 +366,32 @@ void InstallUpdateDialog::onDownloadProcess(ACTION_STATUS status, const QString 
         else if (file.contains(QLatin1String("IGN")))
             tick(ui->label_TAUpdateVersion, m_sTaRowText);
     }
-    if (totalBytes <= kOneMiB)
-        return;
     if (status == DEVICE_DOWNLOADPROCESS) {
         if (file.contains(QLatin1String("setup"))) {
             display = QStringLiteral("ZartoAgent");
         } else if (file.contains(QLatin1String("Rom")) || file.contains(QLatin1String("Zarto"))) {
             display = QObject::tr("ROM");
-            m_bRomDownload = true;
+            if (totalBytes > kOneMiB)
+                m_bRomDownload = true;
         } else {
             display = QObject::tr("Device update");
         }
     }
+    // A small package shows its figures too: a download that stalls at its
+    // start still says what it fetches and how much of it.
     ui->label_title->setText(QObject::tr("Downloading (%1)...").arg(display));
-    const quint64 readMB = readBytes / kOneMiB;
-    const quint64 totalMB = totalBytes / kOneMiB;
-    QString size;
-    if (read == QLatin1String("1")) {
-        size = mbLine(readMB, totalMB);
-    } else {
+    const quint64 totalKB = (totalBytes + 1023) / 1024;
+    const quint64 readKB = readBytes >= totalBytes ? totalKB : readBytes / 1024;
+    QString size = sizeLine(readKB, totalKB);
+    if (!size.isEmpty() && read != QLatin1String("1")) {
         size = QStringLiteral("%1 (%2)").arg(
-            mbLine(readMB, totalMB),
-            VurAgentCtrlMgr::formatRemainingTime(quint64(m_nLastDownloadBytes), readBytes, totalBytes));
+            size, VurAgentCtrlMgr::formatRemainingTime(quint64(m_nLastDownloadBytes), readBytes, totalBytes));
     }
     ui->label_status_2->setText(size);
-    ui->label_status_2->show();
+    ui->label_status_2->setVisible(!size.isEmpty());
     m_nLastDownloadBytes = qint64(readBytes);
     ui->progressBar->setRange(0, 100);
-    ui->progressBar->setValue(totalMB == 0 ? 0 : int(readMB * 100 / totalMB));
+    ui->progressBar->setValue(totalBytes == 0 ? 0 : int(qMin(readBytes, totalBytes) * 100 / totalBytes));
     ui->progressBar->show();
 }
 
@@ -440,8 +449,7 @@ void InstallUpdateDialog::showUnpackDone()
     // The whole package is unpacked: the figures say so beside the full bar,
     // and no later measure of the free space says otherwise.
     m_bMeasuring = false;
-    const quint64 totalMB = m_nFileTotalSizeKBytes / 1024;
-    ui->label_status_2->setText(mbLine(totalMB, totalMB));
+    ui->label_status_2->setText(sizeLine(m_nFileTotalSizeKBytes, m_nFileTotalSizeKBytes));
     ui->label_status_2->show();
     ui->progressBar->setRange(0, 100);
     ui->progressBar->setValue(100);
@@ -468,8 +476,7 @@ void InstallUpdateDialog::onMapInstallProcess(const QString &sResult)
         if (m_nStartFreeKBytes < m_nFileTotalSizeKBytes) {
             emit emitStatus(MAP_SIZENOTENOUGH, QString::number(m_nFileTotalSizeKBytes - m_nStartFreeKBytes));
         } else if (m_nFileTotalSizeKBytes < kSmallMapKBytes) {
-            const quint64 totalMB = m_nFileTotalSizeKBytes / 1024;
-            ui->label_status_2->setText(mbLine(totalMB, totalMB));
+            ui->label_status_2->setText(sizeLine(m_nFileTotalSizeKBytes, m_nFileTotalSizeKBytes));
             ui->label_status_2->show();
             ui->progressBar->setValue(100);
             ui->progressBar->show();
@@ -517,14 +524,11 @@ void InstallUpdateDialog::updateInstallUI()
     m_nUnzipWrittenKBytes = written > m_nFileTotalSizeKBytes ? m_nFileTotalSizeKBytes : written;
     const quint64 total = m_nFileTotalSizeKBytes == 0 ? 1 : m_nFileTotalSizeKBytes;
     const int percent = int(m_nUnzipWrittenKBytes * 100 / total);
-    QString size;
+    QString size = sizeLine(m_nUnzipWrittenKBytes, m_nFileTotalSizeKBytes);
     if (m_nUnzipWrittenKBytes < m_nFileTotalSizeKBytes) {
         size = QStringLiteral("%1 (%2)").arg(
-            mbLine(m_nUnzipWrittenKBytes / 1024, m_nFileTotalSizeKBytes / 1024),
-            VurAgentCtrlMgr::formatRemainingTime(m_nLastUnzipKBytes, m_nUnzipWrittenKBytes,
-                                                 m_nFileTotalSizeKBytes));
-    } else {
-        size = mbLine(m_nUnzipWrittenKBytes / 1024, m_nFileTotalSizeKBytes / 1024);
+            size, VurAgentCtrlMgr::formatRemainingTime(m_nLastUnzipKBytes, m_nUnzipWrittenKBytes,
+                                                       m_nFileTotalSizeKBytes));
     }
     ui->label_status_2->setText(size);
     ui->label_status_2->show();

@@ -83,7 +83,7 @@ NetInterface::NetInterface(QObject *creator, const QString &replyFilePath, int t
         if (!m_postReply)
             return;
         logMessage(1, "[NetInterface][sendRequest] not ended within %d ms", m_timeOut * kWholeExchangeLimits);
-        m_postReply->abort();
+        abortRunning(m_postReply);
     });
 }
 
@@ -100,7 +100,7 @@ NetInterface::~NetInterface()
     // An abandoned exchange ends without a signal: cut the replies loose first.
     if (m_postReply) {
         disconnect(m_postReply, nullptr, this, nullptr);
-        m_postReply->abort();
+        abortRunning(m_postReply);
         m_postReply = nullptr;
     }
     detachDownload();

@@ -115,7 +115,7 @@ private:
     bool post(const QString &url, const QByteArray &body, bool gzip);
     void startRequest(const QUrl &url);
     void takePostBytes(QNetworkReply *reply);
-    void failPost(QNetworkReply *reply, const char *why);
+    void failPost(QNetworkReply *reply, const char *why, bool cutOff = true);
     bool looksLikeHtml(QNetworkReply *reply, const QByteArray &firstBytes) const;
     void acceptStatus(QNetworkReply *reply);
     void rejectReply(QNetworkReply *reply, const char *why, bool dropPartial);

@@ -542,7 +542,7 @@ void NetInterface::detachDownload()
     }
     if (m_downloadReply) {
         disconnect(m_downloadReply, nullptr, this, nullptr);
-        m_downloadReply->abort();
+        abortRunning(m_downloadReply);
         m_downloadReply->deleteLater();
         m_downloadReply = nullptr;
     }
@@ -574,7 +574,7 @@ void NetInterface::slotfinished(QNetworkReply *reply)
         m_waitLoop->quit();
     if (reply->isRunning()) {
         logMessage(1, "[NetInterface][slotfinished] reply running abort");
-        reply->abort();
+        abortRunning(reply);
     }
     {
         QMutexLocker locker(&m_mutex);

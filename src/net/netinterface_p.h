@@ -47,17 +47,21 @@ inline bool isWebScheme(const QUrl &url)
     return scheme == QLatin1String("http") || scheme == QLatin1String("https");
 }
 
+// Aborts a reply that is still under way. One that carries an error already
+// is ending by itself (its finished() follows): aborting it would set a
+// second error.
+inline void abortRunning(QNetworkReply *reply)
+{
+    if (reply && reply->isRunning() && reply->error() == QNetworkReply::NoError)
+        reply->abort();
+}
+
 // Aborts the reply once control is back in the event loop (never inside its own signal).
 inline void abortLater(QObject *context, QNetworkReply *reply)
 {
     QPointer<QNetworkReply> target(reply);
     QMetaObject::invokeMethod(
-        context,
-        [target] {
-            if (target && target->isRunning())
-                target->abort();
-        },
-        Qt::QueuedConnection);
+        context, [target] { abortRunning(target); }, Qt::QueuedConnection);
 }
 
 inline int httpStatus(QNetworkReply *reply)

@@ -121,12 +121,14 @@ void NetInterface::slotPostTimeOut()
     if (!m_postReply)
         return;
     logMessage(1, "[NetInterface][sendRequest] nothing received for %d ms", m_timeOut);
-    // abort() finishes the reply, which OnReplyFinshedTls handles as a failure.
-    m_postReply->abort();
+    // Aborting finishes the reply (one with an error finishes by itself),
+    // which OnReplyFinshedTls handles as a failure.
+    abortRunning(m_postReply);
 }
 
-// The reply is known to fail: nothing more of it is read.
-void NetInterface::failPost(QNetworkReply *reply, const char *why)
+// The reply is known to fail: nothing more of it is read. `cutOff`: it is
+// aborted too, rather than left to end by itself.
+void NetInterface::failPost(QNetworkReply *reply, const char *why, bool cutOff)
 {
     if (m_postFailure.isEmpty()) {
         m_postFailure = QString::fromUtf8(why);
@@ -134,7 +136,8 @@ void NetInterface::failPost(QNetworkReply *reply, const char *why)
     }
     m_postBody.clear();
     m_postGzip.reset();
-    NetInterfaceDetail::abortLater(this, reply);
+    if (cutOff)
+        NetInterfaceDetail::abortLater(this, reply);
 }
 
 // Takes what the reply holds: only the body of a 200 answer, in an encoding
@@ -154,7 +157,9 @@ void NetInterface::takePostBytes(QNetworkReply *reply)
             return;
         m_postHeadSeen = true;
         if (status.toInt() != 200) {
-            failPost(reply, "answer is not 200");
+            // An error status is one the library reports and ends by itself:
+            // aborting it as well would race its own error.
+            failPost(reply, "answer is not 200", status.toInt() < 400);
             reply->readAll();
             return;
         }

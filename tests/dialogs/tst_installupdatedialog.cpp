@@ -304,10 +304,12 @@ private slots:
     void stepTitles()
     {
         // A download that does not end while the title is looked at.
-        writeScript(WorkFiles::kUpdateScript, "APPLICATION;d;300;100;http://127.0.0.1:9/ZartoApp.zip;n\r\n");
+        writeScript(WorkFiles::kUpdateScript, "APPLICATION;d;300;100;http://127.0.0.1:9/DeviceApp.zip;n\r\n");
         InstallUpdateDialog device(false, false, nullptr, false);
         device.doInstallDeviceUpdate();
-        QCOMPARE(label(device, "label_title"), QStringLiteral("Downloading..."));
+        // Stalled at its start, the download still says what it fetches and its size.
+        QTRY_COMPARE(label(device, "label_title"), QStringLiteral("Downloading (Device update)..."));
+        QCOMPARE(text(device, "label_status_2"), QStringLiteral("0KB/1KB"));
         m_home->ctrl->doStopUpdateWorkers();
         writeScript(WorkFiles::kUpdateScript, "");
         InstallUpdateDialog all(false, true, nullptr, true);
@@ -394,6 +396,68 @@ private slots:
         else
             QCOMPARE(shown, size);
         QCOMPARE(this->bar(dialog)->value(), bar);
+    }
+
+    // A small map package is shown whole as soon as it starts unpacking, in
+    // the unit that fits its size; a package of unknown size shows no figures.
+    void smallMapUnpackFigures_data()
+    {
+        QTest::addColumn<quint64>("totalKB");
+        QTest::addColumn<QString>("size");
+        QTest::newRow("just below the refresh") << quint64(3071) << QStringLiteral("2MB/2MB");
+        QTest::newRow("below one MB") << quint64(700) << QStringLiteral("700KB/700KB");
+        QTest::newRow("size not known") << quint64(0) << QString();
+    }
+    void smallMapUnpackFigures()
+    {
+        QFETCH(quint64, totalKB);
+        QFETCH(QString, size);
+        m_home->ctrl->m_PcSizeInfo.baseMapKB = totalKB;
+        m_deviceFreeKB = 100000;
+        InstallUpdateDialog dialog(false, false, nullptr, false);
+        emit m_home->ctrl->actionFinish(
+            MAP_INSTALLPROCESS,
+            QStringLiteral("{\"file\":\"BaseMap_1.zip\",\"unzip\":\"0\",\"item\":\"x\"}"));
+        QCOMPARE(label(dialog, "label_status_2"), size);
+        QCOMPARE(bar(dialog)->value(), 100);
+    }
+
+    // The refresh of a device package writes KB below one MB, and no figures
+    // while the package's size is not known.
+    void deviceUnpackFigures_data()
+    {
+        QTest::addColumn<QByteArray>("listing"); // empty: no listing, size not known
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("done");
+        QTest::newRow("below one MB")
+            << QByteArray("Listing\r\n   Date   Time   Attr   Size   Compressed  Name\r\n"
+                          "2015-01-01 10:00:00 ....A  716800  1000  app.bin\r\n"
+                          "                          716800  1000  1 files, 0 folders")
+            << QStringLiteral("350KB/700KB (") << QStringLiteral("700KB/700KB");
+        QTest::newRow("size not known") << QByteArray() << QString() << QString();
+    }
+    void deviceUnpackFigures()
+    {
+        QFETCH(QByteArray, listing);
+        QFETCH(QString, size);
+        QFETCH(QString, done);
+        if (listing.isEmpty())
+            QFile::remove(WorkFiles::tempFile(QStringLiteral("x_App_1.lst")));
+        else
+            writeScript(QStringLiteral("x_App_1.lst"), listing);
+        m_deviceFreeKB = 100000;
+        InstallUpdateDialog dialog(false, false, nullptr, false);
+        emit m_home->ctrl->actionFinish(
+            DEVICE_INSTALLPROCESS,
+            QStringLiteral("{\"file\":\"x_App_1.zip\",\"unzip\":\"0\",\"item\":\"APP\"}"));
+        m_deviceFreeKB = 100000 - 350;
+        QMetaObject::invokeMethod(&dialog, "updateInstallUI");
+        const QString shown = label(dialog, "label_status_2");
+        QVERIFY2(size.isEmpty() ? shown.isEmpty() : shown.startsWith(size), qPrintable(shown));
+        emit m_home->ctrl->actionFinish(DEVICE_INSTALLPROCESS,
+                                        QStringLiteral("{\"file\":\"x_App_1.zip\",\"unzip\":\"100\"}"));
+        QCOMPARE(label(dialog, "label_status_2"), done);
+        QCOMPARE(bar(dialog)->value(), 100);
     }
 
     // The whole chain through a real device package and a real map package,
@@ -568,11 +632,33 @@ private slots:
         QTest::addColumn<int>("bar");
         // The unit as the interface language writes it (empty: English).
         QTest::addColumn<QString>("unit");
-        QTest::newRow("1 MiB: nothing") << 127 << "x_Rom.zip"
+        // Small packages show their figures as well, in KB below one MB.
+        QTest::newRow("1 MiB, start") << 127 << "x_Rom.zip"
+                                      << "1"
+                                      << "1048576"
+                                      << "Downloading (ROM)..."
+                                      << "0MB/1MB" << 0 << QString();
+        QTest::newRow("small package, start") << 127 << "x_App.zip"
+                                              << "1"
+                                              << "512000"
+                                              << "Downloading (Device update)..."
+                                              << "0KB/500KB" << 0 << QString();
+        QTest::newRow("small map package, half") << 148 << "OSM-Andorra.zip"
+                                                 << "256000"
+                                                 << "512000"
+                                                 << "Downloading (OSM Map update)..."
+                                                 << "250KB/500KB (" << 50 << QString();
+        QTest::newRow("size not known") << 127 << "x_App.zip"
                                         << "1"
-                                        << "1048576"
-                                        << "Downloading..."
+                                        << "0"
+                                        << "Downloading (Device update)..."
                                         << "" << 0 << QString();
+        // The bar follows the bytes, not the whole MB of the size line.
+        QTest::newRow("bar from the bytes") << 148 << "OSM-Europe.zip"
+                                            << "1048576"
+                                            << "1572864"
+                                            << "Downloading (OSM Map update)..."
+                                            << "1MB/1MB (" << 66 << QString();
         QTest::newRow("one byte more, start") << 127 << "x_Rom.zip"
                                               << "1"
                                               << "1048577"

@@ -58,7 +58,12 @@ class TestNetInterface : public QObject
 
 private slots:
     // A reply that was aborted or has finished is not read again.
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("device not open"))); }
+    // An answer that ends in an error is not aborted again either.
+    void init()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("device not open")));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("must only be called once")));
+    }
 
     void crcOfAbc()
     {

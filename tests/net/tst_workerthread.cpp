@@ -105,6 +105,9 @@ private slots:
 
     void init()
     {
+        // A reply is not read or aborted again once it has ended.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("device not open")));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("must only be called once")));
         m_previousCwd = QDir::currentPath();
         m_cwd = std::make_unique<QTemporaryDir>();
         QVERIFY(QDir::setCurrent(m_cwd->path()));
@@ -115,6 +118,24 @@ private slots:
         QDir(QDir::current().filePath(QStringLiteral("Kelpa"))).removeRecursively();
         QDir::setCurrent(m_previousCwd);
         m_cwd.reset();
+    }
+
+    // An error status is refused as soon as it is seen while the library
+    // ends the reply with its own error: the reply ends once, every time.
+    void errorStatusEndsOnce()
+    {
+        TestEnv env;
+        FakeService fake;
+        fake.setFault(QString::fromLatin1(FakeService::kSoapPath), FakeFault::httpStatus(404));
+        for (int i = 0; i < 60; ++i) {
+            Receiver receiver;
+            auto *job = new WorkerThread(&receiver, 0);
+            job->setJobRequest(fake.soapUrl(), QStringLiteral("<x/>"),
+                               env.dataFolder() + QStringLiteral("/temp/Sync.xml"), false);
+            job->start();
+            QTRY_COMPARE(receiver.finishes, QList<bool>{false});
+            delete job;
+        }
     }
 
     void requestJob_data()
