@@ -4,6 +4,7 @@
 
 #include "core/logger.h"
 #include "core/vuragentctrlmgr.h"
+#include "maps/packagecheck.h"
 #include "net/json.h"
 #include "net/workerthread.h"
 #include "platform/archivetool.h"
@@ -12,7 +13,6 @@
 #include "sync/procrouteyouxml.h"
 #include "sync/procsegmentxml.h"
 #include "sync/procstravaroutexml.h"
-#include "sync/routepackagearchive.h"
 #include "sync/syncjson.h"
 
 #include <QVariantMap>
@@ -221,9 +221,9 @@ void SyncWorker::doUnzipUpdate(const QString &sPackage, const QString &sFolder)
     }
     // Nothing of a package that the tool cannot read, or whose names would
     // leave the device folder, is written.
-    QString reason;
-    if (!RoutePackageArchive::check(sPackage, &reason)) {
-        logMessage(1, "[SyncWorker][doUnzipUpdate][End] package refused: %s", qPrintable(reason));
+    const PackageCheck::Result checked = PackageCheck::check(sPackage);
+    if (!checked.ok) {
+        logMessage(1, "[SyncWorker][doUnzipUpdate][End] package refused: %s", qPrintable(checked.reason));
         emit emitStatus(actionStatus(failed), QString());
         return;
     }

@@ -1,5 +1,6 @@
 #include "update/installtarget.h"
 
+#include "core/fileread.h"
 #include "core/vuragentctrlmgr.h"
 #include "platform/devicefiles.h"
 
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTextStream>
 
 namespace InstallTarget {
 
@@ -40,13 +40,10 @@ bool linkFreeBelow(const QString &root, const QString &path)
 
 QStringList namesInListing(const QString &listing)
 {
-    QString text = listing;
-    QTextStream stream(&text, QIODevice::ReadOnly);
     QStringList names;
     int nameColumn = -1;
     bool inTable = false;
-    while (!stream.atEnd()) {
-        const QString line = stream.readLine();
+    for (const QString &line : FileRead::textLines(listing.toUtf8())) {
         if (line.startsWith(QLatin1String("-------------------"))) {
             if (inTable)
                 break;

@@ -7,8 +7,8 @@
 #include "craftedpackages.h"
 #include "fakeroutemodel.h"
 #include "fakeservice.h"
+#include "maps/packagecheck.h"
 #include "sync/procroutelinkxml.h"
-#include "sync/routepackagearchive.h"
 #include "sync/syncworker.h"
 #include "testenv.h"
 
@@ -658,13 +658,13 @@ void TestRoutePackages::memberNames()
 {
     QFETCH(QString, name);
     QFETCH(bool, safe);
-    QCOMPARE(RoutePackageArchive::isSafeMemberName(name), safe);
+    QCOMPARE(PackageCheck::isSafeMemberName(name), safe);
     const QString listing = QStringLiteral("--\nPath = p.zip\nType = zip\n\n----------\nPath = ok.fit\n"
                                            "Attributes = A\n\nPath = ") +
                             name + QStringLiteral("\nAttributes = A\n");
-    QCOMPARE(RoutePackageArchive::membersStayInside(listing), safe);
+    QCOMPARE(PackageCheck::readListing(listing, nullptr, nullptr), safe);
     const QString link = QStringLiteral("--\n----------\nPath = l\nAttributes =  lrwxrwxrwx\n");
-    QVERIFY(!RoutePackageArchive::membersStayInside(link));
+    QVERIFY(!PackageCheck::readListing(link, nullptr, nullptr));
 }
 
 // Tar members that are links of any kind are refused, whatever the archive
@@ -711,18 +711,19 @@ void TestRoutePackages::tarLinks()
     tar.setWorkingDirectory(source.path());
     tar.start(QStringLiteral("tar"), QStringList{QStringLiteral("cf"), archive} + members);
     QVERIFY(tar.waitForFinished(30000) && tar.exitCode() == 0);
-    QString reason;
-    QCOMPARE(RoutePackageArchive::check(archive, &reason), accepted);
+    const PackageCheck::Result checked = PackageCheck::check(archive);
+    QCOMPARE(checked.ok, accepted);
     if (!accepted)
-        QCOMPARE(reason, QStringLiteral("member is a link"));
+        QCOMPARE(checked.reason, QStringLiteral("member is a link"));
 
     // The listing fields alone, as another tool version may give them.
     const QString entry = QStringLiteral("--\n----------\nPath = a.fit\nMode = -rw-r--r--\n"
                                          "Symbolic Link = \nHard Link = \n\nPath = l.fit\n");
-    QVERIFY(RoutePackageArchive::membersStayInside(entry + QStringLiteral("Mode = -rw-r--r--\n")));
-    QVERIFY(!RoutePackageArchive::membersStayInside(entry + QStringLiteral("Mode = lrwxrwxrwx\n")));
-    QVERIFY(!RoutePackageArchive::membersStayInside(entry + QStringLiteral("Symbolic Link = /etc/passwd\n")));
-    QVERIFY(!RoutePackageArchive::membersStayInside(entry + QStringLiteral("Hard Link = a.fit\n")));
+    QVERIFY(PackageCheck::readListing(entry + QStringLiteral("Mode = -rw-r--r--\n"), nullptr, nullptr));
+    QVERIFY(!PackageCheck::readListing(entry + QStringLiteral("Mode = lrwxrwxrwx\n"), nullptr, nullptr));
+    QVERIFY(!PackageCheck::readListing(entry + QStringLiteral("Symbolic Link = /etc/passwd\n"), nullptr,
+                                       nullptr));
+    QVERIFY(!PackageCheck::readListing(entry + QStringLiteral("Hard Link = a.fit\n"), nullptr, nullptr));
 }
 
 QTEST_GUILESS_MAIN(TestRoutePackages)
