@@ -288,13 +288,16 @@ private slots:
         QFETCH(int, status);
         QFETCH(QString, text);
         QString address;
+        // The port stays taken until the fixture's own service listens, so
+        // that service can never be given the port that must not answer.
+        QTcpServer probe;
         if (fault == "noserver") {
-            QTcpServer probe;
             QVERIFY(probe.listen(QHostAddress::LocalHost));
             address =
                 QStringLiteral("http://127.0.0.1:%1%2").arg(probe.serverPort()).arg(FakeService::kSoapPath);
         }
         Fixture f(address);
+        probe.close();
         // A reply file left by an earlier exchange must not be taken for this one.
         f.env.writeDataFile("temp/genwork.xml", FakeService::soapResponse(operation, "SUCCESS:S0005"));
         f.service.setSoapHandler(
