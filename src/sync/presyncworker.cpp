@@ -128,7 +128,9 @@ int PreSyncWorker::doCheckSync()
     QStringList records;
     QStringList tracks;
     if (type == QLatin1String("MkA")) {
-        if (!QDir().mkpath(m_sTempPath)) {
+        // The work folder is made again when it went, but never the data
+        // folder it lies in: a data folder that is gone is no place for rides.
+        if (!QFileInfo(m_sTempPath).isDir() && !QDir().mkdir(m_sTempPath)) {
             logMessage(1, "[PreSyncWorker][doCheckSync][End] no work folder");
             emit emitPreSync(false, QString());
             return 0;

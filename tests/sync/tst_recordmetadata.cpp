@@ -31,6 +31,7 @@ private slots:
     void requestEscapesAndDump();
     void checkWithoutRidesKeepsMetadata();
     void mountUnderProfileFolder();
+    void goneDataFolderNotMadeAgain();
 };
 
 namespace {
@@ -284,6 +285,20 @@ void TstRecordMetadata::mountUnderProfileFolder()
     QVERIFY(rcf.contains("\"o_file\":\"ride.gpx\""));
     QCOMPARE(tcf.count("\"o_file\":"), 1);
     QVERIFY(tcf.contains("\"o_file\":\"route.gpx\""));
+}
+
+// A scan that starts after the data folder went makes no folder of its own
+// there: nothing is written where the agent no longer keeps its files.
+void TstRecordMetadata::goneDataFolderNotMadeAgain()
+{
+    TestEnv env;
+    PreSyncWorker worker(QStringLiteral("{\"type\":\"MkA\"}"));
+    QVERIFY(QDir(env.dataFolder()).removeRecursively());
+    QSignalSpy spy(&worker, &PreSyncWorker::emitPreSync);
+    QCOMPARE(worker.doCheckSync(), 0);
+    QCOMPARE(spy.size(), 1);
+    QVERIFY(!spy.first().at(0).toBool());
+    QVERIFY(!QFileInfo::exists(env.dataFolder()));
 }
 
 QTEST_MAIN(TstRecordMetadata)
