@@ -83,7 +83,7 @@ NetInterface::NetInterface(QObject *creator, const QString &replyFilePath, int t
         if (!m_postReply)
             return;
         logMessage(1, "[NetInterface][sendRequest] not ended within %d ms", m_timeOut * kWholeExchangeLimits);
-        abortRunning(m_postReply);
+        abortAndDelete(m_postReply);
     });
 }
 

@@ -542,9 +542,10 @@ void NetInterface::detachDownload()
     }
     if (m_downloadReply) {
         disconnect(m_downloadReply, nullptr, this, nullptr);
-        abortRunning(m_downloadReply);
-        m_downloadReply->deleteLater();
+        QNetworkReply *reply = m_downloadReply;
         m_downloadReply = nullptr;
+        if (!abortAndDelete(reply))
+            reply->deleteLater();
     }
     if (m_manager && !m_postReply) {
         m_manager->deleteLater();

@@ -47,13 +47,31 @@ inline bool isWebScheme(const QUrl &url)
     return scheme == QLatin1String("http") || scheme == QLatin1String("https");
 }
 
-// Aborts a reply that is still under way. One that carries an error already
-// is ending by itself (its finished() follows): aborting it would set a
-// second error.
-inline void abortRunning(QNetworkReply *reply)
+// Aborts a reply that is still under way; true when it did. One that carries
+// an error already is ending by itself (its finished() follows): aborting it
+// would set a second error.
+inline bool abortRunning(QNetworkReply *reply)
 {
-    if (reply && reply->isRunning() && reply->error() == QNetworkReply::NoError)
-        reply->abort();
+    if (!reply || !reply->isRunning() || reply->error() != QNetworkReply::NoError)
+        return false;
+    reply->abort();
+    return true;
+}
+
+// Aborts a reply that is still under way and deletes it at once; false when it
+// was not running (it is left as it is). The transport thread may have queued
+// an end of its own for the reply already (the peer closed as the abort was
+// decided): delivered to the aborted reply, that end is a second error, which
+// the library reports with a warning. Deleting the reply drops what is queued
+// for it. Only from the event loop or a timer, never inside one of the
+// reply's own signals.
+inline bool abortAndDelete(QNetworkReply *reply)
+{
+    QPointer<QNetworkReply> target(reply);
+    if (!abortRunning(reply))
+        return false;
+    delete target.data();
+    return true;
 }
 
 // Aborts the reply once control is back in the event loop (never inside its own signal).
@@ -61,7 +79,7 @@ inline void abortLater(QObject *context, QNetworkReply *reply)
 {
     QPointer<QNetworkReply> target(reply);
     QMetaObject::invokeMethod(
-        context, [target] { abortRunning(target); }, Qt::QueuedConnection);
+        context, [target] { abortAndDelete(target); }, Qt::QueuedConnection);
 }
 
 inline int httpStatus(QNetworkReply *reply)

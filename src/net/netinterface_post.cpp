@@ -123,7 +123,7 @@ void NetInterface::slotPostTimeOut()
     logMessage(1, "[NetInterface][sendRequest] nothing received for %d ms", m_timeOut);
     // Aborting finishes the reply (one with an error finishes by itself),
     // which OnReplyFinshedTls handles as a failure.
-    abortRunning(m_postReply);
+    abortAndDelete(m_postReply);
 }
 
 // The reply is known to fail: nothing more of it is read. `cutOff`: it is
